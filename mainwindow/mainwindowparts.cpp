@@ -271,7 +271,7 @@ KrResult<void> MainWindowParts::buildParts()
     }
     m_sceneAccount = std::make_unique<SceneAccountSetupLink>(*m_setup);
     m_scene->sceneHost().setNeighbours({m_window.data(), m_session.get(), m_login.data(), m_sceneSharing.get(),
-                                        m_sceneAccount.get(), m_setup.data(), m_tuner.data()});
+                                        m_sceneSharing.get(), m_sceneAccount.get(), m_setup.data(), m_tuner.data()});
     HubWiring::meetingWindow(*this);
     m_supportService = std::make_unique<XpsSupportService>();
     m_about = new DialogAbout(*m_supportService, m_window);

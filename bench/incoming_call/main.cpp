@@ -118,8 +118,8 @@ public:
     PhoneAccount account() override { return PhoneAccount{true, true, true, false}; }
     bool isPhoneEnabled() override { return true; }
     bool isSpeakerPhoneConfigured() override { return false; }
-    int setPhoneEnabled(bool) override { return 0; }
-    int validateAccountAtStartup() override { return 0; }
+    KrResult<bool> setPhoneEnabled(bool) override { return true; }
+    KrResult<void> validateAccountAtStartup() override { return {}; }
     void applyAudioDevices() override {}
     void scheduleNetworkInit() override {}
     void showAudioTuningWizard() override {}

@@ -9,6 +9,7 @@
 #include "app/desktop/krsystemtray.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/hosts/hostresult.h"
 #include "mainwindow/hosts/rightswindowhost.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/phonecontroller.h"
@@ -277,9 +278,11 @@ void CallStateWindowHost::confirmRecordStarted(bool started)
         m_recorder->SlotRecordStartConfirmed(started, false);
 }
 
-long CallStateWindowHost::confirmPlaybackStarted(bool started)
+KrResult<void> CallStateWindowHost::confirmPlaybackStarted(bool started)
 {
-    return m_recorder ? m_recorder->SlotPlayStartConfirmed(started, false) : long(0x80004005);
+    if (!m_recorder)
+        return HostResult::missing("recorder dialog");
+    return HostResult::of(m_recorder->SlotPlayStartConfirmed(started, false), "playback confirmation");
 }
 
 void CallStateWindowHost::showChatNotice(const QString &callGuid, const QString &text)

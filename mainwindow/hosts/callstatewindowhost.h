@@ -80,7 +80,7 @@ public:
     QString recorderCallGuid() override;
     void setPlaybackCallGuid(const QString &callGuid) override;
     void confirmRecordStarted(bool started) override;
-    long confirmPlaybackStarted(bool started) override;
+    KrResult<void> confirmPlaybackStarted(bool started) override;
 
     // ICallStateServicesHost: the phone, the account and the web service.
     bool isGuestAccount() override;

@@ -1,4 +1,5 @@
 #include "mainwindow/hosts/chatcommandwindowhost.h"
+#include "mainwindow/hosts/hostresult.h"
 
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
@@ -79,27 +80,31 @@ void ChatCommandWindowHost::setController(ChatCommandController *controller, Loc
 
 bool ChatCommandWindowHost::hasSharingClient() { return m_client; }
 
-long ChatCommandWindowHost::sendChatLine(const QString &callGuid, const QString &text)
+KrResult<void> ChatCommandWindowHost::sendChatLine(const QString &callGuid, const QString &text)
 {
     emit SignalCVSendChat(callGuid, text);
-    return 0;
+    return {};
 }
 
-long ChatCommandWindowHost::sendClientCommand(const QString &callGuid, const QString &name, const QString &value)
-{
-    return m_client ? m_client->presentation()->SendClientCommand(callGuid, name, value) : KR_E_FAIL;
-}
-
-long ChatCommandWindowHost::sendStatus(const QString &callGuid, const QString &status)
-{
-    return m_client ? m_client->presentation()->SendStatusCommand(callGuid, status) : KR_E_FAIL;
-}
-
-long ChatCommandWindowHost::sendVersion(const QString &callGuid)
+KrResult<void> ChatCommandWindowHost::sendClientCommand(const QString &callGuid, const QString &name, const QString &value)
 {
     if (!m_client)
-        return KR_E_FAIL;
-    const long result = m_client->presentation()->SendVersionCommand(callGuid);
+        return HostResult::missing("sharing client");
+    return HostResult::of(m_client->presentation()->SendClientCommand(callGuid, name, value), "client command");
+}
+
+KrResult<void> ChatCommandWindowHost::sendStatus(const QString &callGuid, const QString &status)
+{
+    if (!m_client)
+        return HostResult::missing("sharing client");
+    return HostResult::of(m_client->presentation()->SendStatusCommand(callGuid, status), "status");
+}
+
+KrResult<void> ChatCommandWindowHost::sendVersion(const QString &callGuid)
+{
+    if (!m_client)
+        return HostResult::missing("sharing client");
+    const KrResult<void> result = HostResult::of(m_client->presentation()->SendVersionCommand(callGuid), "version");
     if (CParticipant *local = m_participants ? m_participants->localParticipant() : nullptr) {
         local->setInfoText1(Kr::clientVersion());
         local->setInfoText2(Kr::osVersionText());
@@ -107,21 +112,27 @@ long ChatCommandWindowHost::sendVersion(const QString &callGuid)
     return result;
 }
 
-long ChatCommandWindowHost::setLocalModeratorStatus(bool moderator)
+KrResult<void> ChatCommandWindowHost::setLocalModeratorStatus(bool moderator)
 {
-    return m_client ? m_client->presentation()->SlotXpsModeratorStatus(true, QString(), moderator) : KR_E_FAIL;
+    if (!m_client)
+        return HostResult::missing("sharing client");
+    return HostResult::of(m_client->presentation()->SlotXpsModeratorStatus(true, QString(), moderator), "moderator status");
 }
 
-long ChatCommandWindowHost::setPlaybackDuration(qint64 seconds)
+KrResult<void> ChatCommandWindowHost::setPlaybackDuration(qint64 seconds)
 {
     if (m_recorderDuration)
         m_recorderDuration(seconds);
-    return m_client ? m_client->SetPlaybackDuration(seconds) : KR_E_FAIL;
+    if (!m_client)
+        return HostResult::missing("sharing client");
+    return HostResult::of(m_client->SetPlaybackDuration(seconds), "playback duration");
 }
 
-long ChatCommandWindowHost::grantControl(const QString &callGuid, bool grant)
+KrResult<void> ChatCommandWindowHost::grantControl(const QString &callGuid, bool grant)
 {
-    return m_client ? m_client->presentation()->GrantControl(callGuid, grant) : KR_E_FAIL;
+    if (!m_client)
+        return HostResult::missing("sharing client");
+    return HostResult::of(m_client->presentation()->GrantControl(callGuid, grant), "control grant");
 }
 
 QString ChatCommandWindowHost::controllerCallGuid()
@@ -180,9 +191,11 @@ void ChatCommandWindowHost::withdrawSupport(const QString &callGuid)
 
 bool ChatCommandWindowHost::isPinWaitOpen() { return m_rights && m_rights->isPinWaitOpen(); }
 
-long ChatCommandWindowHost::checkSupportPin(const QString &callGuid, const QString &value)
+KrResult<void> ChatCommandWindowHost::checkSupportPin(const QString &callGuid, const QString &value)
 {
-    return m_rights ? m_rights->CheckRemotePin(callGuid, value) : KR_E_FAIL;
+    if (!m_rights)
+        return HostResult::missing("rights controller");
+    return m_rights->CheckRemotePin(callGuid, value);
 }
 
 int ChatCommandWindowHost::runPinEntry(QString *pin)
@@ -218,9 +231,11 @@ bool ChatCommandWindowHost::allowRemoteControl(const QString &displayName)
            || Kr::confirmYesNo(QCoreApplication::translate("tq4", "Allow %1 to take remote control of your system?").arg(displayName), m_window);
 }
 
-long ChatCommandWindowHost::applyLocalMute(bool mute)
+KrResult<void> ChatCommandWindowHost::applyLocalMute(bool mute)
 {
-    return m_moderation ? m_moderation->SetLocalParticipantMuted(mute) : KR_E_FAIL;
+    if (!m_moderation)
+        return HostResult::missing("moderation controller");
+    return m_moderation->SetLocalParticipantMuted(mute);
 }
 
 void ChatCommandWindowHost::endAnnounced(const QString &command)
@@ -275,12 +290,35 @@ void ChatCommandWindowHost::scheduleRedial(int delayMs)
 
 // --- Local commands ---
 
-long ChatCommandWindowHost::setAudioInLatency(int latency) { return m_setup ? m_setup->setAudioInLatency(latency) : KR_E_FAIL; }
-long ChatCommandWindowHost::setAudioOutLatency(int latency) { return m_setup ? m_setup->setAudioOutLatency(latency) : KR_E_FAIL; }
-long ChatCommandWindowHost::setGipTolerance(int tolerance) { return m_client ? m_client->SetGipTolerance(tolerance) : KR_E_FAIL; }
-long ChatCommandWindowHost::setUseGip(bool on) { return m_client ? m_client->SetUseGip(on) : KR_E_FAIL; }
-long ChatCommandWindowHost::setUseJp2k(bool on) { return m_client ? m_client->SetUseJp2k(on) : KR_E_FAIL; }
-long ChatCommandWindowHost::setUseDriver(bool on) { return m_client ? m_client->SetUseDriver(on) : KR_E_FAIL; }
+KrResult<void> ChatCommandWindowHost::setAudioInLatency(int latency)
+{
+    return m_setup ? HostResult::of(m_setup->setAudioInLatency(latency), "input latency") : HostResult::missing("preferences");
+}
+
+KrResult<void> ChatCommandWindowHost::setAudioOutLatency(int latency)
+{
+    return m_setup ? HostResult::of(m_setup->setAudioOutLatency(latency), "output latency") : HostResult::missing("preferences");
+}
+
+KrResult<void> ChatCommandWindowHost::setGipTolerance(int tolerance)
+{
+    return m_client ? HostResult::of(m_client->SetGipTolerance(tolerance), "colour tolerance") : HostResult::missing("sharing client");
+}
+
+KrResult<void> ChatCommandWindowHost::setUseGip(bool on)
+{
+    return m_client ? HostResult::of(m_client->SetUseGip(on), "usegip") : HostResult::missing("sharing client");
+}
+
+KrResult<void> ChatCommandWindowHost::setUseJp2k(bool on)
+{
+    return m_client ? HostResult::of(m_client->SetUseJp2k(on), "usejp2k") : HostResult::missing("sharing client");
+}
+
+KrResult<void> ChatCommandWindowHost::setUseDriver(bool on)
+{
+    return m_client ? HostResult::of(m_client->SetUseDriver(on), "usedriver") : HostResult::missing("sharing client");
+}
 
 void ChatCommandWindowHost::uploadLogsLater()
 {
@@ -326,9 +364,11 @@ void ChatCommandWindowHost::sendChat(const QString &callGuid, const QString &tex
 
 long ChatCommandWindowHost::runLocalCommand(const QString &callGuid, const QString &command, QString *reply)
 {
+    // The chat dock's seam keeps its HRESULT-style answer.
     if (!m_interpreter)
         return KR_E_FAIL;
-    return m_interpreter->RunLocalCommand(callGuid, command, reply, LocalCommandInterpreter::Source::Local);
+    return m_interpreter->RunLocalCommand(callGuid, command, reply, LocalCommandInterpreter::Source::Local) ? KR_S_OK
+                                                                                                          : KR_E_FAIL;
 }
 
 void ChatCommandWindowHost::sendCommandReply(const QString &callGuid, const QString &reply)

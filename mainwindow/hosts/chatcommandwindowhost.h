@@ -65,15 +65,15 @@ public:
 
     // --- IChatCommandHost (sendChatLine also answers ILocalCommandHost) ---
     bool hasSharingClient() override;
-    long sendChatLine(const QString &callGuid, const QString &text) override;
-    long sendClientCommand(const QString &callGuid, const QString &name, const QString &value) override;
-    long sendStatus(const QString &callGuid, const QString &status) override;
-    long sendVersion(const QString &callGuid) override;
-    long setLocalModeratorStatus(bool moderator) override;
-    long setPlaybackDuration(qint64 seconds) override;
+    KrResult<void> sendChatLine(const QString &callGuid, const QString &text) override;
+    KrResult<void> sendClientCommand(const QString &callGuid, const QString &name, const QString &value) override;
+    KrResult<void> sendStatus(const QString &callGuid, const QString &status) override;
+    KrResult<void> sendVersion(const QString &callGuid) override;
+    KrResult<void> setLocalModeratorStatus(bool moderator) override;
+    KrResult<void> setPlaybackDuration(qint64 seconds) override;
     // The recorder's position slider also takes the duration of a playback.
     void setRecorderDuration(std::function<void(qint64)> recorder) { m_recorderDuration = std::move(recorder); }
-    long grantControl(const QString &callGuid, bool grant) override;
+    KrResult<void> grantControl(const QString &callGuid, bool grant) override;
     QString controllerCallGuid() override;
     QString presenterCallGuid() override;
     bool isLocalModerator() override;
@@ -89,14 +89,14 @@ public:
     void acceptSupportOffer(const QString &callGuid) override;
     void withdrawSupport(const QString &callGuid) override;
     bool isPinWaitOpen() override;
-    long checkSupportPin(const QString &callGuid, const QString &value) override;
+    KrResult<void> checkSupportPin(const QString &callGuid, const QString &value) override;
     int runPinEntry(QString *pin) override;
     void closePinEntry(int result) override;
     bool allowRemoteControl(const QString &displayName) override;
     void controlRejected() override { emit SignalControlRejected(); }
 
     // --- IChatReactionHost (applyLocalMute and setEmoticonsEnabled also answer ILocalCommandHost) ---
-    long applyLocalMute(bool mute) override;
+    KrResult<void> applyLocalMute(bool mute) override;
     void showInfo(const QString &text) override;
     void drawAttention() override;
     void setEmoticonsEnabled(bool on) override;
@@ -107,12 +107,12 @@ public:
 
     // --- ILocalCommandHost ---
     void restoreWindow() override { emit SignalRestoreWindow(); }
-    long setAudioInLatency(int latency) override;
-    long setAudioOutLatency(int latency) override;
-    long setGipTolerance(int tolerance) override;
-    long setUseGip(bool on) override;
-    long setUseJp2k(bool on) override;
-    long setUseDriver(bool on) override;
+    KrResult<void> setAudioInLatency(int latency) override;
+    KrResult<void> setAudioOutLatency(int latency) override;
+    KrResult<void> setGipTolerance(int tolerance) override;
+    KrResult<void> setUseGip(bool on) override;
+    KrResult<void> setUseJp2k(bool on) override;
+    KrResult<void> setUseDriver(bool on) override;
     void uploadLogsLater() override;
     void uploadScreenshotLater() override;
     void handleStartOption(const QString &option) override;

@@ -53,8 +53,8 @@
 // IWhiteboardRelayClient                   WhiteboardRelayClient    MainWindowParts (with the
 //   (mainwindow/meeting)                                            sharing client)
 // KR::KrSharingLink (qmlui/data)           SceneSharingLink         MainWindowParts (with the
-//                                                                   sharing client), given to
-//                                                                   MainSceneHost
+//   and its recorder terminal's seam                                sharing client), given to
+//   (KR::KrRecorderTerminalLink)                                    MainSceneHost
 // KR::KrAccountSetupLink (qmlui/data)      SceneAccountSetupLink    MainWindowParts, given to
 //                                                                   MainSceneHost
 // KR::KrWhiteboardLink (qmlui/data)        SceneWhiteboardLink      MainWindowParts (with the

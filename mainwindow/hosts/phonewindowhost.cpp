@@ -4,6 +4,7 @@
 
 #include "app/startup/krstateengine.h"
 #include "app/startup/options.h"
+#include "mainwindow/hosts/hostresult.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "meeting/meetingroster.h"
 #include "preferences/setup.h"
@@ -80,9 +81,20 @@ bool PhoneWindowHost::isPhoneEnabled() { return Setup::isPhoneEnabled(); }
 
 bool PhoneWindowHost::isSpeakerPhoneConfigured() { return m_setup && m_setup->isSpeakerPhoneConfigured(); }
 
-int PhoneWindowHost::setPhoneEnabled(bool on) { return m_setup ? m_setup->setPhoneEnabled(on, false) : -1; }
+KrResult<bool> PhoneWindowHost::setPhoneEnabled(bool on)
+{
+    if (!m_setup)
+        return KrError(KrError::NotReady, QStringLiteral("no preferences"));
+    // 1: it already was so.
+    return m_setup->setPhoneEnabled(on, false) == 0;
+}
 
-int PhoneWindowHost::validateAccountAtStartup() { return m_setup ? int(m_setup->validateAccountAtStartup()) : -1; }
+KrResult<void> PhoneWindowHost::validateAccountAtStartup()
+{
+    if (!m_setup)
+        return HostResult::missing("preferences");
+    return HostResult::of(m_setup->validateAccountAtStartup(), "account validation");
+}
 
 void PhoneWindowHost::applyAudioDevices()
 {

@@ -47,8 +47,8 @@ public:
     PhoneAccount account() override;
     bool isPhoneEnabled() override;
     bool isSpeakerPhoneConfigured() override;
-    int setPhoneEnabled(bool on) override;
-    int validateAccountAtStartup() override;
+    KrResult<bool> setPhoneEnabled(bool on) override;
+    KrResult<void> validateAccountAtStartup() override;
     void applyAudioDevices() override;
     void scheduleNetworkInit() override;
 

@@ -8,7 +8,7 @@
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4actionbuttons.h"
 #include "panels/chat/chatdockwidget.h"
-#include "platform/krresult.h"
+#include "mainwindow/hosts/hostresult.h"
 #include "service/xps.h"
 #include "sharingclient/corvaviewclient.h"
 #include "telephony/tqphone.h"
@@ -81,9 +81,11 @@ void RightsWindowHost::stopAndWithdrawPresentation()
         m_client->presentation()->withdrawPresentation();
 }
 
-long RightsWindowHost::showShareDialog(bool autoShare)
+KrResult<void> RightsWindowHost::showShareDialog(bool autoShare)
 {
-    return m_client ? m_client->presentation()->JustShowShareDialog(autoShare) : KR_E_FAIL;
+    if (!m_client)
+        return HostResult::missing("sharing client");
+    return HostResult::of(m_client->presentation()->JustShowShareDialog(autoShare), "share dialog");
 }
 
 void RightsWindowHost::startPresentation(bool autoShare)
@@ -191,10 +193,12 @@ void RightsWindowHost::bridgeMute(const QString &accessCode, const QString &chan
         xps->mute(accessCode, channel, mute, this);
 }
 
-long RightsWindowHost::muteAll(const QString &accessCode, bool mute, bool moderators)
+KrResult<void> RightsWindowHost::muteAll(const QString &accessCode, bool mute, bool moderators)
 {
     Xps *xps = m_neighbours.service;
-    return xps ? xps->muteAll(accessCode, mute, moderators, QStringList(), this) : KR_E_FAIL;
+    if (!xps)
+        return HostResult::missing("web service");
+    return HostResult::of(xps->muteAll(accessCode, mute, moderators, QStringList(), this), "mute all");
 }
 
 // --- Telephony -----------------------------------------------------------------------------------
@@ -213,10 +217,12 @@ bool RightsWindowHost::isMicMuted()
     return phone && phone->isMicMuted();
 }
 
-long RightsWindowHost::setMicMute(bool mute)
+KrResult<void> RightsWindowHost::setMicMute(bool mute)
 {
     tqphone *phone = m_neighbours.phone;
-    return phone ? phone->setMicMute(mute) : KR_E_FAIL;
+    if (!phone)
+        return HostResult::missing("phone");
+    return HostResult::of(phone->setMicMute(mute), "microphone mute");
 }
 
 void RightsWindowHost::hangUpVoice()

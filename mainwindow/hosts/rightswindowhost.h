@@ -58,7 +58,7 @@ public:
     void grantPresentation(const QString &call, bool grant) override;
     void requestPresentation() override;
     void stopAndWithdrawPresentation() override;
-    long showShareDialog(bool autoShare) override;
+    KrResult<void> showShareDialog(bool autoShare) override;
     void startPresentation(bool autoShare) override;
     void pausePresentation() override;
     void showPresentation(bool show) override;
@@ -78,13 +78,13 @@ public:
     // IRightsServiceHost
     void lockMeeting(bool lock) override;
     void bridgeMute(const QString &accessCode, const QString &channel, bool mute) override;
-    long muteAll(const QString &accessCode, bool mute, bool moderators) override;
+    KrResult<void> muteAll(const QString &accessCode, bool mute, bool moderators) override;
 
     // IRightsPhoneHost
     bool hasPhone() override;
     bool isVoiceCallActive() override;
     bool isMicMuted() override;
-    long setMicMute(bool mute) override;
+    KrResult<void> setMicMute(bool mute) override;
     void hangUpVoice() override;
 
     // IRightsHost

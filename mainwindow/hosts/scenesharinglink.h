@@ -1,8 +1,8 @@
 #pragma once
 // SceneSharingLink: the sharing client as the scene's facades and models see it
-// (KR::KrSharingLink), over CorvaViewClient and the meeting state. It keeps what the client only
-// announces (the meeting lock, the last display size, whether the local user presents) from the
-// client's own signals.
+// (KR::KrSharingLink, and its recorder terminal, KR::KrRecorderTerminalLink), over CorvaViewClient
+// and the meeting state. It keeps what the client only announces (the meeting lock, the last
+// display size, whether the local user presents) from the client's own signals.
 //
 // Not answered yet: controllerCallGuid (the client keeps the controller's id to itself; empty),
 // hasRecorder (false) and the recorder's playback (no effect) until the presenting and recorder
@@ -12,12 +12,13 @@
 
 #include <QtCore/QPointer>
 
+#include "qmlui/data/krrecorderterminallink.h"
 #include "qmlui/data/krsharinglink.h"
 
 class CorvaViewClient;
 class MeetingSession;
 
-class SceneSharingLink : public KR::KrSharingLink
+class SceneSharingLink : public KR::KrSharingLink, public KR::KrRecorderTerminalLink
 {
     Q_OBJECT
 public:
@@ -52,6 +53,7 @@ public:
     long grantMedia(const QString &callGuid, quint32 media, bool grant) override;
     long requestMedia(quint32 media, bool request) override;
 
+    // KR::KrRecorderTerminalLink
     bool hasRecorder() const override { return false; }
     void recorderPause(bool pause) override;
     void recorderPlay(bool play) override;

@@ -1,6 +1,6 @@
 #include "mainwindow/hosts/tqphonevoice.h"
 
-#include "platform/krresult.h"
+#include "mainwindow/hosts/hostresult.h"
 #include "telephony/tqphone.h"
 
 TqPhoneVoice::TqPhoneVoice(tqphone *phone) : m_phone(phone) {}
@@ -72,10 +72,12 @@ bool TqPhoneVoice::canSetSpeakerGain()
     return phone && phone->canSetSpeakerGain();
 }
 
-int TqPhoneVoice::setRegistered(bool registered, bool force)
+KrResult<void> TqPhoneVoice::setRegistered(bool registered, bool force)
 {
     tqphone *phone = m_phone.data();
-    return phone ? phone->setRegistered(registered, force) : int(KR_E_FAIL);
+    if (!phone)
+        return HostResult::missing("phone");
+    return HostResult::of(phone->setRegistered(registered, force), "registration");
 }
 
 void TqPhoneVoice::resetVoipServer()
@@ -84,8 +86,14 @@ void TqPhoneVoice::resetVoipServer()
         phone->resetVoipServer(true);
 }
 
-int TqPhoneVoice::transferCall(int call, const QString &destination)
+KrResult<void> TqPhoneVoice::transferCall(int call, const QString &destination)
 {
     tqphone *phone = m_phone.data();
-    return phone ? phone->transferCall(call, destination) : int(KR_E_FAIL);
+    if (!phone)
+        return HostResult::missing("phone");
+    // The refusal's text is the engine's code: the controller's log line names it.
+    const int code = phone->transferCall(call, destination);
+    if (code < 0)
+        return KrError(KrError::Failed, QString::number(code));
+    return {};
 }

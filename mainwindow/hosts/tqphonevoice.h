@@ -23,9 +23,9 @@ public:
     void setSpeakerGain(int gain) override;
     bool canSetMicGain() override;
     bool canSetSpeakerGain() override;
-    int setRegistered(bool registered, bool force) override;
+    KrResult<void> setRegistered(bool registered, bool force) override;
     void resetVoipServer() override;
-    int transferCall(int call, const QString &destination) override;
+    KrResult<void> transferCall(int call, const QString &destination) override;
 
 private:
     QPointer<tqphone> m_phone;

@@ -16,7 +16,6 @@ QString callStateText(const char *text, const char *disambiguation = nullptr)
     return QCoreApplication::translate("tq4", text, disambiguation);
 }
 
-constexpr long kEFail = long(0x80004005);
 const char kNullGuid[] = "{00000000-0000-0000-0000-000000000000}";
 } // namespace
 
@@ -320,14 +319,15 @@ int CallStateController::SlotRecordStarted(bool started)
     return 1;
 }
 
-long CallStateController::SlotPlaybackStarted(bool started)
+KrResult<void> CallStateController::SlotPlaybackStarted(bool started)
 {
     if (started == m_playbackInProgress)
-        return kEFail;
+        return KrError(KrError::Failed, started ? QStringLiteral("playback already started")
+                                                : QStringLiteral("playback already stopped"));
     m_playbackInProgress = started;
     if (!started)
         m_meeting.setPlaybackCallGuid(QLatin1String(kNullGuid));
-    const long result = m_meeting.confirmPlaybackStarted(started);
+    KrResult<void> result = m_meeting.confirmPlaybackStarted(started);
     m_host.showPublicChatNotice(started ? QCoreApplication::translate("tq4", "Playback Started") : QCoreApplication::translate("tq4", "Playback Stopped"));
     return result;
 }

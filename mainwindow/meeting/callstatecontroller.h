@@ -14,6 +14,8 @@
 #include <QtCore/QString>
 #include <QtCore/QTimer>
 
+#include "app/core/krresult.h"
+
 class ICallStateHost;
 class ICallStateMeetingHost;
 class ICallStateServicesHost;
@@ -99,7 +101,8 @@ public slots:
     void SlotCheckUserIdle();
     void SlotUserIdleSeconds(bool idle, quint32 seconds);
     int SlotRecordStarted(bool started);
-    long SlotPlaybackStarted(bool started);
+    // Fails when playback already is in that state, or as the recorder dialog's confirmation fails.
+    KrResult<void> SlotPlaybackStarted(bool started);
 
 signals:
     void SignalPresenceCallStatus(const QString &number, bool voipConnected, bool dataConnected, bool outgoing);

@@ -11,7 +11,6 @@
 #include "meeting/meetingroles.h"
 #include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
-#include "platform/krresult.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUuid>
@@ -189,16 +188,16 @@ ChatCommandController::Handler ChatCommandController::handlerOf(ChatCommandId id
     return handlers[int(id)];
 }
 
-long ChatCommandController::dispatch(const Incoming &in)
+KrResult<void> ChatCommandController::dispatch(const Incoming &in)
 {
     const Handler handler = handlerOf(in.row->id);
     if (!handler)
-        return KR_E_FAIL; // another part of the client answers it
+        return KrError(KrError::NotFound, QStringLiteral("another part of the client answers it"));
     if (!entitled(in)) {
         QString word, argument;
         LocalCommandInterpreter::split(in.argument.trimmed(), &word, &argument);
         refuse(in.callGuid, ChatCommandTable::refusalText(*in.row, in.text, word));
-        return KR_E_FAIL;
+        return KrError(KrError::Failed, QStringLiteral("the sender is not entitled to it"));
     }
     return (this->*handler)(in);
 }
@@ -236,18 +235,18 @@ void ChatCommandController::logDetail(const QString &text) const
 
 void ChatCommandController::SendChat(const QString &callGuid, const QString &text) { m_host.sendChatLine(callGuid, text); }
 
-long ChatCommandController::SendCommandReply(const QString &callGuid, const QString &name, const QString &value)
+KrResult<void> ChatCommandController::SendCommandReply(const QString &callGuid, const QString &name, const QString &value)
 {
     return m_host.sendClientCommand(callGuid, QStringLiteral("r:") + name, value);
 }
 
-long ChatCommandController::SendCommandOutput(const QString &callGuid, const QString &text)
+KrResult<void> ChatCommandController::SendCommandOutput(const QString &callGuid, const QString &text)
 {
     if (callGuid.isEmpty())
         m_reactions.showLocalLine(text);
     else if (!QUuid(callGuid).isNull())
         m_host.sendChatLine(callGuid, text);
-    return 0;
+    return {};
 }
 
 void ChatCommandController::SlotSendStatus(const QString &callGuid, const QString &status)
@@ -276,23 +275,23 @@ void ChatCommandController::SlotCVChatReceived(const QString &callGuid, const QS
     m_reactions.showChatLine(callGuid, text, isPrivate);
 }
 
-long ChatCommandController::runPeerCommand(const Incoming &in)
+KrResult<void> ChatCommandController::runPeerCommand(const Incoming &in)
 {
     QString output;
-    const long result =
+    KrResult<void> result =
         m_interpreter.RunLocalCommand(in.callGuid, in.argument.trimmed(), &output, LocalCommandInterpreter::Source::Remote);
-    if (result >= 0 && !output.isEmpty())
+    if (result && !output.isEmpty())
         SendCommandOutput(in.callGuid, output);
     return result;
 }
 
 // Other "##" lines are nobody's to see.
-long ChatCommandController::dropLine(const Incoming &) { return 0; }
+KrResult<void> ChatCommandController::dropLine(const Incoming &) { return {}; }
 
-long ChatCommandController::setEmoticons(const Incoming &in)
+KrResult<void> ChatCommandController::setEmoticons(const Incoming &in)
 {
     m_reactions.setEmoticonsEnabled(in.row->id == ChatCommandId::ChatEmoticonsOn);
-    return 0;
+    return {};
 }
 
 // --- Client commands ---
@@ -306,48 +305,48 @@ void ChatCommandController::SlotCVClientCommandReceived(const QString &callGuid,
         dispatch({row, callGuid, text, ChatCommandTable::argument(*row, text), isPrivate});
 }
 
-long ChatCommandController::announceEnd(const Incoming &in)
+KrResult<void> ChatCommandController::announceEnd(const Incoming &in)
 {
     // Before the box: the server may close the call while the box waits for its OK.
     m_host.endAnnounced(in.text);
     m_reactions.showInfo(in.row->id == ChatCommandId::Zap
                         ? QStringLiteral("E0010302: ") + QCoreApplication::translate("tq4", "You were disconnected by a moderator")
                         : QStringLiteral("E0010303: ") + QCoreApplication::translate("tq4", "The meeting was ended by a moderator"));
-    return 0;
+    return {};
 }
 
-long ChatCommandController::setPlaybackDuration(const Incoming &in)
+KrResult<void> ChatCommandController::setPlaybackDuration(const Incoming &in)
 {
     bool ok = false;
     const qint64 seconds = in.argument.toLongLong(&ok);
     m_host.setPlaybackDuration(ok ? seconds : 0);
-    return 0;
+    return {};
 }
 
-long ChatCommandController::applyStatus(const Incoming &in)
+KrResult<void> ChatCommandController::applyStatus(const Incoming &in)
 {
     const QString &callGuid = in.callGuid;
     if (!m_participants)
-        return 0;
+        return {};
     m_participants->applyParticipantStatus(callGuid, in.argument);
     CParticipant *p = nullptr;
     if (!m_roles || m_participants->findParticipantByCallGuid(callGuid, &p) < 0 || !p || p->isLocal()
         || QUuid(p->callGuid()) != QUuid(callGuid.trimmed()))
-        return 0;
+        return {};
     const CParticipant *local = m_participants->localParticipant();
     QPointer<MeetingRoster> roster = m_participants;
     m_roles->claimHost(callGuid, p->attribute(Host), local && local->attribute(Host), [roster](const QString &call) {
         CParticipant *q = nullptr;
         return roster && roster->findParticipantByCallGuid(call, &q) >= 0 && q;
     });
-    return 0;
+    return {};
 }
 
-long ChatCommandController::setVersion(const Incoming &in)
+KrResult<void> ChatCommandController::setVersion(const Incoming &in)
 {
     CParticipant *p = nullptr;
     if (!m_participants || m_participants->findParticipantByCallGuid(in.callGuid, &p) < 0 || !p)
-        return 0;
+        return {};
     const QStringList parts = in.argument.trimmed().split(QLatin1Char(':'), Qt::KeepEmptyParts);
     if (parts.size() > 0)
         p->setInfoText1(parts.at(0).trimmed());
@@ -357,21 +356,21 @@ long ChatCommandController::setVersion(const Incoming &in)
         p->setInfoText3(parts.at(2));
     if (parts.size() > 3)
         p->setInfoText4(parts.at(3));
-    return 0;
+    return {};
 }
 
 // An answer is never answered.
-long ChatCommandController::ignoreReply(const Incoming &) { return 0; }
+KrResult<void> ChatCommandController::ignoreReply(const Incoming &) { return {}; }
 
-long ChatCommandController::namedCommand(const Incoming &in)
+KrResult<void> ChatCommandController::namedCommand(const Incoming &in)
 {
     QString name, value;
     splitClientCommand(in.argument, &name, &value);
     return HandleClientCommand(in.callGuid, name, value, in.isPrivate);
 }
 
-long ChatCommandController::HandleClientCommand(const QString &callGuid, const QString &name, const QString &value,
-                                                bool isPrivate)
+KrResult<void> ChatCommandController::HandleClientCommand(const QString &callGuid, const QString &name,
+                                                          const QString &value, bool isPrivate)
 {
     KrLog::log(QStringLiteral("Incoming Command: call:%1  private:%2  '%3' = '%4'")
                    .arg(callLabel(callGuid), isPrivate ? QStringLiteral("true") : QStringLiteral("false"), name,
@@ -383,27 +382,30 @@ long ChatCommandController::HandleClientCommand(const QString &callGuid, const Q
     return dispatch({row, callGuid, name, value, isPrivate});
 }
 
-long ChatCommandController::setModerator(const Incoming &in)
+KrResult<void> ChatCommandController::setModerator(const Incoming &in)
 {
     return m_host.setLocalModeratorStatus(in.argument == QLatin1String("true"));
 }
 
 // Hands are raised through the participant's status, never by a command.
-long ChatCommandController::refuseHand(const Incoming &) { return KR_E_FAIL; }
+KrResult<void> ChatCommandController::refuseHand(const Incoming &)
+{
+    return KrError(KrError::Failed, QStringLiteral("hands are raised through the status"));
+}
 
-long ChatCommandController::mute(const Incoming &in) { return m_reactions.applyLocalMute(in.argument == QLatin1String("1")); }
+KrResult<void> ChatCommandController::mute(const Incoming &in) { return m_reactions.applyLocalMute(in.argument == QLatin1String("1")); }
 
-long ChatCommandController::replyVersion(const Incoming &in)
+KrResult<void> ChatCommandController::replyVersion(const Incoming &in)
 {
     return SendCommandReply(in.callGuid, QStringLiteral("version"), ClientVersionDescription());
 }
 
-long ChatCommandController::notSupported(const Incoming &in)
+KrResult<void> ChatCommandController::notSupported(const Incoming &in)
 {
     return SendCommandReply(in.callGuid, in.text, QStringLiteral("not_supported"));
 }
 
-long ChatCommandController::remoteSupport(const Incoming &in)
+KrResult<void> ChatCommandController::remoteSupport(const Incoming &in)
 {
     if (in.argument == QLatin1String("reject")) {
         if (m_pinEntryOpen)
@@ -411,45 +413,45 @@ long ChatCommandController::remoteSupport(const Incoming &in)
         m_support.withdrawSupport(in.callGuid);
         KrLog::log(QStringLiteral("Remote support request declined by the remote user."), 3);
         m_reactions.showInfo(QStringLiteral("E0010304: ") + QCoreApplication::translate("tq4", "Your remote support request was declined."));
-        return 0;
+        return {};
     }
     KrLog::log(QStringLiteral("Remote support request ACCEPTED by the remote user."), 3);
     m_support.acceptSupportOffer(in.argument);
-    return 0;
+    return {};
 }
 
-long ChatCommandController::remotePin(const Incoming &in)
+KrResult<void> ChatCommandController::remotePin(const Incoming &in)
 {
     const QString &value = in.argument;
     if (startsWith(value, "PIN="))
         return m_support.checkSupportPin(in.callGuid, value);
     m_pinRequester = value;
     if (m_pinEntryOpen)
-        return 0;
+        return {};
     m_pinEntryOpen = true;
     QPointer<ChatCommandController> alive(this);
     QString pin;
     const int result = m_support.runPinEntry(&pin);
     if (!alive)
-        return KR_E_FAIL;
+        return KrError(KrError::Cancelled, QStringLiteral("closed during the PIN entry"));
     m_pinEntryOpen = false;
     if (result == kPinEntryClosedByReject)
-        return 0;
+        return {};
     const QString text = QCoreApplication::translate("tq4", "PIN=%1").arg(result == 1 ? Kr::scramble(pin) : QString());
     return m_host.sendClientCommand(m_pinRequester, QStringLiteral("remotepin"), text);
 }
 
-long ChatCommandController::remoteControl(const Incoming &in)
+KrResult<void> ChatCommandController::remoteControl(const Incoming &in)
 {
     const QString &value = in.argument;
     if (value == QLatin1String("reject")) {
         KrLog::log(QStringLiteral("Remote support KR_COMMAND_REJECT."), 3);
         m_support.controlRejected();
-        return 0;
+        return {};
     }
     CParticipant *p = nullptr;
     if (!m_participants || m_participants->findParticipantByCallGuid(value, &p) < 0 || !p)
-        return KR_E_FAIL;
+        return KrError(KrError::NotFound, QStringLiteral("no such participant"));
     if (m_support.allowRemoteControl(p->displayName())) {
         KrLog::log(QStringLiteral("Remote support ACCEPTED by local user."), 3);
         return m_host.grantControl(value, true);
@@ -458,7 +460,7 @@ long ChatCommandController::remoteControl(const Incoming &in)
     return m_host.sendClientCommand(value, QStringLiteral("remotecontrol"), QStringLiteral("reject"));
 }
 
-long ChatCommandController::revokeControl(const Incoming &in) { return m_host.grantControl(in.argument, false); }
+KrResult<void> ChatCommandController::revokeControl(const Incoming &in) { return m_host.grantControl(in.argument, false); }
 
 // --- Server commands ---
 
@@ -469,20 +471,20 @@ void ChatCommandController::SlotCVServerCommandReceived(const QString &text, boo
         dispatch({row, QUuid().toString(), text, ChatCommandTable::argument(*row, text), isPrivate});
 }
 
-long ChatCommandController::muteAll(const Incoming &in)
+KrResult<void> ChatCommandController::muteAll(const Incoming &in)
 {
     const bool mute = serverCommandField(in.text, QStringLiteral("b")) == QLatin1String("true");
     const bool moderatorsToo = serverCommandField(in.text, QStringLiteral("mod")) == QLatin1String("true");
     if (!moderatorsToo && m_host.isLocalModerator())
-        return 0;
+        return {};
     logDetail(QStringLiteral("Data: Server Command Received(%1) '%2'")
                   .arg(in.isPrivate ? QStringLiteral("PRIVATE") : QStringLiteral("public"), in.text));
     if (m_participants && m_participants->localParticipant())
         m_reactions.applyLocalMute(mute);
-    return 0;
+    return {};
 }
 
-long ChatCommandController::runServerCommand(const Incoming &in)
+KrResult<void> ChatCommandController::runServerCommand(const Incoming &in)
 {
     // The output goes nowhere: the null call.
     QString output;
@@ -505,11 +507,11 @@ bool ChatCommandController::voiceLeg(const Incoming &in, CVoiceParticipant *leg)
     return true;
 }
 
-long ChatCommandController::voiceEnter(const Incoming &in)
+KrResult<void> ChatCommandController::voiceEnter(const Incoming &in)
 {
     CVoiceParticipant leg;
     if (!voiceLeg(in, &leg))
-        return 0;
+        return {};
     const QString record = leg.toString();
     logDetail(QStringLiteral("Voice: Participant Enter: %1").arg(record));
     // A leg that names the data participant who just left is that participant's own leg on its
@@ -517,30 +519,30 @@ long ChatCommandController::voiceEnter(const Incoming &in)
     const QString left = m_host.lastLeftClientGuid();
     if (!left.isEmpty() && leg.i.compare(left, Qt::CaseInsensitive) == 0) {
         logDetail(QStringLiteral("Voice: Participant Enter after Data Leave: %1").arg(record));
-        return 0;
+        return {};
     }
     CParticipant *added = nullptr;
     if (m_participants)
         m_participants->addVoiceParticipant(false, leg, &added);
-    return 0;
+    return {};
 }
 
-long ChatCommandController::voiceState(const Incoming &in)
+KrResult<void> ChatCommandController::voiceState(const Incoming &in)
 {
     CVoiceParticipant leg;
     if (!voiceLeg(in, &leg))
-        return 0;
+        return {};
     logDetail(QStringLiteral("Voice: Participant State: %1").arg(leg.toString()));
     if (m_participants)
         m_participants->voiceParticipantEnter(leg);
-    return 0;
+    return {};
 }
 
-long ChatCommandController::voiceLeave(const Incoming &in)
+KrResult<void> ChatCommandController::voiceLeave(const Incoming &in)
 {
     CVoiceParticipant leg;
     if (!voiceLeg(in, &leg))
-        return 0;
+        return {};
     const CParticipant *local = m_participants ? m_participants->localParticipant() : nullptr;
     const QString me = local ? local->clientGuid() : QString();
     logDetail(QStringLiteral("Voice: Participant Leave: %1 me:%2").arg(leg.toString(), me));
@@ -550,7 +552,7 @@ long ChatCommandController::voiceLeave(const Incoming &in)
         logDetail(QStringLiteral("Voice: Participant Left, requires redial: %1").arg(me));
         m_reactions.scheduleRedial(1000);
     }
-    return 0;
+    return {};
 }
 
 #include "moc_chatcommandcontroller.cpp"

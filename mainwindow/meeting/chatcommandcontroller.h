@@ -24,6 +24,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 
+#include "app/core/krresult.h"
 #include "service/chatcommandtable.h"
 #include "service/cvoiceparticipant.h"
 
@@ -57,12 +58,12 @@ public:
     // An empty identifier addresses everybody.
     void SendChat(const QString &callGuid, const QString &text);
     // The answer to a client command: the command "r:<name>" with the value.
-    long SendCommandReply(const QString &callGuid, const QString &name, const QString &value);
+    KrResult<void> SendCommandReply(const QString &callGuid, const QString &name, const QString &value);
     // A local command's output: shown locally for an empty identifier, a chat line to a call
-    // that parses as a UUID, dropped otherwise. Always 0.
-    long SendCommandOutput(const QString &callGuid, const QString &text);
+    // that parses as a UUID, dropped otherwise. Always succeeds.
+    KrResult<void> SendCommandOutput(const QString &callGuid, const QString &text);
 
-    long HandleClientCommand(const QString &callGuid, const QString &name, const QString &value, bool isPrivate);
+    KrResult<void> HandleClientCommand(const QString &callGuid, const QString &name, const QString &value, bool isPrivate);
 
     // --- Parsing, exposed for tests and the fuzz target ---
     // The value of a server command's field: after a line break, the name and a colon, up to the
@@ -99,11 +100,11 @@ private:
         QString argument; // what follows the row's word; the value of a named command
         bool isPrivate = false;
     };
-    using Handler = long (ChatCommandController::*)(const Incoming &);
+    using Handler = KrResult<void> (ChatCommandController::*)(const Incoming &);
     // The handler of a row the hub owns, null for the others.
     static Handler handlerOf(ChatCommandId id);
-    // Runs the row's handler for an entitled sender; refuses the others (KR_E_FAIL).
-    long dispatch(const Incoming &in);
+    // Runs the row's handler for an entitled sender; refuses the others (an error).
+    KrResult<void> dispatch(const Incoming &in);
     bool entitled(const Incoming &in) const;
     Sender sender(const QString &callGuid) const;
     bool sameCall(const QString &a, const QString &b) const;
@@ -113,29 +114,29 @@ private:
     void logDetail(const QString &text) const;
 
     // --- The handlers, one or more rows each ---
-    long runPeerCommand(const Incoming &in);
-    long dropLine(const Incoming &in);
-    long setEmoticons(const Incoming &in);
-    long announceEnd(const Incoming &in);
-    long setPlaybackDuration(const Incoming &in);
-    long applyStatus(const Incoming &in);
-    long setVersion(const Incoming &in);
-    long ignoreReply(const Incoming &in);
-    long namedCommand(const Incoming &in);
-    long setModerator(const Incoming &in);
-    long refuseHand(const Incoming &in);
-    long mute(const Incoming &in);
-    long replyVersion(const Incoming &in);
-    long remoteSupport(const Incoming &in);
-    long remotePin(const Incoming &in);
-    long remoteControl(const Incoming &in);
-    long revokeControl(const Incoming &in);
-    long notSupported(const Incoming &in);
-    long voiceEnter(const Incoming &in);
-    long voiceState(const Incoming &in);
-    long voiceLeave(const Incoming &in);
-    long muteAll(const Incoming &in);
-    long runServerCommand(const Incoming &in);
+    KrResult<void> runPeerCommand(const Incoming &in);
+    KrResult<void> dropLine(const Incoming &in);
+    KrResult<void> setEmoticons(const Incoming &in);
+    KrResult<void> announceEnd(const Incoming &in);
+    KrResult<void> setPlaybackDuration(const Incoming &in);
+    KrResult<void> applyStatus(const Incoming &in);
+    KrResult<void> setVersion(const Incoming &in);
+    KrResult<void> ignoreReply(const Incoming &in);
+    KrResult<void> namedCommand(const Incoming &in);
+    KrResult<void> setModerator(const Incoming &in);
+    KrResult<void> refuseHand(const Incoming &in);
+    KrResult<void> mute(const Incoming &in);
+    KrResult<void> replyVersion(const Incoming &in);
+    KrResult<void> remoteSupport(const Incoming &in);
+    KrResult<void> remotePin(const Incoming &in);
+    KrResult<void> remoteControl(const Incoming &in);
+    KrResult<void> revokeControl(const Incoming &in);
+    KrResult<void> notSupported(const Incoming &in);
+    KrResult<void> voiceEnter(const Incoming &in);
+    KrResult<void> voiceState(const Incoming &in);
+    KrResult<void> voiceLeave(const Incoming &in);
+    KrResult<void> muteAll(const Incoming &in);
+    KrResult<void> runServerCommand(const Incoming &in);
     // The voice leg a voice command names; false, after logging, when it names none.
     bool voiceLeg(const Incoming &in, CVoiceParticipant *leg);
 

@@ -8,6 +8,8 @@
 
 #include <QtCore/QString>
 
+#include "app/core/krresult.h"
+
 class ICallStateMeetingHost
 {
 public:
@@ -37,6 +39,6 @@ public:
     virtual QString recorderCallGuid() = 0;
     virtual void setPlaybackCallGuid(const QString &callGuid) = 0;
     virtual void confirmRecordStarted(bool started) = 0;
-    // The recorder dialog's answer, or E_FAIL without a dialog.
-    virtual long confirmPlaybackStarted(bool started) = 0;
+    // The recorder dialog's answer; fails without a dialog.
+    virtual KrResult<void> confirmPlaybackStarted(bool started) = 0;
 };

@@ -15,25 +15,27 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include "app/core/krresult.h"
+
 
 class IChatCommandHost
 {
 public:
     virtual ~IChatCommandHost() = default;
 
-    // --- Sharing client (each answers E_FAIL without one) ---
+    // --- Sharing client (each fails without one) ---
     virtual bool hasSharingClient() = 0;
     // A chat line to one call, to everybody for an empty identifier.
-    virtual long sendChatLine(const QString &callGuid, const QString &text) = 0;
-    virtual long sendClientCommand(const QString &callGuid, const QString &name, const QString &value) = 0;
-    virtual long sendStatus(const QString &callGuid, const QString &status) = 0;
+    virtual KrResult<void> sendChatLine(const QString &callGuid, const QString &text) = 0;
+    virtual KrResult<void> sendClientCommand(const QString &callGuid, const QString &name, const QString &value) = 0;
+    virtual KrResult<void> sendStatus(const QString &callGuid, const QString &status) = 0;
     // Also gives the local participant the built-in version and the system text.
-    virtual long sendVersion(const QString &callGuid) = 0;
+    virtual KrResult<void> sendVersion(const QString &callGuid) = 0;
     // Applies the moderator right to the local user as the web service's own answer does.
-    virtual long setLocalModeratorStatus(bool moderator) = 0;
+    virtual KrResult<void> setLocalModeratorStatus(bool moderator) = 0;
     // To the sharing client and, when it exists, the recorder dialog.
-    virtual long setPlaybackDuration(qint64 seconds) = 0;
-    virtual long grantControl(const QString &callGuid, bool grant) = 0;
+    virtual KrResult<void> setPlaybackDuration(qint64 seconds) = 0;
+    virtual KrResult<void> grantControl(const QString &callGuid, bool grant) = 0;
     // Who holds the remote-control right now; empty when nobody does.
     virtual QString controllerCallGuid() = 0;
     // Who holds the presentation right now; empty when nobody does.
@@ -58,16 +60,16 @@ class ILocalCommandHost
 public:
     virtual ~ILocalCommandHost() = default;
     virtual void restoreWindow() = 0;
-    // As a command from others; E_FAIL without a local participant.
-    virtual long applyLocalMute(bool mute) = 0;
+    // As a command from others; fails without a local participant.
+    virtual KrResult<void> applyLocalMute(bool mute) = 0;
     virtual void setEmoticonsEnabled(bool on) = 0;
-    virtual long sendChatLine(const QString &callGuid, const QString &text) = 0;
-    virtual long setAudioInLatency(int latency) = 0;
-    virtual long setAudioOutLatency(int latency) = 0;
-    virtual long setGipTolerance(int tolerance) = 0;
-    virtual long setUseGip(bool on) = 0;
-    virtual long setUseJp2k(bool on) = 0;
-    virtual long setUseDriver(bool on) = 0;
+    virtual KrResult<void> sendChatLine(const QString &callGuid, const QString &text) = 0;
+    virtual KrResult<void> setAudioInLatency(int latency) = 0;
+    virtual KrResult<void> setAudioOutLatency(int latency) = 0;
+    virtual KrResult<void> setGipTolerance(int tolerance) = 0;
+    virtual KrResult<void> setUseGip(bool on) = 0;
+    virtual KrResult<void> setUseJp2k(bool on) = 0;
+    virtual KrResult<void> setUseDriver(bool on) = 0;
     // 10 ms later, the log window's upload of the log or of a screenshot.
     virtual void uploadLogsLater() = 0;
     virtual void uploadScreenshotLater() = 0;

@@ -8,6 +8,8 @@
 
 #include <QtCore/QString>
 
+#include "app/core/krresult.h"
+
 class IChatReactionHost
 {
 public:
@@ -26,8 +28,8 @@ public:
     virtual void showLocalLine(const QString &text) = 0;
 
     // --- Microphone and voice ---
-    // Mute or unmute the local participant as a command from others; E_FAIL without one.
-    virtual long applyLocalMute(bool mute) = 0;
+    // Mute or unmute the local participant as a command from others; fails without one.
+    virtual KrResult<void> applyLocalMute(bool mute) = 0;
     virtual bool hasTelephony() = 0;
     // Redials the meeting's voice leg once, after delayMs.
     virtual void scheduleRedial(int delayMs) = 0;

@@ -9,6 +9,8 @@
 
 #include <QtCore/QString>
 
+#include "app/core/krresult.h"
+
 class IChatSupportHost
 {
 public:
@@ -27,7 +29,7 @@ public:
     // The supporter's answer ("PIN=" and the scrambled PIN) to the waiting box: the owner of the
     // local PIN compares it (in constant time; no PIN, no match) and closes the box, accepted or
     // not. One answer per box.
-    virtual long checkSupportPin(const QString &callGuid, const QString &value) = 0;
+    virtual KrResult<void> checkSupportPin(const QString &callGuid, const QString &value) = 0;
     // The PIN entry of this client's user, run modally; 999 when closed by closePinEntry, else
     // 1 for Ok (pin filled) and 0 for Cancel.
     virtual int runPinEntry(QString *pin) = 0;

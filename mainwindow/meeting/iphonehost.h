@@ -12,6 +12,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
 
+#include "app/core/krresult.h"
+
 class QWidget;
 
 class IPhoneVoice
@@ -32,11 +34,11 @@ public:
     virtual void setSpeakerGain(int gain) = 0;
     virtual bool canSetMicGain() = 0;
     virtual bool canSetSpeakerGain() = 0;
-    virtual int setRegistered(bool registered, bool force) = 0;
+    virtual KrResult<void> setRegistered(bool registered, bool force) = 0;
     // A new engine for the configured server.
     virtual void resetVoipServer() = 0;
-    // The engine's answer: negative when it refused.
-    virtual int transferCall(int call, const QString &destination) = 0;
+    // Fails when the engine refused; the error's text is the engine's code.
+    virtual KrResult<void> transferCall(int call, const QString &destination) = 0;
 };
 
 class IPhoneWindowHost

@@ -6,6 +6,8 @@
 //
 // Threads: GUI thread only.
 
+#include "app/core/krresult.h"
+
 // The account values the phone side reads (the account part keeps the record).
 struct PhoneAccount
 {
@@ -23,8 +25,9 @@ public:
     virtual bool isPhoneEnabled() = 0;
     // The preferences name a speakerphone device pair apart from the headset's.
     virtual bool isSpeakerPhoneConfigured() = 0;
-    virtual int setPhoneEnabled(bool on) = 0;
-    virtual int validateAccountAtStartup() = 0;
+    // Whether the setting changed (false: it already was so).
+    virtual KrResult<bool> setPhoneEnabled(bool on) = 0;
+    virtual KrResult<void> validateAccountAtStartup() = 0;
     // The preferences' device set for the speakerphone state, handed to the controller.
     virtual void applyAudioDevices() = 0;
     // The network initialisation of the preferences again, 10 ms later.

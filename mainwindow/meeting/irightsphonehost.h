@@ -5,6 +5,8 @@
 //
 // Threads: GUI thread only.
 
+#include "app/core/krresult.h"
+
 class IRightsPhoneHost
 {
 public:
@@ -13,6 +15,6 @@ public:
     virtual bool hasPhone() = 0;
     virtual bool isVoiceCallActive() = 0;
     virtual bool isMicMuted() = 0;
-    virtual long setMicMute(bool mute) = 0;
+    virtual KrResult<void> setMicMute(bool mute) = 0;
     virtual void hangUpVoice() = 0;
 };

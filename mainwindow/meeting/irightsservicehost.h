@@ -7,6 +7,8 @@
 
 #include <QtCore/QString>
 
+#include "app/core/krresult.h"
+
 class IRightsServiceHost
 {
 public:
@@ -15,6 +17,6 @@ public:
     virtual void lockMeeting(bool lock) = 0;
     // The voice-bridge leg of that channel is muted or unmuted.
     virtual void bridgeMute(const QString &accessCode, const QString &channel, bool mute) = 0;
-    // Answers the request's result.
-    virtual long muteAll(const QString &accessCode, bool mute, bool moderators) = 0;
+    // Answers whether the request went out.
+    virtual KrResult<void> muteAll(const QString &accessCode, bool mute, bool moderators) = 0;
 };

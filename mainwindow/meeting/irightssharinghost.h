@@ -8,6 +8,8 @@
 
 #include <QtCore/QString>
 
+#include "app/core/krresult.h"
+
 using kruint32 = quint32;
 
 class IRightsSharingHost
@@ -20,7 +22,7 @@ public:
     virtual void requestPresentation() = 0;
     virtual void stopAndWithdrawPresentation() = 0;
     // Opens the share dialog, or shares at once with autoShare.
-    virtual long showShareDialog(bool autoShare) = 0;
+    virtual KrResult<void> showShareDialog(bool autoShare) = 0;
     virtual void startPresentation(bool autoShare) = 0;
     virtual void pausePresentation() = 0; // stops the capture, the right stays
     virtual void showPresentation(bool show) = 0;

@@ -13,6 +13,8 @@
 
 #include <QtCore/QString>
 
+#include "app/core/krresult.h"
+
 class ILocalCommandHost;
 
 class LocalCommandInterpreter
@@ -25,10 +27,10 @@ public:
 
     explicit LocalCommandInterpreter(ILocalCommandHost &host);
 
-    // 0 on success, E_FAIL for a word it does not know (or may not run for this source), else the
-    // result of the operation the word calls. output is emptied first and is filled only by
-    // "version", "info" and "stats". The text is not trimmed again: a leading blank fails.
-    long RunLocalCommand(const QString &callGuid, const QString &command, QString *output, Source source);
+    // Fails for a word it does not know (NotFound) or may not run for this source, else as the
+    // operation the word calls. output is emptied first and is filled only by "version", "info"
+    // and "stats". The text is not trimmed again: a leading blank fails.
+    KrResult<void> RunLocalCommand(const QString &callGuid, const QString &command, QString *output, Source source);
 
     // The command word and its argument (the first blank-separated word after it).
     static void split(const QString &command, QString *word, QString *argument);
@@ -36,11 +38,11 @@ public:
     static bool isReportingWord(const QString &word);
 
 private:
-    long runWithAnyArgument(const QString &callGuid, const QString &word, const QString &argument, QString *output,
-                            bool *matched);
-    long runWithArgument(const QString &word, const QString &argument);
-    long runWithoutArgument(const QString &callGuid, const QString &word);
-    long setCustomVoipPassword(const QString &password);
+    KrResult<void> runWithAnyArgument(const QString &callGuid, const QString &word, const QString &argument,
+                                      QString *output, bool *matched);
+    KrResult<void> runWithArgument(const QString &word, const QString &argument);
+    KrResult<void> runWithoutArgument(const QString &callGuid, const QString &word);
+    KrResult<void> setCustomVoipPassword(const QString &password);
 
     ILocalCommandHost &m_host;
 };

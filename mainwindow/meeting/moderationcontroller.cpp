@@ -10,11 +10,22 @@
 #include "meeting/meetingsession.h"
 #include "mainwindow/meeting/rightscontroller.h"
 #include "meeting/cparticipant.h"
-#include "platform/krresult.h"
 
 #include <QtGui/QFont>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
+
+namespace {
+KrResult<void> noSharingClient() { return KrError(KrError::NotReady, QStringLiteral("no sharing client")); }
+KrResult<void> noParticipant() { return KrError(KrError::InvalidArgument, QStringLiteral("no participant")); }
+// The roster's hand queue answers HRESULT-style codes.
+KrResult<void> handQueued(long code)
+{
+    if (code >= 0)
+        return {};
+    return KrError(KrError::Failed, QStringLiteral("the hand queue refused the participant"));
+}
+} // namespace
 
 ModerationController::ModerationController(IRightsHost &host, IRightsSharingStateHost &state,
                                            IRightsSharingHost &sharing, IRightsServiceHost &service,
@@ -65,33 +76,33 @@ void ModerationController::announceHandDone()
     m_sharing.sendClientCommand(QString(), QStringLiteral("hand"), QStringLiteral("done"));
 }
 
-long ModerationController::SetPhoneMuted(bool mute)
+KrResult<void> ModerationController::SetPhoneMuted(bool mute)
 {
     if (!m_phone.hasPhone())
-        return KR_E_FAIL;
+        return KrError(KrError::NotReady, QStringLiteral("no phone"));
     KrLog::log(QStringLiteral("VoIP SetPhoneMuted() "), 99);
-    const long r = m_phone.setMicMute(mute);
+    KrResult<void> r = m_phone.setMicMute(mute);
     CParticipant *local = localParticipantStatus();
-    if (r == 0 && local)
+    if (r && local)
         setAttribute(local, EParticipantAttribute::Muted, mute);
     m_session.setMicMuted(mute);
     emit SignalLocalMuted(mute);
     return r;
 }
 
-long ModerationController::ApplyLocalParticipantCommand(CParticipant *p, bool mute, bool fromOthers)
+KrResult<void> ModerationController::ApplyLocalParticipantCommand(CParticipant *p, bool mute, bool fromOthers)
 {
     if (!p) {
         KrLog::log(QStringLiteral("VoIP SetLocalMuted() "), 99);
         if (m_phone.hasPhone())
             m_phone.setMicMute(mute);
-        return 0;
+        return {};
     }
     if (!m_state.hasSharingClient() || !m_phone.hasPhone())
-        return KR_E_FAIL;
+        return KrError(KrError::NotReady, QStringLiteral("no sharing client or phone"));
     const bool raised = p->attribute(EParticipantAttribute::HandRaised);
     const bool accepted = p->attribute(EParticipantAttribute::HandRaiseAccepted);
-    long r = 0;
+    KrResult<void> r;
     if (!m_phone.isVoiceCallActive()) {
         // Nothing to speak into: the microphone stays muted whatever was asked.
         r = SetPhoneMuted(true);
@@ -122,7 +133,7 @@ long ModerationController::ApplyLocalParticipantCommand(CParticipant *p, bool mu
             }
             announceHandDone();
         }
-        r = m_roster ? m_roster->dequeueHand(p) : 0;
+        r = handQueued(m_roster ? m_roster->dequeueHand(p) : 0);
     } else if (m_state.clientIsHost() || m_state.clientIsModerator()) {
         bridgeMute(p, mute);
         r = SetPhoneMuted(mute);
@@ -158,34 +169,33 @@ long ModerationController::ApplyLocalParticipantCommand(CParticipant *p, bool mu
         emit SignalLocalParticipantHandRaised(p->attribute(EParticipantAttribute::HandRaised));
     }
     m_host.updateActionsWidget();
-    if (r == 0)
+    if (r)
         emit SignalLocalMuted(m_phone.isMicMuted());
     return r;
 }
 
-long ModerationController::SetParticipantMuted(CParticipant *participant, bool mute)
+KrResult<void> ModerationController::SetParticipantMuted(CParticipant *participant, bool mute)
 {
     if (!participant)
-        return KR_E_FAIL;
+        return noParticipant();
     if (participant->isLocal())
         return ApplyLocalParticipantCommand(participant, mute, false);
     return MuteRemoteParticipant(participant, mute);
 }
 
-long ModerationController::SetLocalParticipantMuted(bool mute)
+KrResult<void> ModerationController::SetLocalParticipantMuted(bool mute)
 {
     CParticipant *local = localParticipantStatus();
     if (!local)
-        return KR_E_FAIL;
+        return KrError(KrError::NotFound, QStringLiteral("no local participant"));
     return ApplyLocalParticipantCommand(local, mute, true);
 }
 
-long ModerationController::MuteRemoteParticipant(CParticipant *p, bool mute)
+KrResult<void> ModerationController::MuteRemoteParticipant(CParticipant *p, bool mute)
 {
     if (!p || !m_state.hasSharingClient() || !(m_session.isLocalHost() || m_session.isLocalModerator()))
-        return KR_E_FAIL;
+        return KrError(KrError::Failed, QStringLiteral("only a host or moderator mutes others"));
     bridgeMute(p, mute);
-    long r = 0;
     setAttribute(p, EParticipantAttribute::Muted, mute);
     if (m_state.isDataCallConnected() && p->attribute(EParticipantAttribute::TextChat)) {
         if (!m_state.isPeerToPeer() && !m_state.isVoiceOnlyCall())
@@ -193,52 +203,52 @@ long ModerationController::MuteRemoteParticipant(CParticipant *p, bool mute)
         m_sharing.sendClientCommand(p->callGuid(), QStringLiteral("mute"),
                                     mute ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    return r;
+    return {};
 }
 
-long ModerationController::GrantHand(const QString &call, bool grant)
+KrResult<void> ModerationController::GrantHand(const QString &call, bool grant)
 {
     if (!m_state.hasSharingClient() || call.isEmpty())
-        return KR_E_FAIL;
+        return KrError(KrError::InvalidArgument, QStringLiteral("no call or no sharing client"));
     // The accepted mark goes before the revoke is sent, so that an answer to the revoke never
     // finds the hand still marked as accepted.
     if (!grant && m_roster)
         m_roster->setParticipantAttributeByGuid(call, EParticipantAttribute::HandRaiseAccepted, false);
     m_sharing.grantMedia(call, RightsController::HAND, grant);
-    return 0;
+    return {};
 }
 
-long ModerationController::SetParticipantHandRaised(CParticipant *participant, bool raised)
+KrResult<void> ModerationController::SetParticipantHandRaised(CParticipant *participant, bool raised)
 {
     if (!participant)
-        return KR_E_FAIL;
+        return noParticipant();
     return participant->isLocal() ? LocalHandRaised(participant, raised) : RemoteHandRaised(participant, raised);
 }
 
-long ModerationController::SetParticipantHandGranted(CParticipant *participant, bool granted)
+KrResult<void> ModerationController::SetParticipantHandGranted(CParticipant *participant, bool granted)
 {
     if (!participant)
-        return KR_E_FAIL;
+        return noParticipant();
     if (participant->isLocal()) {
         LocalHandGranted(participant, granted);
-        return 0;
+        return {};
     }
     return RemoteHandGranted(participant, granted);
 }
 
-long ModerationController::RemoteHandRaised(CParticipant *p, bool raised)
+KrResult<void> ModerationController::RemoteHandRaised(CParticipant *p, bool raised)
 {
     if (!p || !m_state.hasSharingClient())
-        return KR_E_FAIL;
+        return p ? noSharingClient() : noParticipant();
     // The chat hears of a hand that went up or down; a request repeated, or the withdrawal of a
     // hand that is not up (accepted hands are already down), tells nothing new.
     const bool changed = p->attribute(EParticipantAttribute::HandRaised) != raised;
     if (m_roster)
         m_roster->setParticipantAttributeByGuid(p->callGuid(), EParticipantAttribute::HandRaised, raised);
-    long r = 0;
+    KrResult<void> r;
     if (raised) {
-        r = m_roster ? m_roster->queueHand(p) : 0;
-        if (r >= 0) {
+        r = handQueued(m_roster ? m_roster->queueHand(p) : 0);
+        if (r) {
             if (changed)
                 m_host.showNotice(p->callGuid(), tr("Hand Raised"));
             const bool accept = m_roster && m_roster->autoAcceptHands();
@@ -249,8 +259,8 @@ long ModerationController::RemoteHandRaised(CParticipant *p, bool raised)
                 r = MuteRemoteParticipant(p, false);
         }
     } else {
-        r = m_roster ? m_roster->dequeueHand(p) : 0;
-        if (r >= 0) {
+        r = handQueued(m_roster ? m_roster->dequeueHand(p) : 0);
+        if (r) {
             if (changed)
                 m_host.showNotice(p->callGuid(), tr("Hand Lowered"));
             KrLog::log(QStringLiteral("Moderation: Hand Lowered: '%1'").arg(p->displayName()), 0);
@@ -259,18 +269,18 @@ long ModerationController::RemoteHandRaised(CParticipant *p, bool raised)
     return r;
 }
 
-long ModerationController::RemoteHandGranted(CParticipant *p, bool granted)
+KrResult<void> ModerationController::RemoteHandGranted(CParticipant *p, bool granted)
 {
     if (!p || !m_state.hasSharingClient())
-        return KR_E_FAIL;
+        return p ? noSharingClient() : noParticipant();
     setAttribute(p, EParticipantAttribute::HandRaiseAccepted, granted);
-    return 0;
+    return {};
 }
 
-long ModerationController::LocalHandRaised(CParticipant *p, bool raised)
+KrResult<void> ModerationController::LocalHandRaised(CParticipant *p, bool raised)
 {
     if (!m_phone.hasPhone() || !m_state.hasSharingClient())
-        return 1;
+        return {}; // nothing to raise a hand in
     setAttribute(p, EParticipantAttribute::HandRaised, raised);
     if (m_roster && m_session.isInCall()) {
         if (raised)
@@ -280,7 +290,7 @@ long ModerationController::LocalHandRaised(CParticipant *p, bool raised)
     }
     m_host.setSceneRaiseHand(raised);
     m_host.updateActionsWidget();
-    return 0;
+    return {};
 }
 
 void ModerationController::LocalHandGranted(CParticipant *p, bool granted)
@@ -300,11 +310,11 @@ void ModerationController::LocalHandGranted(CParticipant *p, bool granted)
     m_host.updateActionsWidget();
 }
 
-long ModerationController::MuteAll(bool mute, bool moderators)
+KrResult<void> ModerationController::MuteAll(bool mute, bool moderators)
 {
     if (!m_state.hasSharingClient() || !(m_state.clientIsModerator() || m_session.activeSession().modLim))
-        return KR_E_FAIL;
-    const long r = m_service.muteAll(m_state.accessCode(), mute, moderators);
+        return KrError(KrError::Failed, QStringLiteral("no right to mute all"));
+    KrResult<void> r = m_service.muteAll(m_state.accessCode(), mute, moderators);
     m_host.updateActionsWidget();
     return r;
 }
@@ -355,20 +365,20 @@ void ModerationController::SlotGrantRevokeModerator()
         GrantRevokeModerator(item->data().toString());
 }
 
-long ModerationController::GrantRevokeModerator(const QString &clientGuid)
+KrResult<void> ModerationController::GrantRevokeModerator(const QString &clientGuid)
 {
     CParticipant *local = localParticipantStatus();
     if (!local || !local->attribute(EParticipantAttribute::Host) || !m_roster)
-        return KR_E_FAIL;
+        return KrError(KrError::Failed, QStringLiteral("only the host grants the moderator right"));
     const QString guid = clientGuid.toUpper();
     CParticipant *p = nullptr;
     if (m_roster->findParticipantByClientGuid(guid, &p) < 0 || !p)
-        return KR_E_FAIL;
+        return KrError(KrError::NotFound, QStringLiteral("no such participant"));
     if (p->attribute(EParticipantAttribute::Moderator))
         m_sharing.removeModerator(guid);
     else
         m_sharing.addModerator(guid);
-    return 0;
+    return {};
 }
 
 void ModerationController::SlotShowHandRaiseList(bool show)

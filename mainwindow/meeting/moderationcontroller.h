@@ -14,6 +14,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
+#include "app/core/krresult.h"
+
 class CParticipant;
 class IRightsHost;
 class IRightsPhoneHost;
@@ -38,28 +40,28 @@ public:
     // The roster's local participant; null before the data call has one.
     CParticipant *localParticipantStatus() const;
 
-    long SetPhoneMuted(bool mute);
+    KrResult<void> SetPhoneMuted(bool mute);
     // The local participant's microphone as the user (fromOthers false) or a moderator, the
     // service's "muteall:" or a local command (fromOthers true) asks it.
-    long ApplyLocalParticipantCommand(CParticipant *participant, bool mute, bool fromOthers);
+    KrResult<void> ApplyLocalParticipantCommand(CParticipant *participant, bool mute, bool fromOthers);
     // The local participant goes to ApplyLocalParticipantCommand, any other to MuteRemoteParticipant.
-    long SetParticipantMuted(CParticipant *participant, bool mute);
-    // A host or moderator mutes or unmutes another participant; E_FAIL for anybody else.
-    long MuteRemoteParticipant(CParticipant *participant, bool mute);
-    long SetLocalParticipantMuted(bool mute);
-    long SetParticipantHandRaised(CParticipant *participant, bool raised);
-    long SetParticipantHandGranted(CParticipant *participant, bool granted);
+    KrResult<void> SetParticipantMuted(CParticipant *participant, bool mute);
+    // A host or moderator mutes or unmutes another participant; fails for anybody else.
+    KrResult<void> MuteRemoteParticipant(CParticipant *participant, bool mute);
+    KrResult<void> SetLocalParticipantMuted(bool mute);
+    KrResult<void> SetParticipantHandRaised(CParticipant *participant, bool raised);
+    KrResult<void> SetParticipantHandGranted(CParticipant *participant, bool granted);
     // Grants or revokes HAND to that call; revoking also clears its accepted hand.
-    long GrantHand(const QString &call, bool grant);
-    // Muting all spares moderators, unmuting all includes them; E_FAIL without the right.
-    long MuteAll(bool mute, bool moderators);
+    KrResult<void> GrantHand(const QString &call, bool grant);
+    // Muting all spares moderators, unmuting all includes them; fails without the right.
+    KrResult<void> MuteAll(bool mute, bool moderators);
 
     // The moderators menu: a disabled heading, a separator, then one item per listed participant
     // who may moderate (not the local one) in the order they were listed, moderators bold with
     // " (Mod)".
     void fillModeratorsMenu(QMenu *menu);
-    // The host toggles the moderator right of that client; E_FAIL for anybody else.
-    long GrantRevokeModerator(const QString &clientGuid);
+    // The host toggles the moderator right of that client; fails for anybody else.
+    KrResult<void> GrantRevokeModerator(const QString &clientGuid);
     // The hand-raise list is shown to the user (a moderator in a conference with voice).
     bool isHandRaiseListShown() const { return m_handListShown; }
 
@@ -78,9 +80,9 @@ signals:
     void SignalShowHandRaiseList(bool show);
 
 private:
-    long RemoteHandRaised(CParticipant *participant, bool raised);
-    long RemoteHandGranted(CParticipant *participant, bool granted);
-    long LocalHandRaised(CParticipant *participant, bool raised);
+    KrResult<void> RemoteHandRaised(CParticipant *participant, bool raised);
+    KrResult<void> RemoteHandGranted(CParticipant *participant, bool granted);
+    KrResult<void> LocalHandRaised(CParticipant *participant, bool raised);
     void LocalHandGranted(CParticipant *participant, bool granted);
     void bridgeMute(CParticipant *participant, bool mute);
     void withdrawHand();

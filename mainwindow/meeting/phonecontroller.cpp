@@ -361,9 +361,9 @@ void PhoneController::SlotActionAudioWizard() { m_host.showAudioTuningWizard(); 
 void PhoneController::SlotActionEnableVoip()
 {
     const bool enabled = m_setup.isPhoneEnabled();
-    const int result = m_setup.setPhoneEnabled(!enabled);
+    const KrResult<bool> changed = m_setup.setPhoneEnabled(!enabled);
     SetVoipRegistered(!enabled, false);
-    if (result != 0)
+    if (!changed || !changed.value())
         return;
     emit SignalUpdateCallControls();
     UpdateVoipAction();
@@ -376,7 +376,7 @@ void PhoneController::UpdateSpeakerPhoneAction()
         m_form.speakerPhone->setVisible(m_setup.isPhoneEnabled() && m_setup.isSpeakerPhoneConfigured());
 }
 
-int PhoneController::UpdateVoipAction()
+KrResult<void> PhoneController::UpdateVoipAction()
 {
     const PhoneAccount account = m_setup.account();
     const bool enabled = m_setup.isPhoneEnabled();
@@ -389,28 +389,30 @@ int PhoneController::UpdateVoipAction()
             m_form.enableVoip->setEnabled(!m_host.isDataMeetingInProgress()
                                           && !(m_voice.exists() && m_voice.isCallActive()));
         }
-        return 0;
+        return {};
     }
     if (m_form.audioWizard)
         m_form.audioWizard->setVisible(false);
     if (m_form.enableVoip)
         m_form.enableVoip->setVisible(false);
     if (enabled)
-        return 1;
-    const int result = m_setup.setPhoneEnabled(true);
+        return {};
+    const KrResult<bool> changed = m_setup.setPhoneEnabled(true);
     SetVoipRegistered(true, false);
-    if (result != 0)
-        return result;
+    if (!changed)
+        return KrError(KrError::NotReady, changed.errorText());
+    if (!changed.value())
+        return {};
     emit SignalUpdateCallControls();
-    // Switched on now: the second pass answers 1 and ends there.
+    // Switched on now: the second pass finds it on and ends there.
     UpdateVoipAction();
     return m_setup.validateAccountAtStartup();
 }
 
-int PhoneController::SetVoipRegistered(bool registered, bool force)
+KrResult<void> PhoneController::SetVoipRegistered(bool registered, bool force)
 {
     if (!m_voice.exists())
-        return KR_E_FAIL;
+        return KrError(KrError::NotReady, QStringLiteral("no phone"));
     return m_voice.setRegistered(registered, force);
 }
 
@@ -433,20 +435,28 @@ void PhoneController::SlotActionQueue(QAction *action)
 
 // --- dial pad, numbers ---
 
-int PhoneController::PressDialPadKey(char key, bool playLocally)
+KrResult<bool> PhoneController::PressDialPadKey(char key, bool playLocally)
 {
     const int tone = toneId(key);
     if (tone < 0)
-        return KR_E_FAIL;
+        return KrError(KrError::InvalidArgument, QStringLiteral("no dial-pad key"));
     if (m_voice.exists() && m_voice.isCallActive()) {
         m_voice.sendTone(-1, tone, playLocally);
-        return 0;
+        return true;
     }
     if (m_form.number && !m_form.number->isReadOnly()) {
         m_form.number->setText(m_form.number->text() + QLatin1Char(key));
         emit SignalNumberText(m_form.number->text());
     }
-    return 1;
+    return false;
+}
+
+int PhoneController::pressDialPadKey(char key, bool playLocally)
+{
+    const KrResult<bool> pressed = PressDialPadKey(key, playLocally);
+    if (!pressed)
+        return KR_E_FAIL;
+    return pressed.value() ? KR_S_OK : KR_S_FALSE;
 }
 
 void PhoneController::RememberLastOutgoing(const QString &number, const QString &desc)
@@ -476,12 +486,12 @@ QString PhoneController::lastIncomingNumber()
     return m_lastIncomingNumber;
 }
 
-int PhoneController::AddRecentDialNumber(const QString &number)
+KrResult<void> PhoneController::AddRecentDialNumber(const QString &number)
 {
     QCompleter *completer = numberCompleter();
     QSettings *store = Kr::settingsStore();
     if (!completer || !store)
-        return KR_E_FAIL;
+        return KrError(KrError::NotReady, QStringLiteral("no completer on the number field or no settings store"));
     if (!m_recentLoaded) {
         m_recentDialList = store->value(kRecentKey).toStringList();
         m_recentLoaded = true;
@@ -503,23 +513,25 @@ int PhoneController::AddRecentDialNumber(const QString &number)
     }
     completer->setCompletionMode(QCompleter::InlineCompletion);
     completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
-    return 0;
+    return {};
 }
 
 // --- transfer ---
 
-int PhoneController::TransferCall(int call)
+KrResult<void> PhoneController::TransferCall(int call)
 {
     const QString typed = m_host.askTransferNumber();
     if (typed.isEmpty())
-        return KR_E_FAIL;
+        return KrError(KrError::Cancelled, QStringLiteral("no number given"));
     const QString number = m_host.dialNumberOf(typed);
-    if (number.isEmpty() || !m_voice.exists())
-        return KR_E_FAIL;
-    const int hr = m_voice.transferCall(call, number);
-    if (hr < 0) {
+    if (number.isEmpty())
+        return KrError(KrError::InvalidArgument, QStringLiteral("no number to dial for '%1'").arg(typed));
+    if (!m_voice.exists())
+        return KrError(KrError::NotReady, QStringLiteral("no phone"));
+    KrResult<void> hr = m_voice.transferCall(call, number);
+    if (!hr) {
         // The engine refused: the call stays where it is, and the user is told so.
-        KrLog::log(QStringLiteral("VoIP: Transfer of the call to '%1' refused (%2)").arg(number).arg(hr), 2);
+        KrLog::log(QStringLiteral("VoIP: Transfer of the call to '%1' refused (%2)").arg(number, hr.errorText()), 2);
         errorDialog(QCoreApplication::translate("tq4", "The call could not be transferred to %1.").arg(number));
     }
     return hr;

@@ -74,15 +74,17 @@ public:
 
     // The dial-pad tone id of a key ("123A456B789C*0#D" -> 4..19), or -1.
     static int toneId(char key);
-    // 0 tone sent, 1 typed into the number field (or read-only: nothing), negative for no key.
-    int PressDialPadKey(char key, bool playLocally);
-    int pressDialPadKey(char key, bool playLocally) override { return PressDialPadKey(key, playLocally); }
+    // True: the tone went to the current call; false: typed into the number field (or read-only:
+    // nothing). Fails (InvalidArgument) for no dial-pad key.
+    KrResult<bool> PressDialPadKey(char key, bool playLocally);
+    // The dock's seam keeps the codes: 0 tone sent, 1 typed, negative for no key.
+    int pressDialPadKey(char key, bool playLocally) override;
 
     InComingDialog *incomingCallDialog();
     bool isSpeakerPhoneChecked() const;
     bool IsMicMuted();
-    int SetVoipRegistered(bool registered, bool force);
-    int UpdateVoipAction();
+    KrResult<void> SetVoipRegistered(bool registered, bool force);
+    KrResult<void> UpdateVoipAction();
     // The speakerphone action is offered only with telephony on and a speakerphone configured.
     void UpdateSpeakerPhoneAction();
 
@@ -93,8 +95,8 @@ public:
     QString lastIncomingDesc() const { return m_lastIncomingDesc; }
     bool incomingCallSeen() const { return m_incomingCallSeen; }
     void clearIncomingCallSeen() { m_incomingCallSeen = false; }
-    // 0 done; negative without a completer on the number field or without a settings store.
-    int AddRecentDialNumber(const QString &number);
+    // Fails without a completer on the number field or without a settings store.
+    KrResult<void> AddRecentDialNumber(const QString &number);
     QStringList recentDialList() const { return m_recentDialList; }
     int newVoicemailCount() const { return m_newVoicemailCount; }
     bool isInternetAvailable() const { return m_internetAvailable; }
@@ -104,8 +106,8 @@ public:
     QString voiceMailText(int oldCount, int newCount) const;
 
     // Asks for a number and transfers the current call to it; the engine's refusal is logged and
-    // shown. Negative when nothing was transferred.
-    int TransferCall(int call);
+    // shown. Fails when nothing was transferred.
+    KrResult<void> TransferCall(int call);
 
     // Runs the voice-mail menu; tests replace how a menu runs (null: modal at the cursor).
     using MenuRunner = std::function<QAction *(QMenu &menu)>;

@@ -12,7 +12,6 @@
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
-#include "platform/krresult.h"
 
 #include <QtCore/QTimer>
 
@@ -303,26 +302,26 @@ void RightsController::finishPinWait(bool accepted)
     acceptSupport(accepted, m_pinWait.supporter);
 }
 
-long RightsController::CheckRemotePin(const QString &senderCall, const QString &value)
+KrResult<void> RightsController::CheckRemotePin(const QString &senderCall, const QString &value)
 {
     if (!value.startsWith(QLatin1String("PIN="), Qt::CaseInsensitive))
-        return KR_E_INVALIDARG;
+        return KrError(KrError::InvalidArgument, QStringLiteral("not a PIN answer"));
     if (!m_pinWait.open || senderCall.isEmpty() || senderCall.compare(m_pinWait.supporter, Qt::CaseInsensitive) != 0) {
         logRefused(QStringLiteral("remote PIN"), senderCall);
-        return KR_E_FAIL;
+        return KrError(KrError::Failed, QStringLiteral("no PIN awaited from that call"));
     }
     const bool right = sameSecret(Kr::unscramble(value.mid(4)), m_autoRemotePin);
     log(right ? QStringLiteral("Remote support PIN accepted.") : QStringLiteral("Remote support PIN refused."), 3);
     ClosePinWaitBox(right ? PinAccepted : PinRefused);
-    return 0;
+    return {};
 }
 
-long RightsController::ClosePinWaitBox(int result)
+KrResult<void> RightsController::ClosePinWaitBox(int result)
 {
     if (!m_pinWait.open)
-        return KR_E_FAIL;
+        return KrError(KrError::NotFound, QStringLiteral("no PIN wait open"));
     finishPinWait(result == PinAccepted);
-    return 0;
+    return {};
 }
 
 void RightsController::PinWaitBoxAnswered(bool accepted) { finishPinWait(accepted); }
@@ -469,13 +468,13 @@ void RightsController::SlotCallEnded()
 
 // --- Presentation actions ----------------------------------------------------------------------
 
-long RightsController::SlotActionStartPresentation()
+KrResult<void> RightsController::SlotActionStartPresentation()
 {
     emit SignalRequestedPresentation(false);
     if (!m_state.hasSharingClient())
-        return KR_E_FAIL;
+        return KrError(KrError::NotReady, QStringLiteral("no sharing client"));
     if (m_state.holdsPresentationRight()) {
-        const long r = m_sharing.showShareDialog(true);
+        KrResult<void> r = m_sharing.showShareDialog(true);
         SlotActionPausePresentation();
         return r;
     }
@@ -485,25 +484,25 @@ long RightsController::SlotActionStartPresentation()
             m_sharing.requestPresentation();
             emit SignalRequestedPresentation(true);
         }
-        return 0;
+        return {};
     }
     if (m_state.presentationGranted()) {
         if (!Kr::confirmYesNo(tr("Take presentation rights?"), m_host.dialogParent()))
-            return 0;
+            return {};
         m_sharing.grantPresentation(m_session.localCallGuid(), true);
     }
     m_sharing.showShareDialog(false);
-    return 0;
+    return {};
 }
 
-long RightsController::SlotActionStopPresentation()
+KrResult<bool> RightsController::SlotActionStopPresentation()
 {
     if (!m_state.hasSharingClient())
-        return KR_E_FAIL;
+        return KrError(KrError::NotReady, QStringLiteral("no sharing client"));
     if (!m_state.holdsPresentationRight())
-        return 1;
+        return false;
     m_sharing.grantPresentation(m_session.localCallGuid(), false);
-    return 0;
+    return true;
 }
 
 void RightsController::SlotActionPausePresentation()
@@ -516,7 +515,8 @@ void RightsController::SlotActionPausePresentation()
 
 void RightsController::SlotActionStartStopPresentation()
 {
-    if (SlotActionStopPresentation() == 1)
+    const KrResult<bool> stopped = SlotActionStopPresentation();
+    if (stopped && !stopped.value())
         SlotActionStartPresentation();
 }
 

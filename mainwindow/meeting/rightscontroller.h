@@ -23,6 +23,8 @@
 
 #include <functional>
 
+#include "app/core/krresult.h"
+
 class CParticipant;
 class IRightsHost;
 class IRightsPhoneHost;
@@ -91,10 +93,11 @@ public:
     // --- Remote-support PIN (A's side) ---
     // The client command "remotepin" with "PIN=" and the scrambled PIN. Acts only while the box
     // is open, only for the supporter it was sent to, once; the right PIN accepts, any other
-    // refuses. Answers 0 when it was taken, E_FAIL when ignored.
-    long CheckRemotePin(const QString &senderCall, const QString &value);
-    // The wait box ends with that result (PinAccepted or anything else: refused).
-    long ClosePinWaitBox(int result);
+    // refuses. Fails when ignored (InvalidArgument: no "PIN=" answer).
+    KrResult<void> CheckRemotePin(const QString &senderCall, const QString &value);
+    // The wait box ends with that result (PinAccepted or anything else: refused); fails when no
+    // box waits.
+    KrResult<void> ClosePinWaitBox(int result);
     // The user's button in the wait box: Ok accepts the support without a PIN.
     void PinWaitBoxAnswered(bool accepted);
     // The 60 s time-out: the wait ends refused.
@@ -126,8 +129,10 @@ public slots:
     void SlotCallEnded();
 
     // Presentation actions.
-    long SlotActionStartPresentation();
-    long SlotActionStopPresentation();
+    // Both fail without a sharing client. Stopping answers whether a right was given up (false:
+    // the local user held none).
+    KrResult<void> SlotActionStartPresentation();
+    KrResult<bool> SlotActionStopPresentation();
     void SlotActionPausePresentation();
     void SlotActionStartStopPresentation();
     void SlotActionViewPresentation();

@@ -52,6 +52,7 @@ void MainSceneHost::setNeighbours(const MainSceneNeighbours &neighbours)
     m_session = neighbours.session;
     m_login = neighbours.login;
     m_sharing = neighbours.sharing;
+    m_recorderTerminal = neighbours.recorderTerminal;
     m_setup = neighbours.setup;
     m_preferences = neighbours.preferences;
     m_tuner = neighbours.audioTuner;
@@ -76,6 +77,13 @@ KR::KrSharingLink *MainSceneHost::sharingClient()
     if (m_sharing)
         return m_sharing;
     return m_others.sharing ? m_others.sharing->sharingClient() : nullptr;
+}
+
+KR::KrRecorderTerminalLink *MainSceneHost::recorderTerminal()
+{
+    if (m_sharing && m_recorderTerminal)
+        return m_recorderTerminal;
+    return m_others.sharing ? m_others.sharing->recorderTerminal() : nullptr;
 }
 
 KR::KrServiceLink *MainSceneHost::service()

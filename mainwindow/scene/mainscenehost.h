@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "qmlui/data/krrecorderlink.h"
+#include "qmlui/data/krrecorderterminallink.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krsessiontablelink.h"
 #include "qmlui/data/krsharinglink.h"
@@ -45,6 +46,8 @@ struct MainSceneNeighbours
     MeetingSession *session = nullptr; // in a call, the local presenter
     KR::Login *login = nullptr; // its inputs and join page
     KR::KrSharingLink *sharing = nullptr; // the sharing client's adaptor
+    // The sharing client's recorder terminal: the same adaptor as sharing, answered while it lives.
+    KR::KrRecorderTerminalLink *recorderTerminal = nullptr;
     KR::KrAccountSetupLink *setup = nullptr; // the preferences dialog's account adaptor; outlives the scene
     Setup *preferences = nullptr; // the preferences dialog: its speakerphone and visibility
     DialogVoipTuner *audioTuner = nullptr; // the audio tuning wizard the scene's buttons open
@@ -156,6 +159,7 @@ public:
     // KR::IKrSceneSharingHost
     KR::KrSharingLink *sharingClient() override;
     KR::KrRecorderLink *recordDialog() override;
+    KR::KrRecorderTerminalLink *recorderTerminal() override;
     KR::KrSessionTableLink *sessionTable() override;
     KR::KrWhiteboardLink *whiteboard() override;
     KR::KrViewerLink *viewer() override;
@@ -184,6 +188,7 @@ private:
     QPointer<MeetingSession> m_session;
     QPointer<KR::Login> m_login;
     QPointer<KR::KrSharingLink> m_sharing;
+    KR::KrRecorderTerminalLink *m_recorderTerminal = nullptr; // lives with m_sharing
     KR::KrAccountSetupLink *m_setup = nullptr;
     QPointer<Setup> m_preferences;
     QPointer<DialogVoipTuner> m_tuner;

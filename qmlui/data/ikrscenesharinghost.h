@@ -1,13 +1,14 @@
 #pragma once
 // IKrSceneSharingHost: what the meeting shares as the QtQuick scene and its data see it: the
-// sharing client, its shared-screen viewer and recorder, the whiteboard and annotation, and the
-// meeting's tools the window's menus open (files, call information, recordings, the meetings
-// windows). Answered by the main window's scene host (its sharing, recorder, session table,
-// whiteboard and viewer links) and installed with it in KrScene (see ikrscenehost.h).
+// sharing client, its shared-screen viewer, the recorder dialog and terminal, the whiteboard and
+// annotation, and the meeting's tools the window's menus open (files, call information,
+// recordings, the meetings windows). Answered by the main window's scene host (its sharing,
+// recorder, session table, whiteboard and viewer links) and installed with it in KrScene (see ikrscenehost.h).
 
 namespace KR {
 
 class KrRecorderLink;
+class KrRecorderTerminalLink;
 class KrSessionTableLink;
 class KrSharingLink;
 class KrViewerLink;
@@ -34,6 +35,8 @@ public:
     virtual KrViewerLink *viewer() = 0;
     // The recorder dialog with its recordings table.
     virtual KrRecorderLink *recordDialog() = 0;
+    // The meeting recorder terminal the sharing client commands.
+    virtual KrRecorderTerminalLink *recorderTerminal() = 0;
     virtual bool isRecordingSession() = 0; // the recorder's confirmed start
     // The planned-meeting table of the sessions window.
     virtual KrSessionTableLink *sessionTable() = 0;

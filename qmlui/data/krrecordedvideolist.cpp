@@ -9,6 +9,7 @@
 #include "app/core/pref.h"
 #include "qmlui/data/krparticipantlist.h"
 #include "qmlui/data/krrecorderlink.h"
+#include "qmlui/data/krrecorderterminallink.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krservicelink.h"
 #include "qmlui/data/krsessionlist.h"
@@ -58,7 +59,7 @@ void KrRecordedVideoList::init()
         connect(s, &KrServiceLink::SignalXpsStartRecording, this, &KrRecordedVideoList::SlotStartRecording);
         connect(s, &KrServiceLink::SignalXpsStopRecording, this, &KrRecordedVideoList::SlotStopRecording);
     }
-    m_hasRecorder = sceneSharingHost()->sharingClient() && sceneSharingHost()->sharingClient()->hasRecorder();
+    m_hasRecorder = sceneSharingHost()->recorderTerminal() && sceneSharingHost()->recorderTerminal()->hasRecorder();
 }
 
 QHash<int, QByteArray> KrRecordedVideoList::roleNames() const
@@ -546,8 +547,8 @@ void KrRecordedVideoList::stopRecording()
     }
     if (r)
         r->stopRecording();
-    if (KrSharingLink *sharing = sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr)
-        sharing->recorderPlay(false);
+    if (KrRecorderTerminalLink *terminal = sceneSharingHost() ? sceneSharingHost()->recorderTerminal() : nullptr)
+        terminal->recorderPlay(false);
     if (r) {
         r->setViewerWasRecorded(false, false);
         r->setViewerConnected(sceneCallHost() && sceneCallHost()->isConnectedCall(), true);
@@ -569,23 +570,23 @@ void KrRecordedVideoList::playCurrent()
     }
     r->setViewerWasRecorded(true, false);
     r->setViewerConnected(true, true);
-    if (KrSharingLink *sharing = sceneSharingHost()->sharingClient()) {
-        sharing->recorderJumpTo(1);
-        sharing->recorderPause(false);
+    if (KrRecorderTerminalLink *terminal = sceneSharingHost()->recorderTerminal()) {
+        terminal->recorderJumpTo(1);
+        terminal->recorderPause(false);
     }
     QTimer::singleShot(2500, this, &KrRecordedVideoList::SlotDelayedPlayRecordingIntoSession);
 }
 
 void KrRecordedVideoList::SlotDelayedPlayRecordingIntoSession()
 {
-    KrSharingLink *sharing = sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr;
+    KrRecorderTerminalLink *terminal = sceneSharingHost() ? sceneSharingHost()->recorderTerminal() : nullptr;
     KrRecorderLink *r = recorder();
-    if (!m_hasRecorder || !sharing || !r)
+    if (!m_hasRecorder || !terminal || !r)
         return;
-    sharing->recorderJumpTo(0);
+    terminal->recorderJumpTo(0);
     r->setViewerWasRecorded(true, false);
     r->setViewerConnected(true, true);
-    sharing->recorderPause(false);
+    terminal->recorderPause(false);
     r->playbackStartGo();
 }
 

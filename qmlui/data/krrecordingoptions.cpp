@@ -2,8 +2,8 @@
 
 #include "qmlui/data/krrecordedvideolist.h"
 #include "qmlui/data/krrecorderlink.h"
+#include "qmlui/data/krrecorderterminallink.h"
 #include "qmlui/data/krscene.h"
-#include "qmlui/data/krsharinglink.h"
 #include "qmlui/data/krviewerlink.h"
 
 namespace KR {
@@ -111,8 +111,8 @@ void KrRecordingOptions::stopRecording()
 
 void KrRecordingOptions::pausePlayback()
 {
-    if (KrSharingLink *s = sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr)
-        s->recorderPause(true);
+    if (KrRecorderTerminalLink *t = sceneSharingHost() ? sceneSharingHost()->recorderTerminal() : nullptr)
+        t->recorderPause(true);
     m_paused = true;
     if (sceneCallHost() && sceneCallHost()->isConnectedCall() && m_recorder)
         m_recorder->pausePlayback();
@@ -120,8 +120,8 @@ void KrRecordingOptions::pausePlayback()
 
 void KrRecordingOptions::resumePlayback()
 {
-    if (KrSharingLink *s = sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr)
-        s->recorderPause(false);
+    if (KrRecorderTerminalLink *t = sceneSharingHost() ? sceneSharingHost()->recorderTerminal() : nullptr)
+        t->recorderPause(false);
     m_paused = false;
     if (sceneCallHost() && sceneCallHost()->isConnectedCall() && m_recorder)
         m_recorder->playbackStartGo();

@@ -1,7 +1,8 @@
 #pragma once
 // KrSharingLink: what the scene's facades and models use of the sharing client (the gateway to the
 // sharing library): the local user's meeting flags, presentation, control and media rights, client
-// commands, moderators and the recorder. The sharing client implements it; tests use a fake.
+// commands and moderators. The sharing client implements it; tests use a fake. Its recorder terminal
+// is a seam of its own (krrecorderterminallink.h).
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -55,12 +56,6 @@ public:
     virtual long removeModerator(const QString &clientGuid) = 0;
     virtual long grantMedia(const QString &callGuid, quint32 media, bool grant) = 0;
     virtual long requestMedia(quint32 media, bool request) = 0;
-
-    // --- Recorder ---
-    virtual bool hasRecorder() const = 0;
-    virtual void recorderPause(bool pause) = 0;
-    virtual void recorderPlay(bool play) = 0;
-    virtual void recorderJumpTo(int position) = 0;
 
 signals:
     void SignalDisplayChanged(quint32 width, quint32 height, quint32 depth);

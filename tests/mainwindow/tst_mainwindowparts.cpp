@@ -947,6 +947,9 @@ private slots:
         // announces: the meeting lock, whether the local user presents, the last display size.
         KR::KrSharingLink *link = parts->scene().sceneHost().sharingClient();
         QVERIFY(link);
+        // The same adaptor answers the sharing client's recorder terminal (none commanded yet).
+        KR::KrRecorderTerminalLink *terminal = parts->scene().sceneHost().recorderTerminal();
+        QVERIFY(terminal && !terminal->hasRecorder());
         CorvaViewClient *client = CorvaViewClient::existing();
         QVERIFY(!link->isSessionLocked() && !link->queryIsPresenting() && link->remoteDisplayUnknown());
         emit client->call()->SignalLockStatus(true);

@@ -15,6 +15,7 @@
 #include "platform/krresult.h"
 #include "qmlui/data/kraccountsetuplink.h"
 #include "qmlui/data/krrecorderlink.h"
+#include "qmlui/data/krrecorderterminallink.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krservicelink.h"
 #include "qmlui/data/krsessiontablelink.h"
@@ -60,7 +61,7 @@ private:
     CallLog *m_log;
 };
 
-class FakeSharing : public KrSharingLink
+class FakeSharing : public KrSharingLink, public KrRecorderTerminalLink
 {
 public:
     explicit FakeSharing(CallLog *log) : m_log(log) {}
@@ -303,6 +304,7 @@ public:
     KrSharingLink *sharingClient() override { return &sharing; }
     KrServiceLink *service() override { return &xps; }
     KrRecorderLink *recordDialog() override { return &recorder; }
+    KrRecorderTerminalLink *recorderTerminal() override { return &sharing; }
     KrAccountSetupLink *setup() override { return &setupDialog; }
     KrSessionTableLink *sessionTable() override { return &table; }
     KrWhiteboardLink *whiteboard() override { return hasWhiteboard ? &wb : nullptr; }

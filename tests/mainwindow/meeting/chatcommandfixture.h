@@ -34,20 +34,34 @@ public:
     std::function<void()> duringPinEntry;
 
     void add(const QString &e) { events << e; }
+    // Records the request, which succeeds.
+    KrResult<void> note(const QString &e)
+    {
+        add(e);
+        return {};
+    }
 
     // IChatCommandHost
     bool hasSharingClient() override { return sharing; }
-    long sendChatLine(const QString &call, const QString &text) override { return add(QStringLiteral("chat(%1,%2)").arg(call, text)), 0; }
-    long sendClientCommand(const QString &call, const QString &name, const QString &value) override
+    KrResult<void> sendChatLine(const QString &call, const QString &text) override
     {
-        add(QStringLiteral("command(%1,%2,%3)").arg(call, name, value));
-        return 0;
+        return note(QStringLiteral("chat(%1,%2)").arg(call, text));
     }
-    long sendStatus(const QString &call, const QString &status) override { return add(QStringLiteral("status(%1,%2)").arg(call, status)), 0; }
-    long sendVersion(const QString &call) override { return add(QStringLiteral("version(%1)").arg(call)), 0; }
-    long setLocalModeratorStatus(bool on) override { return add(QStringLiteral("moderator(%1)").arg(on)), 0; }
-    long setPlaybackDuration(qint64 s) override { return add(QStringLiteral("duration(%1)").arg(s)), 0; }
-    long grantControl(const QString &call, bool grant) override { return add(QStringLiteral("grantControl(%1,%2)").arg(call).arg(grant)), 0; }
+    KrResult<void> sendClientCommand(const QString &call, const QString &name, const QString &value) override
+    {
+        return note(QStringLiteral("command(%1,%2,%3)").arg(call, name, value));
+    }
+    KrResult<void> sendStatus(const QString &call, const QString &status) override
+    {
+        return note(QStringLiteral("status(%1,%2)").arg(call, status));
+    }
+    KrResult<void> sendVersion(const QString &call) override { return note(QStringLiteral("version(%1)").arg(call)); }
+    KrResult<void> setLocalModeratorStatus(bool on) override { return note(QStringLiteral("moderator(%1)").arg(on)); }
+    KrResult<void> setPlaybackDuration(qint64 s) override { return note(QStringLiteral("duration(%1)").arg(s)); }
+    KrResult<void> grantControl(const QString &call, bool grant) override
+    {
+        return note(QStringLiteral("grantControl(%1,%2)").arg(call).arg(grant));
+    }
     QString controllerCallGuid() override { return controllerCall; }
     QString presenterCallGuid() override { return presenterCall; }
     bool isLocalModerator() override { return localModerator; }
@@ -63,12 +77,11 @@ public:
     void acceptSupportOffer(const QString &call) override { add(QStringLiteral("acceptSupport(%1)").arg(call)); }
     void withdrawSupport(const QString &call) override { add(QStringLiteral("withdrawSupport(%1)").arg(call)); }
     bool isPinWaitOpen() override { return pinWaitOpen; }
-    long checkSupportPin(const QString &, const QString &value) override
+    KrResult<void> checkSupportPin(const QString &, const QString &value) override
     {
         const bool accepted = !localPin.isEmpty() && Kr::unscramble(value.mid(4)) == localPin;
-        add(QStringLiteral("pinWait(%1)").arg(accepted));
         pinWaitOpen = false;
-        return 0;
+        return note(QStringLiteral("pinWait(%1)").arg(accepted));
     }
     int runPinEntry(QString *pin) override
     {
@@ -97,7 +110,7 @@ public:
     void controlRejected() override { add(QStringLiteral("controlRejected")); }
 
     // IChatReactionHost
-    long applyLocalMute(bool mute) override { return add(QStringLiteral("mute(%1)").arg(mute)), 0; }
+    KrResult<void> applyLocalMute(bool mute) override { return note(QStringLiteral("mute(%1)").arg(mute)); }
     void showInfo(const QString &text) override { add(QStringLiteral("info:") + text); }
     void drawAttention() override { add(QStringLiteral("attention")); }
     void setEmoticonsEnabled(bool on) override { add(QStringLiteral("emoticons(%1)").arg(on)); }
@@ -111,12 +124,12 @@ public:
 
     // ILocalCommandHost
     void restoreWindow() override { add(QStringLiteral("restore")); }
-    long setAudioInLatency(int v) override { return add(QStringLiteral("inLatency(%1)").arg(v)), 0; }
-    long setAudioOutLatency(int v) override { return add(QStringLiteral("outLatency(%1)").arg(v)), 0; }
-    long setGipTolerance(int v) override { return add(QStringLiteral("gipTolerance(%1)").arg(v)), 0; }
-    long setUseGip(bool on) override { return add(QStringLiteral("useGip(%1)").arg(on)), 0; }
-    long setUseJp2k(bool on) override { return add(QStringLiteral("useJp2k(%1)").arg(on)), 0; }
-    long setUseDriver(bool on) override { return add(QStringLiteral("useDriver(%1)").arg(on)), 0; }
+    KrResult<void> setAudioInLatency(int v) override { return note(QStringLiteral("inLatency(%1)").arg(v)); }
+    KrResult<void> setAudioOutLatency(int v) override { return note(QStringLiteral("outLatency(%1)").arg(v)); }
+    KrResult<void> setGipTolerance(int v) override { return note(QStringLiteral("gipTolerance(%1)").arg(v)); }
+    KrResult<void> setUseGip(bool on) override { return note(QStringLiteral("useGip(%1)").arg(on)); }
+    KrResult<void> setUseJp2k(bool on) override { return note(QStringLiteral("useJp2k(%1)").arg(on)); }
+    KrResult<void> setUseDriver(bool on) override { return note(QStringLiteral("useDriver(%1)").arg(on)); }
     void uploadLogsLater() override { add(QStringLiteral("uploadLogs")); }
     void uploadScreenshotLater() override { add(QStringLiteral("uploadScreenshot")); }
     void handleStartOption(const QString &option) override { add(QStringLiteral("option(%1)").arg(option)); }

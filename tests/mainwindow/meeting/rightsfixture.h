@@ -57,10 +57,10 @@ public:
     void grantPresentation(const QString &call, bool g) override { add("grantPresentation(" + call + "," + b(g) + ")"); }
     void requestPresentation() override { add("requestPresentation"); }
     void stopAndWithdrawPresentation() override { add("stopAndWithdraw"); }
-    long showShareDialog(bool a) override
+    KrResult<void> showShareDialog(bool a) override
     {
         add("shareDialog(" + b(a) + ")");
-        return 0;
+        return {};
     }
     void startPresentation(bool a) override { add("startPresentation(" + b(a) + ")"); }
     void pausePresentation() override { add("pausePresentation"); }
@@ -85,19 +85,19 @@ public:
     void removeModerator(const QString &g) override { add("removeModerator(" + g + ")"); }
     void lockMeeting(bool l) override { add("lockMeeting(" + b(l) + ")"); }
     void bridgeMute(const QString &c, const QString &ch, bool m) override { add("bridgeMute(" + c + "," + ch + "," + b(m) + ")"); }
-    long muteAll(const QString &c, bool m, bool mods) override
+    KrResult<void> muteAll(const QString &c, bool m, bool mods) override
     {
         add("muteAll(" + c + "," + b(m) + "," + b(mods) + ")");
-        return 0;
+        return {};
     }
     bool hasPhone() override { return phone; }
     bool isVoiceCallActive() override { return voiceActive; }
     bool isMicMuted() override { return micMuted; }
-    long setMicMute(bool m) override
+    KrResult<void> setMicMute(bool m) override
     {
         micMuted = m;
         add("mic(" + b(m) + ")");
-        return 0;
+        return {};
     }
     void hangUpVoice() override { add("hangUpVoice"); }
     QWidget *dialogParent() override { return nullptr; }

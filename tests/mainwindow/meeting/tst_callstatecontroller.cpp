@@ -66,7 +66,12 @@ public:
     void setVoipRegistered(bool registered, bool) override { events << QStringLiteral("registered(%1)").arg(registered); }
     void playSound(const QString &path, bool) override { events << QStringLiteral("sound:") + path.section(QLatin1Char('/'), -1); }
     void confirmRecordStarted(bool) override {}
-    long confirmPlaybackStarted(bool) override { return recorderDialog ? 0 : long(0x80004005); }
+    KrResult<void> confirmPlaybackStarted(bool) override
+    {
+        if (recorderDialog)
+            return {};
+        return KrError(KrError::NotReady);
+    }
     void showChatNotice(const QString &guid, const QString &text) override { events << guid + QLatin1Char(':') + text; }
     void showPublicChatNotice(const QString &text) override { events << QStringLiteral("public:") + text; }
     void clearChatView() override {}
@@ -381,11 +386,11 @@ private slots:
         Fixture f;
         QCOMPARE(f.controller.SlotRecordStarted(true), 1);
         QCOMPARE(f.controller.SlotRecordStarted(true), 1);
-        QCOMPARE(f.controller.SlotPlaybackStarted(true), long(0x80004005));
+        QCOMPARE(f.controller.SlotPlaybackStarted(true).code(), int(KrError::NotReady));
         QVERIFY(f.controller.isPlaybackInProgress());
-        QCOMPARE(f.controller.SlotPlaybackStarted(true), long(0x80004005));
+        QCOMPARE(f.controller.SlotPlaybackStarted(true).code(), int(KrError::Failed));
         f.host.recorderDialog = true;
-        QCOMPARE(f.controller.SlotPlaybackStarted(false), 0L);
+        QVERIFY(f.controller.SlotPlaybackStarted(false).ok());
         QCOMPARE(f.host.events,
                  (QStringList{"sound:startrec.raw", "{rec}:Recording In Progress", "public:Playback Started",
                               "playbackGuid:{00000000-0000-0000-0000-000000000000}", "public:Playback Stopped"}));

@@ -553,7 +553,7 @@ void TestChatCommandController::voiceCommandWithoutParticipant()
 
 void TestChatCommandController::commandOutput()
 {
-    QCOMPARE(m_controller->SendCommandOutput(QString(), QStringLiteral("a")), 0L);
+    QVERIFY(m_controller->SendCommandOutput(QString(), QStringLiteral("a")).ok());
     m_controller->SendCommandOutput(kOther, QStringLiteral("b"));
     m_controller->SendCommandOutput(QStringLiteral("nonsense"), QStringLiteral("c"));
     m_controller->SendCommandOutput(QUuid().toString(), QStringLiteral("d"));
@@ -584,55 +584,55 @@ void TestChatCommandController::clientVersionOverride()
 void TestChatCommandController::localWords_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<long>("result");
+    QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("events");
     QTest::addColumn<bool>("output");
-    const long fail = KR_E_FAIL;
-    QTest::newRow("VERSION") << "VERSION" << 0L << "" << true;
-    QTest::newRow("version and a word") << "version please" << 0L << "" << true;
-    QTest::newRow("info") << "info" << 0L << "" << true;
-    QTest::newRow("leading blank") << " version" << fail << "" << false;
-    QTest::newRow("mute") << "mute" << 0L << "mute(1)" << false;
-    QTest::newRow("unmute") << "Unmute now" << 0L << "mute(0)" << false;
-    QTest::newRow("open") << "open" << 0L << "restore" << false;
-    QTest::newRow("upgrade") << "upgrade" << 0L << "" << false;
-    QTest::newRow("usegdi 1") << "usegdi 1" << 0L << "useDriver(0)" << false;
-    QTest::newRow("usegdi 0") << "usegdi 0" << 0L << "useDriver(1)" << false;
-    QTest::newRow("usegip not a number") << "usegip x" << 0L << "useGip(0)" << false;
-    QTest::newRow("usejp2k") << "usejp2k 3" << 0L << "useJp2k(1)" << false;
-    QTest::newRow("colortolerance") << "colortolerance  12  13" << 0L << "gipTolerance(12)" << false;
-    QTest::newRow("inlatency") << "inlatency 40" << 0L << "inLatency(40)" << false;
-    QTest::newRow("outlatency") << "OUTLATENCY 60" << 0L << "outLatency(60)" << false;
-    QTest::newRow("debug alone") << "debug" << fail << "" << false;
-    QTest::newRow("start option c:") << "c:s" << 0L << "option(s)" << false;
-    QTest::newRow("start option C=") << "C=rs123" << 0L << "option(rs123)" << false;
-    QTest::newRow("start option with an argument") << "c:s more" << fail << "" << false;
-    QTest::newRow("dump") << "dump" << 0L << "crashReport" << false;
-    QTest::newRow("crash") << "crash" << 0L << "crashReport" << false;
-    QTest::newRow("dump with an argument") << "dump now" << fail << "" << false;
-    QTest::newRow("crash with an argument") << "crash now" << fail << "" << false;
-    QTest::newRow("nc") << "nc" << 0L << "chat(" + kOther + ",Could not find updated exe)" << false;
-    QTest::newRow("uploadlogs") << "uploadlogs" << 0L << "uploadLogs" << false;
-    QTest::newRow("uploadscreenshot") << "uploadscreenshot x" << 0L << "uploadScreenshot" << false;
-    QTest::newRow("emoticons off") << ".emoticons off" << 0L << "emoticons(0)" << false;
-    QTest::newRow("unknown") << "frobnicate" << fail << "" << false;
-    QTest::newRow("empty") << "" << fail << "" << false;
+    QTest::newRow("VERSION") << "VERSION" << true << "" << true;
+    QTest::newRow("version and a word") << "version please" << true << "" << true;
+    QTest::newRow("info") << "info" << true << "" << true;
+    QTest::newRow("leading blank") << " version" << false << "" << false;
+    QTest::newRow("mute") << "mute" << true << "mute(1)" << false;
+    QTest::newRow("unmute") << "Unmute now" << true << "mute(0)" << false;
+    QTest::newRow("open") << "open" << true << "restore" << false;
+    QTest::newRow("upgrade") << "upgrade" << true << "" << false;
+    QTest::newRow("usegdi 1") << "usegdi 1" << true << "useDriver(0)" << false;
+    QTest::newRow("usegdi 0") << "usegdi 0" << true << "useDriver(1)" << false;
+    QTest::newRow("usegip not a number") << "usegip x" << true << "useGip(0)" << false;
+    QTest::newRow("usejp2k") << "usejp2k 3" << true << "useJp2k(1)" << false;
+    QTest::newRow("colortolerance") << "colortolerance  12  13" << true << "gipTolerance(12)" << false;
+    QTest::newRow("inlatency") << "inlatency 40" << true << "inLatency(40)" << false;
+    QTest::newRow("outlatency") << "OUTLATENCY 60" << true << "outLatency(60)" << false;
+    QTest::newRow("debug alone") << "debug" << false << "" << false;
+    QTest::newRow("start option c:") << "c:s" << true << "option(s)" << false;
+    QTest::newRow("start option C=") << "C=rs123" << true << "option(rs123)" << false;
+    QTest::newRow("start option with an argument") << "c:s more" << false << "" << false;
+    QTest::newRow("dump") << "dump" << true << "crashReport" << false;
+    QTest::newRow("crash") << "crash" << true << "crashReport" << false;
+    QTest::newRow("dump with an argument") << "dump now" << false << "" << false;
+    QTest::newRow("crash with an argument") << "crash now" << false << "" << false;
+    QTest::newRow("nc") << "nc" << true << "chat(" + kOther + ",Could not find updated exe)" << false;
+    QTest::newRow("uploadlogs") << "uploadlogs" << true << "uploadLogs" << false;
+    QTest::newRow("uploadscreenshot") << "uploadscreenshot x" << true << "uploadScreenshot" << false;
+    QTest::newRow("emoticons off") << ".emoticons off" << true << "emoticons(0)" << false;
+    QTest::newRow("unknown") << "frobnicate" << false << "" << false;
+    QTest::newRow("empty") << "" << false << "" << false;
 }
 
 void TestChatCommandController::localWords()
 {
     QFETCH(QString, command);
-    QFETCH(long, result);
+    QFETCH(bool, ok);
     QFETCH(QString, events);
     QFETCH(bool, output);
     QString out = QStringLiteral("stale");
-    QCOMPARE(m_interpreter->RunLocalCommand(kOther, command, &out, LocalCommandInterpreter::Source::Local), result);
+    QCOMPARE(m_interpreter->RunLocalCommand(kOther, command, &out, LocalCommandInterpreter::Source::Local).ok(), ok);
     QCOMPARE(joined(m_host->events), events);
     QCOMPARE(out, output ? ClientVersionDescription() : QString());
     // From a peer or the server only the version words run.
     m_host->events.clear();
-    const long remote = m_interpreter->RunLocalCommand(kOther, command, &out, LocalCommandInterpreter::Source::Remote);
-    QCOMPARE(remote, output ? 0L : long(KR_E_FAIL));
+    const KrResult<void> remote =
+        m_interpreter->RunLocalCommand(kOther, command, &out, LocalCommandInterpreter::Source::Remote);
+    QCOMPARE(remote.ok(), output);
     QCOMPARE(m_host->events, QStringList());
 }
 
@@ -641,15 +641,15 @@ void TestChatCommandController::localSettings()
     const auto run = [this](const char *command) {
         return m_interpreter->RunLocalCommand(QString(), QLatin1String(command), nullptr, LocalCommandInterpreter::Source::Local);
     };
-    QVERIFY(run("customvoipip 10.1.1.1 ignored") >= 0);
+    QVERIFY(run("customvoipip 10.1.1.1 ignored").ok());
     QCOMPARE(Kr::settingString(QStringLiteral("custom_voipServerAddress")), QStringLiteral("10.1.1.1"));
-    QVERIFY(run("customvoipip") >= 0);
+    QVERIFY(run("customvoipip").ok());
     QVERIFY(!Kr::settingsStore()->contains(QStringLiteral("custom_voipServerAddress")));
-    QVERIFY(run("debug on") >= 0);
+    QVERIFY(run("debug on").ok());
     QCOMPARE(Kr::settingBool(QStringLiteral("custom_debug")), true);
-    QVERIFY(run("debug ON") >= 0);
+    QVERIFY(run("debug ON").ok());
     QCOMPARE(Kr::settingBool(QStringLiteral("custom_debug"), true), false);
-    QVERIFY(run("testsvr test.example") >= 0);
+    QVERIFY(run("testsvr test.example").ok());
     QCOMPARE(Kr::settingString(QStringLiteral("custom_voipTestServerAddress")), QStringLiteral("test.example"));
     Kr::removeSetting(QStringLiteral("custom_voipTestServerAddress"));
 }
@@ -661,16 +661,16 @@ void TestChatCommandController::customVoicePasswordGoesToSecretStore()
     };
     const QString key = QStringLiteral("custom_voipPassword");
     const QString name = KrSecretStore::nameOf(Kr::settingsApplicationName(), key);
-    QVERIFY(run("customvoippwd s3cret") >= 0);
+    QVERIFY(run("customvoippwd s3cret").ok());
     QCOMPARE(m_secrets.secrets.value(name), QStringLiteral("s3cret"));
     QCOMPARE(Kr::settingString(key), Kr::secretMarker());
     QCOMPARE(Kr::scrambledSettingString(key), QStringLiteral("s3cret"));
-    QVERIFY(run("customvoippwd") >= 0);
+    QVERIFY(run("customvoippwd").ok());
     QVERIFY(m_secrets.secrets.isEmpty());
     QVERIFY(!Kr::settingsStore()->contains(key));
     // Without a secret store the password is not kept anywhere.
     m_secrets.available = false;
-    QCOMPARE(run("customvoippwd s3cret"), long(KR_E_FAIL));
+    QCOMPARE(run("customvoippwd s3cret").code(), int(KrError::NotReady));
     m_secrets.available = true;
     QVERIFY(!Kr::settingsStore()->contains(key));
     QVERIFY(m_secrets.secrets.isEmpty());

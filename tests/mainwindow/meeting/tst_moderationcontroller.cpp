@@ -142,7 +142,7 @@ private slots:
         f.autoAccept.setChecked(true);
         f.rights.SlotCVMediaRequested(callGuid(2), RightsController::HAND, true);
         QCOMPARE(f.sent(), QString()); // an ordinary participant cannot accept
-        QCOMPARE(f.moderation.MuteRemoteParticipant(sam, false), KR_E_FAIL);
+        QVERIFY(!f.moderation.MuteRemoteParticipant(sam, false).ok());
 
         f.session.setLocalModerator(true);
         f.host.events.clear();
@@ -221,18 +221,18 @@ private slots:
         CParticipant *sam = f.enter(2, QStringLiteral("Sam"));
         sam->setAttribute(EParticipantAttribute::HandRaiseAccepted, true);
         host.watched = sam;
-        QCOMPARE(moderation.GrantHand(callGuid(2), false), 0);
+        QVERIFY(moderation.GrantHand(callGuid(2), false).ok());
         QCOMPARE(lines(host.only({"accepted=", "grantMedia"})),
                  QStringLiteral("accepted=0 | grantMedia(%1,%2,0)").arg(callGuid(2), kHand));
         host.client = false;
-        QCOMPARE(moderation.GrantHand(callGuid(2), true), KR_E_FAIL);
+        QVERIFY(!moderation.GrantHand(callGuid(2), true).ok());
     }
 
     // Mute all spares moderators, unmute all includes them; without the right nothing is sent.
     void muteAll()
     {
         Moderation f;
-        QCOMPARE(f.moderation.MuteAll(true, false), KR_E_FAIL);
+        QVERIFY(!f.moderation.MuteAll(true, false).ok());
         f.host.cModerator = true;
         f.moderation.SlotActionMuteAll();
         f.moderation.SlotActionUnMuteAll();
@@ -258,7 +258,7 @@ private slots:
                 items << a->text() + (a->font().bold() ? QStringLiteral("*") : QString());
         QCOMPARE(lines(items), QStringLiteral("Click to grant/revoke privilege | Sam (Mod)* | Eve"));
 
-        QCOMPARE(f.moderation.GrantRevokeModerator(clientGuid(3)), KR_E_FAIL);
+        QVERIFY(!f.moderation.GrantRevokeModerator(clientGuid(3)).ok());
         f.local()->setAttribute(EParticipantAttribute::Host, true);
         f.moderation.GrantRevokeModerator(clientGuid(3).toLower());
         f.moderation.GrantRevokeModerator(clientGuid(2));

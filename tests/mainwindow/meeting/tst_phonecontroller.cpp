@@ -43,16 +43,18 @@ public:
     void setSpeakerGain(int gain) override { calls << QStringLiteral("speaker %1").arg(gain); }
     bool canSetMicGain() override { return true; }
     bool canSetSpeakerGain() override { return false; }
-    int setRegistered(bool registered, bool force) override
+    KrResult<void> setRegistered(bool registered, bool force) override
     {
         calls << QStringLiteral("register %1 %2").arg(registered).arg(force);
-        return 0;
+        return {};
     }
     void resetVoipServer() override { calls << QStringLiteral("reset"); }
-    int transferCall(int call, const QString &destination) override
+    KrResult<void> transferCall(int call, const QString &destination) override
     {
         calls << QStringLiteral("transfer %1 %2").arg(call).arg(destination);
-        return transferResult;
+        if (transferResult < 0)
+            return KrError(KrError::Failed, QString::number(transferResult));
+        return {};
     }
 };
 
@@ -85,8 +87,8 @@ public:
     bool phoneEnabled = true;
     bool isSpeakerPhoneConfigured() override { return speakerPhoneConfigured; }
     bool speakerPhoneConfigured = false;
-    int setPhoneEnabled(bool) override { return 0; }
-    int validateAccountAtStartup() override { return 0; }
+    KrResult<bool> setPhoneEnabled(bool) override { return true; }
+    KrResult<void> validateAccountAtStartup() override { return {}; }
     void applyAudioDevices() override { calls << QStringLiteral("devices"); }
     void scheduleNetworkInit() override { calls << QStringLiteral("network init"); }
     void showAudioTuningWizard() override {}
@@ -273,22 +275,22 @@ private slots:
         Fixture f;
         f.number.setText(QStringLiteral("12"));
         // Outside a call the key goes into the number field.
-        const int typed = f.phone.PressDialPadKey(key, true);
+        const KrResult<bool> typed = f.phone.PressDialPadKey(key, true);
         if (tone < 0) {
-            QCOMPARE(typed, KR_E_FAIL);
+            QCOMPARE(typed.code(), int(KrError::InvalidArgument));
             QCOMPARE(f.number.text(), QStringLiteral("12"));
             return;
         }
-        QCOMPARE(typed, 1);
+        QCOMPARE(typed.valueOr(true), false);
         QCOMPARE(f.number.text(), QStringLiteral("12") + QLatin1Char(key));
         // A read-only field stays as it is.
         f.number.setReadOnly(true);
-        QCOMPARE(f.phone.PressDialPadKey(key, true), 1);
+        QCOMPARE(f.phone.PressDialPadKey(key, true).valueOr(true), false);
         QCOMPARE(f.number.text(), QStringLiteral("12") + QLatin1Char(key));
         // During a call the tone goes to the current call, and the field is not touched.
         f.number.setReadOnly(false);
         f.voice.active = true;
-        QCOMPARE(f.phone.PressDialPadKey(key, false), 0);
+        QCOMPARE(f.phone.PressDialPadKey(key, false).valueOr(false), true);
         QCOMPARE(f.voice.calls, QStringList{QStringLiteral("tone -1 %1 0").arg(tone)});
         QCOMPARE(f.number.text(), QStringLiteral("12") + QLatin1Char(key));
     }
@@ -313,7 +315,7 @@ private slots:
         f.voice.present = false;
         f.speaker.setValue(70);
         QCOMPARE(f.voice.calls.size(), 2);
-        QCOMPARE(f.phone.SetVoipRegistered(true, false), KR_E_FAIL);
+        QVERIFY(!f.phone.SetVoipRegistered(true, false).ok());
     }
 
     void voiceMail_data()
@@ -358,13 +360,13 @@ private slots:
         QSettings *store = Kr::settingsStore();
         const auto stored = [store] { return store->value(QStringLiteral("dockTqphoneRecentDialList")).toStringList(); };
         QAbstractItemModel *model = f.number.completer()->model();
-        QCOMPARE(f.phone.AddRecentDialNumber(QStringLiteral("201")), 0);
-        QCOMPARE(f.phone.AddRecentDialNumber(QStringLiteral("Room.B")), 0);
-        QCOMPARE(f.phone.AddRecentDialNumber(QStringLiteral("room.b")), 0); // another letter case: not again
+        QVERIFY(f.phone.AddRecentDialNumber(QStringLiteral("201")).ok());
+        QVERIFY(f.phone.AddRecentDialNumber(QStringLiteral("Room.B")).ok());
+        QVERIFY(f.phone.AddRecentDialNumber(QStringLiteral("room.b")).ok()); // another letter case: not again
         QCOMPARE(stored(), (QStringList{QStringLiteral("Room.B"), QStringLiteral("201")}));
         QCOMPARE(model->rowCount(), 2);
         QCOMPARE(f.number.completer()->completionMode(), QCompleter::InlineCompletion);
-        QCOMPARE(f.phone.AddRecentDialNumber(QStringLiteral("clear")), 0);
+        QVERIFY(f.phone.AddRecentDialNumber(QStringLiteral("clear")).ok());
         QVERIFY(stored().isEmpty());
         QCOMPARE(model->rowCount(), 0);
 
@@ -372,7 +374,7 @@ private slots:
         FakeVoice voice;
         FakeWindowHost host;
         PhoneController bare(host, host, voice);
-        QCOMPARE(bare.AddRecentDialNumber(QStringLiteral("201")), KR_E_FAIL);
+        QVERIFY(!bare.AddRecentDialNumber(QStringLiteral("201")).ok());
     }
 
     void internetAvailability()
@@ -417,15 +419,15 @@ private slots:
     {
         Fixture f;
         f.host.transferAnswer = QString(); // cancelled
-        QCOMPARE(f.phone.TransferCall(0), KR_E_FAIL);
+        QVERIFY(!f.phone.TransferCall(0).ok());
         QVERIFY(f.voice.calls.isEmpty());
         f.host.transferAnswer = QStringLiteral("301");
-        QVERIFY(f.phone.TransferCall(0) < 0);
+        QVERIFY(!f.phone.TransferCall(0).ok());
         QCOMPARE(f.voice.calls, QStringList{QStringLiteral("transfer 0 301")});
         QCOMPARE(m_seam.asked.size(), 1);
         QVERIFY(m_seam.asked.at(0).contains(QLatin1String("301")));
         f.voice.transferResult = 0;
-        QCOMPARE(f.phone.TransferCall(0), 0);
+        QVERIFY(f.phone.TransferCall(0).ok());
         QCOMPARE(m_seam.asked.size(), 1);
     }
 };

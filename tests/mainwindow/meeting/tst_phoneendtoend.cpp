@@ -105,8 +105,8 @@ public:
     bool isPhoneEnabled() override { return true; }
     bool isSpeakerPhoneConfigured() override { return speakerPhoneConfigured; }
     bool speakerPhoneConfigured = false;
-    int setPhoneEnabled(bool) override { return 0; }
-    int validateAccountAtStartup() override { return 0; }
+    KrResult<bool> setPhoneEnabled(bool) override { return true; }
+    KrResult<void> validateAccountAtStartup() override { return {}; }
     void applyAudioDevices() override {}
     void scheduleNetworkInit() override {}
     void showAudioTuningWizard() override {}
@@ -259,7 +259,7 @@ private slots:
 
         // The engine refuses the transfer: the user is told, the call stays.
         m_seam.asked.clear();
-        QVERIFY(controller.TransferCall(0) < 0);
+        QVERIFY(!controller.TransferCall(0).ok());
         QCOMPARE(m_seam.asked.size(), 1);
         QVERIFY(m_seam.asked.at(0).contains(QLatin1String("301")));
         QVERIFY(disconnected.isEmpty());

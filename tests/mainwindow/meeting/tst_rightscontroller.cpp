@@ -160,8 +160,8 @@ private slots:
     {
         Rights f;
         f.answers.answers << QMessageBox::Yes << QMessageBox::No;
-        QCOMPARE(f.rights.SlotActionStartPresentation(), 0L);
-        QCOMPARE(f.rights.SlotActionStartPresentation(), 0L);
+        QVERIFY(f.rights.SlotActionStartPresentation().ok());
+        QVERIFY(f.rights.SlotActionStartPresentation().ok());
         QCOMPARE(lines(f.asked.list), QStringLiteral("ask:Request presentation? | ask:Request presentation?"));
         QCOMPARE(lines(f.host.only({"requestPresentation", "shareDialog", "grant"})), QStringLiteral("requestPresentation"));
         // Start/stop with the right revokes it; without a sharing client nothing happens.
@@ -170,8 +170,8 @@ private slots:
         f.rights.SlotActionStartStopPresentation();
         QCOMPARE(lines(f.host.events), QStringLiteral("grantPresentation(%1,0)").arg(kLocalCall));
         f.host.client = false;
-        QCOMPARE(f.rights.SlotActionStartPresentation(), KR_E_FAIL);
-        QCOMPARE(f.rights.SlotActionStopPresentation(), KR_E_FAIL);
+        QVERIFY(!f.rights.SlotActionStartPresentation().ok());
+        QVERIFY(!f.rights.SlotActionStopPresentation().ok());
     }
 
     // Remote support with a PIN: the box waits for the supporter's PIN; the right PIN accepts,
@@ -218,7 +218,8 @@ private slots:
         QVERIFY(!f.rights.isPinWaitOpen());
         // Once decided, a later PIN (even the right one) and the old time-out do nothing.
         f.host.events.clear();
-        QCOMPARE(f.rights.CheckRemotePin(kSupporter, QStringLiteral("PIN=") + Kr::scramble(QStringLiteral("4711x"))), KR_E_FAIL);
+        QCOMPARE(f.rights.CheckRemotePin(kSupporter, QStringLiteral("PIN=") + Kr::scramble(QStringLiteral("4711x"))).code(),
+                 int(KrError::Failed));
         f.clock.advance(120000);
         QVERIFY(f.host.only(kSupportEffects).isEmpty());
     }
@@ -228,7 +229,8 @@ private slots:
     {
         Rights f;
         f.storeAutoMode(true, QStringLiteral("2468"));
-        QCOMPARE(f.rights.CheckRemotePin(kSupporter, QStringLiteral("PIN=") + Kr::scramble(QStringLiteral("2468"))), KR_E_FAIL);
+        QCOMPARE(f.rights.CheckRemotePin(kSupporter, QStringLiteral("PIN=") + Kr::scramble(QStringLiteral("2468"))).code(),
+                 int(KrError::Failed));
         QVERIFY(f.host.only(kSupportEffects).isEmpty());
         f.supportOffered();
         f.host.events.clear();
