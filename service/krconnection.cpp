@@ -5,11 +5,14 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QSaveFile>
 #include <QtCore/QScopedValueRollback>
 #include <QtCore/QTimer>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <unistd.h>
 
 #include "app/core/kr.h"
 #include "platform/krresult.h"
@@ -86,6 +89,60 @@ QString withoutLineBreaks(QString text)
 QString pathForRequest(const QString &path)
 {
     return withoutLineBreaks(path.trimmed().replace(QLatin1Char(' '), QLatin1Char('+')));
+}
+
+// The path through which an open file's descriptor can be linked into a folder.
+QByteArray descriptorPath(int fd)
+{
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+}
+
+// A new file's download goes to an unnamed file in the target's folder, which takes the target's
+// name only once complete: a failed download leaves nothing behind, as with QSaveFile, but the
+// completed one is not synced to the disk first, as nothing earlier is at stake (a replacement of
+// an existing file still is, so that a crash cannot cost the earlier copy). Null when the folder's
+// file system or the system cannot make such files; the caller then uses QSaveFile.
+QFile *openUnnamedBeside(const QString &target)
+{
+    const QFileInfo info(target);
+    if (info.exists() || info.isSymLink())
+        return nullptr;
+    const int fd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    auto *file = new QFile;
+    if (::access(descriptorPath(fd).constData(), F_OK) != 0 ||
+        !file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        delete file;
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+// Gives the complete unnamed file the target's name; one that appeared there meanwhile is replaced.
+bool nameUnnamed(QFile *file, const QString &target)
+{
+    if (!file->flush())
+        return false;
+    const QByteArray from = descriptorPath(file->handle());
+    const QByteArray to = QFile::encodeName(target);
+    if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno != EEXIST)
+        return false;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QByteArray temporary = to + ".part" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            if (::rename(temporary.constData(), to.constData()) == 0)
+                return true;
+            ::unlink(temporary.constData());
+            return false;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 } // namespace
 
@@ -281,6 +338,7 @@ void KrConnection::prepareTransfer(const QString &path, int command, const QStri
     m_requester = requester;
     delete m_transferFile;
     m_transferFile = nullptr;
+    m_unnamedDownload = false;
 }
 
 // Takes the file; when it does not open, shows the coded error and ends the exchange as after a
@@ -299,7 +357,7 @@ long KrConnection::openTransferFile(QFileDevice *file, QIODevice::OpenMode mode,
     return KR_S_OK;
 }
 
-// The downloaded file is synced to the disk before it takes its place. Starting the writeback of
+// A replaced file's download is synced to the disk before it takes its place. Starting the writeback of
 // what has arrived while the rest is still coming leaves that sync little to wait for (on a fast
 // link it waited longer than the transfer took).
 void KrConnection::startWriteback()
@@ -343,11 +401,17 @@ long KrConnection::downloadFile(const QString &path, int command, const QString 
     prepareTransfer(path, command, localFile, progress, requester, data);
     // Written beside the target and put in its place only when the whole file arrived, so a
     // failed download leaves neither a partial file nor a damaged earlier copy.
-    if (KR_FAILED(openTransferFile(new QSaveFile(localFile), QIODevice::WriteOnly,
-                                   tr("Could not open %1 for writing because it may already be in use by another "
-                                      "application or insufficient file permissions.")
-                                       .arg(localFile))))
+    if (QFile *unnamed = openUnnamedBeside(localFile)) {
+        m_transferFile = unnamed;
+        m_unnamedDownload = true;
+        m_writebackFrom = 0;
+        m_notWrittenBack = 0;
+    } else if (KR_FAILED(openTransferFile(new QSaveFile(localFile), QIODevice::WriteOnly,
+                                          tr("Could not open %1 for writing because it may already be in use by "
+                                             "another application or insufficient file permissions.")
+                                              .arg(localFile)))) {
         return KR_E_FAIL;
+    }
     sendWhenConnected();
     return KR_S_OK;
 }
@@ -620,7 +684,7 @@ void KrConnection::takeBodyBytes(const char *data, qint64 length)
             // A full disk or the like: the file is abandoned and the exchange ends.
             m_downloadFailed = true;
             m_cancel = true;
-        } else if (m_transferFile && (m_notWrittenBack += length) >= kWritebackPiece) {
+        } else if (m_transferFile && !m_unnamedDownload && (m_notWrittenBack += length) >= kWritebackPiece) {
             startWriteback();
         }
     } else {
@@ -752,10 +816,14 @@ void KrConnection::SlotSendHttpResponse()
             else if (!complete)
                 save->cancelWriting();
         } else {
+            // An unnamed download that is not complete goes with its descriptor.
+            if (m_unnamedDownload && complete && !nameUnnamed(static_cast<QFile *>(m_transferFile), m_localFile))
+                m_downloadFailed = true;
             m_transferFile->close();
         }
         delete m_transferFile;
         m_transferFile = nullptr;
+        m_unnamedDownload = false;
         if (m_status != 200 || unfinished || (download && (!complete || m_downloadFailed))) {
             m_body = QStringLiteral("<error>error</error>");
         } else if (download) {

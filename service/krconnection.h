@@ -167,6 +167,8 @@ private:
     qint64 m_fileSize = 0;
     qint64 m_uploaded = 0;
     QFileDevice *m_transferFile = nullptr;
+    // The download goes to an unnamed file that is named when complete (not a QSaveFile).
+    bool m_unnamedDownload = false;
     qint64 m_writebackFrom = 0; // a download's bytes before this offset are on their way to the disk
     qint64 m_notWrittenBack = 0;
     QString m_localFile;

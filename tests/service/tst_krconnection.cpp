@@ -400,6 +400,21 @@ private slots:
         QFile f(earlier);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.size(), qint64(okSize));
+        // A new file is made as any other (the usual permissions); a complete download over an
+        // earlier copy replaces it.
+        QFile probe(dir.filePath(QStringLiteral("probe")));
+        QVERIFY(probe.open(QIODevice::WriteOnly));
+        QCOMPARE(QFileInfo(earlier).permissions(), probe.permissions());
+        QFile old(dir.filePath(QStringLiteral("old.bin")));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        Owner replacing;
+        KrConnection::create(&replacing, m_host, sim.port(), false, false, nullptr, QVariant())
+            ->downloadFile(QStringLiteral("/ok"), 28, old.fileName(), nullptr, nullptr, QVariant());
+        QVERIFY(replacing.waitFor(1));
+        QCOMPARE(replacing.responses[0].body, QStringLiteral("<status>ok</status>"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), patternBytes(okSize));
     }
 
     // A file that cannot be opened: the coded error, then the exchange ends as after a time-out.
