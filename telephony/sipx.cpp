@@ -1,6 +1,7 @@
 #include "telephony/sipx.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 
 #include <bctoolbox/logging.h>
@@ -18,6 +19,55 @@ sipx *g_engine = nullptr;
 
 // The library's own log goes to its file only, never to standard output.
 void quietLog(const char *, BctbxLogLevel, const char *, va_list) {}
+
+// The voice library's PulseAudio back end drops its last reference to a stopped stream without
+// holding its connection's lock. A capture stream still holding sound the server shared with this
+// process (shared memory) then queues the release of those blocks on the connection while the
+// connection's own thread is writing the call's playback to it, and PulseAudio aborts the process
+// on the broken send queue. That happens on whichever thread stops a call's audio: a device
+// switch, a hang-up. Without shared memory the server sends the sound inline, and a stream that
+// goes sends nothing. The process's PulseAudio clients read this configuration: the user's own
+// (the file PulseAudio would read, and its drop-in folder), then shared memory off. Set before
+// the library's first connection, which lasts as long as the process.
+void keepPulseAudioOffSharedMemory(const QString &folder)
+{
+    static bool s_done = false;
+    if (s_done)
+        return;
+    s_done = true;
+    const QString path = folder + QStringLiteral("pulse-client.conf");
+    // A program started from here inherits the setting: its file is never its own user's.
+    QString own = qEnvironmentVariable("PULSE_CLIENTCONFIG");
+    if (QFileInfo(own).canonicalFilePath() == QFileInfo(path).canonicalFilePath())
+        own.clear();
+    if (own.isEmpty()) {
+        const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+        const QStringList candidates = {
+            (xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : xdg) + QStringLiteral("/pulse/client.conf"),
+            QDir::homePath() + QStringLiteral("/.pulse/client.conf"), QStringLiteral("/etc/pulse/client.conf")};
+        for (const QString &candidate : candidates) {
+            if (QFileInfo(candidate).isFile()) {
+                own = candidate;
+                break;
+            }
+        }
+    }
+    QByteArray text;
+    if (!own.isEmpty() && QFileInfo(own).isFile()) {
+        text += ".include " + QFile::encodeName(own) + '\n';
+        const QDir dropIns(own + QStringLiteral(".d"));
+        for (const QString &name : dropIns.entryList({QStringLiteral("*.conf")}, QDir::Files, QDir::Name))
+            text += ".include " + QFile::encodeName(dropIns.filePath(name)) + '\n';
+    }
+    text += "enable-shm = no\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()) {
+        KrLog::log(QStringLiteral("VoIP: could not write %1; the sound server may share memory").arg(path), 0);
+        return;
+    }
+    file.close();
+    qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(path));
+}
 
 sipx *engineOf(LinphoneCore *core)
 {
@@ -127,6 +177,7 @@ int sipx::startStack()
     // configuration file in clear, and every start begins from the engine's own settings anyway.
     // A file an older run left (with its saved password) goes.
     QFile::remove(base + QStringLiteral("linphonerc"));
+    keepPulseAudioOffSharedMemory(base);
     m_core = linphone_factory_create_core_3(factory, nullptr, nullptr, nullptr);
     // The library installs its standard-output handler with the core; the file handler stays.
     bctbx_set_log_handler(quietLog);

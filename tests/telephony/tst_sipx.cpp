@@ -134,6 +134,21 @@ QMap<int, QString> infoRequests(const QString &trace)
     return requests;
 }
 
+// Mappings of memory this process shares with the sound server (PulseAudio's memfd or POSIX
+// shared memory segments).
+QStringList pulseSharedMemory()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("unreadable /proc/self/maps")};
+    QStringList found;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (line.contains("memfd:pulseaudio") || line.contains("pulse-shm-"))
+            found << QString::fromUtf8(line);
+    }
+    return found;
+}
+
 QString local(quint16 port) { return QStringLiteral("127.0.0.1:%1").arg(port); }
 QString uas(quint16 port) { return QStringLiteral("127.0.0.2:%1").arg(port); }
 } // namespace
@@ -628,6 +643,48 @@ private slots:
             return;
         // The switches are local: the far end got the one INVITE of the call.
         QCOMPARE(callee.messages().count(QStringLiteral("INVITE sip:")), 1);
+        m_engine->SlotVoipHangUp(-1);
+        QVERIFY(callee.waitForExit(5000));
+    }
+
+    // Many switches in one call, with sound going both ways: each restarts the call's audio on
+    // the device thread while the sound library's own threads carry the running streams; the
+    // process lives through all of them and the call still sounds on the last device. The sound
+    // comes and goes without memory shared with the sound server: the voice library frees a
+    // stopped capture stream without its connection's lock, which with shared memory sends on
+    // the connection from the stopping thread while the connection's own thread writes to it
+    // (PulseAudio then aborts the process, now and then, on a busy machine).
+    void speakerphoneSwitchedOverAndOverDuringACall()
+    {
+        QVERIFY(m_pulse.playNoise());
+        QCOMPARE(m_engine->selectMic(deviceNamed(m_engine->micDeviceNames(), "KrLineIn"), false), 0);
+        const QStringList speakers = m_engine->speakerDeviceNames();
+        QVERIFY(m_engine->selectSpeaker(deviceNamed(speakers, "KrSpeaker"), false) >= 0);
+        QCOMPARE(m_engine->selectRinger(deviceNamed(speakers, "KrRinger"), false), 0);
+        QUdpSocket rtp;
+        QVERIFY(rtp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        Sipp callee;
+        QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
+        QVERIFY(dialSipp(callee) >= 0);
+        RtpNoise noise(rtp, callee.messages());
+        QVERIFY2(noise.valid(), qPrintable(callee.messages()));
+        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_speaker")}, 30000);
+        constexpr int kRounds = 16;
+        for (int round = 1; round <= kRounds; ++round) {
+            const bool on = round % 2 == 1;
+            QCOMPARE(m_engine->setSpeakerphoneMode(on), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_engine->isSwitchingDevices(), 30000);
+            // A few turns of the running call between two switches.
+            QTest::qWait(20);
+        }
+        QCOMPARE(m_engine->unguardedEngineUses(), 0);
+        QCOMPARE(m_engine->stalledDeviceSwitches(), 0);
+        QCOMPARE(pulseSharedMemory(), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_speaker")}, 30000);
+        double level = 0;
+        for (int i = 0; i < 10 && level < 1000; ++i)
+            level = PulseServer::sinkLevel(QStringLiteral("kr_speaker"), 1500);
+        QVERIFY2(level >= 1000, qPrintable(QString::number(level)));
         m_engine->SlotVoipHangUp(-1);
         QVERIFY(callee.waitForExit(5000));
     }
