@@ -109,8 +109,12 @@ bool fitsInBox(const TileImage &tile, int mask, quint32 limit)
 #endif
     for (quint32 y = 0; y < tile.height; ++y) {
         const uchar *p = tile.pixels + quint64(y) * tile.bytesPerLine;
-        quint32 i = 0;
-        for (; i + lanes <= rowBytes; i += lanes) {
+        // A row of at least 48 bytes ends on 48 bytes that overlap the ones before: they start
+        // on a pixel too (rows and 48 are whole pixels), so each lane keeps its component.
+        const quint32 blocks = rowBytes / lanes;
+        const bool overlap = blocks && rowBytes % lanes;
+        for (quint32 n = 0; n < blocks + (overlap ? 1 : 0); ++n) {
+            const quint32 i = n < blocks ? n * lanes : rowBytes - lanes;
 #if defined(__SSE2__)
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 16));
@@ -128,8 +132,8 @@ bool fitsInBox(const TileImage &tile, int mask, quint32 limit)
             }
 #endif
         }
-        // The pixels behind the last whole 48 bytes (i lies on a pixel).
-        for (; i < rowBytes; i += step) {
+        // A row under 48 bytes, pixel by pixel.
+        for (quint32 i = blocks ? rowBytes : 0; i < rowBytes; i += step) {
             for (int c = 0; c < 3; ++c) {
                 least[c] = qMin(least[c], int(p[i + c]));
                 most[c] = qMax(most[c], int(p[i + c]));
