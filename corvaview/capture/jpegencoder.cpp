@@ -106,13 +106,10 @@ bool toRgb(const uchar *pixels, int bits, quint32 width, quint32 height, quint32
             break;
         }
         case 16:
-            // Each component to the middle of its step of 8: a 16-bit viewer keeps the top five
-            // bits of what it decodes, so JPEG's small errors either way fall back on the step
-            // (from its bottom, every error below it fell a whole step).
             for (quint32 x = 0; x < width; ++x, s += 2, d += 3) {
-                d[0] = uchar(((s[1] & 0x7C) << 1) | 4);
-                d[1] = uchar(((s[0] >> 2) & 0x38) | (s[1] << 6) | 4);
-                d[2] = uchar((s[0] << 3) | 4);
+                d[0] = uchar((s[1] & 0x7C) << 1);
+                d[1] = uchar(((s[0] >> 2) & 0x38) | (s[1] << 6));
+                d[2] = uchar(s[0] << 3);
             }
             break;
         case 8:

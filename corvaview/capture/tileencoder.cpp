@@ -54,22 +54,6 @@ bool busyChroma(const TileImage &tile)
     return blocks && spread > quint64(kBusyChroma) * 32 * blocks;
 }
 
-// Whether a 16-bit tile at a level under 8 is a photo, which goes to JPEG before zlib: its rows
-// repeat some of their pixels but not half (text and window furniture repeat more, noise next
-// to nothing). Deflated, a photo keeps nearly all of its 16 bits a pixel; its JPEG is about a
-// third of that, a little under the 16 bits' own fidelity, in less time. Level 8 keeps its
-// depth exact.
-bool photoAt16Bits(const TileEncoder::Settings &settings, const TileImage &tile)
-{
-    if (tile.bitsPerPixel != 16 || settings.quality != 4 || tile.width < 2)
-        return false;
-    quint32 share = 0;
-    for (quint32 y = 0; y < tile.height; ++y)
-        share += RepeatShare(tile.pixels + quint64(y) * tile.bytesPerLine, tile.width * 2, 2);
-    share /= tile.height;
-    return share >= NoiseRepeats && share < FlatRepeats;
-}
-
 int maskOf(int bits)
 {
     return bits >= 8 ? 0xFF : (0xFF << (8 - qMax(0, bits))) & 0xFF;
@@ -356,8 +340,6 @@ long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, qu
         return KR_S_OK;
     };
     if (tile.bitsPerPixel < 24) {
-        if (photoAt16Bits(settings, tile) && KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
-            return take(CodecJpeg, m_jpeg);
         if (KR_SUCCEEDED(tryZlib(tile, budget, RawCoding::ByContent)))
             return take(CodecZlib, m_zlib);
         if (KR_SUCCEEDED(tryJpeg(settings, tile, budget)))

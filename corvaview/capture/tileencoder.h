@@ -1,8 +1,7 @@
 #pragma once
 // TileEncoder: picks the codec of each tile within its byte budget.
 //
-// Tiles under 24 bits: zlib, else JPEG from the level's start quality down in steps of 10; a
-// photo's tile of 16 bits at level 4 tries JPEG first.
+// Tiles under 24 bits: zlib, else JPEG from the level's start quality down in steps of 10.
 // Tiles of 24 and 32 bits: their exact colours are counted first (up to 255).
 // - With a fixed palette (levels 1 and 2 with the palette codec): the palette codec, then JPEG,
 //   then zlib.

@@ -127,10 +127,6 @@ private slots:
             {"1 text at 4 bits", 1, false, testimages::Text, 2, 4, -1, 0},
             // Noise over the budget at 16 bits goes to JPEG from the 5-5-5 rows.
             {"4 noise at 16 bits", 4, false, testimages::Noise, 3, 0, -1, 8},
-            // A photo at 16 bits goes to JPEG first; its components go in at the middle of their
-            // steps, so that JPEG's small errors below them do not cost the viewer a whole step.
-            {"4 photo at 16 bits", 4, false, testimages::Photo, 3, 0, -1, 33},
-            {"4 desktop at 16 bits", 4, false, testimages::Desktop, 2, 16, -1, 0},
         };
         for (const Row &r : rows)
             QTest::newRow(r.name) << r.level << r.gip << r.kind << r.codec << r.exactBits << r.errorBound << r.psnr;
