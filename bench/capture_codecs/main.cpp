@@ -18,7 +18,8 @@
 // has it), summed over the four kinds. The times are then measured again, ours and that setting
 // in turns, and the medians of the rounds summed, so that a machine's load moves both alike. Every level is measured, with and without the palette
 // codec. A line a kind gives what one JFIF image a 60 x 33 tile costs against one image a frame
-// (the tile format's own cost, the same JPEG encoder and quality on both sides).
+// (the tile format's own cost, the same JPEG encoder and quality on both sides), and what a zlib
+// stream a tile costs against one stream a frame (its cost where a tile is lossless).
 //
 // The last line: "level 4 palette off: CPU <x>, bytes <y>; worst, level <n> palette <on/off>: CPU
 // <x>, bytes <y>": the default (level 4 without the palette codec, as the client starts) and the
@@ -62,6 +63,7 @@ extern "C" {
 #include <vector>
 #include <unistd.h>
 #include <libdeflate.h>
+#include <zlib.h>
 
 using namespace KR;
 
@@ -758,6 +760,50 @@ FormatCost tileFormatCost(const Frame &frame, int quality)
     return {tilesMs / wholeMs, tileBytes / whole, tileBytes / 1024, whole / 1024.0};
 }
 
+// What the tile format costs a lossless frame: the frame's rows at 24 bits deflated by zlib at
+// level 6 with a stream of their own a 60 x 33 tile (as ours sends them), against one stream
+// through all the tiles in the order they are sent (as a peer keeps one stream a connection).
+// Bytes of the tiles' streams against the one stream.
+double losslessTileCost(const Frame &frame)
+{
+    std::vector<uchar> tile(60 * 33 * 3);
+    std::vector<uchar> out(compressBound(uLong(tile.size())));
+    std::vector<uchar> wholeOut(size_t(kWidth) * kHeight * 4);
+    z_stream whole{};
+    if (deflateInit(&whole, 6) != Z_OK)
+        return 0;
+    whole.next_out = wholeOut.data();
+    whole.avail_out = uInt(wholeOut.size());
+    double tileBytes = 0;
+    for (int y0 = 0; y0 < kHeight; y0 += 33) {
+        for (int x0 = 0; x0 < kWidth; x0 += 60) {
+            const int w = qMin(60, kWidth - x0), h = qMin(33, kHeight - y0);
+            uchar *d = tile.data();
+            for (int y = y0; y < y0 + h; ++y) {
+                for (int x = x0; x < x0 + w; ++x) {
+                    const quint32 p = frame[y * kWidth + x];
+                    *d++ = uchar(p);
+                    *d++ = uchar(p >> 8);
+                    *d++ = uchar(p >> 16);
+                }
+            }
+            const uInt n = uInt(d - tile.data());
+            uLongf length = uLongf(out.size());
+            if (compress2(out.data(), &length, tile.data(), n, 6) != Z_OK)
+                return 0;
+            tileBytes += length;
+            whole.next_in = tile.data();
+            whole.avail_in = n;
+            if (deflate(&whole, Z_NO_FLUSH) != Z_OK)
+                return 0;
+        }
+    }
+    const bool done = deflate(&whole, Z_FINISH) == Z_STREAM_END;
+    const double wholeBytes = double(whole.total_out);
+    deflateEnd(&whole);
+    return done && wholeBytes > 0 ? tileBytes / wholeBytes : 0;
+}
+
 // A tile of 1,024 colours, 8 levels apart in red and green (distinct in the 5 bits level 4's
 // palette keeps): its first half repeats 200 of them and the second half brings in the rest, so
 // the 256th colour turns up late, where the encoder considers merging. At level 4 with the palette
@@ -932,8 +978,9 @@ int main(int argc, char **argv)
                 extra += sep + QString::number(cost.tileKb - cost.wholeKb, 'f', 0);
             }
             std::printf("%-8s a JFIF image a 60 x 33 tile against one a frame, quality 25 / 50 / 75 / 100: CPU %s, "
-                        "bytes %s (%s KB more)\n",
-                        kinds[k].name, qPrintable(cpu), qPrintable(bytes), qPrintable(extra));
+                        "bytes %s (%s KB more); a zlib stream a tile against one a frame: bytes %.2f\n",
+                        kinds[k].name, qPrintable(cpu), qPrintable(bytes), qPrintable(extra),
+                        losslessTileCost(frameOf[k]));
         }
     }
 

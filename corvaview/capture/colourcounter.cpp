@@ -1,5 +1,8 @@
 #include "corvaview/capture/colourcounter.h"
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace KR {
 
@@ -85,6 +88,85 @@ int ColourCounter::Count(const TileImage &tile, int mask, int limit)
     return m_count;
 }
 
+namespace {
+
+// Whether the tile's colours, masked, lie in a box of at most limit colours: the product of
+// the values each component takes at most between its least and its greatest. A photo's tile
+// spans a few steps of each component, so this rules it out of many colours without a hash:
+// one pass of byte minima and maxima, 48 bytes (16 or 12 whole pixels) at a time.
+bool fitsInBox(const TileImage &tile, int mask, quint32 limit)
+{
+    const quint32 step = tile.bitsPerPixel / 8;
+    const quint32 rowBytes = tile.width * step;
+    constexpr quint32 lanes = 48; // a whole number of pixels of 3 and of 4 bytes
+    uchar lo[lanes], hi[lanes];
+    std::memset(lo, 0xFF, sizeof lo);
+    std::memset(hi, 0, sizeof hi);
+    int least[4] = {255, 255, 255, 255}, most[4] = {0, 0, 0, 0}; // the fourth: 32 bits' unused byte
+#if defined(__SSE2__)
+    __m128i l0 = _mm_set1_epi8(char(0xFF)), l1 = l0, l2 = l0;
+    __m128i h0 = _mm_setzero_si128(), h1 = h0, h2 = h0;
+#endif
+    for (quint32 y = 0; y < tile.height; ++y) {
+        const uchar *p = tile.pixels + quint64(y) * tile.bytesPerLine;
+        // A row of at least 48 bytes ends on 48 bytes that overlap the ones before: they start
+        // on a pixel too (rows and 48 are whole pixels), so each lane keeps its component.
+        const quint32 blocks = rowBytes / lanes;
+        const bool overlap = blocks && rowBytes % lanes;
+        for (quint32 n = 0; n < blocks + (overlap ? 1 : 0); ++n) {
+            const quint32 i = n < blocks ? n * lanes : rowBytes - lanes;
+#if defined(__SSE2__)
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 16));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 32));
+            l0 = _mm_min_epu8(l0, a);
+            h0 = _mm_max_epu8(h0, a);
+            l1 = _mm_min_epu8(l1, b);
+            h1 = _mm_max_epu8(h1, b);
+            l2 = _mm_min_epu8(l2, c);
+            h2 = _mm_max_epu8(h2, c);
+#else
+            for (quint32 j = 0; j < lanes; ++j) {
+                lo[j] = qMin(lo[j], p[i + j]);
+                hi[j] = qMax(hi[j], p[i + j]);
+            }
+#endif
+        }
+        // A row under 48 bytes, pixel by pixel.
+        for (quint32 i = blocks ? rowBytes : 0; i < rowBytes; i += step) {
+            for (int c = 0; c < 3; ++c) {
+                least[c] = qMin(least[c], int(p[i + c]));
+                most[c] = qMax(most[c], int(p[i + c]));
+            }
+        }
+    }
+#if defined(__SSE2__)
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(lo), l0);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(lo + 16), l1);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(lo + 32), l2);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(hi), h0);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(hi + 16), h1);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(hi + 32), h2);
+#endif
+    for (quint32 j = 0; j < lanes; ++j) {
+        least[j % step] = qMin(least[j % step], int(lo[j]));
+        most[j % step] = qMax(most[j % step], int(hi[j]));
+    }
+    // A mask of high bits keeps every unit-th value; another keeps at most the values between.
+    const int dropped = ~mask & 0xFF;
+    const bool highBits = (dropped & (dropped + 1)) == 0;
+    quint32 box = 1;
+    for (int c = 0; c < 3; ++c) {
+        if (least[c] > most[c])
+            return false; // no pixel read
+        box *= highBits ? quint32(((most[c] & mask) - (least[c] & mask)) / (dropped + 1) + 1)
+                        : quint32(most[c] - least[c] + 1);
+    }
+    return box <= limit;
+}
+
+} // namespace
+
 quint32 ColourCounter::ManyColoursAt(const TileImage &tile, int mask, quint32 sparseRows)
 {
     if (!tile.pixels || !tile.width || !tile.height || (tile.bitsPerPixel != 24 && tile.bitsPerPixel != 32))
@@ -96,7 +178,15 @@ quint32 ColourCounter::ManyColoursAt(const TileImage &tile, int mask, quint32 sp
     const quint32 keyMask = quint32(mask & 0xFF) * 0x010101u;
     const quint32 rowBytes = tile.width * quint32(step);
     quint32 distinct = 0;
+    bool boxed = false;
     for (quint32 y = 0, last = 0; y < tile.height; last = y, y += y + 1 < sparseRows ? 2 : 1) {
+        // A tile the sparse rows did not place can pass the limit only with as many colours:
+        // where its components' ranges cannot hold them, the rows left need no reading.
+        if (!boxed && y >= sparseRows) {
+            if (fitsInBox(tile, mask, MaxColours))
+                return 0;
+            boxed = true;
+        }
         const uchar *p = tile.pixels + quint64(y) * tile.bytesPerLine;
         // A row the same as the one read before brings no colour.
         if (y && std::memcmp(p, tile.pixels + quint64(last) * tile.bytesPerLine, rowBytes) == 0)

@@ -32,7 +32,8 @@ public:
     // Of the first sparseRows rows only every other one is read (a tile it places there is
     // still over the limit, though it may have passed it sooner). Cheaper than a count (no
     // index, no branch a pixel on whether its colour is new), and it stops where the tile
-    // passes. Leaves the count as it was.
+    // passes, or after the sparse rows where the ranges of its components cannot hold more than
+    // MaxColours colours (a photo's tile, which goes to JPEG anyway). Leaves the count as it was.
     quint32 ManyColoursAt(const TileImage &tile, int mask, quint32 sparseRows = 0);
 
     int Colours() const { return m_count; }

@@ -293,6 +293,43 @@ private slots:
         QVERIFY(noiseAt > 0 && noiseAt <= 6 * 60);
     }
 
+    // 272 colours in a box of 2 reds, 17 greens and 8 blues, all in the second half, the
+    // greater red only in a row's last 12 pixels (past the last whole 48 bytes of a 24-bit
+    // row): the ranges hold more than 255 colours, so the tile is read on and placed late, as
+    // the count places it.
+    void lateColoursOutsideTheBoxAreFound_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("24 bits, exact") << 24 << 0xFF;
+        QTest::newRow("24 bits, 5 bits kept") << 24 << 0xF8;
+        QTest::newRow("32 bits, exact") << 32 << 0xFF;
+        QTest::newRow("32 bits, 5 bits kept") << 32 << 0xF8;
+    }
+    void lateColoursOutsideTheBoxAreFound()
+    {
+        QFETCH(int, bits);
+        QFETCH(int, mask);
+        const int unit = (~mask & 0xFF) + 1, step = bits / 8, width = 60, height = 33;
+        const int rowBytes = int(PixelConverter::RowBytes(quint32(width), bits));
+        QByteArray pixels(rowBytes * height, '\0');
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int k = y <= height / 2 ? 0 : ((y - height / 2 - 1) * (x < 48 ? 48 : 12) + x % 48) % 136;
+                uchar *p = reinterpret_cast<uchar *>(pixels.data()) + y * rowBytes + x * step;
+                p[0] = uchar(40 + k % 8 * unit);      // blue
+                p[1] = uchar(60 + k / 8 * unit);      // green
+                p[2] = uchar(x < 48 ? 100 : 100 + unit); // red
+            }
+        }
+        const TileImage image = imageOf(pixels, bits, width, height);
+        ColourCounter counter;
+        const quint32 at = counter.ManyColoursAt(image, mask, quint32(height / 2));
+        QCOMPARE(counter.Count(image, mask), ColourCounter::MaxColours + 1);
+        QVERIFY(counter.PixelsSeen() * 2 >= counter.Pixels());
+        QVERIFY(at * 2 >= counter.Pixels());
+    }
+
     // The sampled test only ever says "more" when the full count does; a colour it cannot see
     // (on a row it skips) is still found by the count, and the tile still goes to JPEG.
     void sampledColourTestNeverOvercounts()
