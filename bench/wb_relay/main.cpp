@@ -189,6 +189,8 @@ int main(int argc, char **argv)
     const double duplicateLarge = large.value("ms").toDouble();
     const double duplicateLargeCpu = large.value("cpuMs").toDouble();
     const double duplicateLargeTotal = large.value("totalMs").toDouble();
+    std::printf("duplicate %d commands: the longest stretch in processor time ran %s\n", kDuplicatedLarge,
+                qPrintable(large.value("cpuLongest").toString()));
 
     std::printf("relay, first send: %d commands, %lld bytes, encode %.1f ms, viewer apply %.1f ms\n",
                 int(kept.commands.size()), static_cast<long long>(bytes), firstEncode, firstApply);

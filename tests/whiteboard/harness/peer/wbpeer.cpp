@@ -52,6 +52,40 @@ qint64 threadNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+// Names the events the application handles (receiver's class, its parent's, the event's type),
+// for telling what ran in a stretch the window stayed away from its event loop.
+class EventTrail : public QObject
+{
+public:
+    // Each event as it started, and the thread's processor time then.
+    QStringList events;
+    QVector<qint64> startedNs;
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (events.size() < 12) {
+            const QObject *parent = receiver->parent();
+            events << QStringLiteral("%1<%2>:%3")
+                          .arg(QLatin1String(receiver->metaObject()->className()),
+                               parent ? QLatin1String(parent->metaObject()->className()) : QLatin1String("-"))
+                          .arg(int(event->type()));
+            startedNs << threadNs();
+        }
+        return false;
+    }
+    // The events since the last clear, each with the processor time until the next began (the
+    // last one's until endNs).
+    QString take(qint64 endNs)
+    {
+        QStringList out;
+        for (int i = 0; i < events.size(); ++i)
+            out << QStringLiteral("%1 %2 ms").arg(events.at(i))
+                       .arg(((i + 1 < startedNs.size() ? startedNs.at(i + 1) : endNs) - startedNs.at(i)) / 1e6, 0, 'f', 1);
+        events.clear();
+        startedNs.clear();
+        return out.join(QStringLiteral(", "));
+    }
+};
+
 // Questions are answered Yes (taking over a presentation); every other dialog is cancelled.
 class YesSeam : public WbDialogSeam
 {
@@ -189,6 +223,10 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         lastCpu = threadNs();
         qint64 longestCpu = lastCpu - startCpu;
         qint64 complete = m_window.isCopyingSlides() ? -1 : last;
+        // What ran in the longest stretch in processor time.
+        EventTrail trail;
+        QString longestWhat = QStringLiteral("the copy's first part");
+        qApp->installEventFilter(&trail);
         QEventLoop loop;
         QTimer tick;
         tick.setInterval(0);
@@ -196,7 +234,11 @@ QJsonObject PeerClient::run(const QJsonObject &command)
             const qint64 now = clock.nsecsElapsed();
             const qint64 nowCpu = threadNs();
             longest = qMax(longest, now - last);
-            longestCpu = qMax(longestCpu, nowCpu - lastCpu);
+            const QString what = trail.take(nowCpu);
+            if (nowCpu - lastCpu > longestCpu) {
+                longestCpu = nowCpu - lastCpu;
+                longestWhat = what;
+            }
             last = now;
             lastCpu = nowCpu;
             if (complete < 0 && !m_window.isCopyingSlides())
@@ -206,9 +248,11 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         });
         tick.start();
         loop.exec();
+        qApp->removeEventFilter(&trail);
         return {{QStringLiteral("ok"), true},
                 {QStringLiteral("ms"), longest / 1e6},
                 {QStringLiteral("cpuMs"), longestCpu / 1e6},
+                {QStringLiteral("cpuLongest"), longestWhat},
                 {QStringLiteral("totalMs"), complete / 1e6}};
     } else if (what == QLatin1String("polygon")) {
         ok = drawPolygon(command.value(QStringLiteral("points")).toArray());
