@@ -294,7 +294,8 @@ private slots:
         for (int part = 0; part < 1000 && window->isCopyingSlides(); ++part) {
             QCoreApplication::processEvents();
             Document *copy = book->documentById(1);
-            if (!copy || copy->items().isEmpty())
+            // From the first part that replayed commands on (the new slide's own items come before).
+            if (!copy || copy->getUndoStack()->count() == 0)
                 continue;
             ++replayed;
             QObject *areaIndex = nullptr;
