@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace KR;
@@ -69,6 +70,14 @@ struct Keeper : IKR_WhiteboardNetworkCallback
 
 double ms(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
 
+// The calling thread's processor time in milliseconds.
+double threadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 int fail(const char *what, const WbRelayHarness &relay)
 {
     std::fprintf(stderr, "bench_wb_relay: %s\n%s\n", what, qPrintable(relay.peerErrors()));
@@ -97,7 +106,7 @@ int main(int argc, char **argv)
     relay.settle(0, 120000);
     relay.setRelaying(0, true);
 
-    double firstEncode = 0, firstApply = 0;
+    double firstEncode = 0, firstApply = 0, firstEncodeCpu = 0, firstApplyCpu = 0;
     double bestResend = 1e300, resendEncode = 0, resendApply = 0;
     qint64 bytes = 0;
     QByteArray wire;
@@ -110,15 +119,19 @@ int main(int argc, char **argv)
         const QJsonObject applied = relay.command(1, QStringLiteral("stats"));
         const double encode = sent.value("ms").toDouble();
         const double apply = applied.value("applyMs").toDouble();
+        const double encodeCpu = sent.value("cpuMs").toDouble();
+        const double applyCpu = applied.value("applyCpuMs").toDouble();
         wire.clear();
         for (const QByteArray &packet : relay.sentBy(0))
             wire += packet;
         bytes = wire.size();
-        std::printf("round %d (%s): encode %.1f ms, viewer apply %.1f ms\n", round + 1,
-                    round == 0 ? "first send" : "resend", encode, apply);
+        std::printf("round %d (%s): encode %.1f ms (%.1f ms of processor time), viewer apply %.1f ms (%.1f ms)\n",
+                    round + 1, round == 0 ? "first send" : "resend", encode, encodeCpu, apply, applyCpu);
         if (round == 0) {
             firstEncode = encode;
             firstApply = apply;
+            firstEncodeCpu = encodeCpu;
+            firstApplyCpu = applyCpu;
         } else if (encode + apply < bestResend) {
             bestResend = encode + apply;
             resendEncode = encode;
@@ -135,10 +148,11 @@ int main(int argc, char **argv)
     }
     if (int(kept.commands.size()) < kCommands)
         std::fprintf(stderr, "bench_wb_relay: only %d commands in the relayed slide\n", int(kept.commands.size()));
-    double bestStream = 1e300, streamEncode = 0, streamDecode = 0;
+    double bestStream = 1e300, streamEncode = 0, streamDecode = 0, bestStreamCpu = 1e300;
     for (int round = 0; round < kRounds * 3; ++round) {
         QElapsedTimer clock;
         clock.start();
+        const double cpu = threadMs();
         WbSave2Array writer(nullptr);
         for (const Command &c : kept.commands)
             writer.sendCommand(c.workbook, c.slide, c.item, c.position, c.map);
@@ -150,6 +164,7 @@ int main(int argc, char **argv)
         reader.setReadCallback(&again);
         reader.read();
         const double decode = ms(clock);
+        bestStreamCpu = std::min(bestStreamCpu, threadMs() - cpu);
         if (encode + decode < bestStream) {
             bestStream = encode + decode;
             streamEncode = encode;
@@ -174,12 +189,17 @@ int main(int argc, char **argv)
     const double duplicateLarge = large.value("ms").toDouble();
     const double duplicateLargeCpu = large.value("cpuMs").toDouble();
     const double duplicateLargeTotal = large.value("totalMs").toDouble();
+    std::printf("duplicate %d commands: the longest stretch in processor time ran %s\n", kDuplicatedLarge,
+                qPrintable(large.value("cpuLongest").toString()));
 
     std::printf("relay, first send: %d commands, %lld bytes, encode %.1f ms, viewer apply %.1f ms\n",
                 int(kept.commands.size()), static_cast<long long>(bytes), firstEncode, firstApply);
     std::printf("relay, resend (best of %d): encode %.1f ms, viewer apply %.1f ms\n", kRounds - 1, resendEncode,
                 resendApply);
     std::printf("stream: encode %.1f ms, decode %.1f ms\n", streamEncode, streamDecode);
+    std::printf("first send in processor time: encode %.1f ms, viewer apply %.1f ms, stream %.1f ms, ratio %.3f\n",
+                firstEncodeCpu, firstApplyCpu, bestStreamCpu,
+                bestStreamCpu > 0 ? (firstEncodeCpu + firstApplyCpu) / bestStreamCpu : 0.0);
     const double growth = duplicateTotal > 0 ? duplicateLargeTotal / duplicateTotal : 0.0;
     std::printf("duplicate %d commands: GUI blocked at most %.1f ms (%.1f ms of processor time), copy complete in "
                 "%.1f ms\n",

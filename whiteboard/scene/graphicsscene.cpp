@@ -732,6 +732,16 @@ bool GraphicsScene::event(QEvent *event)
     return QGraphicsScene::event(event);
 }
 
+void GraphicsScene::indexAddedItems()
+{
+    // Asked about an area, the index first takes in the items waiting for it; an area away from
+    // the slide finds nothing and costs nothing more.
+    if (itemIndexMethod() != BspTreeIndex)
+        return;
+    const QRectF away(sceneRect().bottomRight() + QPointF(1e6, 1e6), QSizeF(1, 1));
+    items(away, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+}
+
 void GraphicsScene::settlePendingChanges()
 {
     // One queued call can queue the next (an item's repaint, then the scene's): take them until

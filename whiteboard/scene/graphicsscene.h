@@ -191,6 +191,10 @@ public:
     QByteArray sendableThumbnail();
     // A copy of source takes its kept thumbnail, current for the copy when it was for source.
     void adoptThumbnail(GraphicsScene *source);
+    // Puts the items added since the area index was last brought up to date into it now. The
+    // index otherwise takes them all at once, from a timer of its own a few seconds after they
+    // came: for a slide filled in parts (a large copy) one long stop of the window.
+    void indexAddedItems();
     // The longest one part of a thumbnail drawn in parts (sendableThumbnail's) keeps the event
     // loop waiting, beyond the first few items; whether such a drawing is under way.
     void setThumbnailPartNs(qint64 ns) { m_thumbnailPartNs = ns; }

@@ -116,6 +116,10 @@ bool SlideCopy::run(int units, qint64 budgetNs)
                 QScopedValueRollback<bool> switching(m_window.m_switchingSlide, true);
                 whole = m_reader->readSome(CopyStep);
             }
+            // The shapes this part made go into the copy's area index now, a part's worth at a
+            // time, not all at once when the index's own timer comes.
+            if (m_copy)
+                m_copy->indexAddedItems();
             done += CopyStep;
             if (whole)
                 finishCopy();

@@ -46,25 +46,50 @@ QByteArray frame(char type, const Fields &...fields)
     return bytes;
 }
 
+// frame(type, fields..., bytes) written to a device as the frame's head, then bytes as they are:
+// a packet of megabytes is not copied into a frame of its own on its way to the socket.
+template <typename... Fields>
+qint64 writeFrame(QIODevice &device, char type, const QByteArray &bytes, const Fields &...fields)
+{
+    if (bytes.isNull())
+        return device.write(frame(type, fields..., bytes));
+    QByteArray head = frame(type, fields...);
+    const int fieldAt = head.size();
+    head.resize(fieldAt + 4);
+    qToBigEndian(quint32(bytes.size()), head.data() + fieldAt);
+    qToBigEndian(quint32(head.size() - 4 + bytes.size()), head.data());
+    const qint64 written = device.write(head);
+    return written < 0 ? written : written + device.write(bytes);
+}
+
 // Takes every whole frame off the front of buffer and hands each body's stream (type read) on.
-// False when a length is out of bounds: the caller drops the connection.
+// False when a length is out of bounds: the caller drops the connection. The frames taken are
+// removed once at the end: removed one by one, the rest of the buffer moved for each of them,
+// which for thousands of short frames behind each other grew with the square of their number.
+// (A socket does not emit readyRead within its own readyRead, so handle never re-enters this for
+// the same buffer.)
 inline bool takeFrames(QByteArray &buffer, const std::function<void(char, QDataStream &)> &handle)
 {
-    while (buffer.size() >= 4) {
-        const quint32 length = qFromBigEndian<quint32>(buffer.constData());
-        if (length == 0 || length > MaxFrame)
-            return false;
-        if (quint32(buffer.size() - 4) < length)
-            return true;
-        const QByteArray body = buffer.mid(4, int(length));
-        buffer.remove(0, int(length) + 4);
+    int offset = 0;
+    bool ok = true;
+    while (buffer.size() - offset >= 4) {
+        const quint32 length = qFromBigEndian<quint32>(buffer.constData() + offset);
+        if (length == 0 || length > MaxFrame) {
+            ok = false;
+            break;
+        }
+        if (quint32(buffer.size() - offset - 4) < length)
+            break;
+        const QByteArray body = buffer.mid(offset + 4, int(length));
+        offset += int(length) + 4;
         QDataStream in(body);
         in.setVersion(QDataStream::Qt_5_15);
         qint8 type = 0;
         in >> type;
         handle(char(type), in);
     }
-    return true;
+    buffer.remove(0, offset);
+    return ok;
 }
 
 } // namespace WbHarness

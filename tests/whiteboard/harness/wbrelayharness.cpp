@@ -226,7 +226,7 @@ void WbRelayHarness::inject(int toPeer, const QString &senderCallId, const QByte
     if (toPeer < 0 || toPeer >= int(m_peers.size()) || bytes.isEmpty())
         return;
     if (QTcpSocket *socket = m_peers[size_t(toPeer)]->socket)
-        socket->write(WbHarness::frame('P', Channel, senderCallId, bytes));
+        WbHarness::writeFrame(*socket, 'P', bytes, Channel, senderCallId);
 }
 
 QJsonObject WbRelayHarness::command(int peer, const QJsonObject &command, int timeoutMs)

@@ -13,6 +13,7 @@
 #include "whiteboard/window/workbookbar.h"
 #include "whiteboard/workbook/workbook.h"
 
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
@@ -276,6 +277,42 @@ private slots:
         QCOMPARE(infos, 1);
         QVERIFY(commandsSent(window->sender.get()).isEmpty());
         window->setPresenter(false);
+    }
+
+    // The copy's shapes go into its area index part by part: after each part none is left waiting
+    // for the index's own timer (which takes them all at once, one long stop of the window for a
+    // large copy), and an area finds on the copy what it finds on the source.
+    void copiedShapesAreIndexedPartByPart()
+    {
+        auto window = setUpWindow();
+        window->setSlideCopyPace(1, 0);
+        Workbook *book = window->workbookBar()->currentWorkbook();
+        Document *source = book->documentById(0);
+        draw(source, 300);
+        window->duplicateCurrentSlide();
+        int replayed = 0;
+        for (int part = 0; part < 1000 && window->isCopyingSlides(); ++part) {
+            QCoreApplication::processEvents();
+            Document *copy = book->documentById(1);
+            // From the first part that replayed commands on (the new slide's own items come before).
+            if (!copy || copy->getUndoStack()->count() == 0)
+                continue;
+            ++replayed;
+            QObject *areaIndex = nullptr;
+            for (QObject *child : copy->children())
+                if (child->inherits("QGraphicsSceneIndex"))
+                    areaIndex = child;
+            QVERIFY(areaIndex);
+            QVERIFY2(QAbstractEventDispatcher::instance()->registeredTimers(areaIndex).isEmpty(),
+                     qPrintable(QStringLiteral("after part %1").arg(part)));
+        }
+        QVERIFY(!window->isCopyingSlides());
+        QVERIFY(replayed > 1);
+        Document *copy = book->documentById(1);
+        QVERIFY(copy);
+        const QRectF area(10, 5, 20, 10);
+        QVERIFY(!source->items(area).isEmpty());
+        QCOMPARE(copy->items(area).size(), source->items(area).size());
     }
 
     void copyGivesUpWhenItsSlidesGo_data()

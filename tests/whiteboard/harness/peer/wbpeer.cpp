@@ -44,6 +44,48 @@ using namespace KR;
 
 namespace {
 
+// The calling thread's processor time: what a loaded machine's waits for a processor leave out.
+qint64 threadNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Names the events the application handles (receiver's class, its parent's, the event's type),
+// for telling what ran in a stretch the window stayed away from its event loop.
+class EventTrail : public QObject
+{
+public:
+    // Each event as it started, and the thread's processor time then.
+    QStringList events;
+    QVector<qint64> startedNs;
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (events.size() < 12) {
+            const QObject *parent = receiver->parent();
+            events << QStringLiteral("%1<%2>:%3")
+                          .arg(QLatin1String(receiver->metaObject()->className()),
+                               parent ? QLatin1String(parent->metaObject()->className()) : QLatin1String("-"))
+                          .arg(int(event->type()));
+            startedNs << threadNs();
+        }
+        return false;
+    }
+    // The events since the last clear, each with the processor time until the next began (the
+    // last one's until endNs).
+    QString take(qint64 endNs)
+    {
+        QStringList out;
+        for (int i = 0; i < events.size(); ++i)
+            out << QStringLiteral("%1 %2 ms").arg(events.at(i))
+                       .arg(((i + 1 < startedNs.size() ? startedNs.at(i + 1) : endNs) - startedNs.at(i)) / 1e6, 0, 'f', 1);
+        events.clear();
+        startedNs.clear();
+        return out.join(QStringLiteral(", "));
+    }
+};
+
 // Questions are answered Yes (taking over a presentation); every other dialog is cancelled.
 class YesSeam : public WbDialogSeam
 {
@@ -78,8 +120,10 @@ public:
             in >> channel >> sender >> bytes;
             QElapsedTimer clock;
             clock.start();
+            const qint64 cpu = threadNs();
             emit SignalWhiteboardPacketReceived(channel, bytes, sender);
             m_applyNs += clock.nsecsElapsed();
+            m_applyCpuNs += threadNs() - cpu;
             ++m_applied;
         } else if (type == 'S') {
             bool connected = false, moderator = false, present = false, presenter = false;
@@ -100,7 +144,7 @@ public:
 public slots:
     void SlotWhiteboardPacketSend(const QByteArray &bytes, bool hello) override
     {
-        m_socket.write(WbHarness::frame('P', hello, bytes));
+        WbHarness::writeFrame(m_socket, 'P', bytes, hello);
     }
     void SlotWhiteboardRequestPresenter(bool request) override { m_socket.write(WbHarness::frame('Q', request)); }
     void SlotWhiteboardForceGrantPresenter() override { m_socket.write(WbHarness::frame('F')); }
@@ -122,6 +166,7 @@ private:
     QPointer<Text> m_typed;
     // Time spent applying received packets, and their number, since the last "stats".
     qint64 m_applyNs = 0;
+    qint64 m_applyCpuNs = 0;
     int m_applied = 0;
 };
 
@@ -156,8 +201,11 @@ QJsonObject PeerClient::run(const QJsonObject &command)
             book->setInfoSent(false);
         QElapsedTimer clock;
         clock.start();
+        const qint64 cpu = threadNs();
         m_window.resendCurrentSlide(false);
-        return {{QStringLiteral("ok"), true}, {QStringLiteral("ms"), clock.nsecsElapsed() / 1e6}};
+        return {{QStringLiteral("ok"), true},
+                {QStringLiteral("ms"), clock.nsecsElapsed() / 1e6},
+                {QStringLiteral("cpuMs"), (threadNs() - cpu) / 1e6}};
     } else if (what == QLatin1String("duplicate")) {
         // The current slide copied, timed to its end: "ms" is the longest the window stayed away
         // from its event loop meanwhile (the call itself counts as one such stretch) and in the
@@ -165,11 +213,6 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         // longest such stretch in the thread's own processor time (what a loaded machine's waits
         // for a processor leave out); "totalMs" the time until the copy was complete.
         constexpr qint64 afterNs = 500 * 1000 * 1000;
-        const auto threadNs = [] {
-            timespec now{};
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-            return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-        };
         QElapsedTimer clock;
         clock.start();
         qint64 lastCpu = threadNs();
@@ -180,6 +223,10 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         lastCpu = threadNs();
         qint64 longestCpu = lastCpu - startCpu;
         qint64 complete = m_window.isCopyingSlides() ? -1 : last;
+        // What ran in the longest stretch in processor time.
+        EventTrail trail;
+        QString longestWhat = QStringLiteral("the copy's first part");
+        qApp->installEventFilter(&trail);
         QEventLoop loop;
         QTimer tick;
         tick.setInterval(0);
@@ -187,7 +234,11 @@ QJsonObject PeerClient::run(const QJsonObject &command)
             const qint64 now = clock.nsecsElapsed();
             const qint64 nowCpu = threadNs();
             longest = qMax(longest, now - last);
-            longestCpu = qMax(longestCpu, nowCpu - lastCpu);
+            const QString what = trail.take(nowCpu);
+            if (nowCpu - lastCpu > longestCpu) {
+                longestCpu = nowCpu - lastCpu;
+                longestWhat = what;
+            }
             last = now;
             lastCpu = nowCpu;
             if (complete < 0 && !m_window.isCopyingSlides())
@@ -197,9 +248,11 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         });
         tick.start();
         loop.exec();
+        qApp->removeEventFilter(&trail);
         return {{QStringLiteral("ok"), true},
                 {QStringLiteral("ms"), longest / 1e6},
                 {QStringLiteral("cpuMs"), longestCpu / 1e6},
+                {QStringLiteral("cpuLongest"), longestWhat},
                 {QStringLiteral("totalMs"), complete / 1e6}};
     } else if (what == QLatin1String("polygon")) {
         ok = drawPolygon(command.value(QStringLiteral("points")).toArray());
@@ -238,8 +291,10 @@ QJsonObject PeerClient::run(const QJsonObject &command)
     } else if (what == QLatin1String("stats")) {
         const QJsonObject stats{{QStringLiteral("ok"), true},
                                 {QStringLiteral("applyMs"), m_applyNs / 1e6},
+                                {QStringLiteral("applyCpuMs"), m_applyCpuNs / 1e6},
                                 {QStringLiteral("packets"), m_applied}};
         m_applyNs = 0;
+        m_applyCpuNs = 0;
         m_applied = 0;
         return stats;
     } else if (what == QLatin1String("quit")) {
@@ -437,7 +492,11 @@ int main(int argc, char **argv)
                 socket.abort();
         });
         QObject::connect(&socket, &QTcpSocket::disconnected, &app, &QCoreApplication::quit);
-        socket.connectToHost(QHostAddress::LocalHost, quint16(args.at(1).toUInt()));
+        // Unbuffered: a packet goes to the kernel's socket buffer as it is written (only what does not
+        // fit waits in the socket's own buffer), so the window's send is not timed copying a slide
+        // of megabytes into fresh memory of the harness's.
+        socket.connectToHost(QHostAddress::LocalHost, quint16(args.at(1).toUInt()),
+                             QIODevice::ReadWrite | QIODevice::Unbuffered);
         if (!socket.waitForConnected(10000)) {
             std::fprintf(stderr, "wb_peer: no relay on port %s\n", qPrintable(args.at(1)));
         } else {
