@@ -33,9 +33,6 @@ public:
     // goes with it in the second case.
     void putAwayPhone(bool callConnected, bool phoneEnabled);
 
-    // Fires when the initial dial is due (the dialling controller listens).
-    QTimer &initialDialTimer() { return m_initialDial; }
-
 private:
     tq4Class &m_ui;
     bool m_participantList = true;

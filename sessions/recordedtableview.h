@@ -42,7 +42,6 @@ public:
     long clearRecordings();
     long findRecording(const QString &key, CRecordedSession &out) const;
     long recordingAt(int row, CRecordedSession &out) const;
-    int recordingCount() const { return m_recordings.size(); }
     // The keys listed, in key order.
     QStringList keys() const { return m_recordings.keys(); }
 

@@ -13,19 +13,6 @@ void KrModeratorMarkRows::selectItems(int startIndex, int endIndex) { selectRows
 
 void KrModeratorMarkRows::clearSelection() { clearRowSelection(); }
 
-void KrModeratorMarkRows::grantSelectedItemsModeratorRights(bool b)
-{
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows.at(i).isSelected || !mayEditModerators())
-            continue;
-        const QString clientGuid = m_rows.at(i).clientGuid;
-        if (b)
-            sharing()->addModerator(clientGuid);
-        else
-            sharing()->removeModerator(clientGuid);
-    }
-}
-
 void KrModeratorMarkRows::addTempModerator(const QString &callGuid)
 {
     if (mayEditModerators())

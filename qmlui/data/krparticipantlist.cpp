@@ -183,12 +183,6 @@ long KrParticipantList::makePresenter(const QString &strCallGuid, bool bGrant)
     return s->grantPresentation(strCallGuid, bGrant);
 }
 
-long KrParticipantList::makeController(const QString &strCallGuid, bool bGrant)
-{
-    KrSharingLink *s = sharing();
-    return s ? s->grantControl(strCallGuid, bGrant) : KR_E_FAIL;
-}
-
 void KrParticipantList::stopCurrentPresenter()
 {
     KrSharingLink *s = sharing();
@@ -211,13 +205,6 @@ void KrParticipantList::stopCurrentController()
         if (item.role.contains(QLatin1String("control"), Qt::CaseInsensitive))
             s->sendClientCommand(s->presenterCallGuid(), QStringLiteral("revokecontrol"), item.guid.toUpper());
     }
-}
-
-QString KrParticipantList::localParticipantRole()
-{
-    if (!sharing() || !m_roster || !m_roster->localParticipant())
-        return QString();
-    return m_roster->localParticipant()->roleText();
 }
 
 } // namespace KR

@@ -1,6 +1,5 @@
 #include "workbook.h"
 
-
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/network/wbnetworkimpl.h"
@@ -411,19 +410,6 @@ void Workbook::clearSelections()
         scene->hideItemHandles();
         view->repaint();
     }
-}
-
-QList<QPixmap> Workbook::slidePixmaps() const
-{
-    QMultiMap<int, GraphicsView *> byPosition;
-    for (GraphicsView *view : slideViews())
-        byPosition.insert(view->position(), view);
-    QList<QPixmap> pixmaps;
-    for (GraphicsView *view : byPosition) {
-        if (GraphicsScene *scene = view->graphicsScene())
-            pixmaps << scene->renderToPixmap();
-    }
-    return pixmaps;
 }
 
 QPixmap Workbook::imagePixmap(int imageId) const

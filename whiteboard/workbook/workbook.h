@@ -110,8 +110,6 @@ public:
     void showSharedSlide(int workbookId, int slideId);
     void rebuildTabs();
     void clearSelections();
-    // One picture per slide, in tab position order.
-    QList<QPixmap> slidePixmaps() const;
     // The stored picture of an image id; a null pixmap when there is none.
     QPixmap imagePixmap(int imageId) const override;
     // Gives every slide newRect as an undoable change, after asking when shapes would be hidden.
