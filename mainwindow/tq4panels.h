@@ -14,8 +14,6 @@ class Tq4Panels
 public:
     explicit Tq4Panels(tq4Class &form);
 
-    // Docked one goes to the next: sessions, videos, recordings; a floating next one is skipped.
-    void cycleLibraryDocks();
     // Shows target docked (the other docked ones hide); with an initial dial pending, arms the
     // 10 s initial-dial timer once.
     void showLibraryDock(QDockWidget *target, bool initialDialPending);

@@ -122,11 +122,11 @@ signals:
     void remoteControlAccepted();
     void remoteControlRejected();
     void sharedScreenSplitChanged();
-    void showFloaterBox(int kind);
     void connectingChanged();
     void isModeratorChanged();
     void SignalCallJS(const QString &script);
     void showFeedback();
+    void hideFeedback();
     void setFeedbackTitle();
     void setFeedbackHeight();
 

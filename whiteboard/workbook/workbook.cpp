@@ -217,17 +217,6 @@ void Workbook::removeSlideView(QWidget *view)
     delete view;
 }
 
-void Workbook::removeEmptySlides()
-{
-    const auto views = slideViews();
-    for (GraphicsView *view : views) {
-        GraphicsScene *scene = view->graphicsScene();
-        if (scene && scene->getUndoStack()->isEmpty())
-            removeSlideView(view);
-    }
-    setModified(true);
-}
-
 void Workbook::moveSlideView(QWidget *view, int to)
 {
     const int from = indexOf(view);
@@ -274,15 +263,6 @@ Document *Workbook::documentById(int slideId) const
 GraphicsScene *Workbook::sceneAt(int index) const
 {
     return sceneOf(widget(index));
-}
-
-bool Workbook::containsScene(QObject *scene) const
-{
-    for (GraphicsView *view : m_slides) {
-        if (view->graphicsScene() == scene)
-            return true;
-    }
-    return false;
 }
 
 QList<GraphicsView *> Workbook::slideViews() const

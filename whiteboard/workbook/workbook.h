@@ -68,7 +68,6 @@ public:
     void removeSlide(int slideId);
     // Removes the tab and the slide; nothing is sent and the modified flag stays.
     void removeSlideView(QWidget *view);
-    void removeEmptySlides();
     void moveSlideView(QWidget *view, int to);
 
     GraphicsScene *currentScene() const;
@@ -77,7 +76,6 @@ public:
     GraphicsScene *sceneById(int slideId) const;
     Document *documentById(int slideId) const;
     GraphicsScene *sceneAt(int index) const;
-    bool containsScene(QObject *scene) const;
     // The views of every slide, in slide id order.
     QList<GraphicsView *> slideViews() const;
     QString slideTabText(int index) const;
