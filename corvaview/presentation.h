@@ -132,7 +132,6 @@ private:
     long SendRecorderCommand(const QString &text, bool resetsChat);
     long WithModeration(const std::function<long(INetworkModeration *)> &operation);
     void UnadviseAll();
-    void AttachChannels(INetworkCall *call, bool *attached);
     void DetachChannels();
 
     ICorvaViewEvents *m_sink = nullptr;

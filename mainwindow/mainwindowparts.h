@@ -142,7 +142,6 @@ public:
     Setup &setup() const;
     KrSystemTray *tray() const;
     KR::Login &login() const;
-    MainWindowUpdaterHost &updaterHost() const { return *m_updaterHost; }
     // The window's QtQuick scene (its central widget once initialize() loaded it).
     MainScene &scene() const { return *m_scene; }
 
@@ -172,7 +171,6 @@ public:
     // The whiteboard window, made with the scene; null before it.
     KR::WhiteBoardWindow *whiteboardWindow() const { return m_whiteboard.get(); }
     // The text channel: chat lines, client and server commands, the local command words.
-    ChatCommandController &chatCommands() const { return *m_chatCommands; }
     ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
     // --- diagnostics, support and languages ---
     DiagnosticsController &diagnostics() const { return *m_diagnostics; }

@@ -268,12 +268,6 @@ void tq4::clearSessionTexts()
     m_initialDialRequested = false;
 }
 
-void tq4::logParticipantDetail(const QString &text)
-{
-    if (m_participantDetail)
-        KrLog::log(text, 0);
-}
-
 bool tq4::shareWindow(WId window, bool share)
 {
     CorvaViewClient *sharing = CorvaViewClient::existing();
@@ -448,7 +442,6 @@ void tq4::SlotActionPausePresentation()
 void tq4::setRightsController(RightsController *rights) { m_rights = rights; }
 void tq4::setDiagnostics(DiagnosticsController *diagnostics) { m_diagnostics = diagnostics; }
 
-
 // --- form: texts, buttons, menus, docks (icons are files of ":/Images/Resources/") ---
 
 void tq4::RetranslateTexts()
@@ -558,13 +551,7 @@ void tq4::SlotRecordMenu(QToolButton *button, const QPoint &at)
 
 void tq4::SlotAudioMenuOpening() { m_audioMenu->opening(isLocalModerator()); }
 
-void tq4::SlotShowMicVolumeControl() { KrWin::openSoundControlPanel(1); }
-void tq4::SlotShowSpeakerVolumeControl() { KrWin::openSoundControlPanel(0); }
-
-void tq4::SlotActionSessions(bool) { m_panels->cycleLibraryDocks(); }
 void tq4::SlotActionShowSessions() { m_panels->showLibraryDock(m_ui.dockSessions, m_initialDialRequested); }
-void tq4::SlotActionShowVideos() { m_panels->showLibraryDock(m_ui.dockVideos, false); }
-void tq4::SlotActionShowRecordings() { m_panels->showLibraryDock(m_ui.dockRecordings, false); }
 void tq4::SlotSessionDockFloat(bool floating)
 {
     m_panels->sessionDockFloat(floating, m_meeting && m_meeting->isDataConnected());
@@ -586,8 +573,6 @@ void tq4::SlotSetChatShortcutsEnabled(bool on) { m_ui.dockChat->setCopyShortcutE
 void tq4::setMeetingSession(MeetingSession *session) { m_meeting = session; }
 
 void tq4::setDialController(DialController *dial) { m_dial = dial; }
-
-DialController *tq4::dialController() const { return m_dial; }
 
 void tq4::setAccountController(AccountController *account) { m_account = account; }
 void tq4::setPhoneController(PhoneController *phone) { m_phoneController = phone; }

@@ -157,8 +157,6 @@ public:
     bool isAutoLoginPage() const { return m_autoLoginPage; }
     bool isInitialDialRequested() const { return m_initialDialRequested; }
     void clearSessionTexts();
-    void logParticipantDetail(const QString &text);
-    void setParticipantDetail(bool on) { m_participantDetail = on; }
 
     int screenDpiY() const { return m_dpiY; }
     // The deferred part of the start (InitializeLater) has run.
@@ -167,7 +165,6 @@ public:
     int idleLimit() const { return m_idleLimit; }
     const QTimer &userIdleTimer() const { return m_userIdleTimer; }
     QTimer &userIdleTimer() { return m_userIdleTimer; }
-    const QTimer &statusBarTimer() const { return m_statusBarTimer; }
     const QTimer &uploadTimer() const { return m_uploadTimer; }
     QTimer *showTimeTimer() const { return m_showTimeTimer; }
     NetMonitor *netMonitor() const { return m_netMonitor; }
@@ -243,11 +240,9 @@ public:
     int HideForModalDialog(bool hide);
     void SetMinimizedToTray(bool minimized);
     bool isHiddenToTray() const { return m_hiddenToTray; }
-    bool isHiddenForModalDialog() const { return m_hiddenForModalDialog; }
     bool isQuitting() const { return m_quitting; }
     bool shiftDown() const { return m_shiftDown; }
     bool ctrlDown() const { return m_ctrlDown; }
-    void SetToolTipsEnabled(bool on) { m_toolTipsEnabled = on; }
     // Closing exits at once without asking (the automatic login page).
     void setExitOnClose(bool on) { m_exitOnClose = on; }
     bool exitOnClose() const { return m_exitOnClose; }
@@ -257,11 +252,9 @@ public:
     // Moves and resizes write the geometry once they settle (this long after the last one).
     static constexpr int GeometryWriteDelayMs = 250;
     static int DesktopRects(QRect &desktop, QRect &available, bool allScreens);
-    bool isDockedAsAppBar() const { return m_docked; }
     // The quick-access address for a caller's number (encoded into the pattern's "%1"); empty
     // without a number, without "%1" or when the result is no http or https address.
     static QUrl quickAccessUrl(const QString &pattern, const QString &number);
-    QRect appBarRect() const { return m_appBarRect; }
 
 signals:
     void SignalIsMinimized(bool minimized);
@@ -294,9 +287,6 @@ public slots:
     void SlotActionDisconnect() override;
     void SlotActionDisconnectAll(bool all) override;
     void SlotActionAnnotate(bool checked) override;
-    // The annotate button's menu at the cursor ("Shared Whiteboard" while the whiteboard is
-    // available, "Desktop Annotations").
-    void SlotAnnotateMenu(QToolButton *button, const QPoint &position);
     // That menu, its entries connected to their effects; the caller owns it.
     QMenu *makeAnnotateMenu();
     void SlotActionStartPresentation() override;
@@ -318,12 +308,7 @@ public slots:
     void SlotTuneGUI();
     void SlotDisconnectMenu(QPushButton *button, const QPoint &at);
     void SlotAudioMenuOpening();
-    void SlotShowMicVolumeControl();
-    void SlotShowSpeakerVolumeControl();
-    void SlotActionSessions(bool checked = false);
     void SlotActionShowSessions();
-    void SlotActionShowVideos();
-    void SlotActionShowRecordings();
     void SlotSessionDockFloat(bool floating);
     void SlotVideoDockFloat(bool floating);
     void SlotRecordingDockFloat(bool floating);
@@ -368,7 +353,6 @@ public slots:
     // The meeting's dial controller (MainWindowParts) answers the dialling and leaving operations;
     // without it the window keeps its own answers.
     void setDialController(DialController *dial);
-    DialController *dialController() const;
     // The meeting's rights controller answers the presentation actions; without it they do nothing.
     void setRightsController(RightsController *rights);
     // The system-information text and the diagnostic slots come from here once it is set.
@@ -403,8 +387,6 @@ public slots:
     // The planned meeting of the room chosen in the room list when the account may edit it;
     // false otherwise (no room chosen, not a planned meeting, no right to edit it).
     bool chosenMeeting(CPlannedSession *out) const;
-    // Starts recording without asking, else stops it, else sets up the recorder.
-    void SlotActionRecordings(bool checked = false);
     // The web service's recorder command timed out: an error box during a call only.
     void SlotXpsRecorderCommandTimeOut();
 
@@ -459,7 +441,6 @@ private:
     bool m_minimizedToTray = false;
     bool m_initialDialRequested = false;
     bool m_autoLoginPage = false;
-    bool m_participantDetail = false;
     int m_micGain = -1;
     int m_speakerGain = -1;
     int m_dpiY = 0;

@@ -62,20 +62,6 @@ QMenu *tq4::makeAnnotateMenu()
     return menu;
 }
 
-void tq4::SlotAnnotateMenu(QToolButton *button, const QPoint &position)
-{
-    Q_UNUSED(position); // the menu opens where the mouse is
-    QScopedPointer<QMenu> menu(makeAnnotateMenu());
-    const QPointer<QToolButton> guarded(button);
-    if (button) {
-        button->setFocusProxy(menu.data());
-        button->setDown(false);
-    }
-    menu->exec(QCursor::pos());
-    if (guarded)
-        guarded->setFocusProxy(nullptr);
-}
-
 void tq4::SlotUseWebWhiteboard(bool use)
 {
     if (KrWindowManager *manager = windowManager())

@@ -22,8 +22,6 @@ public:
 
     // allowed: the local user may mute everyone (moderator, or the session lets everyone).
     void opening(bool allowed);
-    QAction *muteAllAction() const { return m_muteAll; }
-    QAction *unmuteAllAction() const { return m_unmuteAll; }
 
 public slots:
     void microphoneMenuAboutToShow();

@@ -99,12 +99,6 @@ void tq4::showInviteWizard(const QString &accessCode, const QString &text)
         m_sessions->showInviteWizard(accessCode, text);
 }
 
-void tq4::SlotActionRecordings(bool)
-{
-    if (m_sessions)
-        m_sessions->actionRecordings();
-}
-
 void tq4::SlotXpsRecorderCommandTimeOut()
 {
     if (!IsConnectedCall())

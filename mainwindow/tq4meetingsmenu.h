@@ -19,10 +19,6 @@ public:
 
     void retranslate();
 
-    QAction *hostAction() const { return m_host; }
-    QAction *editAction() const { return m_edit; }
-    QAction *meetingsAction() const { return m_meetings; }
-
 private:
     tq4 &m_window;
     QAction *m_host;

@@ -18,25 +18,6 @@ Tq4Panels::Tq4Panels(tq4Class &form) : m_ui(form)
     m_initialDial.setInterval(10000);
 }
 
-void Tq4Panels::cycleLibraryDocks()
-{
-    QDockWidget *cycle[] = {m_ui.dockSessions, m_ui.dockVideos, m_ui.dockRecordings};
-    for (int i = 0; i < 3; ++i) {
-        if (!shownDocked(cycle[i]))
-            continue;
-        QDockWidget *next = cycle[(i + 1) % 3];
-        if (next->isFloating())
-            next = cycle[(i + 2) % 3];
-        if (next->isFloating())
-            return;
-        cycle[i]->hide();
-        next->show();
-        return;
-    }
-    m_ui.dockSessions->setFloating(false);
-    m_ui.dockSessions->show();
-}
-
 void Tq4Panels::showLibraryDock(QDockWidget *target, bool initialDialPending)
 {
     if (!target->isFloating() && !target->isVisible()) {

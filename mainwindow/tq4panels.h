@@ -14,8 +14,6 @@ class Tq4Panels
 public:
     explicit Tq4Panels(tq4Class &form);
 
-    // Docked one goes to the next: sessions, videos, recordings; a floating next one is skipped.
-    void cycleLibraryDocks();
     // Shows target docked (the other docked ones hide); with an initial dial pending, arms the
     // 10 s initial-dial timer once.
     void showLibraryDock(QDockWidget *target, bool initialDialPending);
@@ -32,9 +30,6 @@ public:
     // no call runs while the phone feature is on, or a call runs while it is off; the Call action
     // goes with it in the second case.
     void putAwayPhone(bool callConnected, bool phoneEnabled);
-
-    // Fires when the initial dial is due (the dialling controller listens).
-    QTimer &initialDialTimer() { return m_initialDial; }
 
 private:
     tq4Class &m_ui;

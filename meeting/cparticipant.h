@@ -104,7 +104,6 @@ public:
     // The main window writes these on its own record when its presentation changes.
     bool isSharing() const { return m_sharing; }
     void setSharing(bool on) { m_sharing = on; }
-    bool isSharingDesktop() const { return m_sharingDesktop; }
     void setSharingDesktop(bool on) { m_sharingDesktop = on; }
 
     // Setters answer 0 when they changed something, 1 when all was as asked.

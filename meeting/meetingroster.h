@@ -79,7 +79,6 @@ public:
     // --- Hands ---
     // The raised hands in the order they went up; raising a queued hand again keeps its place.
     QList<CParticipant *> raisedHands() const { return m_hands; }
-    bool isHandQueued(CParticipant *participant) const { return m_hands.contains(participant); }
     // 0 when queued (or already there), E_FAIL for no record.
     long queueHand(CParticipant *participant);
     // 0, E_FAIL for no record. handDequeued is announced also for a hand that was not queued, so
@@ -105,7 +104,6 @@ public:
 
     // The listed participants, in the order they were listed.
     QList<CParticipant *> listed() const;
-    bool isListed(CParticipant *participant) const { return m_listedOrder.contains(participant); }
     int listedCount() const { return m_listedOrder.size(); }
     int inPresentationCount() const { return m_inPresentation; }
     int onVoiceBridgeCount() const { return m_onVoiceBridge; }

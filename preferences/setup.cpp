@@ -346,12 +346,6 @@ void Setup::SlotPromptForAccountInfo()
     showDialog(nullptr);
 }
 
-void Setup::SlotPromptForProxyInfo()
-{
-    m_ui->setupTabWidget->setCurrentWidget(m_ui->tabNetwork);
-    showDialog(nullptr);
-}
-
 void Setup::setAccountTabVisible(bool visible)
 {
     QTabWidget *tabs = m_ui->setupTabWidget;
@@ -573,7 +567,6 @@ bool Setup::useMediumQuality() { return Kr::settingBool(setupKey("pref_useMedium
 bool Setup::useLowQuality() { return Kr::settingBool(setupKey("pref_useLowQuality"), true); }
 int Setup::colorTolerance() { return Kr::settingInt(setupKey("custom_colorTolerance"), 0); }
 bool Setup::scale() { return Kr::settingBool(setupKey("pref_scale"), false); }
-void Setup::setScale(bool on) { Kr::setSetting(setupKey("pref_scale"), on); }
 bool Setup::encryption() { return Pref::getBool(setupKey("pref_encryption"), false); }
 
 QString Setup::getFileServerDns() { return Kr::settingString(setupKey("custom_fileserver_dns"), setupKey(kFileServerHost)); }

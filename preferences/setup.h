@@ -72,7 +72,6 @@ public:
     static bool useLowQuality();
     static int colorTolerance();
     static bool scale();
-    static void setScale(bool on);
     static bool encryption();
 
     // File-server and test-server settings, read without write-back. The setters return 1 when
@@ -172,7 +171,6 @@ signals:
     void SignalAccountProfiles(QList<QString> names, int current, bool singleProfile);
     void SignalSpeakerPhoneToggled(QString iconPath);
     void SignalEnableVoipChanged();
-    void SignalIsSpeakerPhoneConfiguredChanged();
     void SignalGotHVUrl(QString url, int width, int height);
     void SignalPromptHasNewCredentials(QString user, QString password);
     void SignalNewProxy();
@@ -194,8 +192,6 @@ public slots:
     void SlotXpsGetClosestServers(const bool success, const CServerList &servers, const QString &context,
                                   const QString &message);
     void SlotVoipDevicesChanged(const QString &mic, const QString &speaker, const QString &ringer);
-    void SlotVoipDeviceListsChanged();
-    void SlotUploadSpeed(qint64 bytesPerSecond);
     void accept() override;
     void reject() override;
     void on_btnSpeakerPhone_clicked();
@@ -228,11 +224,9 @@ public slots:
     void on_editPassword_textChanged(const QString &text);
     void SlotClearAccount();
     void SlotNetworkInit();
-    void SpeedTest() {}
     void SlotValidateAccount();
     void SlotAdvancedAccount();
     void SlotManageOnline();
-    void SlotPromptForProxyInfo();
     void SlotPromptForAccountInfo();
     void SlotPromptForCredentials();
     void SlotSslAvailable(bool available);

@@ -165,16 +165,6 @@ void Setup::on_cmbDataServer_currentIndexChanged(int index)
         sendMyInfo();
 }
 
-void Setup::SlotUploadSpeed(qint64 bytesPerSecond)
-{
-    if (bytesPerSecond != m_uploadSpeed) {
-        m_uploadSpeed = bytesPerSecond;
-        Kr::setSetting(networkKey("pref_networkUploadSpeed"), m_uploadSpeed);
-        sendMyInfo();
-    }
-    KrLog::log(QStringLiteral("Setup: Network Upload Speed Detected at approx %1 kbps").arg(uploadSpeedKbps()), 0);
-}
-
 void Setup::on_radioUdpPortRandom_toggled(bool checked)
 {
     if (checked)

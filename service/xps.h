@@ -70,13 +70,6 @@ public:
     QString &publicIp() { return m_publicIp; }
     QString sessionUrl() const { return m_sessionUrl; }
     QString hvUrl() const { return m_hvUrl; }
-    QString minVersion() const { return m_minVersion; }
-    QString recVersion() const { return m_recVersion; }
-    QString fileServerHost() const { return m_fileServerHost; }
-    QString fileServerAddress() const { return m_fileServerAddress; }
-    quint16 fileServerPort() const { return m_fileServerPort; }
-    QString dataServerHost() const { return m_dataServerHost; }
-    QString dataServerAddress() const { return m_dataServerAddress; }
     quint16 dataServerPort() const { return m_dataServerPort; }
     const QMap<int, QString> &supportOptions() const { return m_supportOptions; }
     const CActiveSession &activeSession() const { return m_activeSession; }

@@ -1,6 +1,5 @@
 #include "sessions/recordedtableview.h"
 
-#include <QtGui/QResizeEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
@@ -21,12 +20,6 @@ QFont recordedCellFont(const CRecordedSession &r)
     return font;
 }
 
-QIcon voiceIcon(const CRecordedSession &r)
-{
-    return QIcon(r.hv ? QStringLiteral(":/Images/Resources/loudspeaker.png")
-                      : QStringLiteral(":/Images/Resources/loudspeaker_off.png"));
-}
-
 QString durationCell(qint64 seconds)
 {
     // The service sends 64 bits; the text takes the low 32 as the duration in seconds.
@@ -45,11 +38,11 @@ QString RecordedTableView::displayText(const CRecordedSession &r)
 // A press counts only its own button; the press timer's time-out is handled at once. Sorted by
 // "Date Created", newest first, once sorting is on.
 RecordedTableView::RecordedTableView(QWidget *parent)
-    : PressMenuTableView(parent, false, false, ColumnCreated, Qt::DescendingOrder)
+    : KeyedTableView(parent, false, false, ColumnCreated, Qt::DescendingOrder)
 {
     qRegisterMetaType<CRecordedSession>();
     m_mouseTip = tr("Double-Click to Play the Recording,\n Right-Click for more Options\n");
-    m_keyboardTip = tr("Press Enter to Play the Recording,\n Alt-Enter for more Options\n");
+    m_keyTip = tr("Press Enter to Play the Recording,\n Alt-Enter for more Options\n");
     setIconSize(QSize(12, 12));
     enableSorting(false);
     connect(this, qOverload<int>(&RecordedTableView::SignalShowMenu), this, &RecordedTableView::SlotShowMenu,
@@ -62,54 +55,20 @@ void RecordedTableView::setupColumns(QStandardItemModel *model, bool headerVisib
 {
     if (!model)
         return;
-    m_model = model;
-    model->setColumnCount(ColumnCount);
-    setModel(model);
-    setIconSize(QSize(12, 12));
-    verticalHeader()->hide();
-    auto *labels = new QStandardItemModel(1, ColumnCount, this);
-    labels->setHorizontalHeaderLabels(
-        {QStringLiteral("key"), tr("Name"), tr("Description"), tr("Number"), tr("Duration"), tr("Date Created")});
-    horizontalHeader()->setModel(labels);
-    horizontalHeader()->setSortIndicatorShown(false);
-    horizontalHeader()->setVisible(headerVisible);
-    m_headerVisible = headerVisible;
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUpColumns(model,
+                 {QStringLiteral("key"), tr("Name"), tr("Description"), tr("Number"), tr("Duration"), tr("Date Created")},
+                 headerVisible);
     setShowGrid(true);
-    setColumnHidden(ColumnKey, true);
-    setRowHeight(0, 14);
-}
-
-void RecordedTableView::setHeaderVisible(bool visible, bool force)
-{
-    if (visible == m_headerVisible && !force)
-        return;
-    m_headerVisible = visible;
-    horizontalHeader()->setVisible(visible);
-    if (!visible)
-        setColumnWidth(ColumnName, 170);
 }
 
 long RecordedTableView::setRecordings(const CRecordedSessionVector &list)
 {
     clearRecordings();
-    setColumnHidden(ColumnKey, true);
-    const bool sorting = m_sortingEnabled;
-    enableSorting(false);
-    setUpdatesEnabled(false);
+    beginFill();
     long result = 1;
     for (const CRecordedSession &r : list)
         result = addRecording(r);
-    if (m_resizeOnFill) {
-        for (int column : {ColumnDescription, ColumnNumber, ColumnDuration, ColumnCreated, ColumnName})
-            resizeColumnToContents(column);
-        setHeaderVisible(m_headerVisible, true);
-        // Fitting to contents repeats until a fill happens while the table is on screen.
-        m_resizeOnFill = !isVisible();
-    }
-    setUpdatesEnabled(true);
-    enableSorting(sorting);
+    endFill({ColumnDescription, ColumnNumber, ColumnDuration, ColumnCreated, ColumnName});
     if (!list.isEmpty())
         emit SignalListLoaded();
     return result;
@@ -129,12 +88,9 @@ long RecordedTableView::addRecording(const CRecordedSession &r)
         cells[c]->setFont(font);
         cells[c]->setToolTip(tip);
     }
-    cells[ColumnName]->setIcon(voiceIcon(r));
-    const int row = m_model->rowCount();
-    m_model->appendRow(cells);
-    if (m_model->rowCount() != row + 1)
+    cells[ColumnName]->setIcon(voiceIcon(r.hv));
+    if (appendCells(cells) < 0)
         return KR_E_FAIL;
-    setRowHeight(row, 14);
     emit SignalSessionAdded(&stored.value());
     return KR_S_OK;
 }
@@ -146,7 +102,7 @@ void RecordedTableView::fillNameCell(int row, const CRecordedSession &r)
         return;
     cell->setFont(recordedCellFont(r));
     cell->setText(r.n);
-    cell->setIcon(voiceIcon(r));
+    cell->setIcon(voiceIcon(r.hv));
     cell->setToolTip(Kr::plainText(m_mouseTip + displayText(r)));
 }
 
@@ -172,13 +128,7 @@ long RecordedTableView::removeRecordingByKey(const QString &key)
 
 long RecordedTableView::clearRecordings()
 {
-    long result = KR_E_FAIL;
-    if (m_model) {
-        m_model->removeRows(0, m_model->rowCount());
-        m_model->clear();
-        m_model->setColumnCount(ColumnCount);
-        result = KR_S_OK;
-    }
+    const long result = clearModelRows() ? KR_S_OK : KR_E_FAIL;
     m_recordings.clear();
     emit SignalClearSessions();
     return result;
@@ -197,7 +147,7 @@ long RecordedTableView::recordingAt(int row, CRecordedSession &out) const
 {
     if (!m_model)
         return KR_E_FAIL;
-    return findRecording(m_model->index(row, ColumnKey).data().toString(), out);
+    return findRecording(keyAt(row), out);
 }
 
 bool RecordedTableView::isPhoneEnabled() const { return m_host && m_host->isPhoneEnabled(); }
@@ -223,14 +173,8 @@ void RecordedTableView::keyboardCurrent(int row)
     CRecordedSession r;
     if (KR_SUCCEEDED(recordingAt(row, r))) {
         emit SignalSelectSession(r);
-        QToolTip::showText(mapToGlobal(pos()) + QPoint(80, -70), Kr::plainText(m_keyboardTip + displayText(r)), this);
+        QToolTip::showText(mapToGlobal(pos()) + QPoint(80, -70), Kr::plainText(m_keyTip + displayText(r)), this);
     }
-}
-
-void RecordedTableView::resizeEvent(QResizeEvent *event)
-{
-    QTableView::resizeEvent(event);
-    event->accept();
 }
 
 // The menu is always for the row under the last press, whatever row the signal named.

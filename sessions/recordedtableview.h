@@ -8,13 +8,13 @@
 #include <QtCore/QMap>
 
 #include "service/crecordedsession.h"
-#include "sessions/pressmenutableview.h"
+#include "sessions/keyedtableview.h"
 
 class IRecordedSessionList;
 class ISessionsHost;
 class QStandardItemModel;
 
-class RecordedTableView : public PressMenuTableView
+class RecordedTableView : public KeyedTableView
 {
     Q_OBJECT
 public:
@@ -31,8 +31,8 @@ public:
     // Answers the phone preference and the account for menus and playback (may be null).
     void setHost(ISessionsHost *host) { m_host = host; }
     void setupColumns(QStandardItemModel *model, bool headerVisible);
-    void setHeaderVisible(bool visible, bool force = false);
-    bool isHeaderVisible() const { return m_headerVisible; }
+    void setHeaderVisible(bool visible, bool force = false) { showHeader(visible, force); }
+    bool isHeaderVisible() const { return m_headerShown; }
 
     long setRecordings(const CRecordedSessionVector &list);
     long addRecording(const CRecordedSession &recording);
@@ -42,7 +42,6 @@ public:
     long clearRecordings();
     long findRecording(const QString &key, CRecordedSession &out) const;
     long recordingAt(int row, CRecordedSession &out) const;
-    int recordingCount() const { return m_recordings.size(); }
     // The keys listed, in key order.
     QStringList keys() const { return m_recordings.keys(); }
 
@@ -68,7 +67,7 @@ protected:
     void activateRow(int row) override { emit SignalJoinSession(row); }
     void joinRow(int row) override;
     void keyboardCurrent(int row) override;
-    void resizeEvent(QResizeEvent *event) override;
+    int collapsedNameWidth() const override { return 170; }
 
 private:
     void fillNameCell(int row, const CRecordedSession &recording);
@@ -76,10 +75,5 @@ private:
 
     IRecordedSessionList *m_owner = nullptr;
     ISessionsHost *m_host = nullptr;
-    QStandardItemModel *m_model = nullptr;
-    bool m_headerVisible = false;
-    bool m_resizeOnFill = true;
     QMap<QString, CRecordedSession> m_recordings;
-    QString m_mouseTip;
-    QString m_keyboardTip;
 };

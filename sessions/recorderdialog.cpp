@@ -650,25 +650,6 @@ void DialogRecord::SlotXpsPlayRecordingIntoSession(bool ok, const QString &meeti
     setPlayStatus(tr("Playback of %1 into %2 starting...").arg(key, meeting));
 }
 
-void DialogRecord::SlotXpsPlayStarted(bool ok, const QString &key)
-{
-    m_requestPending = false;
-    if (!ok || key.isEmpty()) {
-        SlotPlayStartConfirmed(false, false);
-        const QString text = tr("Could not start Playing %1").arg(key);
-        setPlayStatus(text);
-        Kr::errorDialog(QStringLiteral("E2010300: ") + text, m_host.mainWindow());
-        return;
-    }
-    setPlayStatus(tr("Playback of %1 starting...").arg(key));
-}
-
-void DialogRecord::SlotXpsPlayStopped(bool, const QString &key)
-{
-    m_requestPending = false;
-    setPlayStatus(tr("Playback of %1 stopping...").arg(key));
-}
-
 long DialogRecord::SlotPlayStartConfirmed(bool value, bool startup)
 {
     if (!startup && value == m_playing)

@@ -150,9 +150,6 @@ public slots:
     long SlotSliderPlayAction(int action);
     void SlotDownArrow();
     void SlotFilterAutoCompletion();
-    // Replies to play-started and play-stopped requests; nothing sends those requests today.
-    void SlotXpsPlayStarted(bool ok, const QString &key);
-    void SlotXpsPlayStopped(bool ok, const QString &key);
     void SlotPlaybackStartGo();
 
 signals:

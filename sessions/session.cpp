@@ -48,12 +48,6 @@ QString Session::defaultName()
     return text;
 }
 
-QString Session::adhocName()
-{
-    static const QString text = QCoreApplication::translate("Session", "Adhoc Meeting");
-    return text;
-}
-
 Session::Session(QWidget *parent, CPlannedSession *record, bool isNew, const CAccountInfo &account)
     : QDialog(parent, Qt::WindowStaysOnTopHint), m_record(record), m_isNew(isNew), m_account(account)
 {

@@ -27,7 +27,6 @@ public:
 
     // The names translated once per run; comparisons use these texts.
     static QString defaultName();
-    static QString adhocName();
 
     QLineEdit *editSessionName = nullptr;
     QLineEdit *editSessionCode = nullptr;

@@ -42,8 +42,6 @@ public:
 
 signals:
     void SignalUpdateSessions();
-    void SignalHostSession();
-    void SignalAccountSetup();
 
 public slots:
     void SlotXpsAccountInfo(const CAccountInfo &account);

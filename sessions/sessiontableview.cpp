@@ -29,7 +29,7 @@ QFont cellFont()
 
 // Held buttons count with a press; the press timer is handled from the event loop.
 SessionTableView::SessionTableView(QWidget *parent)
-    : PressMenuTableView(parent, true, true, 1, Qt::AscendingOrder)
+    : KeyedTableView(parent, true, true, 1, Qt::AscendingOrder)
 {
     setIconSize(QSize(12, 12));
     QTableView::setSortingEnabled(false);
@@ -41,58 +41,27 @@ SessionTableView::SessionTableView(QWidget *parent)
 
 void SessionTableView::setUp(QStandardItemModel *model, bool headerShown)
 {
-    if (!model)
-        return;
-    m_model = model;
-    model->setColumnCount(3);
-    setModel(model);
-    setIconSize(QSize(12, 12));
-    verticalHeader()->hide();
-    auto *header = new QStandardItemModel(1, 3, this);
-    header->setHorizontalHeaderLabels({QStringLiteral("key"), tr("Name"), tr("Number")});
-    horizontalHeader()->setModel(header);
-    horizontalHeader()->setSortIndicatorShown(false);
-    horizontalHeader()->setVisible(headerShown);
-    m_headerShown = headerShown;
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setColumnHidden(0, true);
-    setRowHeight(0, 14);
+    if (model)
+        setUpColumns(model, {QStringLiteral("key"), tr("Name"), tr("Number")}, headerShown);
 }
 
-int SessionTableView::ownerMinimumWidth() const { return m_owner ? m_owner->minimumWidth() : 0; }
+int SessionTableView::collapsedNameWidth() const { return m_owner ? m_owner->minimumWidth() : 0; }
 
 long SessionTableView::clear()
 {
     m_sessions.clear();
-    if (!m_model)
-        return KR_E_FAIL;
-    m_model->removeRows(0, m_model->rowCount());
-    m_model->clear();
-    m_model->setColumnCount(3);
-    return KR_S_OK;
+    return clearModelRows() ? KR_S_OK : KR_E_FAIL;
 }
 
 long SessionTableView::setSessions(const CPlannedSessionVector &list)
 {
     clear();
-    setColumnHidden(0, true);
-    const bool sorting = m_sortingEnabled;
-    QTableView::setSortingEnabled(false);
-    setUpdatesEnabled(false);
+    beginFill();
     long result = 1;
     for (const CPlannedSession &s : list)
         result = addSession(s);
     emit SignalListLoadingFinished();
-    if (m_firstFill) {
-        resizeColumnToContents(2);
-        resizeColumnToContents(1);
-        setHeaderShown(m_headerShown, true);
-        if (isVisible())
-            m_firstFill = false;
-    }
-    setUpdatesEnabled(true);
-    enableSorting(sorting);
+    endFill({2, 1});
     return result;
 }
 
@@ -107,16 +76,12 @@ long SessionTableView::addSession(const CPlannedSession &s)
     const QString tip = Kr::plainText(m_mouseTip + s.displayText());
     cells[1]->setText(s.n);
     cells[1]->setFont(cellFont());
-    cells[1]->setIcon(QIcon(s.vtn ? QStringLiteral(":/Images/Resources/loudspeaker.png")
-                                  : QStringLiteral(":/Images/Resources/loudspeaker_off.png")));
+    cells[1]->setIcon(voiceIcon(s.vtn));
     cells[1]->setToolTip(tip);
     cells[2]->setFont(cellFont());
     cells[2]->setToolTip(tip);
-    const int row = m_model->rowCount();
-    m_model->appendRow(cells);
-    if (m_model->rowCount() != row + 1)
+    if (appendCells(cells) < 0)
         return KR_E_FAIL;
-    setRowHeight(row, 14);
     emit SignalSessionAdded(s.n, s.p, s.curSeat, s.curRec, s.curMod.toInt(), s.open, s.v);
     return KR_S_OK;
 }
@@ -126,10 +91,7 @@ void SessionTableView::fillNameCell(int row, const CPlannedSession &s)
     const QModelIndex index = m_model->index(row, 1);
     m_model->setData(index, cellFont(), Qt::FontRole);
     m_model->setData(index, s.n, Qt::DisplayRole);
-    m_model->setData(index,
-                     QIcon(s.vtn ? QStringLiteral(":/Images/Resources/loudspeaker.png")
-                                 : QStringLiteral(":/Images/Resources/loudspeaker_off.png")),
-                     Qt::DecorationRole);
+    m_model->setData(index, voiceIcon(s.vtn), Qt::DecorationRole);
     m_model->setData(index, Kr::plainText(m_mouseTip + s.displayText()), Qt::ToolTipRole);
 }
 
@@ -168,17 +130,7 @@ long SessionTableView::sessionAt(int row, CPlannedSession *out) const
 {
     if (!m_model)
         return KR_E_FAIL;
-    return sessionByAccessCode(m_model->index(row, 0).data().toString(), out);
-}
-
-void SessionTableView::setHeaderShown(bool shown, bool force)
-{
-    if (shown == m_headerShown && !force)
-        return;
-    m_headerShown = shown;
-    horizontalHeader()->setVisible(shown);
-    if (!shown)
-        setColumnWidth(1, ownerMinimumWidth());
+    return sessionByAccessCode(keyAt(row), out);
 }
 
 QString SessionTableView::hostNumber() const
@@ -208,8 +160,6 @@ void SessionTableView::joinRow(int row)
         emit SignalJoinSession(s);
     }
 }
-
-void SessionTableView::resizeEvent(QResizeEvent *event) { QTableView::resizeEvent(event); }
 
 void SessionTableView::keyboardCurrent(int row)
 {

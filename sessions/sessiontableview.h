@@ -7,13 +7,13 @@
 #include <QtCore/QMap>
 
 #include "service/cplannedsession.h"
-#include "sessions/pressmenutableview.h"
+#include "sessions/keyedtableview.h"
 
 class ISessionsHost;
 class QStandardItemModel;
 class SessionListDockWidget;
 
-class SessionTableView : public PressMenuTableView
+class SessionTableView : public KeyedTableView
 {
     Q_OBJECT
     // The access code of the meeting last made current (the scene's session list reads it).
@@ -36,7 +36,7 @@ public:
     long sessionAt(int row, CPlannedSession *out) const;
     QList<CPlannedSession> sessions() const { return m_sessions.values(); }
     int sessionCount() const { return m_sessions.size(); }
-    void setHeaderShown(bool shown, bool force = false);
+    void setHeaderShown(bool shown, bool force = false) { showHeader(shown, force); }
     bool isHeaderShown() const { return m_headerShown; }
     QString hostNumber() const;
     QString accessCode() const { return m_accessCode; }
@@ -64,21 +64,16 @@ protected:
     void activateRow(int row) override { emit SignalJoinSession(row); }
     void joinRow(int row) override;
     void keyboardCurrent(int row) override;
-    void resizeEvent(QResizeEvent *event) override;
+    // The dock's minimum width.
+    int collapsedNameWidth() const override;
 
 private:
     void fillNameCell(int row, const CPlannedSession &session);
     void menuForRow(int row);
     void menuForEmptyArea();
-    int ownerMinimumWidth() const;
 
     SessionListDockWidget *m_owner = nullptr;
     ISessionsHost *m_host = nullptr;
-    QStandardItemModel *m_model = nullptr;
-    bool m_headerShown = false;
-    bool m_firstFill = true;
     QMap<QString, CPlannedSession> m_sessions;
-    QString m_mouseTip;
-    QString m_keyTip;
     QString m_accessCode;
 };

@@ -38,7 +38,6 @@ public:
     QLabel *lblDialIn = nullptr;
     QLabel *lblModerator = nullptr;
     QLabel *lblGuest = nullptr;
-    KrListModel *listModel() const { return m_model; }
 
 public slots:
     void SlotFixGui();

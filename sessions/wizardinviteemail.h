@@ -21,7 +21,6 @@ public:
     bool validatePage() override;
     int nextId() const override { return -1; }
     void showStatus(const QString &text);
-    QString sampleAddress() const { return m_sample; }
     static QString addressListPattern();
 
     QCheckBox *chkPrompt = nullptr;

@@ -31,7 +31,6 @@ public:
 
     // Always E_FAIL; the outcome comes with the completion signal.
     long installIfNeeded();
-    bool isInstalling() const { return m_running; }
 
 signals:
     void SignalCorvaPresenterInstallerCompleted(bool success);

@@ -39,7 +39,6 @@ public:
     // The first call builds every tone.
     const CToneBuffer *tone(ETone tone);
     static char keyForTone(ETone tone);
-    bool isKey(char c) const;
     void stopSpeaker() { m_speakerStop = true; }
 
     // Sample count (CountSamples, WriteSamples into 'out' from index 0) or -1 when the text is rejected.

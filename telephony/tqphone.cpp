@@ -58,7 +58,6 @@ tqphone *tqphone::instance()
 tqphone *tqphone::existing() { return g_phone; }
 
 void tqphone::setEngineFactory(std::function<voip *()> factory) { g_engineFactory = std::move(factory); }
-void tqphone::setPhoneEnabledReapply(std::function<void()> reapply) { g_phoneEnabledReapply = std::move(reapply); }
 
 void tqphone::wireEngine(bool on)
 {

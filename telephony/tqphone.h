@@ -30,7 +30,6 @@ public:
     // Seams: how a new engine is made (a SIP engine by default) and what re-applies the
     // telephone-enabled preference (set by the preferences, which are built after telephony).
     static void setEngineFactory(std::function<voip *()> factory);
-    static void setPhoneEnabledReapply(std::function<void()> reapply);
 
     voip *engine() const { return m_voip; }
 
@@ -59,12 +58,10 @@ public:
     bool isInitialized();
     bool isCallActive(int call);
     bool isIncomingCall() const { return !m_outgoing; }
-    bool isIncomingRinging() const { return m_incomingRinging; }
     bool isCallConnected() const { return m_callConnected; }
     QString callerNumber() const { return m_callerNumber; }
     bool isOutgoingOnly() const { return m_outgoingOnly; }
     void setOutgoingOnly(bool on) { m_outgoingOnly = on; }
-    int preferredSpeed() const { return m_preferredSpeed; }
     void setPreferredSpeed(int speed);
     void setSourcePort(int port);
     int setRegistered(bool reg, bool force);
@@ -99,7 +96,6 @@ signals:
     void SignalVoipSubsystemFailure();
     void SignalVoipSetNetSpeed(int call, ESpeed speed, int filter, bool outgoing);
     void SignalVoipSetSourcePort(int port);
-    void SignalVoipLogout();
     void SignalVoipSetDevices(int mic, int speaker, int ringer);
     void SignalVoipDeviceListsChanged();
     void SignalVoipDevicesChanged(QString mic, QString speaker, QString ringer);

@@ -66,7 +66,6 @@ public:
     virtual int setSpeakerLatency(int ms) = 0;
     virtual int getSpeakerLatency(int *out) = 0;
     virtual int setSpeakerphoneMode(bool on);
-    virtual int speakerphoneMode(bool *out);
     virtual int getRingerGain(int *out) = 0;
     virtual int playSound(const qint16 *samples, qint64 count, bool onSpeaker, int *handle);
     virtual int playSoundOnDevice(const QString &path, int volumePercent, int unused1, bool onSpeaker, int unused2,
@@ -123,8 +122,6 @@ public:
     QString preferredSpeakerName() const { return m_speaker.preferredName; }
     QString preferredRingerName() const { return m_ringer.preferredName; }
     void setPreferredNames(const QString &mic, const QString &speaker, const QString &ringer);
-    bool isPrepared() const { return m_prepared; }
-    CRingerThread &ringerThread() { return m_ringerThread; }
 
 signals:
     void SignalVoipSubsystemFailure();
@@ -147,8 +144,6 @@ signals:
     void SignalVoipSpeakerMuteChanged(bool mute);
     void SignalVoipSpeakerLevelChanged(int level);
     void SignalVoipSpeakerGainChanged(int gain);
-    void SignalVoipRingerMuteChanged(bool mute);
-    void SignalVoipRingerLevelChanged(int level);
     void SignalVoipRingerGainChanged(int gain);
     void SignalVoipEvent(QMap<QString, QVariant> event);
     void SignalVoipErrorEvent(QString key, QString detail);
@@ -174,7 +169,6 @@ public slots:
     virtual int SlotVoipSendText(int call, QString text) = 0;
     virtual int SlotVoipSendUrl(int call, QString url) = 0;
 
-    void SlotVoipUpdateDevices();
     void SlotVoipSetDevices(int mic, int speaker, int ringer);
     void SlotFinishedPlaying(QAudio::State state);
 

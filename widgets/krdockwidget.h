@@ -27,12 +27,10 @@ public:
     KrHelpPanel *helpPanel() const { return m_helpPanel.get(); }
 
     void setTemporarilyHidden(bool hide);
-    bool isTemporarilyHidden() const { return m_temporarilyHidden; }
 
     // A dock whose contents another view holds (the main window's scene) is shown only inside a
     // parent widget: without one, showing it would open an empty window of its own.
     void setSceneHosted(bool hosted) { m_sceneHosted = hosted; }
-    bool isSceneHosted() const { return m_sceneHosted; }
     void setVisible(bool visible) override;
     bool isRestorePending() const { return m_restorePending; }
 

@@ -36,7 +36,6 @@ public:
     int percent() const { return m_percent; }
     bool isCancelled() const { return m_cancelled; }
     bool isFinished() const { return m_finished; }
-    bool isUpload() const { return m_upload; }
 
     // IProgressUpdate, as the transport calls it.
     void transferStarted(qint64 total, const QString *local, const QString *remote) override;

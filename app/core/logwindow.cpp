@@ -287,7 +287,6 @@ void LogWindow::SlotPressedClear()
     refreshHeaderLocked();
 }
 
-void LogWindow::SlotPressedDebug() {}
 void LogWindow::SlotPressedUpload() { uploadCurrentLog(QStringLiteral("logs.txt"), QString()); }
 void LogWindow::SlotPressedScreenshot() {}
 

@@ -86,7 +86,6 @@ public slots:
     void SlotLogDebug(const QString &text);
     void SlotLogMin(const QString &text);
     void SlotPressedClear();
-    void SlotPressedDebug();
     void SlotPressedUpload();
     void SlotPressedScreenshot();
     void SlotAddMessage(const QString &line);

@@ -44,7 +44,6 @@ public:
     void setShell(std::unique_ptr<CAppBarShell> shell);
     CAppBarShell *shell() const { return m_shell.get(); }
     QWidget *widget() const;
-    int dockEdge() const { return m_edge; }
     bool isDocked() const { return m_edge >= Left && m_edge <= Bottom; }
     bool isRegistered() const { return m_registered; }
     QRect dockRect() const { return m_dockRect; }

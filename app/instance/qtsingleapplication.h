@@ -19,9 +19,6 @@ public:
     QString id() const;
     QtLocalPeer *peer() const { return m_peer; }
 
-    void setActivationWindow(QWidget *window) { m_activationWindow = window; }
-    QWidget *activationWindow() const { return m_activationWindow; }
-
 signals:
     void messageReceived(const QString &message);
 

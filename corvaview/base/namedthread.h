@@ -28,7 +28,6 @@ public:
     virtual long OnThreadStop();
     virtual long OnRequest(int type);
 
-    QString ThreadName() const { return m_threadName; }
     bool IsStarted() const { return m_started; }
 
 protected:

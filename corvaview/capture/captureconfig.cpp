@@ -24,37 +24,42 @@ bool windowProcess(quintptr window, quint32 *process)
     return lookup && lookup(window, process);
 }
 
-// The shared and the hidden processes: a process is in one of the two at most, so putting it in
-// one takes it out of the other. Each call holds the lock for the whole step.
-long processListed(SimpleLock *lock, const CaptureConfig::ProcessSet &set, quint32 process)
+// The shared and the hidden sets, of processes and of windows: an element is in one of the two at
+// most, so putting it in one takes it out of the other. Each call holds the lock for the whole step.
+template <typename Set>
+long listed(SimpleLock *lock, const Set &set, typename Set::value_type element)
 {
     LockGuard guard(lock);
-    return set.count(process) ? KR_S_OK : KR_S_FALSE;
+    return set.count(element) ? KR_S_OK : KR_S_FALSE;
 }
 
-long clearProcesses(SimpleLock *lock, CaptureConfig::ProcessSet &set)
+template <typename Set>
+long clearSet(SimpleLock *lock, Set &set)
 {
     LockGuard guard(lock);
     set.clear();
     return KR_S_OK;
 }
 
-long listProcess(SimpleLock *lock, CaptureConfig::ProcessSet &set, CaptureConfig::ProcessSet &other, quint32 process)
+template <typename Set>
+long listIn(SimpleLock *lock, Set &set, Set &other, typename Set::value_type element)
 {
     LockGuard guard(lock);
-    set.insert(process);
-    other.erase(process);
+    set.insert(element);
+    other.erase(element);
     return KR_S_OK;
 }
 
-long unlistProcess(SimpleLock *lock, CaptureConfig::ProcessSet &set, quint32 process)
+template <typename Set>
+long unlist(SimpleLock *lock, Set &set, typename Set::value_type element)
 {
     LockGuard guard(lock);
-    set.erase(process);
+    set.erase(element);
     return KR_S_OK;
 }
 
-long noProcesses(SimpleLock *lock, const CaptureConfig::ProcessSet &set)
+template <typename Set>
+long noneIn(SimpleLock *lock, const Set &set)
 {
     LockGuard guard(lock);
     return set.empty() ? 1 : 0;
@@ -386,14 +391,14 @@ long CaptureConfig::IsNothingSelected()
     return (m_screenId < 0 && !m_shareDesktop && m_sharedProcesses.empty()) ? 1 : 0;
 }
 
-long CaptureConfig::IsProcessShared(quint32 process) { return processListed(this, m_sharedProcesses, process); }
-long CaptureConfig::ClearSharedProcesses() { return clearProcesses(this, m_sharedProcesses); }
+long CaptureConfig::IsProcessShared(quint32 process) { return listed(this, m_sharedProcesses, process); }
+long CaptureConfig::ClearSharedProcesses() { return clearSet(this, m_sharedProcesses); }
 long CaptureConfig::ShareProcess(quint32 process)
 {
-    return listProcess(this, m_sharedProcesses, m_hiddenProcesses, process);
+    return listIn(this, m_sharedProcesses, m_hiddenProcesses, process);
 }
-long CaptureConfig::UnshareProcess(quint32 process) { return unlistProcess(this, m_sharedProcesses, process); }
-long CaptureConfig::NoSharedProcesses() { return noProcesses(this, m_sharedProcesses); }
+long CaptureConfig::UnshareProcess(quint32 process) { return unlist(this, m_sharedProcesses, process); }
+long CaptureConfig::NoSharedProcesses() { return noneIn(this, m_sharedProcesses); }
 
 namespace {
 
@@ -439,12 +444,7 @@ long CaptureConfig::IsWindowProcessShared(quintptr window)
     return IsProcessShared(process);
 }
 
-long CaptureConfig::ClearSharedWindows()
-{
-    LockGuard guard(this);
-    m_sharedWindows.clear();
-    return KR_S_OK;
-}
+long CaptureConfig::ClearSharedWindows() { return clearSet(this, m_sharedWindows); }
 
 void CaptureConfig::notify(ListenerCall call, quintptr window)
 {
@@ -473,21 +473,14 @@ void CaptureConfig::notify(ListenerCall call, quintptr window)
 
 long CaptureConfig::AddToSharedWindows(quintptr window)
 {
-    {
-        LockGuard guard(this);
-        m_sharedWindows.insert(window);
-        m_hiddenWindows.erase(window);
-    }
+    listIn(this, m_sharedWindows, m_hiddenWindows, window);
     notify(ListenerCall::Shared, window);
     return KR_S_OK;
 }
 
 long CaptureConfig::RemoveFromSharedWindows(quintptr window)
 {
-    {
-        LockGuard guard(this);
-        m_sharedWindows.erase(window);
-    }
+    unlist(this, m_sharedWindows, window);
     notify(ListenerCall::Unshared, window);
     return KR_S_OK;
 }
@@ -544,11 +537,7 @@ long CaptureConfig::HasRegions()
 long CaptureConfig::GetSharedRegions(RegionSet *out) { return copyOut(this, m_sharedRegions, out); }
 long CaptureConfig::GetHiddenRegions(RegionSet *out) { return copyOut(this, m_hiddenRegions, out); }
 
-long CaptureConfig::NoSharedWindows()
-{
-    LockGuard guard(this);
-    return m_sharedWindows.empty() ? 1 : 0;
-}
+long CaptureConfig::NoSharedWindows() { return noneIn(this, m_sharedWindows); }
 
 long CaptureConfig::ForEachSharedWindow(WindowCallback callback, void *context)
 {
@@ -579,14 +568,14 @@ long CaptureConfig::ClearHiddenSets()
     return KR_S_OK;
 }
 
-long CaptureConfig::IsProcessHidden(quint32 process) { return processListed(this, m_hiddenProcesses, process); }
-long CaptureConfig::ClearHiddenProcesses() { return clearProcesses(this, m_hiddenProcesses); }
+long CaptureConfig::IsProcessHidden(quint32 process) { return listed(this, m_hiddenProcesses, process); }
+long CaptureConfig::ClearHiddenProcesses() { return clearSet(this, m_hiddenProcesses); }
 long CaptureConfig::HideProcess(quint32 process)
 {
-    return listProcess(this, m_hiddenProcesses, m_sharedProcesses, process);
+    return listIn(this, m_hiddenProcesses, m_sharedProcesses, process);
 }
-long CaptureConfig::UnhideProcess(quint32 process) { return unlistProcess(this, m_hiddenProcesses, process); }
-long CaptureConfig::NoHiddenProcesses() { return noProcesses(this, m_hiddenProcesses); }
+long CaptureConfig::UnhideProcess(quint32 process) { return unlist(this, m_hiddenProcesses, process); }
+long CaptureConfig::NoHiddenProcesses() { return noneIn(this, m_hiddenProcesses); }
 
 long CaptureConfig::ForEachHiddenProcess(ProcessCallback callback, void *context)
 {
@@ -595,45 +584,25 @@ long CaptureConfig::ForEachHiddenProcess(ProcessCallback callback, void *context
 
 long CaptureConfig::GetHiddenProcesses(ProcessSet *out) { return copyOut(this, m_hiddenProcesses, out); }
 
-long CaptureConfig::IsWindowInHiddenSet(quintptr window)
-{
-    LockGuard guard(this);
-    return m_hiddenWindows.count(window) ? KR_S_OK : KR_S_FALSE;
-}
+long CaptureConfig::IsWindowInHiddenSet(quintptr window) { return listed(this, m_hiddenWindows, window); }
 
-long CaptureConfig::ClearHiddenWindows()
-{
-    LockGuard guard(this);
-    m_hiddenWindows.clear();
-    return KR_S_OK;
-}
+long CaptureConfig::ClearHiddenWindows() { return clearSet(this, m_hiddenWindows); }
 
 long CaptureConfig::AddToHiddenWindows(quintptr window)
 {
-    {
-        LockGuard guard(this);
-        m_hiddenWindows.insert(window);
-        m_sharedWindows.erase(window);
-    }
+    listIn(this, m_hiddenWindows, m_sharedWindows, window);
     notify(ListenerCall::Hidden, window);
     return KR_S_OK;
 }
 
 long CaptureConfig::RemoveFromHiddenWindows(quintptr window)
 {
-    {
-        LockGuard guard(this);
-        m_hiddenWindows.erase(window);
-    }
+    unlist(this, m_hiddenWindows, window);
     notify(ListenerCall::Unhidden, window);
     return KR_S_OK;
 }
 
-long CaptureConfig::NoHiddenWindows()
-{
-    LockGuard guard(this);
-    return m_hiddenWindows.empty() ? 1 : 0;
-}
+long CaptureConfig::NoHiddenWindows() { return noneIn(this, m_hiddenWindows); }
 
 long CaptureConfig::ForEachHiddenWindow(WindowCallback callback, void *context)
 {

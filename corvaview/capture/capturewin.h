@@ -33,7 +33,6 @@ public:
     long CreateMonitors(Monitors **inOut) override;
 
     LayoutMgr *Layout() const { return m_layout.get(); }
-    bool EffectsDown() const { return m_effectsDown; }
 
 protected:
     std::unique_ptr<LayoutMgr> m_layout;

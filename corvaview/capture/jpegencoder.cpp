@@ -436,11 +436,6 @@ void JpegEncoder::SetOwnHuffmanTables(bool on)
     m_state->ownTablesBelow = on ? ~0u : 0;
 }
 
-void JpegEncoder::SetOwnHuffmanTablesBelow(quint32 dataBytes)
-{
-    m_state->ownTablesBelow = dataBytes;
-}
-
 long JpegEncoder::PrepareRgb(const TileImage &tile)
 {
     if (!tile.pixels || !tile.width || !tile.height || !tile.bytesPerLine)

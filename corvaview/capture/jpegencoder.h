@@ -40,9 +40,6 @@ public:
     // for all components where that is smaller) or the standard tables libjpeg writes, for the
     // tiles that follow. Images larger than a tile always take the standard ones.
     void SetOwnHuffmanTables(bool on);
-    // The default: a tile is coded with the standard tables, and where its data is shorter than
-    // dataBytes, again with its own tables, which it keeps when that is shorter.
-    void SetOwnHuffmanTablesBelow(quint32 dataBytes);
 
     struct State;
 

@@ -57,7 +57,6 @@ public:
     int FixedType() const { return m_fixedType; }
     long Status() const { return m_status; }
     void SetStatus(long status) { m_status = status; }
-    int Tolerance() const { return m_tolerance; }
 
     Palette(const Palette &) = delete;
     Palette &operator=(const Palette &) = delete;
@@ -65,7 +64,6 @@ public:
 protected:
     // Appends a colour; -1 when the palette is full.
     int append(int c0, int c1, int c2);
-    void setOutputIndex(int i, int index) { m_entries[i].outputIndex = quint16(index); }
 
 private:
     struct HashSlot {

@@ -96,8 +96,6 @@ public:
 
     const EndpointDescriptor &LocalDescriptor() const { return m_local; }
     const EndpointDescriptor &RemoteDescriptor() const { return m_remote; }
-    bool IsOutgoing() const { return m_outgoing; }
-    bool IsIncoming() const { return m_incoming; }
     // The moderation role, once the data channel is open (tests and the presentation look at it).
     Moderation *GetModeration() const { return m_moderation.get(); }
 

@@ -76,7 +76,6 @@ public:
     bool IsController(const QUuid &id) const { return m_controller == id; }
     QUuid Presenter() const { return m_presenter; }
     QUuid Controller() const { return m_controller; }
-    QUuid OwnId() const { return m_own; }
     long SetController(const QUuid &id);
     long SetPresenter(const QUuid &id);
 

@@ -33,7 +33,6 @@ public:
     long GetFlush(bool *flush) override;
 
     int Capacity() const { return m_capacity; }
-    int UsedLength() const { return m_used; }
     // For the framing reader, instead of GetReadBuffer and a copy: the buffer becomes the length
     // bytes of data, the rest reading as zero as usual. False without a buffer or when the data
     // does not fit.

@@ -29,7 +29,6 @@ public:
     void PutBytes(const char *data, int size);
     void PutBytes(const QByteArray &bytes) { PutBytes(bytes.constData(), bytes.size()); }
     int Position() const { return m_position; }
-    bool HasTarget() const { return m_hasTarget; }
 
     // Stores the total length and hands the packet out with the writer's reference.
     // E_UNEXPECTED (and the packet goes back) when the message does not fit into 4096 bytes.

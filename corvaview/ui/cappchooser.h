@@ -50,9 +50,7 @@ public:
     QLabel *ApplicationLabel() const { return m_applicationLabel; }
     QRadioButton *QualityButton(int level) const;
     QToolButton *StartButton() const { return m_startButton; }
-    QToolButton *RegionButton() const { return m_regionButton; }
     QMenu *RegionMenu() const { return m_regionMenu; }
-    QAction *CustomRegionAction() const { return m_customRegionAction; }
     QTreeWidgetItem *DesktopItem() const { return m_desktopItem; }
     QTreeWidgetItem *MonitorsItem() const { return m_monitorsItem; }
 

@@ -130,7 +130,6 @@ public:
     // State, as the owner and tests read it.
     customframe *Frame() const { return m_frame; }
     bool IsScaled() const { return m_scaled; }
-    bool IsPanEnabled() const { return m_panEnabled; }
     bool IsConnected() const { return m_connected; }
     bool IsRemoteControlEnabled() const { return m_remoteControl; }
     bool WasRecorded() const { return m_wasRecorded; }
@@ -146,7 +145,6 @@ public:
     void SetZoomPercent(int percent) { m_zoomPercent = percent; }
     void SetScaledProperty(bool scaled) { SetScaled(scaled, false); }
     qint64 PlaybackPosition();
-    bool IsPaused() const { return m_paused; }
     bool HasPanTimer() const { return m_panTimer != nullptr; }
     // Whether the pan timer ticks (only while a shared screen is shown).
     bool IsPanTimerRunning() const { return m_panTimer && m_panTimer->isActive(); }
@@ -228,7 +226,6 @@ private:
     QSize Content() const;
     void ClearStatistics(bool previous);
     void UpdateStatistics();
-    void ResetPlayback();
     void StartPanTimer();
     void StopPanTimer();
     bool LocalEvent(QEvent *event);

@@ -26,7 +26,6 @@ public:
 
     // Marks the widget primary and makes the connections of its own signals to its slots.
     void SetPrimary(bool primary);
-    bool IsPrimary() const { return m_primary; }
     void SetDialog(CAppChooser *dialog) { m_dialog = dialog; }
 
     QList<KrRect> Regions() const { return m_regions; }
@@ -50,8 +49,6 @@ public:
     static QRect HintBox(const QPoint &cursor, const QSize &content, const QRect &area);
 
     // State, as the dialog and tests read it.
-    QList<ScreenRegionWidget *> Siblings() const { return m_siblings; }
-    QPoint ScreenOffset() const { return m_screenOffset; }
     int SelectedIndex() const { return m_selectedIndex; }
     bool IsRegionSelected() const { return m_regionSelected; }
     bool IsMaskSelected() const { return m_maskSelected; }

@@ -40,7 +40,6 @@ public:
     bool hasButtonSpacer() const { return m_spacerOn; }
     QString title() const { return m_title; }
     QToolButton *menuButton() const { return m_menuButton; }
-    QToolButton *restoreButton() const { return m_restoreButton; }
     // The texts of the last menu built by SlotBtnMenu, separators as empty texts.
     QStringList lastMenuTexts() const { return m_lastMenuTexts; }
     // Replaces running the menu (tests): given the menu, returns the chosen entry or null.

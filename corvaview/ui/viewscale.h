@@ -20,7 +20,6 @@ public:
     QSize Content() const { return m_content; }
     QSize Widget() const { return m_widget; }
     QSize Tile() const { return m_tile; }
-    QSize LastTile() const { return m_lastTile; }
 
 private:
     QSize m_content, m_widget, m_tile, m_lastTile;

@@ -43,17 +43,14 @@ public:
     static QString captureFileName(const QString &version, const QDateTime &at);
     // "host a or host b ..." over the service's server addresses; empty when none is known.
     QString captureFilter() const;
-    bool openCaptureHelpPage();
     static void showAsWindowOf(QWidget *dialog, QWidget *parent);
     void retranslate();
     void startCrashSend();
 
     QString capturePath() const { return m_capturePath; }
     QString captureName() const { return m_captureName; }
-    QStringList sentReports() const { return m_sentReports; }
     PacketCapture *capture() const { return m_capture; }
     KrProgressBar *progress() const { return m_progress; }
-    QString helpAddress() const { return m_helpAddress; }
 
     // The form, for the window and tests.
     QLabel *lblVersion = nullptr;

@@ -43,7 +43,6 @@ public:
     QString screenShotName() const { return m_screenShotName; }
     KrProgressBar *logProgress() const { return m_logProgress; }
     KrProgressBar *screenShotProgress() const { return m_screenShotProgress; }
-    QWidget *previewWindow() const { return m_preview; }
 
     // The form, for the window and tests.
     QLabel *lblVersion = nullptr;

@@ -95,7 +95,6 @@ public:
 signals:
     // An item of the profile menu or the local test call was chosen.
     void SignalProfileTriggered(int data);
-    void SignalLocalTestCall();
 
 private:
     tq4 &m_window;

@@ -362,8 +362,6 @@ void DiagnosticsWindowHost::showNotice(const QString &title, const QString &text
     Kr::dialogSeam()->exec(&box);
 }
 
-DialogInfo *DiagnosticsWindowHost::callInfoDialog() const { return m_callInfo; }
-
 void DiagnosticsWindowHost::showCallInfoDialog()
 {
     if (!m_callInfo)

@@ -43,7 +43,6 @@ public:
     // The scene comes and goes with the window's start and teardown: asked each time.
     void setScene(std::function<MainScene *()> scene) { m_scene = std::move(scene); }
     void setDataCalls(DataCallController *dataCalls) { m_dataCalls = dataCalls; }
-    DialogInfo *callInfoDialog() const;
 
     SystemInformation systemInformation() override;
     void log(const QString &text, int level) override;

@@ -35,16 +35,11 @@ public:
     // Answers that the window's parts give when they exist.
     void setLoginWindow(QWidget *login) { m_login = login; }
     void setAccountInfoLoaded(bool loaded) { m_accountInfoLoaded = loaded; }
-    void setFirstPlannedSessionNumber(const QString &number) { m_firstPlanned = number; }
-    void setMinimizedToTray(bool minimized) { m_minimizedToTray = minimized; }
     void setSceneNotificationsPresent(bool present) { m_sceneNotifications = present; }
-    void setTuningWizardTestCallUp(bool up) { m_tuningTestCall = up; }
-    void setRecordingToStop(bool running) { m_recordingToStop = running; }
     // The updater once it has been started (until then no update counts as required).
     void setUpdater(KrUpdater *updater);
     // The window's join dialog and its client event report, once the window has them.
     void setJoinDialog(std::function<QString()> dialog) { m_joinDialog = std::move(dialog); }
-    void setEventReporter(std::function<void(const QVariantMap &)> reporter) { m_reporter = std::move(reporter); }
 
     // IMeetingCallHost: the window.
     QWidget *dialogParent() override;

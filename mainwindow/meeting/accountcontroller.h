@@ -39,8 +39,6 @@ public:
     bool isValidated() const { return m_account.validated; }
     bool isAccountInfoLoaded() const { return m_accountInfoLoaded; }
     bool isOfflineMode() const { return m_offlineMode; }
-    QString myNumberText() const { return m_myNumberText; }
-    bool hasLocalTestCallItem() const { return m_localTestCallItem; }
     // The reconnect question; its text is empty while it is not up.
     QMessageBox *offlineBox() const { return m_offlineBox; }
     bool isOfflineGuardRunning() const;

@@ -57,24 +57,17 @@ public:
     bool isCallConnected() const { return m_callConnected; }
     // An automatic redial is under way (started, neither connected nor failed yet).
     bool isRedialing() const { return m_redialing; }
-    // Automatic redials in a row that did not lead to a lasting call.
-    int redialTries() const { return m_redialTries; }
     bool isDataConnected() const { return m_dataConnected; }
-    bool isVoipConnected() const { return m_voipConnected; }
     bool isUserIdle() const { return m_userIdle; }
-    bool isRecordingInProgress() const { return m_recordingInProgress; }
     bool isPlaybackInProgress() const { return m_playbackInProgress; }
-    bool isRunningAsAdmin() const { return m_runningAsAdmin; }
     bool isSslAvailable() const { return m_sslAvailable; }
     int callDurationMs() const { return m_callDurationMs; }
     QString statusBaseText() const { return m_statusBaseText; }
     const QTimer &clockTimer() const { return m_clockTimer; }
     const QTimer &idleTimer() const { return *m_idleTimer; }
-    const QTimer &statusBarTimer() const { return m_statusBarTimer; }
 
     // The text in front of the time; empty gives the default text. Refreshes the line.
     void SetStatusBaseText(const QString &text);
-    void setStatusDefaultText(const QString &text) { m_statusDefaultText = text; }
 
 public slots:
     void SlotRunningAsAdmin(bool admin);

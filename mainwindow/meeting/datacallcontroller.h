@@ -57,8 +57,6 @@ public:
     // The session is peer to peer and carries voice.
     bool isPeerToPeerVoice() const { return m_peerToPeer && m_sessionVoice; }
 
-    // Set by the web-service client while it shows its own notice about the session.
-    void setSuppressConnectErrors(bool suppress) { m_suppressConnectErrors = suppress; }
     void setFeedbackUrl(const QString &url) { m_feedbackUrl = url; }
     void setSurveyUrl(const QString &url) { m_surveyUrl = url; }
     QString feedbackUrl() const { return m_feedbackUrl; }

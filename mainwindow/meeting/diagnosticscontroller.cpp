@@ -163,11 +163,6 @@ QString DiagnosticsController::TextLineValue(const QString &text, const QString 
     return text.mid(from, end < 0 ? -1 : end - from).trimmed();
 }
 
-bool DiagnosticsController::TextLineIsTrue(const QString &text, const QString &key)
-{
-    return TextLineValue(text, key) == QLatin1String("true");
-}
-
 QString DiagnosticsController::FourCharCodeText(quint32 code)
 {
     uchar bytes[4];

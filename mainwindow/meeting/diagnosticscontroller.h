@@ -42,13 +42,10 @@ public:
 
     // The value after "key:" on a line of its own (not the first line), trimmed; empty when absent.
     static QString TextLineValue(const QString &text, const QString &key);
-    static bool TextLineIsTrue(const QString &text, const QString &key);
     // 'ABCD' when the four bytes (lowest first) are printable, else "0x" and each byte in hex.
     static QString FourCharCodeText(quint32 code);
 
     bool isCapturingPackets() const { return m_capturingPackets; }
-    QString pendingLogFolder() const { return m_pendingLogFolder; }
-    QString pendingLogComment() const { return m_pendingLogComment; }
 
     // The "What's New" page: the service's base address, "/whatsnew" and the product, version and
     // system as encoded query values.

@@ -95,7 +95,6 @@ public:
     QString numberAwaitingAccount() const { return m_numberAwaitingAccount; }
     bool isInitialDialPending() const { return m_initialDialPending; }
     bool dialledFromPending() const { return m_dialledFromPending; }
-    bool dialFromBrowser() const { return m_dialFromBrowser; }
 
     // Rights the call controls depend on (set by the data-call events).
     void setSessionRights(bool accountTypeIs2, bool participantList, bool peerToPeer);

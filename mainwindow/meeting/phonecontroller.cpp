@@ -240,8 +240,6 @@ void PhoneController::SlotAudioDevicesChanged()
             w->setVisible(speaker);
 }
 
-bool PhoneController::IsMicMuted() { return m_voice.exists() ? m_voice.isMicMuted() : true; }
-
 // --- voice mail ---
 
 QString PhoneController::voiceMailText(int oldCount, int newCount) const
@@ -264,26 +262,6 @@ void PhoneController::SlotVoipMail(int oldCount, int newCount)
         return;
     m_host.setCallStatusText(voiceMailText(oldCount, newCount));
 }
-
-void PhoneController::SlotVoiceMailMenu(QToolButton *button, const QPoint &)
-{
-    QMenu menu(QCoreApplication::translate("tq4", "Voice Mail Menu"), m_host.window());
-    if (button) {
-        button->setDown(false);
-        button->setFocusProxy(&menu);
-    }
-    QAction *entry = menu.addAction(QCoreApplication::translate("tq4", "My Voice Mail (%1 new %2)")
-                                        .arg(m_newVoicemailCount)
-                                        .arg(m_newVoicemailCount == 1 ? QCoreApplication::translate("tq4", "voicemail") : QCoreApplication::translate("tq4", "voicemails")));
-    entry->setData(QLatin1String(voiceMailNumber));
-    QAction *chosen = m_menuRunner ? m_menuRunner(menu) : menu.exec(QCursor::pos());
-    if (button)
-        button->setFocusProxy(nullptr);
-    if (chosen)
-        emit SignalDial(chosen->data().toString());
-}
-
-void PhoneController::SlotActionVoicemail(bool) { emit SignalDial(QLatin1String(voiceMailNumber)); }
 
 // --- engine events ---
 
@@ -421,16 +399,6 @@ void PhoneController::SlotReInitializeVoIP()
     if (m_voice.exists())
         m_voice.resetVoipServer();
     SetVoipRegistered(false, false);
-}
-
-void PhoneController::SlotActionQueue(QAction *action)
-{
-    if (!action || action->data() == QVariant(0))
-        return;
-    const QString queue = action->data().toString();
-    emit SignalVoiceQueue(queue, action->isChecked());
-    if (action->isChecked())
-        SetVoipRegistered(true, false);
 }
 
 // --- dial pad, numbers ---

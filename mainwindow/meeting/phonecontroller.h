@@ -82,7 +82,6 @@ public:
 
     InComingDialog *incomingCallDialog();
     bool isSpeakerPhoneChecked() const;
-    bool IsMicMuted();
     KrResult<void> SetVoipRegistered(bool registered, bool force);
     KrResult<void> UpdateVoipAction();
     // The speakerphone action is offered only with telephony on and a speakerphone configured.
@@ -90,16 +89,13 @@ public:
 
     void RememberLastOutgoing(const QString &number, const QString &desc);
     void RememberLastIncoming(const QString &number, const QString &desc);
-    QString lastNumber() const { return m_lastNumber; }
     QString lastIncomingNumber();
     QString lastIncomingDesc() const { return m_lastIncomingDesc; }
     bool incomingCallSeen() const { return m_incomingCallSeen; }
-    void clearIncomingCallSeen() { m_incomingCallSeen = false; }
     // Fails without a completer on the number field or without a settings store.
     KrResult<void> AddRecentDialNumber(const QString &number);
     QStringList recentDialList() const { return m_recentDialList; }
     int newVoicemailCount() const { return m_newVoicemailCount; }
-    bool isInternetAvailable() const { return m_internetAvailable; }
     bool isAudioTunerOpen() const { return m_audioTunerOpen; }
     void SetAudioTunerOpen(bool open) { m_audioTunerOpen = open; }
     // The voice-mail status text for the counts ("%1 new %2", "%1 new and %2 old %3").
@@ -133,8 +129,6 @@ public slots:
     void SlotVoipSpeakerGainChanged(int value);
     void SlotAudioDevicesChanged();
     void SlotVoipMail(int oldCount, int newCount);
-    void SlotVoiceMailMenu(QToolButton *button, const QPoint &pos);
-    void SlotActionVoicemail(bool checked = false);
     void SlotVoipPhoneEvent(const QMap<QString, QVariant> &event);
     void SlotVoipError(const QString &message, const QString &detail);
     void SlotInternetAvailable(bool available);
@@ -145,7 +139,6 @@ public slots:
     void SlotActionAudioWizard();
     void SlotActionEnableVoip();
     void SlotReInitializeVoIP();
-    void SlotActionQueue(QAction *action);
     // The dial-pad buttons.
     void pressButtonKey(char key) { PressDialPadKey(key, true); }
 

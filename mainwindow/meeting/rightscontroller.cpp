@@ -78,20 +78,6 @@ void RightsController::setTerminalCalls(std::function<QString()> playback, std::
     m_recorderCall = std::move(recorder);
 }
 
-QString RightsController::mediaName(kruint32 code)
-{
-    switch (code) {
-    case SUPT:
-        return QStringLiteral("SUPT");
-    case HAND:
-        return QStringLiteral("HAND");
-    case KRWB:
-        return QStringLiteral("KRWB");
-    default:
-        return QStringLiteral("0x%1").arg(code, 8, 16, QLatin1Char('0'));
-    }
-}
-
 CParticipant *RightsController::find(const QString &call) const
 {
     CParticipant *p = nullptr;

@@ -73,7 +73,6 @@ public:
     bool hasAutoRemotePin() const { return m_autoRemotePin.size() >= MinimumPinLength; }
     bool isPinWaitOpen() const { return m_pinWait.open; }
     bool remoteControlActive() const { return m_remoteControlActive; }
-    bool presentationRequestPending() const { return m_presentationRequestPending; }
     bool isLocked() const { return m_locked; }
     // The participant who offered support to the local user (A's side), empty when none.
     QString pendingSupportRequester() const { return m_pendingSupportRequester; }
@@ -87,8 +86,6 @@ public:
     // like a yes to the call's own request, the call becomes (or stops being) the support partner.
     // The offer itself already told the call, so no second "remotesupport" follows.
     void SupportOffered(const QString &call, bool offered);
-    // The participant to whom the local user sent "remotepin" and whose PIN it waits for.
-    QString pinRequestedFrom() const { return m_pinWait.open ? m_pinWait.supporter : QString(); }
 
     // --- Remote-support PIN (A's side) ---
     // The client command "remotepin" with "PIN=" and the scrambled PIN. Acts only while the box
@@ -114,9 +111,6 @@ public:
     bool EnableAutoRemoteAskingPin(const QString &accessCode);
     void ShowAutoRemoteNotice();
     void AutoRemoteClosed();
-
-    // --- Readers of the media codes (log and tests) ---
-    static QString mediaName(kruint32 code);
 
 public slots:
     void SlotCVPresentationRequested(const QString &call, bool requested);

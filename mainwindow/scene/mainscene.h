@@ -112,7 +112,6 @@ public:
     KR::KrSessionList *roomList() const { return m_sessions; }
     KR::KrParticipantList *participants() const { return m_participants; }
     KR::KrHandRaiseList *handRaiseList() const { return m_handRaise; }
-    KR::KrVipParticipantList *vipParticipants() const { return m_vipParticipants; }
     KR::KrRecordedVideoList *recordedVideos() const { return m_recordedVideos; }
     KR::KrModeratorList *moderators() const { return m_moderators; }
 

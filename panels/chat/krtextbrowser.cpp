@@ -135,13 +135,6 @@ void KrTextBrowser::SlotPrint()
         document()->print(&printer);
 }
 
-void KrTextBrowser::SlotChangeFont()
-{
-    QFontDialog dialog(font(), this);
-    if (runDialog(&dialog) == QDialog::Accepted)
-        setFont(dialog.selectedFont());
-}
-
 void KrTextBrowser::SlotSaveAll() { save(false); }
 
 void KrTextBrowser::SlotSaveSelection() { save(true); }
@@ -199,8 +192,6 @@ QMenu *KrTextBrowser::createContextMenu()
     menu->addAction(m_selectAll);
     return menu;
 }
-
-void KrTextBrowser::openContextMenu(QContextMenuEvent *event) { contextMenuEvent(event); }
 
 void KrTextBrowser::contextMenuEvent(QContextMenuEvent *event)
 {

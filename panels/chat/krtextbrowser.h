@@ -18,13 +18,11 @@ public:
     ~KrTextBrowser() override;
 
     void setCopyShortcutEnabled(bool on);
-    void openContextMenu(QContextMenuEvent *event);
     // The whole document or the current selection, as HTML or as plain text.
     QString text(bool html, bool selectionOnly) const;
     void save(bool selectionOnly);
     // The context menu as it would open now; the caller owns it.
     QMenu *createContextMenu();
-    bool isCopyAvailable() const { return m_copyAvailable; }
 
     // Runs the modal dialogs of the view (file chooser, print and font dialogs) and answers their
     // result. Tests replace it; an empty function restores the real one.
@@ -43,7 +41,6 @@ public slots:
     void SlotPrint();
     void SlotSaveAll();
     void SlotSaveSelection();
-    void SlotChangeFont();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -156,10 +156,6 @@ public slots:
         return m_roster->participantEnter(callGuid, clientGuid, type, name);
     }
     long SlotParticipantLeave(const QString &callGuid) { return m_roster->participantLeave(callGuid); }
-    long SlotParticipantStatus(const QString &callGuid, const QString &status)
-    {
-        return m_roster->applyParticipantStatus(callGuid, status);
-    }
     long SlotXpsFour11(bool ok, const QString &context, const CFour11 &record);
     void SlotXpsAccountInfo(const CAccountInfo &account);
     void SlotDockFloat(bool floating);

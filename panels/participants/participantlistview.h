@@ -44,7 +44,6 @@ public:
     bool isFloating() const { return m_floating; }
 
     void enableSorting(bool on);
-    bool isSortingOn() const { return m_sortEnabled; }
     void sortBy(int column);
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }

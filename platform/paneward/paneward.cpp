@@ -398,13 +398,6 @@ void SetShareDesktop(bool on)
     setsChanged();
 }
 
-bool IsWindow(quintptr window)
-{
-    Query q;
-    XWindowAttributes a;
-    return q && attributes(q.display(), Window(window), &a);
-}
-
 bool IsWindowVisible(quintptr window)
 {
     Query q;

@@ -49,7 +49,6 @@ long DelHiddenWindow(quintptr window);
 void SetShareDesktop(bool on);
 
 // Window queries. Rectangles and regions are in root-window coordinates.
-bool IsWindow(quintptr window);
 bool IsWindowVisible(quintptr window);
 bool IsIconic(quintptr window);
 bool GetWindowRect(quintptr window, QRect *rect);

@@ -7,7 +7,6 @@
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krservicelink.h"
 
-
 namespace KR {
 
 KrAccountInfo::KrAccountInfo(QObject *parent) : QObject(parent)
@@ -111,7 +110,6 @@ void KrAccountInfo::showJoinMeeting()
         sceneAccountHost()->showJoinMeeting();
 }
 
-bool KrAccountInfo::isTQAccount() { return Skin::accountSkin() == QLatin1String("tq"); }
 bool KrAccountInfo::isHVKAccount() { return Skin::accountSkin() == QLatin1String("hvk"); }
 QString KrAccountInfo::installedUserType() { return Skin::installModeName(); }
 

@@ -11,7 +11,6 @@
 
 namespace KR {
 
-
 class KrAccountInfo : public QObject
 {
     Q_OBJECT
@@ -49,7 +48,6 @@ public slots:
     void clearAccount();
     void logout();
     void showJoinMeeting();
-    bool isTQAccount();
     bool isHVKAccount();
     QString installedUserType();
     bool isHostAccount() { return m_account.isHost; }

@@ -8,37 +8,15 @@
 
 namespace KR {
 
-KrModeratorList::KrModeratorList(QObject *parent) : KrParticipantRows(parent) {}
+KrModeratorList::KrModeratorList(QObject *parent)
+    : KrModeratorMarkRows(parent, {Field::Name, Field::Role, Field::Time, Field::Guid, Field::IsModerator, Field::IsHost})
+{
+}
 
 void KrModeratorList::init()
 {
     if (followDock(this))
         m_participants = sceneHost()->participants();
-}
-
-QHash<int, QByteArray> KrModeratorList::roleNames() const
-{
-    return {{NameRole, "name"}, {RoleRole, "role"},
-            {TimeRole, "time"}, {GuidRole, "guid"},
-            {IsModeratorRole, "isModerator"}, {IsHostRole, "isHost"}};
-}
-
-QVariant KrModeratorList::itemData(const KrParticipantItem &item, int role) const
-{
-    switch (role) {
-    case NameRole: return item.name;
-    case RoleRole: return item.role;
-    case TimeRole: return item.time;
-    case GuidRole: return item.guid;
-    case IsModeratorRole: return item.isModerator;
-    case IsHostRole: return item.isHost;
-    default: return QVariant();
-    }
-}
-
-KrSharingLink *KrModeratorList::sharing() const
-{
-    return sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr;
 }
 
 void KrModeratorList::SlotParticipantAdded(CParticipant *p)
@@ -96,56 +74,18 @@ void KrModeratorList::SlotClearList(bool b)
 
 void KrModeratorList::findParticipants(const QString &searchStr) { runSearch(searchStr); }
 void KrModeratorList::stopFindingParticipants() { stopSearch(); }
-void KrModeratorList::selectItems(int startIndex, int endIndex) { selectRows(startIndex, endIndex); }
-void KrModeratorList::clearSelection() { clearRowSelection(); }
 
-bool KrModeratorList::isHost() const { return sharing() && sharing()->isLocalHost(); }
+bool KrModeratorList::mayEditModerators() const { return sharing() && sharing()->isLocalHost(); }
 
 QString KrModeratorList::clientGuidOf(const QString &callGuid) const
 {
     return m_participants ? m_participants->clientGuidOfShown(callGuid) : QString();
 }
 
-void KrModeratorList::grantSelectedItemsModeratorRights(bool b)
-{
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows.at(i).isSelected || !isHost())
-            continue;
-        if (b)
-            sharing()->addModerator(m_rows.at(i).clientGuid);
-        else
-            sharing()->removeModerator(m_rows.at(i).clientGuid);
-    }
-}
-
-void KrModeratorList::addTempModerator(const QString &callGuid)
-{
-    if (isHost())
-        m_pending.grant(clientGuidOf(callGuid));
-}
-
-void KrModeratorList::removeTempModerator(const QString &callGuid)
-{
-    if (isHost())
-        m_pending.revoke(clientGuidOf(callGuid));
-}
-
-void KrModeratorList::clearModeratorList()
-{
-    if (isHost())
-        m_pending.clear();
-}
-
-void KrModeratorList::applyModeratorRights()
-{
-    if (isHost())
-        m_pending.apply(sharing());
-}
-
 bool KrModeratorList::isTempModerator(const QString &callGuid)
 {
     const QString clientGuid = clientGuidOf(callGuid);
-    if (isHost() && callGuid == sharing()->localCallGuid())
+    if (mayEditModerators() && callGuid == sharing()->localCallGuid())
         return true; // the host counts as moderator
     return m_pending.granted(clientGuid);
 }

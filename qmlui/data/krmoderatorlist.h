@@ -6,8 +6,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
 
-#include "qmlui/data/krparticipantrows.h"
-#include "qmlui/data/krpendingmoderators.h"
+#include "qmlui/data/krmoderatormarkrows.h"
 
 class CParticipant;
 class ParticipantListDockWidget;
@@ -17,7 +16,7 @@ namespace KR {
 class KrParticipantList;
 class KrSharingLink;
 
-class KrModeratorList : public KrParticipantRows
+class KrModeratorList : public KrModeratorMarkRows
 {
     Q_OBJECT
 public:
@@ -26,18 +25,10 @@ public:
     explicit KrModeratorList(QObject *parent = nullptr);
 
     void init();
-    QHash<int, QByteArray> roleNames() const override;
 
 public slots:
     void findParticipants(const QString &searchStr);
     void stopFindingParticipants();
-    void selectItems(int startIndex, int endIndex);
-    void clearSelection();
-    void grantSelectedItemsModeratorRights(bool b);
-    void addTempModerator(const QString &callGuid);
-    void removeTempModerator(const QString &callGuid);
-    void applyModeratorRights();
-    void clearModeratorList();
     bool isTempModerator(const QString &callGuid);
     void SlotParticipantAdded(CParticipant *p);
     void SlotParticipantRemoved(CParticipant *p);
@@ -45,16 +36,15 @@ public slots:
     void SlotClearList(bool b);
 
 protected:
-    QVariant itemData(const KrParticipantItem &item, int role) const override;
+    // The host alone.
+    bool mayEditModerators() const override;
+    // As the participant model shows it.
+    QString clientGuidOf(const QString &callGuid) const override;
 
 private:
     void addItem(const KrParticipantItem &item);
-    bool isHost() const;
-    QString clientGuidOf(const QString &callGuid) const;
-    KrSharingLink *sharing() const;
 
     QPointer<KrParticipantList> m_participants;
-    KrPendingModerators m_pending;
 };
 
 } // namespace KR

@@ -11,41 +11,17 @@
 
 namespace KR {
 
-KrParticipantList::KrParticipantList(QObject *parent) : KrParticipantRows(parent) {}
+KrParticipantList::KrParticipantList(QObject *parent)
+    : KrModeratorMarkRows(parent, {Field::Name, Field::Role, Field::Time, Field::Guid, Field::IsModerator,
+                                   Field::IsHandRaised, Field::IsSelected, Field::IsHost})
+{
+}
 
 KrParticipantList::~KrParticipantList() = default;
 
 void KrParticipantList::init()
 {
     followDock(this);
-}
-
-QHash<int, QByteArray> KrParticipantList::roleNames() const
-{
-    return {{NameRole, "name"},         {RoleRole, "role"},
-            {TimeRole, "time"},         {GuidRole, "guid"},
-            {IsModeratorRole, "isModerator"}, {IsHandRaisedRole, "isHandRaised"},
-            {IsSelectedRole, "isSelected"},   {IsHostRole, "isHost"}};
-}
-
-QVariant KrParticipantList::itemData(const KrParticipantItem &item, int role) const
-{
-    switch (role) {
-    case NameRole: return item.name;
-    case RoleRole: return item.role;
-    case TimeRole: return item.time;
-    case GuidRole: return item.guid;
-    case IsModeratorRole: return item.isModerator;
-    case IsHandRaisedRole: return item.isHandRaised;
-    case IsSelectedRole: return item.isSelected;
-    case IsHostRole: return item.isHost;
-    default: return QVariant();
-    }
-}
-
-KrSharingLink *KrParticipantList::sharing() const
-{
-    return sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr;
 }
 
 void KrParticipantList::log(const KrParticipantItem &item, const QString &suffix) const
@@ -162,57 +138,16 @@ void KrParticipantList::findParticipants(const QString &searchStr) { runSearch(s
 
 void KrParticipantList::stopFindingParticipants() { stopSearch(); }
 
-void KrParticipantList::selectItems(int startIndex, int endIndex) { selectRows(startIndex, endIndex); }
-
-void KrParticipantList::clearSelection() { clearRowSelection(); }
-
 bool KrParticipantList::mayEditModerators() const
 {
     KrSharingLink *s = sharing();
     return s && (s->isLocalHost() || s->isLocalModerator()) && !s->isModeratorLimited();
 }
 
-void KrParticipantList::grantSelectedItemsModeratorRights(bool b)
-{
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows.at(i).isSelected || !mayEditModerators())
-            continue;
-        const QString clientGuid = m_rows.at(i).clientGuid;
-        if (b)
-            sharing()->addModerator(clientGuid);
-        else
-            sharing()->removeModerator(clientGuid);
-    }
-}
-
 QString KrParticipantList::clientGuidOfShown(const QString &callGuid) const
 {
     const int row = shownIndex(callGuid);
     return row >= 0 ? m_rows.at(row).clientGuid : QString();
-}
-
-void KrParticipantList::addTempModerator(const QString &callGuid)
-{
-    if (mayEditModerators())
-        m_pending.grant(clientGuidOfShown(callGuid));
-}
-
-void KrParticipantList::removeTempModerator(const QString &callGuid)
-{
-    if (mayEditModerators())
-        m_pending.revoke(clientGuidOfShown(callGuid));
-}
-
-void KrParticipantList::clearModeratorList()
-{
-    if (mayEditModerators())
-        m_pending.clear();
-}
-
-void KrParticipantList::applyModeratorRights()
-{
-    if (mayEditModerators())
-        m_pending.apply(sharing());
 }
 
 bool KrParticipantList::isTempModerator(const QString &callGuid)
@@ -248,12 +183,6 @@ long KrParticipantList::makePresenter(const QString &strCallGuid, bool bGrant)
     return s->grantPresentation(strCallGuid, bGrant);
 }
 
-long KrParticipantList::makeController(const QString &strCallGuid, bool bGrant)
-{
-    KrSharingLink *s = sharing();
-    return s ? s->grantControl(strCallGuid, bGrant) : KR_E_FAIL;
-}
-
 void KrParticipantList::stopCurrentPresenter()
 {
     KrSharingLink *s = sharing();
@@ -276,13 +205,6 @@ void KrParticipantList::stopCurrentController()
         if (item.role.contains(QLatin1String("control"), Qt::CaseInsensitive))
             s->sendClientCommand(s->presenterCallGuid(), QStringLiteral("revokecontrol"), item.guid.toUpper());
     }
-}
-
-QString KrParticipantList::localParticipantRole()
-{
-    if (!sharing() || !m_roster || !m_roster->localParticipant())
-        return QString();
-    return m_roster->localParticipant()->roleText();
 }
 
 } // namespace KR

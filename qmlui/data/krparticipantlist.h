@@ -7,8 +7,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
 
-#include "qmlui/data/krparticipantrows.h"
-#include "qmlui/data/krpendingmoderators.h"
+#include "qmlui/data/krmoderatormarkrows.h"
 
 class CParticipant;
 class ParticipantListDockWidget;
@@ -17,7 +16,7 @@ namespace KR {
 
 class KrSharingLink;
 
-class KrParticipantList : public KrParticipantRows
+class KrParticipantList : public KrModeratorMarkRows
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count)
@@ -39,7 +38,6 @@ public:
 
     // Takes the main-window link and connects to the dock and the main window.
     void init();
-    QHash<int, QByteArray> roleNames() const override;
     QString currentPresenter() const { return m_currentPresenter; }
     // Client GUID of the last shown row with that call GUID; empty when none.
     QString clientGuidOfShown(const QString &callGuid) const;
@@ -54,35 +52,25 @@ public slots:
     void stopFindingParticipants();
     QString presenterCallGuid();
     long makePresenter(const QString &strCallGuid, bool bGrant);
-    long makeController(const QString &strCallGuid, bool bGrant);
     void stopCurrentPresenter();
     void stopCurrentController();
-    void selectItems(int startIndex, int endIndex);
-    void clearSelection();
-    void grantSelectedItemsModeratorRights(bool b);
-    void addTempModerator(const QString &callGuid);
-    void removeTempModerator(const QString &callGuid);
-    void applyModeratorRights();
-    void clearModeratorList();
     bool isTempModerator(const QString &callGuid);
     int count() const { return int(m_all.size()); }
-    QString localParticipantRole();
     void SlotParticipantAdded(CParticipant *p);
     void SlotParticipantRemoved(CParticipant *p);
     void SlotParticipantUpdated(CParticipant *p);
     void SlotClearList(bool b);
 
 protected:
-    QVariant itemData(const KrParticipantItem &item, int role) const override;
+    // Hosts and moderators, unless the service limits moderators.
+    bool mayEditModerators() const override;
+    QString clientGuidOf(const QString &callGuid) const override { return clientGuidOfShown(callGuid); }
 
 private:
     void addItem(const KrParticipantItem &item);
     void log(const KrParticipantItem &item, const QString &suffix) const;
-    bool mayEditModerators() const;
     void setPresenter(const QString &name, const QString &guid);
-    KrSharingLink *sharing() const;
 
-    KrPendingModerators m_pending;
     QString m_currentPresenter;
     QString m_presenterGuid; // call GUID of the current presenter
 };

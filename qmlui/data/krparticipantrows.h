@@ -1,7 +1,8 @@
 #pragma once
 // KrParticipantRows: what the participant, moderator and VIP models share: the full list of every
-// participant of the meeting's roster they hold, the shown rows (each model's filter), and the
-// text search over names and role texts.
+// participant of the meeting's roster they hold, the shown rows (each model's filter), the text
+// search over names and role texts, and the roles a view reads (each model names the fields it
+// shows, in the order of its role numbers).
 
 #include "meeting/meetingroster.h"
 #include "panels/participants/participantlistdockwidget.h"
@@ -13,6 +14,7 @@
 #include <QtCore/QPointer>
 
 #include <algorithm>
+#include <utility>
 #include <map>
 
 namespace KR {
@@ -20,9 +22,43 @@ namespace KR {
 class KrParticipantRows : public KrRowModel<KrParticipantItem>
 {
 public:
-    using KrRowModel::KrRowModel;
+    // The item fields a model can show; a model's roles are its fields in the order it gives them,
+    // numbered from 33.
+    enum class Field { Name, Role, Time, Guid, IsModerator, IsHandRaised, IsSelected, IsHost };
+
+    KrParticipantRows(QObject *parent, QVector<Field> fields) : KrRowModel(parent), m_fields(std::move(fields)) {}
+
+    QHash<int, QByteArray> roleNames() const override
+    {
+        static const char *const names[] = {"name",        "role",         "time",       "guid",
+                                            "isModerator", "isHandRaised", "isSelected", "isHost"};
+        QHash<int, QByteArray> roles;
+        for (int i = 0; i < m_fields.size(); ++i)
+            roles.insert(FirstRole + i, names[int(m_fields.at(i))]);
+        return roles;
+    }
 
 protected:
+    static constexpr int FirstRole = 33;
+
+    QVariant itemData(const KrParticipantItem &item, int role) const override
+    {
+        const int i = role - FirstRole;
+        if (i < 0 || i >= m_fields.size())
+            return QVariant();
+        switch (m_fields.at(i)) {
+        case Field::Name: return item.name;
+        case Field::Role: return item.role;
+        case Field::Time: return item.time;
+        case Field::Guid: return item.guid;
+        case Field::IsModerator: return item.isModerator;
+        case Field::IsHandRaised: return item.isHandRaised;
+        case Field::IsSelected: return item.isSelected;
+        case Field::IsHost: return item.isHost;
+        }
+        return QVariant();
+    }
+
     // Follows the meeting's roster (the one the scene host's participant dock shows): entries,
     // leaves and updates go to the model's slots and a new call clears the model. False without a
     // host.
@@ -198,6 +234,7 @@ protected:
     QString m_searchText;
 
 private:
+    const QVector<Field> m_fields;
     QHash<QString, FullList::iterator> m_order; // call GUID -> item, for everybody in m_all
     quint64 m_lastOrder = 0;
 };

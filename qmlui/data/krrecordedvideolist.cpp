@@ -275,7 +275,6 @@ void KrRecordedVideoList::refreshList()
         r->refresh(true);
 }
 
-void KrRecordedVideoList::refreshListToIncludeTrash() { refreshList(); }
 void KrRecordedVideoList::SlotRefreshList() { refreshList(); }
 
 QVector<KrRecordedVideoItem> KrRecordedVideoList::viewRows() const
@@ -450,15 +449,6 @@ void KrRecordedVideoList::removeSelected()
     }
 }
 
-void KrRecordedVideoList::restoreFromTrash(const QString &accessCode)
-{
-    // The argument is a recording key.
-    if (accessCode.isEmpty() || !service())
-        return;
-    service()->undeleteRecording(keyOnly(accessCode));
-    m_restoredKey = accessCode;
-}
-
 void KrRecordedVideoList::restoreSelected()
 {
     if (!service())
@@ -499,16 +489,6 @@ void KrRecordedVideoList::shareRecordingTo(const QString &recordingKey, const QS
         apply(m_rows[row]);
         rowChanged(row);
     }
-}
-
-void KrRecordedVideoList::shareLink(const QString &recordingKey)
-{
-    const QString link =
-        QStringLiteral("http://%1/play?%2").arg(service() ? service()->webHost() : QString(), recordingKey);
-    if (Kr::confirmYesNo(
-            tr("You can share this recorded session via the following link: %1\n\nCopy the Link to the Clipboard?")
-                .arg(link)))
-        QGuiApplication::clipboard()->setText(link);
 }
 
 // --- Recording and playback -----------------------------------------------------------------------

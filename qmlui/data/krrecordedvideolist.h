@@ -92,16 +92,13 @@ public slots:
     void filterList(const QString &accessCode);
     void filterList(bool bShowTrashOnly);
     void filterCurrentList(const QString &strSearch);
-    void refreshListToIncludeTrash();
     void getRecordingsForSession(const QString &accessCode);
-    void restoreFromTrash(const QString &accessCode);
     void toggle(int i);
     void clearSelection();
     void removeSelected();
     void restoreSelected();
     bool isRecordingSharedTo(const QString &accessCode);
     void shareRecordingTo(const QString &recordingKey, const QString &accessCode, bool bShare);
-    void shareLink(const QString &recordingKey);
     void SlotSessionAdded(const CRecordedSession *rSession);
     void SlotSessionUpdated(const CRecordedSession *rSession);
     void SlotSessionRemoved(const QString &strKey);

@@ -109,8 +109,6 @@ void KrSessionList::SlotClearList()
     resetRows();
 }
 
-void KrSessionList::clearSessionList() { SlotClearList(); }
-
 void KrSessionList::SlotListLoaded() { emit listLoaded(); }
 
 void KrSessionList::updateSessionList()
@@ -190,8 +188,6 @@ void KrSessionList::setCurrentRoomAccessCode(const QString &accessCode)
     if (row >= 0)
         m_currentIndex = row;
 }
-
-bool KrSessionList::isTQAccount() const { return Skin::accountSkin() == QLatin1String("tq"); }
 
 bool KrSessionList::hideList() { return sceneCallHost() && sceneCallHost()->scheduleInitialDial(); }
 

@@ -11,7 +11,6 @@
 
 namespace KR {
 
-
 struct KrSessionItem
 {
     QString name;
@@ -60,14 +59,12 @@ signals:
 public slots:
     int rowCount(const QModelIndex &parent) const override;
     int rowCount() const;
-    void clearSessionList();
     void setCurrentIndex(int i);
     const KR::KrSessionItem *currentItem() const;
     void updateSessionList();
     void setCurrentRoomAccessCode(const QString &accessCode);
     int getCurrentIndex() const { return m_currentIndex; }
     QString getCurrentAccessCode() const { return m_currentAccessCode; }
-    bool isTQAccount() const;
     bool hideList();
     void setIsVisible(int index, bool isVisible);
     QString getAccessCode(int index) const;

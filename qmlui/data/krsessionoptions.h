@@ -73,7 +73,6 @@ public:
     void setHandRaiseListShown(bool shown);
     // The window manager shows the feedback in the scene again when its window closes.
     void emitShowFeedback() { emit showFeedback(); }
-    QWidget *remoteSupportBar() const { return m_remoteSupportBar.data(); }
 
     // The two page-facing objects every facade owns are made by a later library: it installs
     // the factory before the scene makes its facades. Without one the page slots do nothing.
@@ -106,7 +105,6 @@ signals:
     void presenterChanged();
     void wbSharingChanged();
     void wbSharingPausedChanged();
-    void wbShowingChanged();
     void isRecordingSessionChanged();
     void myVoipMuteChanged();
     void raiseHandChanged();
@@ -124,7 +122,6 @@ signals:
     void remoteControlAccepted();
     void remoteControlRejected();
     void sharedScreenSplitChanged();
-    void showFloaterBox(int kind);
     void connectingChanged();
     void isModeratorChanged();
     void SignalCallJS(const QString &script);
@@ -141,7 +138,6 @@ public slots:
     bool isModeratorFull();
     bool isModeratorLimited();
     bool isValidatedGuest();
-    bool isAutoRecorded();
     bool isRecordingSession() const;
     bool isMyVoipMuted() const { return m_myVoipMuted; }
     bool isHandRaised() const { return m_handRaised; }
@@ -156,7 +152,6 @@ public slots:
     // isPlaybackCode for the scene's documents.
     bool isPlaybackAccessCode(const QString &code) const { return isPlaybackCode(code); }
     QString currentSessionName();
-    QString currentWbPresenter() const { return m_wbPresenterName; }
     QString currentWbPresenterCallGuid() const { return m_wbPresenterCallGuid; }
     QString currentPresenterName();
     QString lastDialedNumber();
@@ -175,10 +170,7 @@ public slots:
     void leaveSessionPromptForEnd();
     void makePresenter(const QString &callGuid);
     void stopCurrentPresenter();
-    void makeController(const QString &callGuid);
     void stopCurrentController();
-    void grantModeratorRights(const QString &clientGuid);
-    void removeModeratorRights(const QString &clientGuid);
     void raiseHand();
     void lowerHand();
     void muteMyVoip();
@@ -197,10 +189,8 @@ public slots:
     void stopSharing();
     void showSharingDialog(bool b);
     void showSharingDialog();
-    void sendFloater(int kind);
     void setNewRoom(bool b) { m_newRoom = b; }
     void emitConnectedChanged();
-    void emitEnableJoinButton(bool enabled);
 
     // --- Events ---
     void SlotConnectedCall(bool connected);
@@ -274,8 +264,6 @@ public slots:
 
     // --- Answers to the room page, and the account hand-over ---
     void SlotCallJS(const QString &script);
-    void SlotUploadsFinished(const QString &script);
-    void SlotDownloadsFinished(const QString &script);
     void SlotValidateSuccess();
     void SlotValidateFail();
 

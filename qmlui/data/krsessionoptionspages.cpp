@@ -311,8 +311,6 @@ void KrSessionOptions::downloadUpdate(const QString &id)
 // --- Answers and account -------------------------------------------------------------------------------
 
 void KrSessionOptions::SlotCallJS(const QString &script) { emit SignalCallJS(script); }
-void KrSessionOptions::SlotUploadsFinished(const QString &script) { emit SignalCallJS(script); }
-void KrSessionOptions::SlotDownloadsFinished(const QString &script) { emit SignalCallJS(script); }
 
 void KrSessionOptions::SlotValidateSuccess()
 {

@@ -6,31 +6,14 @@
 
 namespace KR {
 
-KrVipParticipantList::KrVipParticipantList(QObject *parent) : KrParticipantRows(parent) {}
+KrVipParticipantList::KrVipParticipantList(QObject *parent)
+    : KrParticipantRows(parent, {Field::Name, Field::Role, Field::Time, Field::Guid, Field::IsModerator, Field::IsHandRaised})
+{
+}
 
 void KrVipParticipantList::init()
 {
     followDock(this);
-}
-
-QHash<int, QByteArray> KrVipParticipantList::roleNames() const
-{
-    return {{NameRole, "name"}, {RoleRole, "role"},
-            {TimeRole, "time"}, {GuidRole, "guid"},
-            {IsModeratorRole, "isModerator"}, {IsHandRaisedRole, "isHandRaised"}};
-}
-
-QVariant KrVipParticipantList::itemData(const KrParticipantItem &item, int role) const
-{
-    switch (role) {
-    case NameRole: return item.name;
-    case RoleRole: return item.role;
-    case TimeRole: return item.time;
-    case GuidRole: return item.guid;
-    case IsModeratorRole: return item.isModerator;
-    case IsHandRaisedRole: return item.isHandRaised;
-    default: return QVariant();
-    }
 }
 
 void KrVipParticipantList::SlotParticipantAdded(CParticipant *p)

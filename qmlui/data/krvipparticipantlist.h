@@ -12,7 +12,6 @@ class ParticipantListDockWidget;
 
 namespace KR {
 
-
 class KrVipParticipantList : public KrParticipantRows
 {
     Q_OBJECT
@@ -22,7 +21,6 @@ public:
     explicit KrVipParticipantList(QObject *parent = nullptr);
 
     void init();
-    QHash<int, QByteArray> roleNames() const override;
 
 public slots:
     void findParticipants(const QString &searchStr);
@@ -33,13 +31,11 @@ public slots:
     void SlotClearList(bool b);
 
 protected:
-    QVariant itemData(const KrParticipantItem &item, int role) const override;
     bool showsAllWithoutSearch() const override { return false; }
     bool shownWithoutSearch(const KrParticipantItem &item) const override { return item.isVip; }
 
 private:
     void addItem(const KrParticipantItem &item);
-
 };
 
 } // namespace KR

@@ -203,11 +203,6 @@ bool KrAudioOutputSlider::isAudioOutputSliderSupported()
     return audio && audio->canSetSpeakerGain();
 }
 
-void KrAudioOutputSlider::showOutputDevicesContext(QObject *object)
-{
-    showDevices(object);
-}
-
 void KrAudioOutputSlider::SlotAudioDevicesChanged()
 {
     emit audioOutputDeviceChanged();

@@ -10,7 +10,6 @@
 #include "qmlui/scene/krproxyitem.h"
 #include "qmlui/scene/krscenenames.h"
 
-
 // What the two gain sliders share; input selects the microphone, else the speaker.
 class KrAudioSliderItem : public KrProxyItem
 {
@@ -20,9 +19,6 @@ public:
     ~KrAudioSliderItem() override;
 
     QString widgetName() const override;
-    QSize rememberedMaximumSize() const { return m_maxSize; }
-    // The device menu, once it has been built.
-    QMenu *deviceMenu() const { return m_menu; }
 
 public slots:
     void toggleMute();
@@ -57,7 +53,6 @@ signals:
 public slots:
     bool isAudioInputSliderSupported();
     void showInputDevicesContext(QObject *object);
-    void SlotShowVolumeControl() { showVolumeControl(); }
 private slots:
     void SlotAudioDevicesChanged();
     void SlotChangeAudioInputDevice(QAction *device) { changeDevice(device); }
@@ -72,9 +67,7 @@ signals:
     void audioOutputDeviceChanged();
 public slots:
     bool isAudioOutputSliderSupported();
-    void showOutputDevicesContext(QObject *object);
 private slots:
-    void SlotShowVolumeControl() { showVolumeControl(); }
     void SlotAudioDevicesChanged();
     void SlotChangeAudioOutputDevice(QAction *device) { changeDevice(device); }
 };

@@ -61,8 +61,6 @@ public:
     QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::ChatTextBrowser); }
     using KrChatFontItem::KrChatFontItem;
 public slots:
-    // The scene lays itself out every frame; kept for callers.
-    void SlotResizeNow() {}
 };
 
 class KrChatInputWidget : public KrChatFontItem

@@ -62,7 +62,6 @@ public slots:
     void SlotConnectedCall(bool connected);
     void SlotSetCursor(const QCursor &cursor);
     void SlotUpdateViewer();
-    void SlotDelayedResize() {}
     void SlotRemoteControlEnabledChanged();
     void SlotMaximiseOnScaling();
 

@@ -129,5 +129,4 @@ public:
     QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::WbWorkbookBar); }
     using KrProxyItem::KrProxyItem;
 public slots:
-    void SlotSceneStartup() {}
 };

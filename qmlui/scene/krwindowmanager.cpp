@@ -379,10 +379,6 @@ KR_PANEL_GETTERS(participantPanel, ParticipantPanel)
 
 int KrWindowManager::miniToolBarX() { return m_miniToolBar ? m_miniToolBar->x() : 0; }
 int KrWindowManager::miniToolBarY() { return m_miniToolBar ? m_miniToolBar->y() : 0; }
-int KrWindowManager::feedbackPanelX() { return m_feedback->x(); }
-int KrWindowManager::feedbackPanelY() { return m_feedback->y(); }
-int KrWindowManager::feedbackPanelW() { return m_feedback->width(); }
-int KrWindowManager::feedbackPanelH() { return m_feedback->height(); }
 
 void KrWindowManager::placePanel(Panel panel, int x, int y)
 {
@@ -463,13 +459,6 @@ void KrWindowManager::restorePanel(Panel panel, int x, int y, int w, int h)
 void KrWindowManager::restoreParticipantView(int x, int y, int w, int h) { restorePanel(ParticipantPanel, x, y, w, h); }
 void KrWindowManager::restoreTextChatView(int x, int y, int w, int h) { restorePanel(TextChatPanel, x, y, w, h); }
 void KrWindowManager::restoreHandRaiseView(int x, int y, int w, int h) { restorePanel(HandRaisePanel, x, y, w, h); }
-
-void KrWindowManager::restoreFeedbackView(int x, int y, int w, int h)
-{
-    m_feedback->move(qMax(0, x), qMax(0, y));
-    if (w > 0 && h > 0)
-        m_feedback->resize(w, h);
-}
 
 void KrWindowManager::restoreUndockPanelsDefaults()
 {
@@ -639,18 +628,6 @@ void KrWindowManager::hideAll()
         main->hide();
 }
 
-void KrWindowManager::detachUndockedPanels()
-{
-    for (Panel p : {ParticipantPanel, HandRaisePanel, TextChatPanel}) {
-        PanelState &panel = m_panels[p];
-        if (!panel.window || !panel.undocked)
-            continue;
-        reparentKeeping(panel.window, nullptr);
-        panel.window->showWithDrag(true);
-        panel.window->raise();
-    }
-}
-
 void KrWindowManager::raiseDockWidgets()
 {
     for (Panel p : {ParticipantPanel, TextChatPanel, HandRaisePanel}) {
@@ -682,7 +659,6 @@ void KrWindowManager::setAnnotationToolBarVisible(bool visible)
         restorePanelFlags();
     }
 }
-
 
 void KrWindowManager::keepPanelsOnTop()
 {

@@ -63,14 +63,12 @@ public:
 
     KrDeclarativeView *panelWindow(Panel panel) const;
     KrDeclarativeView *miniToolBarWindow() const { return m_miniToolBar; }
-    QWidget *feedbackWindow() const { return m_feedback; }
 
     // The annotation tool bar was shown or hidden (panels stay on top while it shows).
     void setAnnotationToolBarVisible(bool visible);
     void keepPanelsOnTop();
     void restorePanelFlags();
     void setPanelsStayOnTop(bool onTop);
-    void detachUndockedPanels();
     void setUseWebWb(bool use);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -82,10 +80,6 @@ public:
     static QString freeCaptureFile(const QString &folder);
     QMenu *roomsMenu() const { return m_roomsMenu; }
     QMenu *roomActionsMenu() const { return m_roomActionsMenu; }
-    QMenu *presentationMenu() const { return m_presentationMenu; }
-    QMenu *whiteboardMenu() const { return m_whiteboardMenu; }
-    QMenu *microphonesMenu() const { return m_microphonesMenu; }
-    QMenu *speakersMenu() const { return m_speakersMenu; }
     // The scene's library panel shows a list of the main window: "meetings" (the planned
     // meetings), "recordings" or "videos" (the how-to videos); any other name shows nothing.
     Q_INVOKABLE void showLibraryPanel(const QString &list);
@@ -115,7 +109,6 @@ signals:
     void miniToolBarClosed();
     void speakerPhoneIconChanged();
     void isSpeakerPhoneConfiguredAndVoipEnabledChanged();
-    void startPresentationMenuTriggered();
     void showWhiteBoardTab();
     void setWebWbVisible();
 
@@ -147,10 +140,6 @@ public slots:
     int participantPanelH();
     int miniToolBarX();
     int miniToolBarY();
-    int feedbackPanelX();
-    int feedbackPanelY();
-    int feedbackPanelW();
-    int feedbackPanelH();
 
     void setHandRaisePanelPos(int x, int y);
     void setParticipantPanelPos(int x, int y);
@@ -165,7 +154,6 @@ public slots:
     void restoreParticipantView(int x, int y, int w, int h);
     void restoreTextChatView(int x, int y, int w, int h);
     void restoreHandRaiseView(int x, int y, int w, int h);
-    void restoreFeedbackView(int x, int y, int w, int h);
     void restoreUndockPanelsDefaults();
 
     void switchToMiniToolbarMode();
@@ -206,7 +194,6 @@ public slots:
     bool isCurrentTabSharedWb();
     void setWbPasteEnabled(bool enabled);
     void showJoinMeeting();
-    void showWhiteBoardMenu(bool) {}
     // "Play a Recording...": the prompt for a playback number.
     void showPlayRecording();
 

@@ -17,7 +17,6 @@ class KrNetworkManager : public QNetworkAccessManager
 public:
     explicit KrNetworkManager(QObject *parent = nullptr);
 
-    QNetworkRequest::CacheLoadControl cacheMode() const { return m_cacheMode; }
     void setCacheMode(QNetworkRequest::CacheLoadControl mode) { m_cacheMode = mode; }
     bool isOffline() const { return m_cacheMode == QNetworkRequest::AlwaysCache; }
 

@@ -32,7 +32,6 @@ public:
     void setUrl(const QString &address);
     QString currentUrl() const { return m_currentUrl; }
     void setContentSize(int width, int height);
-    void hideControls();
     bool isShowAtStart() const;
     bool wasShown() const { return m_shownOnce; }
 

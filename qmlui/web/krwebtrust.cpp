@@ -27,8 +27,6 @@ bool isHttpsOf(const QUrl &url, const QUrl &trusted)
 
 QUrl KrWebTrust::serviceUrl() { return Xps::configuredWebServerUrl(); }
 
-void KrWebTrust::setLearningPlatformUrl(const QUrl &url) { learningPlatform() = url; }
-
 QUrl KrWebTrust::learningPlatformUrl() { return learningPlatform(); }
 
 bool KrWebTrust::sameOrigin(const QUrl &a, const QUrl &b)

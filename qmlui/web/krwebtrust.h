@@ -12,7 +12,6 @@ namespace KrWebTrust {
 // The service's web server as the settings name it (custom_webserver_url, pref_acctServer, ...).
 QUrl serviceUrl();
 // The learning platform's address as the server named it; an empty URL forgets it.
-void setLearningPlatformUrl(const QUrl &url);
 QUrl learningPlatformUrl();
 
 // Same scheme, host (letter case ignored) and port (the scheme's default when none is written).

@@ -462,12 +462,6 @@ void KrWebView::SlotClearWebCache()
     m_view->reload();
 }
 
-void KrWebView::SlotFinished(QNetworkReply *reply)
-{
-    // The page's loader releases its replies itself; nothing is kept here.
-    Q_UNUSED(reply)
-}
-
 void KrWebView::SlotUrlChanged(const QUrl &url) { rememberOfflineUrl(url.toString()); }
 
 void KrWebView::SlotPageNetworkError203() { SlotOfflineMode(); }

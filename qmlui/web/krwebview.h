@@ -88,7 +88,6 @@ public slots:
     void SlotClearUrl();
     void handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
     void SlotClearWebCache();
-    void SlotFinished(QNetworkReply *reply);
     void SlotUrlChanged(const QUrl &url);
     void SlotPageNetworkError203();
     void SlotPageLoadProgress(int percent);
@@ -99,7 +98,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void connectPortal();
     void rememberOfflineUrl(const QString &url);
     void tellPageOnlineState();
 

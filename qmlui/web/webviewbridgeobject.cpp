@@ -86,12 +86,6 @@ bool WebViewBridgeObject::event(QEvent *event)
     return QObject::event(event);
 }
 
-void WebViewBridgeObject::doRefresh()
-{
-    if (pageTrusted())
-        emit SignalRefresh();
-}
-
 void WebViewBridgeObject::doRevalidate()
 {
     if (admit("doRevalidate"))

@@ -37,10 +37,8 @@ public:
 signals:
     void SignalRefresh();
     void SignalDialCode(const QString &accessCode);
-    void SignalGenericCmd(const QString &cmd);
 
 public slots:
-    void doRefresh();
     void doRevalidate();
     void dialAccessCode(const QString &accessCode);
     void enterRoom(const QString &accessCode, const QString &name);

@@ -1258,18 +1258,6 @@ sekere konferensies</translation>
         <translation>Terugspeel van %1 in %2 begin...</translation>
     </message>
     <message>
-        <source>Could not start Playing %1</source>
-        <translation>Kon nie begin om %1 te speel nie</translation>
-    </message>
-    <message>
-        <source>Playback of %1 starting...</source>
-        <translation>Terugspeel van %1 begin...</translation>
-    </message>
-    <message>
-        <source>Playback of %1 stopping...</source>
-        <translation>Terugspeel van %1 stop...</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>Speel</translation>
     </message>
@@ -2245,14 +2233,6 @@ of die inhoud skaleer om op die skyfie te pas?</translation>
     <message>
         <source>Are you sure you want to delete the selected recordings?</source>
         <translation>Is u seker u wil die gekose opnames skrap?</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>U kan hierdie opgeneemde sessie deur die volgende skakel deel: %1
-
-Kopieer die skakel na die knipbord?</translation>
     </message>
     <message>
         <source>Do you want to share the recording in this meeting?</source>
@@ -4794,10 +4774,6 @@ Ctrl-klik om URL-skakel vir almal oop te maak</translation>
         <translation>Nuwe vergadering</translation>
     </message>
     <message>
-        <source>Adhoc Meeting</source>
-        <translation>Ad hoc-vergadering</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Voeg by</translation>
     </message>
@@ -6963,14 +6939,6 @@ U is dalk vanlyn of word deur &apos;n brandmuur of inhoudfilter geblokkeer.</tra
     <message>
         <source>%1 new %2</source>
         <translation>%1 nuwe %2</translation>
-    </message>
-    <message>
-        <source>Voice Mail Menu</source>
-        <translation>Stemboodskapkieslys</translation>
-    </message>
-    <message>
-        <source>My Voice Mail (%1 new %2)</source>
-        <translation>My stemboodskappe (%1 nuwe %2)</translation>
     </message>
     <message>
         <source>Press to Dial</source>

@@ -1258,18 +1258,6 @@ select conferences</source>
         <translation>正在开始在 %2 中播放 %1...</translation>
     </message>
     <message>
-        <source>Could not start Playing %1</source>
-        <translation>无法开始播放 %1</translation>
-    </message>
-    <message>
-        <source>Playback of %1 starting...</source>
-        <translation>正在开始播放 %1...</translation>
-    </message>
-    <message>
-        <source>Playback of %1 stopping...</source>
-        <translation>正在停止播放 %1...</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>正在播放</translation>
     </message>
@@ -2245,14 +2233,6 @@ or scale the contents to fit the slide?</source>
     <message>
         <source>Are you sure you want to delete the selected recordings?</source>
         <translation>确定要删除所选录制吗？</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>您可以通过以下链接共享此录制的会话：%1
-
-将链接复制到剪贴板？</translation>
     </message>
     <message>
         <source>Do you want to share the recording in this meeting?</source>
@@ -4793,10 +4773,6 @@ Ctrl click to open URL link for everyone</source>
         <translation>新会议</translation>
     </message>
     <message>
-        <source>Adhoc Meeting</source>
-        <translation>临时会议</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>添加</translation>
     </message>
@@ -6962,14 +6938,6 @@ You may be offline or blocked by a firewall or content filter.</source>
     <message>
         <source>%1 new %2</source>
         <translation>%1 条新%2</translation>
-    </message>
-    <message>
-        <source>Voice Mail Menu</source>
-        <translation>语音邮件菜单</translation>
-    </message>
-    <message>
-        <source>My Voice Mail (%1 new %2)</source>
-        <translation>我的语音邮件（%1 条新%2）</translation>
     </message>
     <message>
         <source>Press to Dial</source>

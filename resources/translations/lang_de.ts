@@ -1258,18 +1258,6 @@ Konferenzen verfügbar</translation>
         <translation>Wiedergabe von %1 in %2 wird gestartet...</translation>
     </message>
     <message>
-        <source>Could not start Playing %1</source>
-        <translation>Wiedergabe von %1 konnte nicht gestartet werden</translation>
-    </message>
-    <message>
-        <source>Playback of %1 starting...</source>
-        <translation>Wiedergabe von %1 wird gestartet...</translation>
-    </message>
-    <message>
-        <source>Playback of %1 stopping...</source>
-        <translation>Wiedergabe von %1 wird beendet...</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>Wiedergabe läuft</translation>
     </message>
@@ -2245,14 +2233,6 @@ oder den Inhalt an die Folie anpassen?</translation>
     <message>
         <source>Are you sure you want to delete the selected recordings?</source>
         <translation>Möchten Sie die ausgewählten Aufzeichnungen wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>Sie können diese aufgezeichnete Sitzung über den folgenden Link freigeben: %1
-
-Link in die Zwischenablage kopieren?</translation>
     </message>
     <message>
         <source>Do you want to share the recording in this meeting?</source>
@@ -4794,10 +4774,6 @@ Strg-Klick öffnet den URL-Link für alle</translation>
         <translation>Neue Besprechung</translation>
     </message>
     <message>
-        <source>Adhoc Meeting</source>
-        <translation>Spontane Besprechung</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -6963,14 +6939,6 @@ Möglicherweise sind Sie offline oder werden von einer Firewall oder einem Inhal
     <message>
         <source>%1 new %2</source>
         <translation>%1 neue %2</translation>
-    </message>
-    <message>
-        <source>Voice Mail Menu</source>
-        <translation>Voicemail-Menü</translation>
-    </message>
-    <message>
-        <source>My Voice Mail (%1 new %2)</source>
-        <translation>Meine Voicemail (%1 neue %2)</translation>
     </message>
     <message>
         <source>Press to Dial</source>

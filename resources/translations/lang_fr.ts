@@ -1258,18 +1258,6 @@ certaines conférences</translation>
         <translation>Démarrage de la lecture de %1 dans %2...</translation>
     </message>
     <message>
-        <source>Could not start Playing %1</source>
-        <translation>Impossible de lancer la lecture de %1</translation>
-    </message>
-    <message>
-        <source>Playback of %1 starting...</source>
-        <translation>Démarrage de la lecture de %1...</translation>
-    </message>
-    <message>
-        <source>Playback of %1 stopping...</source>
-        <translation>Arrêt de la lecture de %1...</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>Lecture</translation>
     </message>
@@ -2245,14 +2233,6 @@ ou mettre le contenu à l&apos;échelle de la diapositive&#xa0;?</translation>
     <message>
         <source>Are you sure you want to delete the selected recordings?</source>
         <translation>Voulez-vous vraiment supprimer les enregistrements sélectionnés&#xa0;?</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>Vous pouvez partager cette session enregistrée avec le lien suivant&#xa0;: %1
-
-Copier le lien dans le presse-papiers&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to share the recording in this meeting?</source>
@@ -4794,10 +4774,6 @@ Ctrl+clic pour ouvrir le lien URL pour tout le monde</translation>
         <translation>Nouvelle réunion</translation>
     </message>
     <message>
-        <source>Adhoc Meeting</source>
-        <translation>Réunion improvisée</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
@@ -6963,14 +6939,6 @@ Vous êtes peut-être hors ligne ou bloqué par un pare-feu ou un filtre de cont
     <message>
         <source>%1 new %2</source>
         <translation>%1 nouveau(x) %2</translation>
-    </message>
-    <message>
-        <source>Voice Mail Menu</source>
-        <translation>Menu de la messagerie vocale</translation>
-    </message>
-    <message>
-        <source>My Voice Mail (%1 new %2)</source>
-        <translation>Ma messagerie vocale (%1 nouveau(x) %2)</translation>
     </message>
     <message>
         <source>Press to Dial</source>

@@ -1258,18 +1258,6 @@ select conferences</source>
         <translation>%2에 %1 재생을 시작하는 중...</translation>
     </message>
     <message>
-        <source>Could not start Playing %1</source>
-        <translation>%1 재생을 시작할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Playback of %1 starting...</source>
-        <translation>%1 재생을 시작하는 중...</translation>
-    </message>
-    <message>
-        <source>Playback of %1 stopping...</source>
-        <translation>%1 재생을 중지하는 중...</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>재생 중</translation>
     </message>
@@ -2245,14 +2233,6 @@ or scale the contents to fit the slide?</source>
     <message>
         <source>Are you sure you want to delete the selected recordings?</source>
         <translation>선택한 녹화를 삭제하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>다음 링크로 이 녹화된 세션을 공유할 수 있습니다: %1
-
-링크를 클립보드에 복사하시겠습니까?</translation>
     </message>
     <message>
         <source>Do you want to share the recording in this meeting?</source>
@@ -4793,10 +4773,6 @@ Ctrl+클릭하면 모든 사람에게 URL 링크가 열립니다</translation>
         <translation>새 회의</translation>
     </message>
     <message>
-        <source>Adhoc Meeting</source>
-        <translation>즉석 회의</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>추가</translation>
     </message>
@@ -6962,14 +6938,6 @@ You may be offline or blocked by a firewall or content filter.</source>
     <message>
         <source>%1 new %2</source>
         <translation>새 %2 %1개</translation>
-    </message>
-    <message>
-        <source>Voice Mail Menu</source>
-        <translation>음성 메일 메뉴</translation>
-    </message>
-    <message>
-        <source>My Voice Mail (%1 new %2)</source>
-        <translation>내 음성 메일(새 %2 %1개)</translation>
     </message>
     <message>
         <source>Press to Dial</source>

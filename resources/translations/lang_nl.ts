@@ -1258,18 +1258,6 @@ bepaalde conferenties</translation>
         <translation>Afspelen van %1 in %2 wordt gestart...</translation>
     </message>
     <message>
-        <source>Could not start Playing %1</source>
-        <translation>Kan afspelen van %1 niet starten</translation>
-    </message>
-    <message>
-        <source>Playback of %1 starting...</source>
-        <translation>Afspelen van %1 wordt gestart...</translation>
-    </message>
-    <message>
-        <source>Playback of %1 stopping...</source>
-        <translation>Afspelen van %1 wordt gestopt...</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>Afspelen</translation>
     </message>
@@ -2245,14 +2233,6 @@ of de inhoud schalen zodat die op de dia past?</translation>
     <message>
         <source>Are you sure you want to delete the selected recordings?</source>
         <translation>Weet u zeker dat u de geselecteerde opnamen wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>U kunt deze opgenomen sessie delen via de volgende koppeling: %1
-
-De koppeling naar het klembord kopiëren?</translation>
     </message>
     <message>
         <source>Do you want to share the recording in this meeting?</source>
@@ -4794,10 +4774,6 @@ Ctrl+klik om de URL-koppeling voor iedereen te openen</translation>
         <translation>Nieuwe vergadering</translation>
     </message>
     <message>
-        <source>Adhoc Meeting</source>
-        <translation>Ad-hocvergadering</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Toevoegen</translation>
     </message>
@@ -6963,14 +6939,6 @@ Mogelijk bent u offline of wordt u geblokkeerd door een firewall of inhoudsfilte
     <message>
         <source>%1 new %2</source>
         <translation>%1 nieuwe %2</translation>
-    </message>
-    <message>
-        <source>Voice Mail Menu</source>
-        <translation>Voicemailmenu</translation>
-    </message>
-    <message>
-        <source>My Voice Mail (%1 new %2)</source>
-        <translation>Mijn voicemail (%1 nieuwe %2)</translation>
     </message>
     <message>
         <source>Press to Dial</source>

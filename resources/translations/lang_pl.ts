@@ -1258,18 +1258,6 @@ wybranych konferencjach</translation>
         <translation>Rozpoczynanie odtwarzania %1 w %2...</translation>
     </message>
     <message>
-        <source>Could not start Playing %1</source>
-        <translation>Nie można rozpocząć odtwarzania %1</translation>
-    </message>
-    <message>
-        <source>Playback of %1 starting...</source>
-        <translation>Rozpoczynanie odtwarzania %1...</translation>
-    </message>
-    <message>
-        <source>Playback of %1 stopping...</source>
-        <translation>Zatrzymywanie odtwarzania %1...</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>Odtwarzanie</translation>
     </message>
@@ -2245,14 +2233,6 @@ czy przeskalować zawartość do rozmiaru slajdu?</translation>
     <message>
         <source>Are you sure you want to delete the selected recordings?</source>
         <translation>Czy na pewno chcesz usunąć zaznaczone nagrania?</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>Możesz udostępnić tę nagraną sesję za pomocą łącza: %1
-
-Skopiować łącze do schowka?</translation>
     </message>
     <message>
         <source>Do you want to share the recording in this meeting?</source>
@@ -4795,10 +4775,6 @@ Ctrl+kliknięcie otwiera łącze URL dla wszystkich</translation>
         <translation>Nowe spotkanie</translation>
     </message>
     <message>
-        <source>Adhoc Meeting</source>
-        <translation>Spotkanie doraźne</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Dodaj</translation>
     </message>
@@ -6964,14 +6940,6 @@ Możesz być offline lub blokuje Cię zapora sieciowa albo filtr treści.</trans
     <message>
         <source>%1 new %2</source>
         <translation>Nowe: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Voice Mail Menu</source>
-        <translation>Menu poczty głosowej</translation>
-    </message>
-    <message>
-        <source>My Voice Mail (%1 new %2)</source>
-        <translation>Moja poczta głosowa (nowe: %1, %2)</translation>
     </message>
     <message>
         <source>Press to Dial</source>

@@ -1258,18 +1258,6 @@ algumas conferências</translation>
         <translation>A iniciar a reprodução de %1 em %2...</translation>
     </message>
     <message>
-        <source>Could not start Playing %1</source>
-        <translation>Não foi possível iniciar a reprodução de %1</translation>
-    </message>
-    <message>
-        <source>Playback of %1 starting...</source>
-        <translation>A iniciar a reprodução de %1...</translation>
-    </message>
-    <message>
-        <source>Playback of %1 stopping...</source>
-        <translation>A parar a reprodução de %1...</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>A reproduzir</translation>
     </message>
@@ -2245,14 +2233,6 @@ ou dimensionar o conteúdo para caber no diapositivo?</translation>
     <message>
         <source>Are you sure you want to delete the selected recordings?</source>
         <translation>Tem a certeza de que pretende eliminar as gravações selecionadas?</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>Pode partilhar esta sessão gravada através da seguinte ligação: %1
-
-Copiar a ligação para a área de transferência?</translation>
     </message>
     <message>
         <source>Do you want to share the recording in this meeting?</source>
@@ -4794,10 +4774,6 @@ Ctrl+clique para abrir a ligação URL para todos</translation>
         <translation>Nova reunião</translation>
     </message>
     <message>
-        <source>Adhoc Meeting</source>
-        <translation>Reunião imediata</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Adicionar</translation>
     </message>
@@ -6963,14 +6939,6 @@ Pode estar offline ou bloqueado por uma firewall ou por um filtro de conteúdos.
     <message>
         <source>%1 new %2</source>
         <translation>%1 %2 nova(s)</translation>
-    </message>
-    <message>
-        <source>Voice Mail Menu</source>
-        <translation>Menu do correio de voz</translation>
-    </message>
-    <message>
-        <source>My Voice Mail (%1 new %2)</source>
-        <translation>O meu correio de voz (%1 %2 nova(s))</translation>
     </message>
     <message>
         <source>Press to Dial</source>

@@ -16,7 +16,6 @@ public:
     MenuToolButton(QWidget *parent, const QString &iconPath);
 
     void setMenuArrowEnabled(bool enabled);
-    bool isMenuArrowEnabled() const { return m_menuArrowEnabled; }
 
     // The corner: presses right of x and below y ask for the menu.
     static constexpr int CornerX = 14;

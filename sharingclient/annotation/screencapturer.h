@@ -20,7 +20,6 @@ public:
     ~ScreenCapturer() override;
 
     void setCaptureDelay(int ms);
-    int captureDelay() const { return m_delayMs; }
 
 signals:
     void SignalCaptureConfirm(AnnotateScreenCaptureHash captures);

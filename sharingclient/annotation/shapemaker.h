@@ -38,7 +38,6 @@ public:
     void setPenColor(const QColor &color);
     void setPenWidth(int width) { m_pen.setWidth(width); }
     void setShapeKind(int kind) { m_kind = kind; }
-    int shapeKind() const { return m_kind; }
 
     void startListening();
     void stopListening();

@@ -41,7 +41,6 @@ public:
     QPoint screenOffset() const { return m_screenOffset; }
     QWidget *canvas() const { return m_canvas; }
     QTextEdit *textArea() const { return m_textArea; }
-    TextEditTool *fontTool() const { return m_fontTool; }
     const QList<TextDisplayFrame *> &frames() const { return m_frames; }
     TextDisplayFrame *currentText() const { return m_current; }
     CAnnotationEngine *engine() const { return m_engine; }

@@ -55,7 +55,6 @@ public:
     bool isWaitingForCapture() const { return m_captureTimer.isActive(); }
     QList<ShapeItem *> *shapes() const { return m_shapes; }
     ShapeMaker *shapeMaker() const { return m_shapeMaker; }
-    ShapeEditor *shapeEditor() const { return m_shapeEditor; }
     TextInput *textInput() const { return m_textInput; }
 
 signals:

@@ -22,8 +22,6 @@
 
 namespace {
 
-
-
 QLabel *resultLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
@@ -499,10 +497,6 @@ void DialogVoipTuner::on_btnNo_clicked()
         break;
     }
 }
-
-void DialogVoipTuner::SlotPressDigit(char digit) { m_host.pressDialPadKey(digit); }
-void DialogVoipTuner::SlotPressDigitOne() { m_host.pressDialPadKey('1'); }
-void DialogVoipTuner::SlotVoIPReady() { m_btnStart->setEnabled(true); }
 
 void DialogVoipTuner::SlotVoipConnected(int, bool, bool)
 {

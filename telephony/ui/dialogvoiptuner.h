@@ -53,17 +53,12 @@ public:
     QPushButton *startButton() const { return m_btnStart; }
     QPushButton *cancelButton() const { return m_btnCancel; }
     QPushButton *yesButton() const { return m_btnYes; }
-    QPushButton *noButton() const { return m_btnNo; }
-    QPushButton *audioControlPanelButton() const { return m_btnAudioControlPanel; }
-    QGroupBox *testGroup() const { return m_groupTest; }
     QGroupBox *questionGroup() const { return m_groupQuestion; }
-    QLabel *suggestionLabel() const { return m_lblSuggestion; }
     QLabel *questionLabel() const { return m_lblQuestion; }
     QLabel *speakerResult() const { return m_lblSpeakerResult; }
     QLabel *serverResult() const { return m_lblServerResult; }
     QLabel *micResult() const { return m_lblMicResult; }
     QMenu *outputMenu() const { return m_outputMenu; }
-    QMenu *inputMenu() const { return m_inputMenu; }
 
     // Ends the wizard whatever r is (Escape too): stops the tests, brings the main window back,
     // hides, and emits SignalClosed; no QDialog result or finished signal.
@@ -80,9 +75,6 @@ public slots:
     void StartTest3();
     void StopTests();
     void SetQuestion(const QString &question);
-    void SlotPressDigit(char digit);
-    void SlotPressDigitOne();
-    void SlotVoIPReady();
     void SlotTest1();
     void SlotTest2();
     void SlotTest3();

@@ -50,10 +50,8 @@ public:
 
     // What the dialog shows and would open (tests, the log).
     QString text() const;
-    QString lookupNumber() const { return m_lookupNumber; }
     QString lookupTitle() const { return m_lookupTitle; }
     QString schemePrefix() const { return m_schemePrefix; }
-    bool isRinging() const { return m_ringing; }
     // The caller-id page for the number shown; invalid when none may open.
     QUrl lookupPageUrl() const;
 

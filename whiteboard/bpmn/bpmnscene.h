@@ -39,7 +39,6 @@ public:
     void hideItemHandles() override;
 
     BpmnToolBar *toolBar() const { return m_toolBar; }
-    QSizeF defaultItemSize() const { return m_defaultItemSize; }
     // The slide's view when it has exactly one, else null.
     BpmnView *view() const;
     BpmnItem *itemInCreation() const { return m_itemInCreation; }

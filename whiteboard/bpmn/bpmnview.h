@@ -15,8 +15,6 @@ class BpmnView : public GraphicsView
 public:
     BpmnView(SharedWhiteBoard *owner, IKR_Workbook *workbook, BpmnScene *scene);
 
-    BpmnScene *bpmnScene() const { return m_scene; }
-
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

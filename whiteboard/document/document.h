@@ -203,7 +203,6 @@ private:
     void colourKey(QKeyEvent *event);
     void returnKey(QKeyEvent *event);
     void escapeKey();
-    void placeTextFrame(const QPoint &p);
     void addDroppedText(const QString &text, bool html, const QPointF &dropPoint);
     void requestPicture(const QUrl &url, int itemId, const QString &address, const QString &expiry, int hops);
     void pictureArrived(QNetworkReply *reply, const QPixmap &picture);

@@ -38,10 +38,7 @@ public:
     // Posts one picture as a multipart form; null when nothing could be posted.
     QNetworkReply *postImage(const QUrl &uploadUrl, const QPixmap &picture);
 
-    int uploadTotal() const { return m_total; }
     int uploadFinished() const { return m_finished; }
-    // Set while the window tests its access to the cloud: TLS errors are logged then.
-    void setTestingCloudAccess(bool on) { m_testingCloudAccess = on; }
     PictureNetwork *network() const { return m_network; }
 
     // The 36 characters after "/asset/" in a download address; empty when there are none.

@@ -272,8 +272,6 @@ void WbYoutubeDownloader::SlotGotStreamUrl(const QString &url)
     m_startTimer.start(g_startTimeoutMs);
 }
 
-void WbYoutubeDownloader::SlotStreamReadyRead(QNetworkReply *) {}
-
 void WbYoutubeDownloader::SlotStreamReadNow()
 {
     if (!m_streamReply || !m_writingFile)

@@ -80,7 +80,6 @@ signals:
 public slots:
     void SlotGotStreamUrl(const QString &url);
     void SlotGotVideoInfo(QNetworkReply *reply);
-    void SlotStreamReadyRead(QNetworkReply *reply);
     void SlotStreamReadNow();
     void SlotDownloadProgress(qint64 received, qint64 total);
     void SlotDownloadStartTimeOut();

@@ -368,14 +368,6 @@ void TextMiniToolbar::foregroundColorClicked()
     emit foregroundColorChanged(WbDialogSeam::instance()->getColor(m_textColour, this));
 }
 
-void TextMiniToolbar::backgroundColorClicked()
-{
-    const QColor colour = WbDialogSeam::instance()->getColor(m_highlighterColour, this);
-    if (!m_updating)
-        emit backgroundColorChanged(colour);
-    setHighlighterColor(colour);
-}
-
 void TextMiniToolbar::alignmentChanged(QAction *action)
 {
     Qt::Alignment alignment = Qt::AlignLeft;

@@ -75,7 +75,6 @@ public slots:
     void fontChanged(QString family);
     void fontSizeChanged(int index);
     void foregroundColorClicked();
-    void backgroundColorClicked();
     void alignmentChanged(QAction *action);
     void highlighterColorChanged(QColor colour);
     void highlighterNoColor();

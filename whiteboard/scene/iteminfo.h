@@ -22,13 +22,9 @@ public:
     }
 
     int pointerId() const { return m_pointerId; }
-    void setPointerId(int id) { m_pointerId = id; }
     QString pointerIdStr() const { return m_pointerIdStr; }
-    void setPointerIdStr(const QString &id) { m_pointerIdStr = id; }
     int workbookId() const { return m_workbookId; }
-    void setWorkbookId(int id) { m_workbookId = id; }
     int slideId() const { return m_slideId; }
-    void setSlideId(int id) { m_slideId = id; }
     // (0, 0) is a pointer that is not drawn.
     QPointF position() const { return m_position; }
     void setPosition(const QPointF &p) { m_position = p; }

@@ -184,7 +184,6 @@ public:
     void setPasteOffset(const QPointF &offset) { m_pasteOffset = offset; }
     // Background pictures are fetched from cloud storage even while a file is read.
     bool useCloudImageStorage() const { return m_useCloudImageStorage; }
-    void setUseCloudImageStorage(bool on) { m_useCloudImageStorage = on; }
 
     // --- What a workbook asks of the window; by default nothing ---
     // A normal slide of a workbook became its current tab.

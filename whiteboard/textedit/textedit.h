@@ -29,7 +29,6 @@ public:
     void setIsNew(bool isNew) { m_isNew = isNew; }
     bool isNew() const { return m_isNew; }
     bool isDirty() const { return m_dirty; }
-    bool isAlignmentChanged() const { return m_alignmentChanged; }
     void setTextItem(Text *item) { m_textItem = item; }
     Text *textItem() const { return m_textItem; }
     double initialTextWidth() const { return m_initialTextWidth; }

@@ -372,11 +372,6 @@ void WhiteBoardWindow::writeSettings()
     settings.setValue(QStringLiteral("wb_DefaultCanvasSize"), defaultCanvasSize());
 }
 
-bool WhiteBoardWindow::cloudImageStorageEnabled() const
-{
-    return m_formBuilt && m_ui->actionUse_Cloud_Image_Storage->isChecked();
-}
-
 // --- Pieces for the client's scene ------------------------------------------------------------------
 
 QMenuBar *WhiteBoardWindow::formMenuBar() const
@@ -664,12 +659,6 @@ void WhiteBoardWindow::SlotRemoveParticipant(const QString &callGuid)
 {
     if (m_sharingMenu)
         m_sharingMenu->removeParticipant(callGuid);
-}
-
-void WhiteBoardWindow::SlotClearParticipants()
-{
-    if (m_sharingMenu)
-        m_sharingMenu->clearParticipants();
 }
 
 void WhiteBoardWindow::SlotStartPresentationMenuAboutToShow()

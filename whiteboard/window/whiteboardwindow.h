@@ -97,7 +97,6 @@ public:
     bool isSwitchingSlide() const { return m_switchingSlide; }
     // Debug builds only: the hidden Connect menu fakes roles on a live call.
     static bool connectMenuAvailable();
-    bool isConnectMenuShown() const { return m_connectMenuShown; }
     // Closes every local workbook, asking for each modified one; false when the user cancelled.
     bool closeAllWorkbooks();
 
@@ -118,8 +117,6 @@ public:
     QVector<QPair<QString, QWidget *>> scenePieces();
     ToolBarButton *startSharingButton() const { return m_startSharingButton; }
     SharingMenu *sharingMenu() const { return m_sharingMenu.data(); }
-    // The bar the slides show next to link texts; a child of the window.
-    UrlMiniToolbar *urlBar() const { return m_urlBar; }
 
     // The client's view of its scene (not owned), stored and given back.
     void setQmlView(QWidget *view) { m_qmlView = view; }
@@ -137,7 +134,6 @@ public:
     // --- Settings ---
     void readSettings();
     void writeSettings();
-    bool cloudImageStorageEnabled() const;
 
     // --- Look-ups (SharedWhiteBoard) ---
     IKR_Workbook *workbook(int workbookId) const override;
@@ -189,7 +185,6 @@ public:
     // --- Client seam and call state (the call code fills these) ---
     void setClient(WhiteboardCallClient *client);
     QObject *clientObject() const { return m_client; }
-    WbNetworking *networking() const { return m_networking.get(); }
     // The four flags one a byte, from the lowest: connected, moderator, presenter, someone presents.
     quint32 callState() const { return m_callState; }
     bool isConnected() const { return m_callState & 0xFFu; }
@@ -204,7 +199,6 @@ public:
     bool isPresentationHandedOver() const { return m_presentationHandedOver; }
     void setPresentationHandedOver(bool on) { m_presentationHandedOver = on; }
     void setParticipantHighlighted(bool on) { m_participantHighlighted = on && isConnected() && isPresenterPresent(); }
-    bool isParticipantHighlighted() const { return m_participantHighlighted; }
     void setLocalCallGuid(const QString &callGuid) { setLocalCallId(callGuid.toUpper()); }
     int markupsWorkbookId() const { return m_markupsWorkbookId; }
     bool isSharedCopyKept() const { return m_sharedCopyKept; }
@@ -223,9 +217,6 @@ public:
     int lastUndoIndexSent() const { return m_lastUndoIndexSent; }
     // The 36 characters after the last "/asset/" of a cloud address; empty when there are none.
     static QString imageGuidFromUrl(const QString &url);
-    // Set while a whole workbook's pictures are stored on request: unexpired ones count too.
-    void setForceImageUpload(bool on) { m_forceImageUpload = on; }
-    bool isForcingImageUpload() const { return m_forceImageUpload; }
     // The client's picture upload (not owned; null: "Upload Workbook to Cloud" does nothing).
     void setImageUpload(WbImageUpload *upload);
     bool sendImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked) override;
@@ -265,12 +256,7 @@ public:
     // Tool bars and history views handed to the client's scene, each built by ensureForm.
     QToolBar *takeColorToolBar();
     QToolBar *takePropertiesToolBar();
-    QToolBar *takeMainToolBar();
     QToolBar *takeEditToolBar();
-    QToolBar *takeViewToolBar();
-    QToolBar *takeSessionToolBar();
-    QToolBar *takeShapeToolBar();
-    UndoView *takeHistoryWidget();
     UndoView *undoView() const { return m_historyView; }
     QListView *customHistoryListView() const { return m_customHistoryView; }
     QToolBar *colorsToolBar() const { return m_colorsToolBar; }
@@ -291,7 +277,6 @@ public:
     // The dialog that turns a shape by an exact angle (it makes its own command); run modally by
     // the custom rotation action and deleted afterwards.
     using RotateDialogFactory = std::function<QDialog *(Document *slide, Item *item, QWidget *parent)>;
-    void setRotateDialogFactory(RotateDialogFactory factory) { m_rotateDialogFactory = std::move(factory); }
 
     // --- Workbook files, autosave, export and printing (whiteboardwindowfiles.cpp,
     // whiteboardwindowexport.cpp) ---
@@ -349,7 +334,6 @@ public slots:
 public slots:
     // Save (saveAs false) or Save As: asks for a file when needed; false when nothing was saved.
     bool saveCurrentDocument(bool saveAs);
-    bool saveAsDocument() { return saveCurrentDocument(true); }
     void openDocument();
     void SlotAutoSaveTimeout() { autosaveWorkbooks(); }
     // One step of an autosave round's preparation: draws the next slide from position next on
@@ -376,7 +360,6 @@ public slots:
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
     void selectShape(bool);
-    void enterSelectMode(bool on) { selectShape(on); }
     void setImageOriginalSize();
     void snapToGrid(bool on);
     void setShapeZOrderLevel();
@@ -406,7 +389,6 @@ public slots:
     // Sharing options menu.
     void SlotAddParticipantToSharingList(const QString &callGuid, const QString &displayName, bool isLocal);
     void SlotRemoveParticipant(const QString &callGuid);
-    void SlotClearParticipants();
     void SlotStartPresentationMenuAboutToShow();
 
     // --- Presentation control (the presentation code fills these) ---
@@ -466,7 +448,6 @@ public slots:
     void slotNewSnapshotFromSlide();
     void slotAddMovieShape();
     void slotMovieInputDialogAccepted();
-    void SlotInsertUrlDialogAccepted() {}
     void slotConfigureTextDefaults();
 private:
     struct CaptureParts;
@@ -517,10 +498,7 @@ public:
     // What the user typed as a picture address, completed with "http://" unless it starts with
     // "http" in any case; empty for 3 characters or fewer.
     static QString completedImageAddress(const QString &typed);
-    // The picture downloads: web addresses only, verified TLS, no automatic redirects.
-    PictureNetwork *imageDownloads() const { return m_imageDownloads; }
     // The address of the test download ("Test Cloud Access"); tests point it at their server.
-    QString testImageAddress() const { return m_testImageAddress; }
     void setTestImageAddress(const QString &address) { m_testImageAddress = address; }
     bool isImageTestRunning() const { return m_urlTestRunning; }
     int imageTestAttempt() const { return m_downloadAttempt; }
@@ -571,7 +549,6 @@ signals:
     void SignalShowEvent();
     void SignalHideParentWindows();
     void SignalHistoryIsVisibleChanged(bool visible);
-    void SignalStartPresentationMenuAboutToShow();
     void SignalUseCustomHistoryView(bool custom);
     void SignalWb(bool on);
     void SignalPresentationPausedChanged();

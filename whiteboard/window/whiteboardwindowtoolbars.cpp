@@ -218,41 +218,10 @@ QToolBar *WhiteBoardWindow::takeFormToolBar(QToolBar *bar)
     return bar;
 }
 
-QToolBar *WhiteBoardWindow::takeMainToolBar()
-{
-    ensureForm();
-    return takeFormToolBar(m_ui->MainToolBar);
-}
-
 QToolBar *WhiteBoardWindow::takeEditToolBar()
 {
     ensureForm();
     return takeFormToolBar(m_ui->editToolbar);
-}
-
-QToolBar *WhiteBoardWindow::takeViewToolBar()
-{
-    ensureForm();
-    return takeFormToolBar(m_ui->viewToolBar);
-}
-
-QToolBar *WhiteBoardWindow::takeSessionToolBar()
-{
-    ensureForm();
-    return takeFormToolBar(m_ui->sessionToolBar);
-}
-
-QToolBar *WhiteBoardWindow::takeShapeToolBar()
-{
-    ensureForm();
-    return takeFormToolBar(m_ui->shapeToolbar);
-}
-
-UndoView *WhiteBoardWindow::takeHistoryWidget()
-{
-    ensureForm();
-    m_historyView->setParent(nullptr);
-    return m_historyView;
 }
 
 QVector<QPair<QString, QWidget *>> WhiteBoardWindow::editScenePieces()

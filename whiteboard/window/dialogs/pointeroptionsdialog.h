@@ -27,9 +27,7 @@ public:
 
     // Applies the stored defaults, once per dialog; later calls do nothing.
     void loadSettings();
-    bool settingsLoaded() const { return m_settingsLoaded; }
     void setPresenterLayout(bool presenter);
-    bool isPresenterLayout() const { return m_presenterLayout; }
     // Mirrors the window's mode: 0 checks "Follows Mouse", 1 "Click to Point", others neither.
     void setPointerMode(int mode);
     // A peer's names choice: checks the matching button and applies it.
@@ -39,7 +37,6 @@ public:
 
     int pointerMode() const { return m_pointerMode; }
     bool pointerNamesShown() const { return m_namesShown; }
-    bool pointersVisibleToOthers() const { return m_visibleToOthers; }
     bool isLocked() const { return m_locked; }
 
     // The widgets, by their object names, for the window and tests.

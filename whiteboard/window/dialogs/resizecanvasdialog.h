@@ -33,7 +33,6 @@ public:
     ResizeCanvasDialog(QGraphicsScene *slide, QSize currentSize);
     ~ResizeCanvasDialog() override;
 
-    QSize openingSize() const { return m_openingSize; }
     QRadioButton *byPercentageButton() const { return m_byPercentage; }
     QRadioButton *fitToContentsButton() const { return m_fitToContents; }
     QRadioButton *bySizeButton() const { return m_bySize; }

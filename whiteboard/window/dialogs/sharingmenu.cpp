@@ -124,11 +124,6 @@ void SharingMenu::removeParticipant(const QString &callGuid)
     }
 }
 
-void SharingMenu::clearParticipants()
-{
-    m_list->clear();
-}
-
 void SharingMenu::SlotAccepted()
 {
     emit SignalAccepted();

@@ -18,7 +18,6 @@ public:
 
     ResizeHandle(int index, QWidget *parent);
     int index() const { return m_index; }
-    bool isDragging() const { return m_dragging; }
     QPoint pressOffset() const { return m_pressOffset; }
 
 signals:

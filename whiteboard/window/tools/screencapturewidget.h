@@ -51,7 +51,6 @@ public:
     QPushButton *acceptButton() const { return m_acceptButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
     QPushButton *restoreWindowsButton() const { return m_restoreButton; }
-    QPushButton *saveInNewWorkbookButton() const { return m_saveInNewWorkbookButton; }
     QPushButton *saveAsBackgroundButton() const { return m_saveAsBackgroundButton; }
     // The size label's text and rectangle, as painted.
     QString sizeText() const;

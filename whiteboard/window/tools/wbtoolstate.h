@@ -89,16 +89,10 @@ public:
     QList<QWidget *> fontControls() const { return m_bar.fontControls(); }
 
     // --- Saved palettes ---
-    QPen textPen() const { return m_textPen; }
-    QPen normalPen() const { return m_normalPen; }
-    QBrush normalBrush() const { return m_normalBrush; }
     QPen highlighterPen() const { return m_highlighterPen; }
     QBrush highlighterBrush() const { return m_highlighterBrush; }
-    // The stored highlighter width (the window reads it from its settings).
-    void setHighlighterWidth(int width) { m_highlighterPen.setWidth(width); }
 
     bool isUpdatingColors() const { return m_updatingColors; }
-    bool isUpdatingWidth() const { return m_updatingWidth; }
     bool isUpdatingSides() const { return m_updatingSides; }
     // The colours in use: the picker's, or the last ones given without a picker.
     QColor primaryColor() const;
@@ -158,7 +152,6 @@ private:
     WbPickerPort *m_picker = nullptr;
     DrawingToolBarLink m_drawingToolBar;
     WbPropertiesBar m_bar;
-
 
     QPen m_textPen;
     QPen m_normalPen;
