@@ -15,6 +15,7 @@
 #include "corvaview/ui/krviewer.h"
 #include "corvaview/ui/screenregionwidget.h"
 #include <QtCore/QSettings>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 
 namespace KR {
@@ -125,13 +126,13 @@ long CPresentation::Start()
     if (m_viewer)
         m_viewer->SetViewerVisible(false);
     SetKeepAliveInterval(KeepAliveMs);
-    // The connection state changes on the network's thread: the check runs all along and looks
-    // only at a connected call.
+    // The check runs while a call is connected or being made, and stops once there is none.
     if (!m_silenceCheck) {
         m_silenceCheck = new QTimer(this);
+        m_silenceCheck->setInterval(SilenceCheckMs);
         connect(m_silenceCheck, &QTimer::timeout, this, &CPresentation::SlotCheckSilence);
     }
-    m_silenceCheck->start(SilenceCheckMs);
+    armSilenceCheck();
 
     UnadviseAll();
     hr = AdviseSink(m_chat->BaseObject(), static_cast<IChatEvents *>(this), IID_IChatEvents, &m_chatCookie);
@@ -410,6 +411,7 @@ long CPresentation::Connect()
     if (!m_network)
         return KR_E_UNEXPECTED;
     m_connected = true;
+    armSilenceCheck();
     m_capture->ApplyShareDesktop(true);
     const long hr = m_network->Connect(m_serverAddress, m_serverPort, m_useSsl, m_passPhrase);
     if (KR_FAILED(hr)) {
@@ -434,6 +436,7 @@ long CPresentation::WaitForCall(bool on)
     if (!m_network)
         return KR_E_UNEXPECTED;
     m_connected = true;
+    armSilenceCheck();
     return m_network->WaitForCall(on);
 }
 
@@ -526,6 +529,17 @@ void CPresentation::SlotTimeOut()
     }
 }
 
+void CPresentation::armSilenceCheck()
+{
+    // The connection state also changes on the network's thread: the timer is started on its own.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, &CPresentation::armSilenceCheck, Qt::QueuedConnection);
+        return;
+    }
+    if (m_silenceCheck && m_connected && !m_silenceCheck->isActive())
+        m_silenceCheck->start();
+}
+
 void CPresentation::SlotCheckSilence()
 {
     bool silent = false;
@@ -537,6 +551,9 @@ void CPresentation::SlotCheckSilence()
             && KR_SUCCEEDED(keepAlive->GetSilence(&silentMs, &intervalMs)) && intervalMs > 0)
             silent = silentMs > qBound<qint64>(MinimumSilenceMs, 3 * intervalMs, MaximumSilenceMs);
     }
+    // Without a call there is nothing to look at until the next one.
+    if (!m_connected && m_silenceCheck)
+        m_silenceCheck->stop();
     if (m_serverSilent.exchange(silent) == silent)
         return;
     if (m_sink)
@@ -575,6 +592,7 @@ long CPresentation::OnConnected(bool encrypted)
     m_connected = true;
     m_encrypted = encrypted;
     m_serverSilent = false;
+    armSilenceCheck();
     if (m_sink)
         m_sink->EventConnected(m_callId, encrypted);
     return KR_S_OK;

@@ -59,7 +59,8 @@ public:
     enum : int { TerminalRecorder = 3, TerminalTypeFour = 4 };
     enum : int { KeepAliveMs = 30000, EndOfPresentationDelayMs = 2000 };
     // A server that sends keep-alives is taken as not answering after three of its intervals
-    // without a packet (at least this long, at most the upper bound); checked every second.
+    // without a packet (at least this long, at most the upper bound); checked every second while
+    // a call is connected or being made.
     enum : int { SilenceCheckMs = 1000, MinimumSilenceMs = 5000, MaximumSilenceMs = 90000 };
 
     CPresentation(QWidget *parent, const QString &name);
@@ -129,6 +130,8 @@ private:
     ICaptureSource *captureSource() const;
     long SetKeepAliveInterval(int ms);
     long OnConnected(bool encrypted);
+    // Starts the silence check when a call is connected or being made (from any thread).
+    void armSilenceCheck();
     long SendRecorderCommand(const QString &text, bool resetsChat);
     long WithModeration(const std::function<long(INetworkModeration *)> &operation);
     void UnadviseAll();

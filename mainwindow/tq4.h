@@ -460,7 +460,7 @@ private:
     int m_idleLimit = 900;
     QTimer m_statusBarTimer;
     QTimer m_uploadTimer;
-    QPointer<QTimer> m_showTimeTimer; // 300 ms, a child of the window
+    QPointer<QTimer> m_showTimeTimer; // single-shot, a child of the window
     // One reference held from the start to the teardown; its thread runs in between.
     NetMonitor *m_netMonitor = nullptr;
     QPointer<Presence> m_presence; // a child of the window

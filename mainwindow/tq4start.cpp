@@ -158,8 +158,10 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
     if (m_hooks.wire)
         m_hooks.wire(Tq4WiringStage::Neighbours);
     LogWindow::refreshInfoLater();
-    // The clock's first timer; the slot that shows the time joins with the status bar's part.
+    // The status line's refresh; the call-state part joins it with the status bar's part and from
+    // then on arms it only for the moments the line changes.
     m_showTimeTimer = new QTimer(this);
+    m_showTimeTimer->setSingleShot(true);
     m_showTimeTimer->start(300);
     installEventFilter(this);
     KrStateEngine::instance()->replayState();

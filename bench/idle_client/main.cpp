@@ -1,18 +1,22 @@
 // Starts the real client (bin/tq4 beside this program) on a private Xvfb with a home of its own
 // and no service to reach, leaves it alone, and counts over several spells how often its main
 // thread wakes (context switches) and how much processor time the whole process takes. The
-// client is in no call and no meeting: what it does then is waiting. Prints each spell, the
-// medians, and on the last line the median wake-ups per second against the goal of 10 and the
-// processor share against the goal of 0.1 % of a core.
+// client is in no call and no meeting: what it does then is waiting. Prints the time from the
+// start of the program to its first window on the display (the login window) with the memory
+// and threads the process has then, each spell, the medians, and on the last line the median
+// wake-ups per second against the goal of 10, the processor share against the goal of 0.1 % of
+// a core and the start against the goal of 400 ms.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
 #include <cstdio>
+#include <poll.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,6 +30,8 @@ constexpr int kSpells = 5;
 constexpr int kSpellMs = 4000;
 constexpr double kGoalWakeUps = 10.0;
 constexpr double kGoalCpuPercent = 0.1;
+constexpr double kGoalStartMs = 400.0;
+constexpr int kFirstWindowWaitMs = 30000;
 
 // Voluntary and involuntary context switches of one thread: each is a wake-up or a preemption.
 qint64 switchesOf(qint64 pid, qint64 tid)
@@ -74,6 +80,44 @@ std::vector<std::pair<QString, qint64>> threadTicks(qint64 pid)
     return threads;
 }
 
+// A line of /proc/<pid>/status ("VmRSS", "Threads"): its first number, or -1.
+qint64 statusField(qint64 pid, const QByteArray &name)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).simplified().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Waits for the first window a client maps on the display (the root's children being only the
+// client's: nothing else runs there) and returns its title; empty when none came in time.
+QByteArray waitForFirstWindow(Display *display, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < timeoutMs) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != MapNotify || event.xmap.override_redirect)
+                continue;
+            char *name = nullptr;
+            QByteArray title = "(untitled)";
+            if (XFetchName(display, event.xmap.window, &name) && name)
+                title = name;
+            if (name)
+                XFree(name);
+            return title;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, 5);
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -98,17 +142,38 @@ int main(int argc, char **argv)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    // Every window the client maps shows up as a child of the root.
+    Display *x = XOpenDisplay(nullptr);
+    if (!x) {
+        std::printf("idle_client cannot open the private display\n");
+        return 1;
+    }
+    XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+    XSync(x, False);
     QProcess client;
     client.setProcessEnvironment(env);
     client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     client.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer started;
+    started.start();
     client.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tq4"), QStringList());
     if (!client.waitForStarted(20000)) {
         std::printf("the client did not start\n");
         return 1;
     }
     const qint64 pid = client.processId();
-    QThread::msleep(kSettleMs);
+    const QByteArray firstWindow = waitForFirstWindow(x, kFirstWindowWaitMs);
+    const double startMs = started.nsecsElapsed() / 1e6;
+    if (firstWindow.isEmpty()) {
+        std::printf("the client showed no window in %d ms\n", kFirstWindowWaitMs);
+        return 1;
+    }
+    std::printf("start to the first window ('%s'): %.0f ms; then %.1f MB resident, %lld threads\n",
+                firstWindow.constData(), startMs, statusField(pid, "VmRSS") / 1024.0,
+                static_cast<long long>(statusField(pid, "Threads")));
+    QThread::msleep(qMax<qint64>(0, kSettleMs - qint64(startMs)));
+    std::printf("settled: %.1f MB resident, %lld threads\n", statusField(pid, "VmRSS") / 1024.0,
+                static_cast<long long>(statusField(pid, "Threads")));
     const double hz = double(sysconf(_SC_CLK_TCK));
     const auto threadsBefore = threadTicks(pid);
     std::vector<double> wakeUps, cpu;
@@ -139,10 +204,12 @@ int main(int argc, char **argv)
         client.kill();
         client.waitForFinished(5000);
     }
+    XCloseDisplay(x);
     const double wake = BenchStats::median(wakeUps), share = BenchStats::median(cpu);
     std::printf("idle client, median of %d spells of %d ms: %.1f wake-ups/s, %.3f %% of a core (clock tick %.0f ms)\n",
                 kSpells, kSpellMs, wake, share, 1000.0 / hz);
-    std::printf("idle wake-ups / goal %.0f: %.2f, processor / goal %.1f %%: %.2f\n", kGoalWakeUps,
-                wake / kGoalWakeUps, kGoalCpuPercent, share / kGoalCpuPercent);
+    std::printf("idle wake-ups / goal %.0f: %.2f, processor / goal %.1f %%: %.2f, start / goal %.0f ms: %.2f\n",
+                kGoalWakeUps, wake / kGoalWakeUps, kGoalCpuPercent, share / kGoalCpuPercent, kGoalStartMs,
+                startMs / kGoalStartMs);
     return 0;
 }

@@ -610,6 +610,10 @@ void KrViewer::ComposeDisplay(const QRect &area)
 {
     if (m_imgReady.isNull() || m_canvas.isNull())
         return;
+    // Nothing was ever drawn: both images are blank, and copying blank over blank would only fault
+    // in megabytes of the canvases (the view is resized long before anyone shares a screen).
+    if (m_usedArea.isEmpty())
+        return;
     // The scaled view shows the canvas unpanned.
     const QPoint offset = m_scaled ? QPoint() : m_panOffset;
     copyPixels(m_imgReady, area.topLeft() + offset, m_canvas, area);

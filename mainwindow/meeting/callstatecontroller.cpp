@@ -47,6 +47,31 @@ void CallStateController::setIdleTimer(QTimer &timer)
     connect(&timer, &QTimer::timeout, this, &CallStateController::SlotCheckUserIdle);
 }
 
+void CallStateController::setRefreshTimer(QTimer &timer)
+{
+    m_refreshTimer = &timer;
+    // A coarse timer may fire a few per cent early: a minute's wait would show the old minute.
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.stop();
+    scheduleRefresh();
+}
+
+void CallStateController::scheduleRefresh()
+{
+    if (!m_refreshTimer)
+        return;
+    if (m_callConnected) {
+        m_refreshTimer->stop();
+        return;
+    }
+    // Outside a call the line shows hours and minutes: it changes when the minute does (a timer
+    // fired early finds a few milliseconds left and waits those).
+    const QTime now = m_clock.currentTime();
+    const int intoMinute = now.isValid() ? now.second() * 1000 + now.msec() : 0;
+    m_refreshTimer->start(qMax(1, 60000 - intoMinute));
+}
+
 void CallStateController::SetStatusBaseText(const QString &text)
 {
     m_statusBaseText = text.isEmpty() ? m_statusDefaultText : text;
@@ -237,12 +262,14 @@ void CallStateController::showTime(bool tick)
             m_host.showStatusMessage(QCoreApplication::translate("tq4", "%1  %2", "current time ; call info").arg(now, info));
         else
             m_host.showStatusMessage(QCoreApplication::translate("tq4", "%1  %2", "call duration ; call info").arg(duration, info));
+        scheduleRefresh();
         return;
     }
     m_callDurationMs = 0;
     m_clockTimer.stop();
     m_host.showStatusMessage(
         QCoreApplication::translate("tq4", "%1  %2  %3", "current time ; user name ; call info").arg(now, m_services.accountUserName(), info));
+    scheduleRefresh();
 }
 
 void CallStateController::SlotStatusBarMsgChanged(const QString &text)
@@ -251,8 +278,12 @@ void CallStateController::SlotStatusBarMsgChanged(const QString &text)
     if (text.endsWith(m_statusBaseText, Qt::CaseSensitive)) {
         if (m_statusBarTimer.isActive())
             m_statusBarTimer.stop();
-    } else if (!m_statusBarTimer.isActive()) {
-        m_statusBarTimer.start(StatusBarRestoreMs);
+    } else {
+        if (!m_statusBarTimer.isActive())
+            m_statusBarTimer.start(StatusBarRestoreMs);
+        if (m_refreshTimer
+            && (!m_refreshTimer->isActive() || m_refreshTimer->remainingTime() > ForeignStatusRefreshMs))
+            m_refreshTimer->start(ForeignStatusRefreshMs);
     }
 }
 
@@ -275,7 +306,10 @@ void CallStateController::SlotCheckUserIdle()
         m_idleTimer->setInterval(1000);
     } else {
         emit SignalUserIdleSeconds(false, elapsed);
-        m_idleTimer->setInterval(int(m_idleLimit / 3));
+        // Input since only pushes the moment further away: the user cannot be away before the
+        // idle time reaches the limit, so the next look is then, and every limit/3 ms from there.
+        const qint64 untilIdleMs = (qint64(m_idleLimit) - idleSeconds) * 1000;
+        m_idleTimer->setInterval(int(qBound<qint64>(m_idleLimit / 3, untilIdleMs, LongestIdleCheckMs)));
     }
 }
 

@@ -31,6 +31,10 @@ public:
     static constexpr int ClockTickMs = 1000;
     static constexpr int StatusBarRestoreMs = 3000;
     static constexpr int FirstIdleCheckMs = 2000;
+    // A message from elsewhere on the status line gives way to the normal line this soon.
+    static constexpr int ForeignStatusRefreshMs = 300;
+    // The idle check never waits longer than this, whatever the limit.
+    static constexpr int LongestIdleCheckMs = 3600 * 1000;
     static constexpr int AutoRemoteRedialMs = 2000;
     static constexpr int ReconnectAlwaysRedialMs = 30000;
     // Automatic redials back off: each one that does not lead to a lasting call doubles the
@@ -51,6 +55,10 @@ public:
     void startIdleTimer();
     // The idle check runs on this timer (the window's) instead of its own.
     void setIdleTimer(QTimer &timer);
+    // The status line is refreshed by this timer (the window's), made single-shot: outside a call
+    // it fires when the minute the line shows is over, or soon after a message from elsewhere
+    // took the line; in a call the clock's ticks refresh the line and it stays off.
+    void setRefreshTimer(QTimer &timer);
     void setTextChatAllowedBySkin(bool allowed) { m_skinTextChat = allowed; }
     void setReconnectAlways(bool on) { m_reconnectAlways = on; }
 
@@ -107,6 +115,8 @@ signals:
 
 private:
     void showTime(bool tick);
+    // Arms the refresh timer for the next moment the line would change on its own.
+    void scheduleRefresh();
     // After a call ended: redial when the rules say so (with back-off), else offer to rejoin a
     // meeting whose connection was lost.
     void afterCallEnded(bool lost, const QString &lostCode);
@@ -125,6 +135,7 @@ private:
     QTimer m_statusBarTimer;
     QTimer m_ownIdleTimer;
     QTimer *m_idleTimer = &m_ownIdleTimer;
+    QTimer *m_refreshTimer = nullptr;
     bool m_callConnected = false;
     bool m_dataConnected = false;
     bool m_voipConnected = false;

@@ -3,6 +3,7 @@
 #include "app/startup/krevent.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/meeting/accountcontroller.h"
 #include "mainwindow/meeting/callstatecontroller.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/tq4.h"
@@ -81,9 +82,20 @@ void HubWiring::callState(MainWindowParts &parts)
 
 void HubWiring::callStateLate(MainWindowParts &parts)
 {
-    // The window's 300 ms refresh exists from the end of its neighbours' stage.
-    if (QTimer *refresh = parts.window().showTimeTimer())
-        check(parts, QObject::connect(refresh, &QTimer::timeout, &parts.callState(), &CallStateController::SlotShowTime),
+    // The window's refresh timer exists from the end of its neighbours' stage; the controller
+    // arms it for the moments the line changes on its own.
+    CallStateController *calls = &parts.callState();
+    if (QTimer *refresh = parts.window().showTimeTimer()) {
+        check(parts, QObject::connect(refresh, &QTimer::timeout, calls, &CallStateController::SlotShowTime),
               "showTimeTimer timeout");
-    parts.callState().SlotShowTime();
+        calls->setRefreshTimer(*refresh);
+    }
+    // The line names the signed-in user: a sign-in or a logout shows at once.
+    check(parts, QObject::connect(&parts.account(), &AccountController::SignalAccountValidation, calls,
+                                  [calls] { calls->SlotShowTime(); }),
+          "AccountController::SignalAccountValidation");
+    check(parts, QObject::connect(&parts.account(), &AccountController::SignalAccountCleared, calls,
+                                  &CallStateController::SlotShowTime),
+          "AccountController::SignalAccountCleared");
+    calls->SlotShowTime();
 }

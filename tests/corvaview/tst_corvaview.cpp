@@ -1,4 +1,5 @@
 #include <QtTest/QtTest>
+#include <algorithm>
 #include <cstring>
 #include "corvaview/corvaview.h"
 #include "recordingevents.h"
@@ -270,16 +271,35 @@ private slots:
     }
 
     // The server ending the call: the client hears of it once and is no longer connected.
+    // The end is reported once; the once-a-second look for a silent server runs only with a call.
     void endOfTheCallIsReportedOnce()
     {
         DataServerSim sim;
         QVERIFY(sim.start({}));
         Client c;
         QVERIFY(c.create());
+        // The library's presentation is a widget of its own, the only one of its kind here.
+        const auto presentation = [] {
+            const QWidgetList widgets = QApplication::allWidgets();
+            const auto found = std::find_if(widgets.begin(), widgets.end(),
+                                            [](const QWidget *w) { return w->inherits("KR::CPresentation"); });
+            return found == widgets.end() ? nullptr : *found;
+        };
+        const auto silenceCheckRuns = [&presentation] {
+            const QWidget *owner = presentation();
+            const auto timers = owner ? owner->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)
+                                      : QList<QTimer *>();
+            return std::any_of(timers.begin(), timers.end(),
+                               [](const QTimer *t) { return t->isActive() && t->interval() == 1000; });
+        };
+        QVERIFY(presentation());
+        QVERIFY(!silenceCheckRuns());
         QVERIFY(c.connect(sim.port, QStringLiteral("Ann")));
         QTRY_COMPARE(c.events.count(QStringLiteral("EventConnected mine 0")), 1);
+        QVERIFY(silenceCheckRuns());
         sim.stop();
         QTRY_COMPARE(c.events.count(QStringLiteral("EventDisconnected")), 1);
+        QTRY_VERIFY(!silenceCheckRuns());
         QTest::qWait(300);
         QCOMPARE(c.events.count(QStringLiteral("EventDisconnected")), 1);
         bool connected = true;

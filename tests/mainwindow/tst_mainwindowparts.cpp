@@ -169,7 +169,9 @@ private slots:
         QCOMPARE(window->presence()->parent(), window);
         QVERIFY(window->userIdleTimer().isActive());
         QCOMPARE(window->userIdleTimer().interval(), 2000);
-        QCOMPARE(window->showTimeTimer()->interval(), 300);
+        // The status line's refresh waits for the minute to end.
+        QVERIFY(window->showTimeTimer()->isSingleShot() && window->showTimeTimer()->isActive());
+        QVERIFY(window->showTimeTimer()->interval() <= 60000);
         QCOMPARE(window->showTimeTimer()->parent(), window);
 
         steps.clear();

@@ -177,15 +177,58 @@ private slots:
         QCOMPARE(f.host.status, QStringLiteral("02:05PM  ann  "));
     }
 
-    // Idle only past the limit, never at it; the check looks every second while idle and every
-    // limit/3 ms otherwise; a limit of 0 switches it off.
+    // Outside a call the line changes with the minute: the refresh waits for the minute to end, or
+    // for 300 ms when a message from elsewhere took the line; in a call the clock's ticks refresh
+    // it and the refresh rests.
+    void statusLineRefresh()
+    {
+        Fixture f;
+        QTimer refresh;
+        f.clock.time = QTime(14, 5, 42, 500);
+        f.controller.setStatusDefaultText(QStringLiteral("Ready"));
+        f.controller.SetStatusBaseText(QString());
+        f.controller.setRefreshTimer(refresh);
+        QVERIFY(refresh.isActive() && refresh.isSingleShot());
+        QCOMPARE(refresh.timerType(), Qt::PreciseTimer);
+        QCOMPARE(refresh.interval(), 17500);
+        f.clock.time = QTime(14, 5, 59, 996); // fired a little early
+        f.controller.SlotShowTime(); // the timer's slot
+        QCOMPARE(f.host.status, QStringLiteral("02:05PM  ann  Ready"));
+        QCOMPARE(refresh.interval(), 4);
+        f.clock.time = QTime(14, 6);
+        f.controller.SlotShowTime();
+        QCOMPARE(f.host.status, QStringLiteral("02:06PM  ann  Ready"));
+        QCOMPARE(refresh.interval(), 60000);
+
+        f.controller.SlotStatusBarMsgChanged(QStringLiteral("Saving the recording"));
+        QCOMPARE(refresh.interval(), 300);
+        f.controller.SlotShowTime();
+        f.controller.SlotStatusBarMsgChanged(f.host.status);
+        QCOMPARE(refresh.interval(), 60000);
+
+        f.host.dataUp = true;
+        f.controller.SlotConnectedCall(true);
+        QVERIFY(!refresh.isActive());
+        f.controller.SlotClockTick();
+        QVERIFY(!refresh.isActive());
+        f.controller.SlotConnectedCall(false);
+        QVERIFY(refresh.isActive());
+        QCOMPARE(refresh.interval(), 60000);
+    }
+
+    // Idle only past the limit, never at it; the check looks every second while idle; otherwise
+    // when the idle time can first reach the limit (at most an hour away), then every limit/3 ms;
+    // a limit of 0 switches it off.
     void idleDetection_data()
     {
         QTest::addColumn<quint32>("limit");
         QTest::addColumn<quint32>("idleSeconds");
         QTest::addColumn<bool>("idle");
         QTest::addColumn<int>("interval");
+        QTest::newRow("just active") << 900u << 0u << false << 900000;
+        QTest::newRow("a minute to go") << 900u << 840u << false << 60000;
         QTest::newRow("at the limit") << 900u << 900u << false << 300;
+        QTest::newRow("a day's limit") << 86400u << 0u << false << 3600000;
         QTest::newRow("past the limit") << 900u << 901u << true << 1000;
         QTest::newRow("switched off") << 0u << 100000u << false << 2000;
     }
