@@ -185,8 +185,7 @@ private slots:
         Fixture f;
         QTimer refresh;
         f.clock.time = QTime(14, 5, 42, 500);
-        f.controller.setStatusDefaultText(QStringLiteral("Ready"));
-        f.controller.SetStatusBaseText(QString());
+        f.controller.SetStatusBaseText(QStringLiteral("Ready"));
         f.controller.setRefreshTimer(refresh);
         QVERIFY(refresh.isActive() && refresh.isSingleShot());
         QCOMPARE(refresh.timerType(), Qt::PreciseTimer);
