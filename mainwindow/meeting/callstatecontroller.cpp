@@ -74,7 +74,7 @@ void CallStateController::scheduleRefresh()
 
 void CallStateController::SetStatusBaseText(const QString &text)
 {
-    m_statusBaseText = text.isEmpty() ? m_statusDefaultText : text;
+    m_statusBaseText = text;
     SlotShowTime();
 }
 

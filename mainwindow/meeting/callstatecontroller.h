@@ -154,5 +154,4 @@ private:
     int m_redialTries = 0;
     qint64 m_connectedAtMs = 0;
     QString m_statusBaseText;
-    QString m_statusDefaultText;
 };
