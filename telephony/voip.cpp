@@ -373,19 +373,22 @@ int voip::playOn(Kr_SoundIodevice *source, bool onSpeaker)
 int voip::stopSound(int)
 {
     QMutexLocker lock(&m_soundLock);
+    // Both are taken first: Qt's sound output runs the event loop while it is deleted, where a
+    // queued ring or prompt can start the next sound, whose output and source are not ours to end.
     QAudioOutput *output = m_output;
+    Kr_SoundIodevice *source = m_source;
     m_output = nullptr;
+    m_source = nullptr;
     if (output) {
         output->disconnect(this);
         output->suspend();
         output->reset();
         output->stop();
         delete output;
-        if (m_source) {
-            m_source->close();
-            delete m_source;
-            m_source = nullptr;
-        }
+    }
+    if (source) {
+        source->close();
+        delete source;
     }
     return KR_S_OK;
 }

@@ -20,6 +20,7 @@
 #include "platform/krresult.h"
 #include "sippeers.h"
 #include "sipscenarios.h"
+#include "telephony/krsoundiodevice.h"
 #include "telephony/sipx.h"
 #include "telephony/sipxenginegate.h"
 #include "tests/support/loadstretch.h"
@@ -34,6 +35,8 @@ class TestEngine : public sipx
 {
 public:
     void dropMicrophone() { m_mic.chosenIndex = -1; }
+    // A sound plays from a source that is still open.
+    bool soundPlaying() const { return m_output && m_source && m_source->isOpen(); }
 };
 
 // Mean magnitude of the next second of PCMU audio that reaches rtp (-1 when it does not come within
@@ -435,6 +438,30 @@ private slots:
         Kr::removeSetting(QStringLiteral("custom_ringTone"));
         m_engine->SlotVoipReject(call);
         QVERIFY(caller.waitForExit(5000));
+    }
+
+    // Stopping a sound lets Qt's output run the event loop, where a queued ring or prompt starts
+    // the next one: that one plays on, with its own source.
+    void aSoundStartedWhileTheLastStopsPlaysOn()
+    {
+        QVector<qint16> tone(8000 * 2);
+        for (int i = 0; i < tone.size(); ++i)
+            tone[i] = qint16(i % 40 < 20 ? 6000 : -6000);
+        QVERIFY(m_engine->playSound(tone.constData(), tone.size(), true, nullptr) >= 0);
+        QVERIFY(m_engine->soundPlaying());
+        QTest::qWait(100);
+        QMetaObject::invokeMethod(
+            m_engine.get(), [&] { m_engine->playSound(tone.constData(), tone.size(), true, nullptr); },
+            Qt::QueuedConnection);
+        m_engine->stopSound(0);
+        if (!m_engine->soundPlaying()) { // the output ran no events: the queued sound comes now
+            QTest::qWait(50);
+            QVERIFY(m_engine->soundPlaying());
+        }
+        QTest::qWait(500); // the output reads its source meanwhile
+        QVERIFY(m_engine->soundPlaying());
+        m_engine->stopSound(0);
+        QVERIFY(!m_engine->soundPlaying());
     }
 
     void secondIncomingCallGetsBusyEverywhere()
