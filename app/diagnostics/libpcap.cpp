@@ -11,6 +11,11 @@ bool LibPCap::Load(const QString &libraryName)
     bind(m_pcap_findalldevs, "pcap_findalldevs");
     bind(m_pcap_freealldevs, "pcap_freealldevs");
     bind(m_pcap_open_live, "pcap_open_live");
+    bind(m_pcap_create, "pcap_create");
+    bind(m_pcap_set_snaplen, "pcap_set_snaplen");
+    bind(m_pcap_set_timeout, "pcap_set_timeout");
+    bind(m_pcap_set_immediate_mode, "pcap_set_immediate_mode");
+    bind(m_pcap_activate, "pcap_activate");
     bind(m_pcap_compile, "pcap_compile");
     bind(m_pcap_setfilter, "pcap_setfilter");
     bind(m_pcap_dump_fopen, "pcap_dump_fopen");
@@ -29,6 +34,11 @@ bool LibPCap::Unload()
     m_pcap_findalldevs = nullptr;
     m_pcap_freealldevs = nullptr;
     m_pcap_open_live = nullptr;
+    m_pcap_create = nullptr;
+    m_pcap_set_snaplen = nullptr;
+    m_pcap_set_timeout = nullptr;
+    m_pcap_set_immediate_mode = nullptr;
+    m_pcap_activate = nullptr;
     m_pcap_compile = nullptr;
     m_pcap_setfilter = nullptr;
     m_pcap_dump_fopen = nullptr;

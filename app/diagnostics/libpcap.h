@@ -19,6 +19,11 @@ protected:
     decltype(&::pcap_findalldevs) m_pcap_findalldevs = nullptr;
     decltype(&::pcap_freealldevs) m_pcap_freealldevs = nullptr;
     decltype(&::pcap_open_live) m_pcap_open_live = nullptr;
+    decltype(&::pcap_create) m_pcap_create = nullptr;
+    decltype(&::pcap_set_snaplen) m_pcap_set_snaplen = nullptr;
+    decltype(&::pcap_set_timeout) m_pcap_set_timeout = nullptr;
+    decltype(&::pcap_set_immediate_mode) m_pcap_set_immediate_mode = nullptr;
+    decltype(&::pcap_activate) m_pcap_activate = nullptr;
     decltype(&::pcap_compile) m_pcap_compile = nullptr;
     decltype(&::pcap_setfilter) m_pcap_setfilter = nullptr;
     decltype(&::pcap_dump_fopen) m_pcap_dump_fopen = nullptr;

@@ -144,7 +144,7 @@ long PacketCapture::capture()
     }
 
     char error[PCAP_ERRBUF_SIZE] = {};
-    pcap_t *device = m_pcap_open_live(m_deviceName.toLocal8Bit().constData(), 65536, 0, 1000, error);
+    pcap_t *device = openDevice(error);
     {
         QMutexLocker guard(&m_lock);
         m_capture = device;
@@ -218,6 +218,26 @@ void PacketCapture::onPacket(u_char *user, const struct pcap_pkthdr *header, con
         self->m_stopRequested = true;
     if (self->m_stopRequested)
         self->m_pcap_breakloop(self->m_capture);
+}
+
+// In immediate mode each packet reaches the file as it comes: otherwise the kernel hands them over
+// in blocks once a second, and a stop drops the block not yet handed over (the last moments, which
+// are often what the capture was for).
+pcap_t *PacketCapture::openDevice(char *error)
+{
+    const QByteArray name = m_deviceName.toLocal8Bit();
+    if (!m_pcap_create || !m_pcap_set_snaplen || !m_pcap_set_timeout || !m_pcap_set_immediate_mode || !m_pcap_activate)
+        return m_pcap_open_live(name.constData(), 65536, 0, 1000, error);
+    pcap_t *device = m_pcap_create(name.constData(), error);
+    if (!device)
+        return nullptr;
+    if (m_pcap_set_snaplen(device, 65536) == 0 && m_pcap_set_timeout(device, 1000) == 0
+        && m_pcap_set_immediate_mode(device, 1) == 0 && m_pcap_activate(device) >= 0)
+        return device;
+    if (m_pcap_geterr)
+        qstrncpy(error, m_pcap_geterr(device), PCAP_ERRBUF_SIZE);
+    m_pcap_close(device);
+    return nullptr;
 }
 
 long PacketCapture::findDevice()

@@ -48,6 +48,7 @@ protected:
 private:
     long capture();
     long findDevice();
+    pcap_t *openDevice(char *error);
     long closeCapture();
     void connectReceiver(bool on);
     void fail(const QString &text);

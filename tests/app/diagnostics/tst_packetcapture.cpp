@@ -69,7 +69,7 @@ extern "C" __attribute__((visibility("default"))) int chmod(const char *path, mo
     using Real = int (*)(const char *, mode_t);
     static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "chmod"));
     struct stat st;
-    if (path && QByteArray(path).endsWith(".cap") && ::stat(path, &st) == 0 && (st.st_mode & 077))
+    if (QByteArray(path).endsWith(".cap") && ::stat(path, &st) == 0 && (st.st_mode & 077))
         g_wideBeforeChmod << QString::fromLocal8Bit(path);
     return real(path, mode);
 }
