@@ -341,7 +341,9 @@ private slots:
         QProcess second;
         second.start(program(), {QStringLiteral("corvaview:4711")});
         QVERIFY(second.waitForStarted());
-        const bool ended = second.waitForFinished(handedOff ? 15000 : 1500);
+        // The hand-over's wait grows with the machine's load; a second client that stays is seen
+        // in the short wait.
+        const bool ended = second.waitForFinished(handedOff ? int(15000 * krLoadStretch()) : 1500);
         QCOMPARE(ended, handedOff);
         if (ended)
             QCOMPARE(second.exitCode(), 0);

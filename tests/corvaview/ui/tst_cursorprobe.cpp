@@ -20,6 +20,10 @@ class TestCursorProbe : public QObject
 private slots:
     void initTestCase()
     {
+        // The test's font cursors stay the X server's own glyphs: a cursor theme makes the busy
+        // pointer an animation, whose frames the server shows without the name given here.
+        qputenv("XCURSOR_THEME", "kr-no-such-theme");
+        qputenv("XCURSOR_PATH", QFile::encodeName(QDir::tempPath()) + "/kr-no-cursors");
         m_display = DesktopInput::Display();
         QVERIFY(m_display);
         int event = 0, error = 0;
