@@ -47,7 +47,7 @@ private:
     ICorvaViewEvents *m_sink = nullptr;
     QString m_productVersion, m_serverAddress;
     unsigned short m_serverPort = 0;
-    bool m_useSsl = false, m_connected = false, m_encrypted = false, m_wasRecorded = false;
+    bool m_useSsl = false, m_connected = false, m_encrypted = false;
     QUuid m_callId, m_clientId, m_sessionId;
 };
 

@@ -144,8 +144,8 @@ Setup::Setup(QWidget *parent)
     connect(m_ui->sliderCaptureDelay, &QSlider::valueChanged, this, &Setup::SlotCaptureDelayChanged);
     m_ui->sliderCaptureDelay->setValue(Kr::settingInt(setupKey("pref_captureDelay"), 0));
     SlotCaptureDelayChanged(m_ui->sliderCaptureDelay->value());
-    connect(m_ui->cmbLogLevel, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
-            &Setup::SlotLogLevelChanged);
+    connect(m_ui->cmbLogLevel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { SlotLogLevelChanged(m_ui->cmbLogLevel->itemText(index)); });
 
     Xps::instance()->setDataServer(stored);
     m_accountPageHolder = m_ui->tabAccount;

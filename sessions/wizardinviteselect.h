@@ -44,5 +44,4 @@ private:
     QButtonGroup *m_group;
     QLabel *m_lblAvailable;
     bool m_nextAllowed = false;
-    bool m_built = false;
 };

@@ -9,7 +9,6 @@
 
 KrDockWidget::KrDockWidget(QWidget *parent, const QString &name)
     : QDockWidget(parent)
-    , m_parentWindow(parent)
     , m_name(name)
     , m_geometryKey(QStringLiteral("pref_geometry_") + name)
     , m_helpPanel(std::make_unique<KrHelpPanel>())

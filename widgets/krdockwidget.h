@@ -50,7 +50,6 @@ protected:
 private:
     void restoreGeometryFromSettings(bool clearPending);
 
-    QWidget *m_parentWindow;
     QString m_name;
     QString m_geometryKey;
     bool m_restorePending = true;

@@ -8,8 +8,6 @@
 KrPushButton::KrPushButton(QWidget *parent, int width, int height, const QIcon &icon, bool hasMenu,
                            bool emitsTriggered, const QString &text)
     : QPushButton(icon, text, parent)
-    , m_width(width)
-    , m_height(height)
     , m_arrowX(width - 15)
     , m_arrowY(height - 10)
     , m_hasMenu(hasMenu)

@@ -39,8 +39,6 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    int m_width;
-    int m_height;
     int m_arrowSize = 10;
     int m_arrowX;
     int m_arrowY;

@@ -36,7 +36,7 @@ QUrl mailTarget(const QUrl &url)
 } // namespace
 
 ThreadExec::ThreadExec(const QString &path, bool flag, QObject *parent)
-    : QThread(parent), m_path(path), m_flag(flag)
+    : QThread(parent), m_path(path)
 {
     setObjectName(QStringLiteral("QThread: ThreadExec"));
     QTimer::singleShot(10, this, [this] { start(); });

@@ -27,5 +27,4 @@ protected:
 
 private:
     QString m_path;
-    bool m_flag;
 };

@@ -67,6 +67,8 @@ public:
 protected:
     KrStateEngine();
     void run() override;
+    // QThread's event handler, which the accessor of the same name above would hide.
+    using QThread::event;
 
 private:
     void setNotice(bool &flag, QString &stored, const QString &text, void (KrEvent::*signal)(const QString &));

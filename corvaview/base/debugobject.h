@@ -20,7 +20,6 @@ public:
 
 private:
     QString m_debugName;
-    int m_debugFlags = 0;
 };
 
 } // namespace KR

@@ -4,7 +4,7 @@
 
 namespace KR {
 
-Monitors::Monitors(CaptureConfig *config) : DebugObject(QStringLiteral("Monitors")), m_config(config) {}
+Monitors::Monitors(CaptureConfig *config) : DebugObject(QStringLiteral("Monitors")) {}
 
 Monitors::~Monitors() { Clear(); }
 

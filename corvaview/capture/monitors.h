@@ -29,7 +29,6 @@ public:
     static QList<int> SharableScreens(const QList<QRect> &screens, int primary);
 
 private:
-    CaptureConfig *m_config;
     QList<Monitor *> m_monitors;
 };
 

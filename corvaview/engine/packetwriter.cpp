@@ -26,7 +26,8 @@ long PacketWriter::Begin(IPacketAllocator *pool, int type, int flags, const QUui
     long hr = pool->Allocate(m_packet.put());
     if (KR_FAILED(hr))
         return hr;
-    if (typeid(*m_packet.get()) == typeid(Packet)) {
+    IPacket *const packet = m_packet.get();
+    if (typeid(*packet) == typeid(Packet)) {
         m_own = static_cast<Packet *>(m_packet.get());
         m_data = m_own->WriteBuffer(&m_size);
         hr = m_data ? KR_S_OK : KR_E_UNEXPECTED;

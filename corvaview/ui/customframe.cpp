@@ -6,7 +6,7 @@
 namespace KR {
 
 customframe::customframe(int buttonWidth, int buttonHeight)
-    : QFrame(nullptr), m_buttonWidth(buttonWidth), m_buttonHeight(buttonHeight)
+    : QFrame(nullptr)
 {
     m_titleBar = new titlebar(this, buttonWidth, buttonHeight);
     m_client = new QWidget(this);

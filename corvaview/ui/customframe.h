@@ -37,8 +37,6 @@ private:
     void hover(const QPoint &p);
     void resizeTo(const QPoint &p);
 
-    int m_buttonWidth;
-    int m_buttonHeight;
     QRect m_bounds;
     titlebar *m_titleBar = nullptr;
     QWidget *m_client = nullptr;

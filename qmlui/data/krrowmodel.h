@@ -16,6 +16,8 @@ class KrRowModel : public QAbstractListModel
 {
 public:
     using QAbstractListModel::QAbstractListModel;
+    // The model's own itemData(index) stays reachable beside the rows' one below.
+    using QAbstractListModel::itemData;
 
     // A list: rows have no children (a view would otherwise descend into every row).
     int rowCount(const QModelIndex &parent = QModelIndex()) const override

@@ -8,8 +8,7 @@
 namespace Annotation {
 
 ShapeEditor::ShapeEditor(CAnnotationEngine *engine, AnnotationToolbar *toolbar, QWidget *canvas)
-    : QObject(canvas), m_engine(engine), m_toolbar(toolbar), m_canvas(canvas),
-      m_drawing(toolbar ? toolbar->drawingImage() : nullptr),
+    : QObject(canvas), m_drawing(toolbar ? toolbar->drawingImage() : nullptr),
       m_pen(QBrush(Qt::red), 2, Qt::DotLine)
 {
 }

@@ -25,9 +25,6 @@ public:
     void paintSelection(QPainter *painter);
 
 private:
-    CAnnotationEngine *m_engine;
-    AnnotationToolbar *m_toolbar;
-    QWidget *m_canvas;
     bool m_shown = false;
     bool m_outlineShown = false;
     ShapeItem *m_selected = nullptr;

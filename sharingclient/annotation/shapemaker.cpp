@@ -35,7 +35,7 @@ bool isDragKind(int kind)
 } // namespace
 
 ShapeMaker::ShapeMaker(CAnnotationEngine *engine, AnnotationToolbar *toolbar, QWidget *canvas)
-    : QObject(canvas), m_engine(engine), m_toolbar(toolbar), m_canvas(canvas),
+    : QObject(canvas), m_canvas(canvas),
       m_drawing(toolbar ? toolbar->drawingImage() : nullptr)
 {
     qRegisterMetaType<ShapeItem *>();

@@ -77,8 +77,6 @@ private:
     void drawLine(QPainter *painter, const ShapeItem *shape) const;
     void paintCurrentShape(QPainter *painter);
 
-    CAnnotationEngine *m_engine;
-    AnnotationToolbar *m_toolbar;
     QWidget *m_canvas;
     QList<ShapeItem *> m_shapes;
     QPen m_pen;

@@ -14,7 +14,7 @@ namespace Annotation {
 
 TextDisplayFrame::TextDisplayFrame(CAnnotationEngine *engine, AnnotationToolbar *toolbar, const QPoint &position,
                                    TextInput *editor)
-    : QWidget(nullptr), m_engine(engine), m_toolbar(toolbar), m_editor(editor), m_position(position)
+    : QWidget(nullptr), m_engine(engine), m_editor(editor), m_position(position)
 {
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("TextEditPopUp"));

@@ -55,7 +55,6 @@ protected:
 
 private:
     CAnnotationEngine *m_engine;
-    AnnotationToolbar *m_toolbar;
     QPoint m_dragOffset;
     QPixmap m_picture;
     bool m_active = false;

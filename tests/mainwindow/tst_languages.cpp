@@ -152,7 +152,7 @@ QStringList clippedWidgets(QWidget *window)
     QStringList clipped;
     QList<QWidget *> widgets;
     for (QLabel *label : window->findChildren<QLabel *>())
-        if (!label->text().isEmpty() && label->pixmap() == nullptr)
+        if (!label->text().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull())
             widgets << label;
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
         if (qobject_cast<QPushButton *>(button) || qobject_cast<QCheckBox *>(button)
@@ -304,11 +304,12 @@ void TestLanguages::menuListsTheShippedLanguages()
 
 QMap<QString, QString> TestLanguages::texts() const
 {
-    QMap<QString, QString> all;
+    // A text shown in two places is kept twice.
+    QMultiMap<QString, QString> all;
     for (QWidget *window : windows())
-        all.unite(shownTexts(window));
+        all.unite(QMultiMap<QString, QString>(shownTexts(window)));
     if (KrWidgetHost *view = m_parts->scene().view())
-        all.unite(sceneTexts(qobject_cast<QQuickItem *>(view->rootObject())));
+        all.unite(QMultiMap<QString, QString>(sceneTexts(qobject_cast<QQuickItem *>(view->rootObject()))));
     return all;
 }
 

@@ -156,8 +156,8 @@ TextMiniToolbar::TextMiniToolbar(QWidget *parent)
     connect(group, &QActionGroup::triggered, this, QOverload<QAction *>::of(&TextMiniToolbar::alignmentChanged));
 
     connect(m_sizeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TextMiniToolbar::fontSizeChanged);
-    connect(m_familyBox, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
-            &TextMiniToolbar::fontChanged);
+    connect(m_familyBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { emit fontChanged(m_familyBox->itemText(index)); });
     connect(m_textColorButton, &QPushButton::clicked, this, &TextMiniToolbar::foregroundColorClicked);
 
     m_bold->setToolTip(tr("Bold (") + QKeySequence(QKeySequence::Bold).toString(QKeySequence::PortableText) + QLatin1Char(')'));

@@ -58,7 +58,7 @@ private slots:
     {
         HotKeyMgr manager;
         QSignalSpy hot(&manager, &HotKeyMgr::SignalHotKey);
-        for (const QString lock : {QStringLiteral("Caps_Lock"), QStringLiteral("Num_Lock")}) {
+        for (const QString &lock : {QStringLiteral("Caps_Lock"), QStringLiteral("Num_Lock")}) {
             tool(QStringLiteral("xdotool"), {QStringLiteral("key"), lock});
             tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("shift+Pause")});
             tool(QStringLiteral("xdotool"), {QStringLiteral("key"), lock});

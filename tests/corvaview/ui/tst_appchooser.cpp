@@ -16,7 +16,7 @@ using namespace KR;
 namespace {
 
 // The capture source as the dialog uses it: fresh monitor and application lists on request.
-class FakeSource : public ICaptureSource
+class FakeSource final : public ICaptureSource
 {
 public:
     explicit FakeSource(CaptureConfig *config) : m_config(config) {}

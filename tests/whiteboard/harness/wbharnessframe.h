@@ -40,7 +40,7 @@ QByteArray frame(char type, const Fields &...fields)
         QDataStream out(&bytes, QIODevice::WriteOnly | QIODevice::Append);
         out.setVersion(QDataStream::Qt_5_15);
         out << qint8(type);
-        (out << ... << fields);
+        ((out << fields), ...);
     }
     qToBigEndian(quint32(bytes.size() - 4), bytes.data());
     return bytes;

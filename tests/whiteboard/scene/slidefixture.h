@@ -83,7 +83,7 @@ public:
     int slideKind() const override { return 0; }
 };
 
-class TestWorkbook : public KR::IKR_Workbook
+class TestWorkbook final : public KR::IKR_Workbook
 {
 public:
     explicit TestWorkbook(int id)
@@ -131,6 +131,9 @@ public:
     {
     }
     ~TestWhiteBoard() override { slides.clear(); }
+
+    // The window's own addSlide stays callable beside the fixture's.
+    using KR::SharedWhiteBoard::addSlide;
 
     TestSlide *addSlide(int slideId, const QRectF &rect = QRectF(0, 0, 400, 300))
     {
