@@ -19,7 +19,7 @@ Kr_SoundIodevice::Kr_SoundIodevice(const QString &path, int volumePercent, QObje
 
 Kr_SoundIodevice::~Kr_SoundIodevice()
 {
-    if (!m_path.isEmpty())
+    if (!m_path.isEmpty() && m_samples)
         Kr::unloadSampleFile(m_path);
 }
 

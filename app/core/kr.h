@@ -151,6 +151,9 @@ public:
     static void logMin(const QString &text);
 
     // --- Sample cache (GUI thread) ---
+    // The file's 16-bit samples, scaled by the volume of the load that read it, or null. Loads of
+    // one file share them; each load that returned samples is matched by one unload, and the
+    // samples stay until the last.
     static const qint16 *loadSampleFile(const QString &path, qint64 &count, int volumePercent = 100);
     static void unloadSampleFile(const QString &path);
 };

@@ -25,6 +25,7 @@ struct SampleRecord
 {
     qint64 count = 0;
     std::vector<qint16> samples;
+    int users = 0; // loads that returned these samples and were not unloaded yet
 };
 
 std::map<QString, SampleRecord> g_samples;
@@ -114,7 +115,10 @@ const qint16 *Kr::loadSampleFile(const QString &path, qint64 &count, int volumeP
     auto cached = g_samples.find(path);
     if (cached != g_samples.end()) {
         count = cached->second.count;
-        return cached->second.samples.data();
+        const qint16 *samples = cached->second.samples.data();
+        if (samples)
+            ++cached->second.users;
+        return samples;
     }
     count = 0;
     // QFile reads resource paths and plain files alike, so no temporary copy is needed.
@@ -134,8 +138,15 @@ const qint16 *Kr::loadSampleFile(const QString &path, qint64 &count, int volumeP
             s = qint16(int(s) * volumePercent / 100);
     }
     count = rec.count;
+    rec.users = rec.samples.data() ? 1 : 0;
     auto &stored = g_samples[path] = std::move(rec);
     return stored.samples.data();
 }
 
-void Kr::unloadSampleFile(const QString &path) { g_samples.erase(path); }
+void Kr::unloadSampleFile(const QString &path)
+{
+    // Samples another player still reads stay until it lets them go too.
+    auto cached = g_samples.find(path);
+    if (cached != g_samples.end() && --cached->second.users <= 0)
+        g_samples.erase(cached);
+}

@@ -17,6 +17,7 @@
 #include "sharingclient/corvapresenter.h"
 #include "sharingclient/corvaviewclient.h"
 #include "testhost.h"
+#include "tests/support/loadstretch.h"
 #include "tests/support/webservicesim.h"
 
 namespace {
@@ -49,6 +50,9 @@ QJsonObject pinRule(const QString &pin, const QString &inner, int stallMs = 0)
          QJsonObject {{QStringLiteral("body"), QStringLiteral("<corvaview>%1</corvaview>").arg(inner)},
                       {QStringLiteral("stall_ms"), stallMs}}}};
 }
+
+// A wait that ends as soon as what it waits for happens, as long as the machine's load needs.
+int stretched(int ms) { return int(ms * krLoadStretch()); }
 
 QString meeting(const QString &extra = QString())
 {
@@ -104,7 +108,7 @@ void TestCorvaViewClientJoin::initTestCase()
         return 0;
     });
     KrStateEngine::instance()->startThread();
-    KrConnection::setTimeouts(5000, 5000);
+    KrConnection::setTimeouts(stretched(5000), stretched(5000));
     QVERIFY(m_sim.start(QJsonArray {
         pinRule(QStringLiteral("111"), meeting()),
         pinRule(QStringLiteral("222"), meeting(), 1500),
@@ -134,8 +138,10 @@ void TestCorvaViewClientJoin::init()
     seams.host = m_host;
     seams.presenter = m_presenter;
     seams.library = fakeLibrary(m_fake, m_viewer);
+    // The join keeps its own time-out, which covers the meeting look-up: the first look-up of a
+    // run (the simulator's first request, the client's first connection) can take seconds while a
+    // whole-suite run starts its peers. Only the cases about the time-out shorten it.
     m_client = new CorvaViewClient(nullptr, seams);
-    m_client->call()->setCallTimeout(1000);
     QCoreApplication::processEvents();
     m_fake->clearCalls();
     QFile::remove(QDir(m_sim.dir()).filePath(QStringLiteral("log.jsonl")));
@@ -213,12 +219,14 @@ void TestCorvaViewClientJoin::joinHandsParametersInOrderThenConnects()
 
 void TestCorvaViewClientJoin::secondJoinRefusedWhileLookupPendingAndLateAnswerIgnored()
 {
+    // The answer comes after the stall, so never before the time-out however slow the machine is.
+    m_client->call()->setCallTimeout(1000);
     QSignalSpy failed(m_client->call(), &CorvaViewCall::SignalConnectionFailed);
     QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("222"), false)));
     QCOMPARE(m_client->call()->SlotCallNow(QStringLiteral("222"), false), KR_E_FAIL);
     QCOMPARE(m_client->call()->SlotCallNow(QStringLiteral("111"), false), KR_E_FAIL);
     // The service stalls past the time-out: 700, once.
-    QVERIFY(failed.wait(3000));
+    QVERIFY(failed.wait(stretched(3000)));
     QCOMPARE(int(failed.at(0).at(0).value<ETq4Result>()), 700);
     // The answer that comes later starts nothing.
     QTRY_VERIFY_WITH_TIMEOUT(g_log.contains(QStringLiteral("Xps: Late Session Details Ignored")), 5000);
@@ -230,12 +238,14 @@ void TestCorvaViewClientJoin::secondJoinRefusedWhileLookupPendingAndLateAnswerIg
 
 void TestCorvaViewClientJoin::timeOutHangsUpConnectInProgress()
 {
+    // Long enough for the look-up to be answered first.
+    m_client->call()->setCallTimeout(stretched(1000));
     QSignalSpy failed(m_client->call(), &CorvaViewCall::SignalConnectionFailed);
     QSignalSpy connected(m_client->call(), &CorvaViewCall::SignalConnected);
     QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("111"), false)));
     waitForConnect();
     // A connect still in progress when the time-out fires.
-    QVERIFY(failed.wait(3000));
+    QVERIFY(failed.wait(stretched(3000)));
     QCOMPARE(int(failed.at(0).at(0).value<ETq4Result>()), 700);
     QCOMPARE(m_fake->callsOf({QStringLiteral("HangUp")}).size(), 1);
     // A connection the library completes afterwards is closed, not reported.
@@ -254,7 +264,7 @@ void TestCorvaViewClientJoin::oneTimePasswordSentOnceAndNeverLogged()
     QCOMPARE(m_client->call()->HandleDialString(QStringLiteral("corvaview:333;pw-secret"), number, display, false), 0L);
     QSignalSpy failed(m_client->call(), &CorvaViewCall::SignalConnectionFailed);
     QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("333"), false)));
-    QVERIFY(failed.wait(8000));
+    QVERIFY(failed.wait(stretched(8000)));
     QCOMPARE(int(failed.at(0).at(0).value<ETq4Result>()), 707);
     QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("Invalid one-time password"));
     QCOMPARE(lookups(QStringLiteral("333")).size(), 1);
@@ -262,7 +272,7 @@ void TestCorvaViewClientJoin::oneTimePasswordSentOnceAndNeverLogged()
              QStringLiteral("pw-secret"));
     // Used once: the next lookup goes without it.
     QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("333"), false)));
-    QVERIFY(failed.wait(8000));
+    QVERIFY(failed.wait(stretched(8000)));
     QCOMPARE(lookups(QStringLiteral("333")).size(), 2);
     QVERIFY(!lookups(QStringLiteral("333")).at(1).value(QStringLiteral("query")).toObject().contains(QStringLiteral("otp")));
     QMutexLocker lock(&g_logLock);
@@ -317,7 +327,7 @@ void TestCorvaViewClientJoin::sessionWithoutDataServer()
 {
     QSignalSpy failed(m_client->call(), &CorvaViewCall::SignalConnectionFailed);
     QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("444"), false)));
-    QVERIFY(failed.wait(8000));
+    QVERIFY(failed.wait(stretched(8000)));
     QCOMPARE(int(failed.at(0).at(0).value<ETq4Result>()), 706);
     QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("Data: Error: No Data Server Specified!"));
     QVERIFY(!m_fake->calls().contains(QStringLiteral("Connect")));
@@ -328,11 +338,13 @@ void TestCorvaViewClientJoin::sessionWithoutDataServer()
 
 void TestCorvaViewClientJoin::pointToPointVoiceStartsNoDataCall()
 {
+    const int timeoutMs = stretched(1000);
+    m_client->call()->setCallTimeout(timeoutMs);
     QSignalSpy active(m_client->call(), &CorvaViewCall::SignalActiveSession);
     QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("555"), true)));
-    QVERIFY(active.wait(8000));
+    QVERIFY(active.wait(stretched(8000)));
     QCOMPARE(m_host->events, QStringList {QStringLiteral("dial(,9955,10.0.0.5,2,0)")});
-    QTest::qWait(1500); // past the call time-out, which the voice call stopped
+    QTest::qWait(timeoutMs + 500); // past the call time-out, which the voice call stopped
     QVERIFY(m_fake->calls().isEmpty());
     QVERIFY(m_client->call()->isInCall() == false);
 }

@@ -3,6 +3,9 @@
 
 #include <QtTest/QtTest>
 
+#include <cstring>
+#include <memory>
+
 #include "app/core/kr.h"
 #include "fakevoip.h"
 #include "telephony/krsoundiodevice.h"
@@ -147,6 +150,41 @@ private slots:
         QCOMPARE(source.read(buffer.data(), buffer.size()), qint64(16384));
         QCOMPARE(source.read(buffer.data(), buffer.size()), qint64(20000 - 16384));
         QCOMPARE(source.read(buffer.data(), buffer.size()), qint64(-1));
+    }
+
+    // A prompt played again while the source of its last playback is still held (the engine lets
+    // the old source go only once the new one is made): both share the file's cached samples, and
+    // the old one going must not free them under the new one.
+    void soundFileOutlivesAnEarlierSourceOfIt()
+    {
+        QTemporaryDir dir;
+        const auto write = [&dir](const QString &name, qint16 value) {
+            const QString path = dir.filePath(name);
+            QFile f(path);
+            const std::vector<qint16> samples(20000, value);
+            if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char *>(samples.data()), 40000) != 40000)
+                return QString();
+            return path;
+        };
+        const QString prompt = write(QStringLiteral("prompt.raw"), 1234);
+        QVERIFY(!prompt.isEmpty());
+        auto earlier = std::make_unique<Kr_SoundIodevice>(prompt, 100);
+        Kr_SoundIodevice later(prompt, 100);
+        QVERIFY(later.isLoaded());
+        earlier.reset();
+        // Another sound loaded now would take memory the prompt's samples gave back.
+        const QString other = write(QStringLiteral("other.raw"), -1);
+        Kr_SoundIodevice another(other, 100);
+        QVERIFY(another.isLoaded());
+
+        QVERIFY(later.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        QByteArray heard;
+        QByteArray chunk(16384, 0);
+        for (qint64 n; (n = later.read(chunk.data(), chunk.size())) > 0;)
+            heard += chunk.left(int(n));
+        QCOMPARE(heard.size(), 40000);
+        const std::vector<qint16> expected(20000, 1234);
+        QVERIFY(std::memcmp(heard.constData(), expected.data(), 40000) == 0);
     }
 };
 

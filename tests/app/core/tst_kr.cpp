@@ -417,6 +417,11 @@ private slots:
             QCOMPARE(s[i], expected[i]);
         // Cached: same samples, the first volume stays.
         QCOMPARE(Kr::loadSampleFile(path, count, 100), s);
+        // They stay while one of the two loads still holds them; read again after the last unload.
+        Kr::unloadSampleFile(path);
+        QCOMPARE(Kr::loadSampleFile(path, count, 100), s);
+        QCOMPARE(s[2], qint16(16383));
+        Kr::unloadSampleFile(path);
         Kr::unloadSampleFile(path);
         s = Kr::loadSampleFile(path, count, 100);
         QCOMPARE(s[2], qint16(32767));
