@@ -252,7 +252,7 @@ long GipEncoder::EncodeExact(const ColourCounter &colours, int depth)
     m_work.SetLength(quint32(p - m_work.Data()));
     // The caller holds the budget: the whole room stands in for it, so no payload is given up here.
     quint32 length = Capacity();
-    hr = count <= FewColours ? m_zlib.EncodeFastFirst(m_work.Data(), m_work.Length(), Data(), &length, length)
+    hr = count <= FewColours ? m_zlib.EncodeOwnCodes(m_work.Data(), m_work.Length(), Data(), &length)
                              : m_zlib.Encode(m_work.Data(), m_work.Length(), Data(), &length);
     if (KR_FAILED(hr))
         return hr;
@@ -260,15 +260,16 @@ long GipEncoder::EncodeExact(const ColourCounter &colours, int depth)
     return KR_S_OK;
 }
 
-long GipEncoder::compressFast(bool matches)
+long GipEncoder::compressOwnCodes(bool matches)
 {
-    const quint32 bound = FixedDeflate::Bound(m_work.Length());
-    long hr = Reserve(bound);
+    long hr = Reserve(ZlibCodec::CompressBound(m_work.Length()));
     if (KR_FAILED(hr))
         return hr;
-    const quint32 length = m_fast.Compress(m_work.Data(), m_work.Length(), Data(), Capacity(), matches);
-    if (!length)
-        return KR_E_ABORT;
+    quint32 length = Capacity();
+    hr = m_zlib.EncodeOwnCodes(m_work.Data(), m_work.Length(), Data(), &length,
+                               matches ? DynamicDeflate::DefaultChain : 0);
+    if (KR_FAILED(hr))
+        return hr;
     SetLength(length);
     return KR_S_OK;
 }
@@ -378,7 +379,7 @@ long GipEncoder::EncodeFixed(const TileImage &tile, int significantBits, const P
     m_work.SetLength(quint32(out - m_work.Data()));
     // Indices of noise repeat next to nothing: a match search would find nothing and take most
     // of the time.
-    return compressFast(RepeatShare(m_work.Data() + 3, m_work.Length() - 3, 1) >= NoiseRepeats);
+    return compressOwnCodes(RepeatShare(m_work.Data() + 3, m_work.Length() - 3, 1) >= NoiseRepeats);
 }
 
 } // namespace KR

@@ -3,7 +3,6 @@
 // colours at 16 or 24 bits) followed by one index per pixel, compressed as one zlib stream into
 // the encoder's own buffer.
 
-#include "corvaview/capture/fixeddeflate.h"
 #include "corvaview/capture/palette.h"
 #include "corvaview/capture/tilecodec.h"
 #include "corvaview/capture/tileimage.h"
@@ -18,11 +17,11 @@ class GipEncoder : public TileCodec
 {
 public:
     // Payloads of a few exact colours (text, window furniture) and of the fixed palettes are
-    // small and repetitive: the fixed-code deflate takes them in a fraction of a general
-    // compressor's set-up time (a few-colour payload that it shrinks less than to a quarter goes
-    // to libdeflate after all). Payloads of many colours take libdeflate's fastest level, whose
-    // own Huffman codes pay there. Raw zlib tiles of up to FewColours colours (no palette
-    // codec) go through DynamicDeflate.
+    // small and repetitive: DynamicDeflate takes them without a general compressor's set-up
+    // time, with codes made for the payload (on text a quarter fewer bytes than the fixed codes:
+    // a payload of a few indices uses a handful of byte values, which the fixed codes spend 8
+    // or 9 bits on). Payloads of many colours take libdeflate's fastest level. Raw zlib tiles of
+    // up to FewColours colours (no palette codec) go through DynamicDeflate too.
     enum : int { FewColours = 64, ManyColoursLevel = 1 };
 
     GipEncoder();
@@ -51,8 +50,9 @@ public:
 
 private:
     bool prepareNearest(const Palette &fixed);
-    // The work buffer through FixedDeflate into the own buffer (matches: its match search).
-    long compressFast(bool matches = true);
+    // The work buffer through DynamicDeflate into the own buffer (matches: its match search,
+    // else literals only).
+    long compressOwnCodes(bool matches = true);
 
     Palette m_palette;
     // Nearest fixed colour: per component for the web cube, by the sum of a pixel's smallest
@@ -65,7 +65,6 @@ private:
     bool m_wide = false;
     ByteBuffer m_work;
     ZlibCodec m_zlib;
-    FixedDeflate m_fast;
 };
 
 } // namespace KR

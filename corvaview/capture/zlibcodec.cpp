@@ -76,27 +76,6 @@ long ZlibCodec::Encode(const uchar *source, quint32 length, uchar *destination, 
     return KR_S_OK;
 }
 
-long ZlibCodec::EncodeFastFirst(const uchar *source, quint32 length, uchar *destination,
-                                quint32 *destinationLength, quint32 budget)
-{
-    if (!m_stream->ready || m_mode != Mode::Compress)
-        return KR_E_ABORT;
-    if (!source || !length || !destination || !destinationLength || !*destinationLength)
-        return KR_E_INVALIDARG;
-    if (length <= FixedDeflate::MaxInput && *destinationLength >= FixedDeflate::Bound(length)) {
-        if (!m_stream->fast)
-            m_stream->fast.reset(new FixedDeflate);
-        const quint32 written = m_stream->fast->Compress(source, length, destination, *destinationLength);
-        if (written && written <= length / 4) {
-            *destinationLength = written;
-            return KR_S_OK;
-        }
-        if (written && quint64(written) * 2 > quint64(budget) * 3)
-            return KR_E_ABORT;
-    }
-    return Encode(source, length, destination, destinationLength);
-}
-
 long ZlibCodec::EncodeFixedCodes(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength,
                                  bool matches)
 {

@@ -21,12 +21,6 @@ public:
     long Reset() override;
     // E_ABORT when the whole stream does not fit into the room given.
     long Encode(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength) override;
-    // The fixed-code deflate first: a stream of at most a quarter of the input is taken as it
-    // is (its matches carry it; codes of its own would gain little), one over one and a half
-    // times the budget gives up (no code of its own brings such a payload under the budget);
-    // otherwise Encode. E_ABORT when neither fits the room.
-    long EncodeFastFirst(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength,
-                         quint32 budget);
     // Through DynamicDeflate (codes made for the data, no set-up per call) where the input is
     // no longer than it takes, else Encode: for raw tiles of a few colours. E_ABORT when the
     // stream does not fit into the room given.
