@@ -376,13 +376,25 @@ void WhiteboardNetworkCallback::addShape(Document *slide, int itemId, int stackP
         }
         item->load(map);
     }
-    // What a received item needs beyond its values, by its class.
-    if (auto *text = dynamic_cast<Text *>(item))
-        text->setWhiteBoard(m_whiteBoard);
-    else if (auto *movie = dynamic_cast<Movie *>(item))
-        movie->setToolBarVisible(false);
-    else if (dynamic_cast<Image *>(item))
-        imageSteps(slide, item, itemId, stackPos, map);
+    // What a received item needs beyond its values, by its class. The kind is asked first: a
+    // slide sent whole is thousands of plain shapes, and three failed casts on each of them cost
+    // more than the rest of this function.
+    switch (item->type()) {
+    case Text::TypeId:
+        if (auto *text = dynamic_cast<Text *>(item))
+            text->setWhiteBoard(m_whiteBoard);
+        break;
+    case Movie::TypeId:
+        if (auto *movie = dynamic_cast<Movie *>(item))
+            movie->setToolBarVisible(false);
+        break;
+    case Image::TypeId:
+        if (dynamic_cast<Image *>(item))
+            imageSteps(slide, item, itemId, stackPos, map);
+        break;
+    default:
+        break;
+    }
     // Pushed on the slide's stack, which owns the item from here on.
     AddShapeCommand *command = pushCommand(std::make_unique<AddShapeCommand>(slide, item, send, stackPos));
     // A viewer keeps the presenter's map (shared, not copied): a slide sent again is told from
