@@ -281,6 +281,8 @@ public slots:
     // The start-page window: shown normal and raised; closed (true when it was open).
     void SlotActionSplashScreen();
     bool closeSplashScreen();
+    // The welcome screen, made on first use; null before the start has reached it and after teardown.
+    KrSplashScreen *splashScreen();
     void SlotActionExit() override;
     void SlotRestoreWindow() override;
     void SlotActionJoinSession() override;
@@ -292,6 +294,9 @@ public slots:
     void SlotActionStartPresentation() override;
     void SlotActionPausePresentation() override;
     void InitializeLater();
+    // Shows the window and runs InitializeLater once the first window (the login window) has
+    // painted, so that neither the scene's first show nor the voice engine's start hold it back.
+    void scheduleFirstShow(QWidget *firstWindow);
     // --- window states ---
     void SlotQuitApplication();
     void SlotScreenResized(int screen);
@@ -470,7 +475,8 @@ private:
     QPointer<MeetingSession> m_meeting;
     // --- dialling ---
     QPointer<DialController> m_dial;
-    QPointer<KrSplashScreen> m_splash; // a child of the window, made by Initialize
+    QPointer<KrSplashScreen> m_splash; // a child of the window, made on first use
+    bool m_splashWanted = false;
     QPointer<RightsController> m_rights;
     QPointer<DiagnosticsController> m_diagnostics;
     QPointer<AccountController> m_account;

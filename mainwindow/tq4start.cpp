@@ -39,6 +39,7 @@
 #include "widgets/krslider.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QPixmapCache>
@@ -50,6 +51,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 
+#include <functional>
 #include <new>
 
 QStringList tq4::embeddedFontPaths()
@@ -168,11 +170,6 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
     setUpPresenterModuleAction();
     startNetMonitor();
     trace(QStringLiteral("network monitor"));
-    // Links and workbooks open in this client; Uninstall learns from the record what to remove.
-    KrWin::registerProtocol(QStringLiteral("corvaview"), QStringLiteral("CorvaView Dialer"), KrState::exePath());
-    KrWin::registerUninstall(QStringLiteral("corvaview"), KrState::exeDir(), KrState::exeName(),
-                             QStringLiteral("Uninstall"), QStringLiteral("%1 Web Conferencing").arg(QStringLiteral("TQ5")));
-    trace(QStringLiteral("registrations"));
 
     // The stored position is read, but every start floats.
     Pref::getInt(QStringLiteral("tq5_pref_dockPostition"));
@@ -219,19 +216,20 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
     m_ui.listParticipants->setToolTip(QString());
     setWindowFlags(Qt::WindowFlags(0xa005001));
     emit SignalAccountInfoBeforeValidation();
-
-    m_splash = new KrSplashScreen(this);
-    QTimer::singleShot(10, this, &tq4::InitializeLater);
+    // The welcome screen can be asked for from here on; it is made then.
+    m_splashWanted = true;
     RetranslateAll();
     m_ui.actionGo_Online->setVisible(false);
     trace(QStringLiteral("retranslated"));
     updateAutoLoginPage(dialRequested);
-    if (QWidget *login = m_hooks.loginWindow ? m_hooks.loginWindow() : nullptr) {
+    QWidget *login = m_hooks.loginWindow ? m_hooks.loginWindow() : nullptr;
+    if (login) {
         login->show();
         login->raise();
         login->activateWindow();
     }
     trace(QStringLiteral("login window"));
+    scheduleFirstShow(login);
     // The rights part dials the code 10 s later (MainWindowParts::initialize).
     if (autoRemote && m_autoRemoteAC.size() > 4)
         trace(QStringLiteral("automatic remote support armed"));
@@ -244,8 +242,6 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
     KrLog::log(QStringLiteral("tq4: Initialize '%1' restarted %2")
                    .arg(KrLog::dialStringForLog(message), restarted ? QStringLiteral("true") : QStringLiteral("false")),
                0);
-    // The first show: floating, or to the tray for a minimised start.
-    QTimer::singleShot(0, this, [this] { setDockPosition(m_dockPosition); });
     // Letters of a link that started this client wait for the user's yes (Options::Source).
     Options::confirmHeld(this);
     trace(QStringLiteral("initialized"));
@@ -284,8 +280,76 @@ void tq4::detachFormWidgets()
     takeCentralWidget();
 }
 
+namespace {
+// Waits for a window's first paint, then lets the event loop finish it before the step runs; a
+// window that never paints (never shown, closed at once) holds the step back no longer than the
+// limit.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *window, QObject *owner, std::function<void()> step, int limitMs)
+        : QObject(owner), m_window(window), m_step(std::move(step))
+    {
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_window)
+                m_window->removeEventFilter(this);
+            const std::function<void()> step = std::move(m_step);
+            deleteLater();
+            if (step)
+                step();
+        });
+        m_timer.start(limitMs);
+        if (m_window)
+            m_window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint) {
+            m_window->removeEventFilter(this);
+            m_timer.start(0);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    std::function<void()> m_step;
+    QTimer m_timer;
+};
+} // namespace
+
+void tq4::scheduleFirstShow(QWidget *firstWindow)
+{
+    // The window's first show (floating, or to the tray for a minimised start), then the deferred
+    // part of the start. A link or workbook named at start keeps the short waits: its handling (a
+    // login window hidden again, a workbook opened) is not to follow a window the user has seen.
+    constexpr int kDeferralMs = 10;
+    constexpr int kFirstPaintLimitMs = 3000;
+    if (!firstWindow || !firstWindow->isVisible() || !m_dialText.isEmpty()) {
+        QTimer::singleShot(0, this, [this] { setDockPosition(m_dockPosition); });
+        QTimer::singleShot(kDeferralMs, this, &tq4::InitializeLater);
+        return;
+    }
+    // Otherwise both wait for the login window's first paint: what the user sees first comes first.
+    new AfterFirstPaint(firstWindow, this,
+                        [this] {
+                            setDockPosition(m_dockPosition);
+                            QTimer::singleShot(0, this, &tq4::InitializeLater);
+                        },
+                        kFirstPaintLimitMs);
+}
+
 void tq4::InitializeLater()
 {
+    // Links and workbooks open in this client; Uninstall learns from the record what to remove.
+    // The desktop's caches are rebuilt in processes of their own: that waits for the first window.
+    KrWin::registerProtocol(QStringLiteral("corvaview"), QStringLiteral("CorvaView Dialer"), KrState::exePath());
+    KrWin::registerUninstall(QStringLiteral("corvaview"), KrState::exeDir(), KrState::exeName(),
+                             QStringLiteral("Uninstall"), QStringLiteral("%1 Web Conferencing").arg(QStringLiteral("TQ5")));
+    trace(QStringLiteral("registrations"));
     if (Setup *setup = Setup::instance())
         setup->initializeVoice();
     if (tqphone *phone = tqphone::existing()) {
@@ -405,27 +469,38 @@ void tq4::PlaceMenuBar(bool withWhiteboardMenus)
     m_menuBarPlaced = true;
 }
 
+KrSplashScreen *tq4::splashScreen()
+{
+    // Made on first use: its web page starts the web engine, which the login window does not need.
+    // None is made once the window's teardown has begun.
+    if (!m_splash && m_splashWanted && !m_ownObjectsGone)
+        m_splash = new KrSplashScreen(this);
+    return m_splash;
+}
+
 void tq4::SlotActionSplashScreen()
 {
-    if (!m_splash)
+    KrSplashScreen *splash = splashScreen();
+    if (!splash)
         return;
-    m_splash->showNormal();
-    m_splash->raise();
+    splash->showNormal();
+    splash->raise();
 }
 
 bool tq4::closeSplashScreen() { return m_splash && m_splash->close(); }
 
 void tq4::SlotGotVHUrl(const QString &url, int width, int height)
 {
-    if (!m_splash)
+    KrSplashScreen *splash = splashScreen();
+    if (!splash)
         return;
     if (!url.isEmpty())
-        m_splash->setUrl(url);
+        splash->setUrl(url);
     // The sizes come from the service: only a real size is applied, and never one whose margins
     // would overflow.
     constexpr int largest = QWIDGETSIZE_MAX / 2;
     if (width > 0 && height > 0 && width <= largest && height <= largest)
-        m_splash->setContentSize(width, height);
+        splash->setContentSize(width, height);
 }
 
 void tq4::SlotActionAuto_Developer()

@@ -153,13 +153,14 @@ private slots:
         QCOMPARE(steps, (QStringList{"meeting state", "window", "log window", "message handler",
                                      "state store thread", "tray", "preferences", "dial text", "fonts", "form",
                                      "application", "settings", "wired 0", "idle timer", "wired 1", "docks",
-                                     "wired 2", "tray attached", "wired 3", "network monitor", "registrations",
-                                     "wired 5", "presence", "annotation", "detached", "scene set up", "scene",
+                                     "wired 2", "tray attached", "wired 3", "network monitor", "wired 5", "presence", "annotation", "detached", "scene set up", "scene",
                                      "wired 4", "retranslated", "login window", "initialized", "updater"}));
         QCOMPARE(parts->failedConnections(), 0);
         QVERIFY(!LogWindow::existing()->messages().contains(QStringLiteral("connection failed")));
         QVERIFY(window->detachedWidgets().contains(window->form().dockChat));
         QTRY_VERIFY(steps.contains(QStringLiteral("initialized later")));
+        // The desktop registrations wait for the deferred part, after the login window.
+        QCOMPARE(steps.indexOf(QStringLiteral("registrations")), steps.indexOf(QStringLiteral("initialized later")) - 1);
         QVERIFY(!parts->login().parentWidget()); // a window of its own
         // The objects the start leaves running: the network monitor's thread with the window's one
         // reference, the presence client, the idle and clock timers.
@@ -695,9 +696,11 @@ private slots:
 
         // The welcome screen takes the page's size with its margins; a size no screen has, or
         // none, leaves it as it is.
+        // It is made when first needed: its page starts the web engine.
+        QVERIFY(!window.findChild<KrSplashScreen *>());
+        emit parts->setup().SignalGotHVUrl(QString(), 400, 300);
         KrSplashScreen *welcome = window.findChild<KrSplashScreen *>();
         QVERIFY(welcome);
-        emit parts->setup().SignalGotHVUrl(QString(), 400, 300);
         const QSize sized = welcome->minimumSize();
         QCOMPARE(sized.width(), 412);
         QVERIFY(sized.height() > 312);
