@@ -4,7 +4,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QThread>
+#include <QtCore/QUrl>
+#include <QtNetwork/QHostAddress>
 
+#include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
 #include <netinet/in.h>
@@ -76,27 +79,53 @@ void keepPulseAudioOffSharedMemory(const QString &folder)
     qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(path));
 }
 
-// The inode of descriptor fd when it is a socket of the given type bound to local port port; 0
-// otherwise.
-quint64 socketInode(int fd, int type, int port)
+// A socket's inode and ends: its local port and, once connected, its peer.
+struct SocketEnds
 {
+    quint64 inode = 0;
+    int localPort = -1;
+    QHostAddress peer;
+    int peerPort = -1;
+};
+
+int portOf(const sockaddr_storage &address)
+{
+    if (address.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in &>(address).sin_port);
+    if (address.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6 &>(address).sin6_port);
+    return -1;
+}
+
+// The ends of descriptor fd when it is an IP socket of the given type (inode 0 otherwise).
+SocketEnds socketEnds(int fd, int type)
+{
+    SocketEnds ends;
     struct stat st;
-    if (port <= 0 || fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode))
-        return 0;
+    if (fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode))
+        return ends;
     int actual = 0;
     socklen_t typeLength = sizeof actual;
     if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &actual, &typeLength) != 0 || actual != type)
-        return 0;
+        return ends;
     sockaddr_storage address{};
     socklen_t length = sizeof address;
-    if (getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-        return 0;
-    int bound = -1;
-    if (address.ss_family == AF_INET)
-        bound = ntohs(reinterpret_cast<const sockaddr_in &>(address).sin_port);
-    else if (address.ss_family == AF_INET6)
-        bound = ntohs(reinterpret_cast<const sockaddr_in6 &>(address).sin6_port);
-    return bound == port ? quint64(st.st_ino) : 0;
+    if (getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0 || portOf(address) < 0)
+        return ends;
+    ends.inode = quint64(st.st_ino);
+    ends.localPort = portOf(address);
+    length = sizeof address;
+    if (type == SOCK_STREAM && getpeername(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0) {
+        ends.peer = QHostAddress(reinterpret_cast<const sockaddr *>(&address));
+        ends.peerPort = portOf(address);
+    }
+    return ends;
+}
+
+quint64 inodeOf(int fd)
+{
+    struct stat st;
+    return fstat(fd, &st) == 0 && S_ISSOCK(st.st_mode) ? quint64(st.st_ino) : 0;
 }
 
 sipx *engineOf(LinphoneCore *core)
@@ -607,10 +636,20 @@ void sipx::watchSipSockets()
     // changed them (a turn a socket caused, a call, a registration).
     bool unchanged = m_sipWatchesOn && !m_sipWatches.isEmpty();
     for (int i = 0; unchanged && i < m_sipWatches.size(); ++i)
-        unchanged = socketInode(int(m_sipWatches.at(i).notifier->socket()), type, port) == m_sipWatches.at(i).inode;
-    if (unchanged)
+        unchanged = inodeOf(int(m_sipWatches.at(i).notifier->socket())) == m_sipWatches.at(i).inode;
+    if (unchanged || port <= 0)
         return;
-    QVector<QPair<int, quint64>> found;
+    // Over TCP a registered account's requests come on the connection to its registrar.
+    const QUrl registrar(QStringLiteral("sip://") + m_serverAddress);
+    const QHostAddress registrarHost(registrar.host());
+    const int registrarPort = m_registered && m_useTcp ? registrar.port(5060) : -1;
+    struct Found
+    {
+        int fd;
+        quint64 inode;
+        bool toRegistrar;
+    };
+    QVector<Found> found;
     if (DIR *descriptors = opendir("/proc/self/fd")) {
         const int own = dirfd(descriptors);
         while (const dirent *entry = readdir(descriptors)) {
@@ -618,24 +657,27 @@ void sipx::watchSipSockets()
             const long fd = std::strtol(entry->d_name, &end, 10);
             if (end == entry->d_name || *end || fd == own)
                 continue;
-            if (const quint64 inode = socketInode(int(fd), type, port))
-                found.append({int(fd), inode});
+            const SocketEnds ends = socketEnds(int(fd), type);
+            const bool toRegistrar = registrarPort > 0 && ends.peerPort == registrarPort
+                                     && (registrarHost.isNull() || registrarHost.isEqual(ends.peer));
+            if (ends.inode && (ends.localPort == port || toRegistrar))
+                found.append({int(fd), ends.inode, toRegistrar});
         }
         closedir(descriptors);
     }
     bool same = found.size() == m_sipWatches.size();
     for (int i = 0; same && i < found.size(); ++i)
-        same = int(m_sipWatches.at(i).notifier->socket()) == found.at(i).first && m_sipWatches.at(i).inode == found.at(i).second;
+        same = m_sipWatches.at(i).notifier->socket() == found.at(i).fd && m_sipWatches.at(i).inode == found.at(i).inode;
     if (same)
         return;
     for (const SipWatch &watch : qAsConst(m_sipWatches))
         delete watch.notifier;
     m_sipWatches.clear();
-    for (const auto &socket : qAsConst(found)) {
-        auto *notifier = new QSocketNotifier(socket.first, QSocketNotifier::Read, this);
+    for (const Found &socket : qAsConst(found)) {
+        auto *notifier = new QSocketNotifier(socket.fd, QSocketNotifier::Read, this);
         notifier->setEnabled(m_sipWatchesOn);
         connect(notifier, &QSocketNotifier::activated, this, &sipx::sipSocketReadable);
-        m_sipWatches.append({notifier, socket.second});
+        m_sipWatches.append({notifier, socket.inode, socket.toRegistrar});
     }
 }
 
@@ -699,7 +741,9 @@ void sipx::updateIteratePeriod()
     } else {
         watchSipSockets();
         watch = !m_sipWatches.isEmpty() && !m_socketTurnScheduled;
-        if (watch && !(m_registered && m_useTcp))
+        const bool registrarWatched =
+            std::any_of(m_sipWatches.cbegin(), m_sipWatches.cend(), [](const SipWatch &w) { return w.toRegistrar; });
+        if (watch && (!(m_registered && m_useTcp) || registrarWatched))
             period = kQuietPeriodMs;
         else if (m_registered)
             period = kReachablePeriodMs;

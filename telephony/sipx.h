@@ -102,8 +102,8 @@ public:
     // How long the core is left between two turns, in ms: kSetUpPeriodMs while a call or a
     // registration is negotiated, kCallPeriodMs during a call. With neither, kQuietPeriodMs while
     // whatever can reach the stack arrives on sockets watched here (a request turns the core at
-    // once); otherwise kReachablePeriodMs while registered (over TCP the registrar's connection is
-    // not watched) and kIdlePeriodMs when not.
+    // once); otherwise (no socket found) kReachablePeriodMs while registered and kIdlePeriodMs
+    // when not.
     int iteratePeriod() const { return m_iterateTimer.interval(); }
     static constexpr int kSetUpPeriodMs = 10;
     static constexpr int kCallPeriodMs = 20;
@@ -184,8 +184,8 @@ protected:
     void stackLog(int level, const QString &text);
     void iterate();
     void updateIteratePeriod();
-    // The stack's SIP sockets (over UDP its one socket; over TCP the listening socket and the
-    // connections it accepted), watched while the core turns at the quiet pace so that a request
+    // The stack's SIP sockets (over UDP its one socket; over TCP the listening socket, the
+    // connections it accepted and, while registered, the connection to the registrar), watched while the core turns at the quiet pace so that a request
     // (an incoming call) is taken at once rather than at the next turn. The sockets are the
     // library's: they are found among the process's descriptors by their local port and checked
     // again at each quiet turn, since the library may open and close them.
@@ -236,6 +236,7 @@ protected:
     {
         QSocketNotifier *notifier;
         quint64 inode;
+        bool toRegistrar;
     };
     QVector<SipWatch> m_sipWatches;
     bool m_sipWatchesOn = false;

@@ -188,16 +188,26 @@ private slots:
         QVERIFY(m_kamailio.start({{QStringLiteral("alice"), kAlicePassword}, {QStringLiteral("bob"), kBobPassword}}));
     }
 
+    // A started engine with alice's account, over TCP or UDP.
+    void startEngine(bool tcp)
+    {
+        m_engine.reset();
+        if (tcp)
+            Kr::setSetting(QStringLiteral("pref_voipTcp"), true);
+        m_engine.reset(new TestEngine);
+        Kr::removeSetting(QStringLiteral("pref_voipTcp"));
+        QCOMPARE(m_engine->initialize(), 0);
+        QCOMPARE(m_engine->initialize(), 1);
+        m_engine->setAccount(false, QStringLiteral("alice"), kAlicePassword, QStringLiteral("Alice"), QString(),
+                             QStringLiteral("127.0.0.1"), local(m_kamailio.port()));
+    }
+
     void init()
     {
         // A media port of its own: unset, every engine on the machine takes the library's 7078,
         // and the stack binds it shared, so another test's engine could get this call's audio.
         Kr::setSetting(QStringLiteral("pref_voipPort"), SipPeers::freePort());
-        m_engine.reset(new TestEngine);
-        QCOMPARE(m_engine->initialize(), 0);
-        QCOMPARE(m_engine->initialize(), 1);
-        m_engine->setAccount(false, QStringLiteral("alice"), kAlicePassword, QStringLiteral("Alice"), QString(),
-                             QStringLiteral("127.0.0.1"), local(m_kamailio.port()));
+        startEngine(false);
     }
 
     void cleanup() { m_engine.reset(); }
@@ -214,11 +224,21 @@ private slots:
         QCOMPARE(m_engine->isRegistered(&registered), 1);
     }
 
+    void turnsTheStackAsOftenAsItsWorkNeeds_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("udp") << false;
+        QTest::newRow("tcp") << true;
+    }
+
     // The stack is turned only as often as its work needs: rarely with nothing to do (registered or
-    // not: what comes in on its socket turns it at once), fast while a registration is negotiated
+    // not: what comes in on its sockets turns it at once), fast while a registration is negotiated
     // or a signing-out finishes.
     void turnsTheStackAsOftenAsItsWorkNeeds()
     {
+        QFETCH(bool, tcp);
+        if (tcp)
+            startEngine(true);
         QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kQuietPeriodMs, 5000);
         QVERIFY(m_engine->isWatchingSipSockets());
         QCOMPARE(m_engine->setRegistration(true), 0);
@@ -245,13 +265,8 @@ private slots:
     void aRequestIsAnsweredAtOnceAtTheQuietPace()
     {
         QFETCH(bool, tcp);
-        if (tcp) {
-            m_engine.reset();
-            Kr::setSetting(QStringLiteral("pref_voipTcp"), true);
-            m_engine.reset(new TestEngine);
-            Kr::removeSetting(QStringLiteral("pref_voipTcp"));
-            QCOMPARE(m_engine->initialize(), 0);
-        }
+        if (tcp)
+            startEngine(true);
         QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kQuietPeriodMs, 5000);
         QVERIFY(m_engine->isWatchingSipSockets());
         const quint16 enginePort = quint16(m_engine->sipPort());
@@ -459,11 +474,23 @@ private slots:
         QCOMPARE(disconnected.first().at(1).toBool(), true);
     }
 
+    void aRegisteredAccountIsReachedThroughTheRegistrar_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("udp") << false;
+        QTest::newRow("tcp") << true;
+    }
+
+    // Also while the registered engine rests at the quiet pace.
     void aRegisteredAccountIsReachedThroughTheRegistrar()
     {
+        QFETCH(bool, tcp);
+        if (tcp)
+            startEngine(true);
         QCOMPARE(m_engine->setRegistration(true), 0);
         bool registered = false;
         QTRY_VERIFY_WITH_TIMEOUT(m_engine->isRegistered(&registered) == 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kQuietPeriodMs, 10000);
         Linphonec caller;
         QVERIFY(caller.start(false));
         QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
