@@ -2,7 +2,17 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSocketNotifier>
 #include <QtCore/QThread>
+#include <QtCore/QUrl>
+#include <QtNetwork/QHostAddress>
+
+#include <algorithm>
+#include <cstdlib>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <bctoolbox/logging.h>
 #include <linphone/core.h>
@@ -67,6 +77,55 @@ void keepPulseAudioOffSharedMemory(const QString &folder)
     }
     file.close();
     qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(path));
+}
+
+// A socket's inode and ends: its local port and, once connected, its peer.
+struct SocketEnds
+{
+    quint64 inode = 0;
+    int localPort = -1;
+    QHostAddress peer;
+    int peerPort = -1;
+};
+
+int portOf(const sockaddr_storage &address)
+{
+    if (address.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in &>(address).sin_port);
+    if (address.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6 &>(address).sin6_port);
+    return -1;
+}
+
+// The ends of descriptor fd when it is an IP socket of the given type (inode 0 otherwise).
+SocketEnds socketEnds(int fd, int type)
+{
+    SocketEnds ends;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode))
+        return ends;
+    int actual = 0;
+    socklen_t typeLength = sizeof actual;
+    if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &actual, &typeLength) != 0 || actual != type)
+        return ends;
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0 || portOf(address) < 0)
+        return ends;
+    ends.inode = quint64(st.st_ino);
+    ends.localPort = portOf(address);
+    length = sizeof address;
+    if (type == SOCK_STREAM && getpeername(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0) {
+        ends.peer = QHostAddress(reinterpret_cast<const sockaddr *>(&address));
+        ends.peerPort = portOf(address);
+    }
+    return ends;
+}
+
+quint64 inodeOf(int fd)
+{
+    struct stat st;
+    return fstat(fd, &st) == 0 && S_ISSOCK(st.st_mode) ? quint64(st.st_ino) : 0;
 }
 
 sipx *engineOf(LinphoneCore *core)
@@ -278,6 +337,11 @@ int sipx::shutdown()
     if (!m_initialized)
         return KR_S_FALSE;
     m_iterateTimer.stop();
+    // The sockets are the library's and go with its core.
+    for (const SipWatch &watch : qAsConst(m_sipWatches))
+        delete watch.notifier;
+    m_sipWatches.clear();
+    m_sipWatchesOn = false;
     // A device switch the sound system never ends keeps the core: it is left behind rather than
     // freed under the switch (one bounded wait for all of the shutdown).
     if (!m_core || coreAvailable("voice engine shutdown", 5000)) {
@@ -551,12 +615,99 @@ void sipx::iterate()
     // A device switch has the core: this turn passes.
     if (m_core && coreFree()) {
         linphone_core_iterate(core());
-        // The fast turns after an account change end on their own.
+        // The fast turns after an account change end on their own; at the slow paces the watched
+        // sockets are checked (the library may have opened or closed some).
         if (m_changedAccounts.isValid() && m_changedAccounts.elapsed() > kAccountSettleMs) {
             m_changedAccounts.invalidate();
             updateIteratePeriod();
+        } else if (m_iterateTimer.interval() >= kIdlePeriodMs) {
+            updateIteratePeriod();
         }
     }
+}
+
+bool sipx::isWatchingSipSockets() const { return m_sipWatchesOn && !m_sipWatches.isEmpty(); }
+
+void sipx::watchSipSockets()
+{
+    const int port = sipPort();
+    const int type = m_useTcp ? SOCK_STREAM : SOCK_DGRAM;
+    // While watched, the same sockets are only checked; a search follows anything that may have
+    // changed them (a turn a socket caused, a call, a registration).
+    bool unchanged = m_sipWatchesOn && !m_sipWatches.isEmpty();
+    for (int i = 0; unchanged && i < m_sipWatches.size(); ++i)
+        unchanged = inodeOf(int(m_sipWatches.at(i).notifier->socket())) == m_sipWatches.at(i).inode;
+    if (unchanged || port <= 0)
+        return;
+    // Over TCP a registered account's requests come on the connection to its registrar.
+    const QUrl registrar(QStringLiteral("sip://") + m_serverAddress);
+    const QHostAddress registrarHost(registrar.host());
+    const int registrarPort = m_registered && m_useTcp ? registrar.port(5060) : -1;
+    struct Found
+    {
+        int fd;
+        quint64 inode;
+        bool toRegistrar;
+    };
+    QVector<Found> found;
+    if (DIR *descriptors = opendir("/proc/self/fd")) {
+        const int own = dirfd(descriptors);
+        while (const dirent *entry = readdir(descriptors)) {
+            char *end = nullptr;
+            const long fd = std::strtol(entry->d_name, &end, 10);
+            if (end == entry->d_name || *end || fd == own)
+                continue;
+            const SocketEnds ends = socketEnds(int(fd), type);
+            const bool toRegistrar = registrarPort > 0 && ends.peerPort == registrarPort
+                                     && (registrarHost.isNull() || registrarHost.isEqual(ends.peer));
+            if (ends.inode && (ends.localPort == port || toRegistrar))
+                found.append({int(fd), ends.inode, toRegistrar});
+        }
+        closedir(descriptors);
+    }
+    bool same = found.size() == m_sipWatches.size();
+    for (int i = 0; same && i < found.size(); ++i)
+        same = m_sipWatches.at(i).notifier->socket() == found.at(i).fd && m_sipWatches.at(i).inode == found.at(i).inode;
+    if (same)
+        return;
+    for (const SipWatch &watch : qAsConst(m_sipWatches))
+        delete watch.notifier;
+    m_sipWatches.clear();
+    for (const Found &socket : qAsConst(found)) {
+        auto *notifier = new QSocketNotifier(socket.fd, QSocketNotifier::Read, this);
+        notifier->setEnabled(m_sipWatchesOn);
+        connect(notifier, &QSocketNotifier::activated, this, &sipx::sipSocketReadable);
+        m_sipWatches.append({notifier, socket.inode, socket.toRegistrar});
+    }
+}
+
+void sipx::sipSocketReadable()
+{
+    // The library reads the socket in its turn; until then the watch rests.
+    m_sipWatchesOn = false;
+    for (const SipWatch &watch : qAsConst(m_sipWatches))
+        watch.notifier->setEnabled(false);
+    if (m_socketTurnScheduled)
+        return;
+    const qint64 since = m_lastSocketTurn.isValid() ? m_lastSocketTurn.elapsed() : qint64(kMinWakeGapMs);
+    if (since >= kMinWakeGapMs) {
+        turnForSipSocket();
+        return;
+    }
+    m_socketTurnScheduled = true;
+    QTimer::singleShot(int(kMinWakeGapMs - since), this, &sipx::turnForSipSocket);
+}
+
+void sipx::turnForSipSocket()
+{
+    m_socketTurnScheduled = false;
+    m_lastSocketTurn.start();
+    if (!m_core || !coreFree())
+        return;
+    linphone_core_iterate(core());
+    // What came may have started something (an incoming call): the pace follows, and the
+    // sockets are watched again if the core stays quiet.
+    updateIteratePeriod();
 }
 
 void sipx::updateIteratePeriod()
@@ -576,16 +727,32 @@ void sipx::updateIteratePeriod()
         if (s != LinphoneCallStreamsRunning && s != LinphoneCallPausedByRemote && s != LinphoneCallIncomingReceived)
             busy = true;
     }
-    // With no call the core has little to do: refreshing a registration, answering a request that
-    // comes in. A registered engine still turns often enough to answer an incoming call before
-    // its caller sends the INVITE again (500 ms on UDP); one that cannot be called barely wakes.
+    // With no call the core has little to do: refreshing a registration on its timer, answering a
+    // request that comes in. With its socket watched, a request turns the core at once and the
+    // timers only need the quiet pace. Without the watch, a registered engine still turns often
+    // enough to answer an incoming call before its caller repeats the INVITE; one that cannot be
+    // called barely wakes.
     int period = kIdlePeriodMs;
-    if (busy)
+    bool watch = false;
+    if (busy) {
         period = kSetUpPeriodMs;
-    else if (!m_calls.isEmpty())
+    } else if (!m_calls.isEmpty()) {
         period = kCallPeriodMs;
-    else if (m_registered)
-        period = kReachablePeriodMs;
+    } else {
+        watchSipSockets();
+        watch = !m_sipWatches.isEmpty() && !m_socketTurnScheduled;
+        const bool registrarWatched =
+            std::any_of(m_sipWatches.cbegin(), m_sipWatches.cend(), [](const SipWatch &w) { return w.toRegistrar; });
+        if (watch && (!(m_registered && m_useTcp) || registrarWatched))
+            period = kQuietPeriodMs;
+        else if (m_registered)
+            period = kReachablePeriodMs;
+    }
+    if (watch != m_sipWatchesOn) {
+        m_sipWatchesOn = watch;
+        for (const SipWatch &w : qAsConst(m_sipWatches))
+            w.notifier->setEnabled(watch);
+    }
     if (m_iterateTimer.interval() != period)
         m_iterateTimer.setInterval(period);
 }

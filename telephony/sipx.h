@@ -9,6 +9,7 @@
 #include <QtCore/QMutex>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
+#include <QtCore/QVector>
 #include <QtCore/QWaitCondition>
 
 #include <atomic>
@@ -18,6 +19,7 @@
 #include "telephony/sipxevent.h"
 #include "telephony/voip.h"
 
+class QSocketNotifier;
 class QThread;
 struct _LinphoneCore;
 struct _LinphoneCall;
@@ -98,13 +100,18 @@ public:
     // call: the user part of its last "sip:" address, the whole text when it has none.
     static QString callerOf(const QString &remoteAddress);
     // How long the core is left between two turns, in ms: kSetUpPeriodMs while a call or a
-    // registration is negotiated, kCallPeriodMs during a call, kReachablePeriodMs while registered
-    // and kIdlePeriodMs otherwise.
+    // registration is negotiated, kCallPeriodMs during a call. With neither, kQuietPeriodMs while
+    // whatever can reach the stack arrives on sockets watched here (a request turns the core at
+    // once); otherwise (no socket found) kReachablePeriodMs while registered and kIdlePeriodMs
+    // when not.
     int iteratePeriod() const { return m_iterateTimer.interval(); }
     static constexpr int kSetUpPeriodMs = 10;
     static constexpr int kCallPeriodMs = 20;
     static constexpr int kReachablePeriodMs = 200;
     static constexpr int kIdlePeriodMs = 1000;
+    static constexpr int kQuietPeriodMs = 5000;
+    // Whether what arrives on the stack's SIP sockets turns the core at once.
+    bool isWatchingSipSockets() const;
     // The local SIP port the stack took (0 before start-up).
     int sipPort() const;
     // A running call's audio being moved to other devices, on the device thread.
@@ -177,6 +184,14 @@ protected:
     void stackLog(int level, const QString &text);
     void iterate();
     void updateIteratePeriod();
+    // The stack's SIP sockets (over UDP its one socket; over TCP the listening socket, the
+    // connections it accepted and, while registered, the connection to the registrar), watched while the core turns at the quiet pace so that a request
+    // (an incoming call) is taken at once rather than at the next turn. The sockets are the
+    // library's: they are found among the process's descriptors by their local port and checked
+    // again at each quiet turn, since the library may open and close them.
+    void watchSipSockets();
+    void sipSocketReadable();
+    void turnForSipSocket();
 
     // Restarting a running call's audio on new devices can wait inside the sound library for as
     // long as the sound server does not answer: it runs on the device thread, never on the
@@ -217,6 +232,19 @@ protected:
     _LinphoneAccount *m_outgoingAccount = nullptr;
     _LinphoneAccount *m_callAccount = nullptr;
     QTimer m_iterateTimer;
+    struct SipWatch
+    {
+        QSocketNotifier *notifier;
+        quint64 inode;
+        bool toRegistrar;
+    };
+    QVector<SipWatch> m_sipWatches;
+    bool m_sipWatchesOn = false;
+    // Turns for the sockets are at least kMinWakeGapMs apart: what the library leaves unread on
+    // one can never make the window's thread spin.
+    QElapsedTimer m_lastSocketTurn;
+    bool m_socketTurnScheduled = false;
+    static constexpr int kMinWakeGapMs = 100;
     // Since an account was last removed (invalid when that is long past): how long the core keeps
     // its fast pace to finish what the removal sends.
     QElapsedTimer m_changedAccounts;

@@ -5,6 +5,7 @@
 #include <array>
 #include <QtCore/QtEndian>
 #include <QtNetwork/QNetworkDatagram>
+#include <QtNetwork/QTcpSocket>
 #include <QtNetwork/QUdpSocket>
 #include <QtTest/QtTest>
 #include <QtWidgets/QMessageBox>
@@ -190,16 +191,26 @@ private slots:
         QVERIFY(m_kamailio.start({{QStringLiteral("alice"), kAlicePassword}, {QStringLiteral("bob"), kBobPassword}}));
     }
 
+    // A started engine with alice's account, over TCP or UDP.
+    void startEngine(bool tcp)
+    {
+        m_engine.reset();
+        if (tcp)
+            Kr::setSetting(QStringLiteral("pref_voipTcp"), true);
+        m_engine.reset(new TestEngine);
+        Kr::removeSetting(QStringLiteral("pref_voipTcp"));
+        QCOMPARE(m_engine->initialize(), 0);
+        QCOMPARE(m_engine->initialize(), 1);
+        m_engine->setAccount(false, QStringLiteral("alice"), kAlicePassword, QStringLiteral("Alice"), QString(),
+                             QStringLiteral("127.0.0.1"), local(m_kamailio.port()));
+    }
+
     void init()
     {
         // A media port of its own: unset, every engine on the machine takes the library's 7078,
         // and the stack binds it shared, so another test's engine could get this call's audio.
         Kr::setSetting(QStringLiteral("pref_voipPort"), SipPeers::freePort());
-        m_engine.reset(new TestEngine);
-        QCOMPARE(m_engine->initialize(), 0);
-        QCOMPARE(m_engine->initialize(), 1);
-        m_engine->setAccount(false, QStringLiteral("alice"), kAlicePassword, QStringLiteral("Alice"), QString(),
-                             QStringLiteral("127.0.0.1"), local(m_kamailio.port()));
+        startEngine(false);
     }
 
     void cleanup() { m_engine.reset(); }
@@ -216,20 +227,96 @@ private slots:
         QCOMPARE(m_engine->isRegistered(&registered), 1);
     }
 
-    // The stack is turned only as often as its work needs: rarely with nothing to do, fast while a
-    // registration is negotiated or a signing-out finishes, and often enough to answer a call before
-    // its caller repeats the INVITE while registered.
+    void turnsTheStackAsOftenAsItsWorkNeeds_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("udp") << false;
+        QTest::newRow("tcp") << true;
+    }
+
+    // The stack is turned only as often as its work needs: rarely with nothing to do (registered or
+    // not: what comes in on its sockets turns it at once), fast while a registration is negotiated
+    // or a signing-out finishes.
     void turnsTheStackAsOftenAsItsWorkNeeds()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kIdlePeriodMs, 5000);
+        QFETCH(bool, tcp);
+        if (tcp)
+            startEngine(true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kQuietPeriodMs, 5000);
+        QVERIFY(m_engine->isWatchingSipSockets());
         QCOMPARE(m_engine->setRegistration(true), 0);
         QCOMPARE(m_engine->iteratePeriod(), sipx::kSetUpPeriodMs);
+        QVERIFY(!m_engine->isWatchingSipSockets());
         QTRY_COMPARE_WITH_TIMEOUT(m_engine->isRegistered(nullptr), 0, 5000);
-        QTRY_COMPARE(m_engine->iteratePeriod(), sipx::kReachablePeriodMs);
-        QVERIFY(sipx::kReachablePeriodMs < 500);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kQuietPeriodMs, 10000);
+        QVERIFY(m_engine->isWatchingSipSockets());
         QCOMPARE(m_engine->setRegistration(false), 0);
         QCOMPARE(m_engine->iteratePeriod(), sipx::kSetUpPeriodMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kIdlePeriodMs, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kQuietPeriodMs, 10000);
+    }
+
+    void aRequestIsAnsweredAtOnceAtTheQuietPace_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("udp") << false;
+        QTest::newRow("tcp") << true;
+    }
+
+    // At the quiet pace a request is still answered at once (over TCP on a connection accepted
+    // meanwhile): each of a few requests sent at random moments gets its answer long before the
+    // next timed turn could have given it.
+    void aRequestIsAnsweredAtOnceAtTheQuietPace()
+    {
+        QFETCH(bool, tcp);
+        if (tcp)
+            startEngine(true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kQuietPeriodMs, 5000);
+        QVERIFY(m_engine->isWatchingSipSockets());
+        const quint16 enginePort = quint16(m_engine->sipPort());
+        QUdpSocket udp;
+        QTcpSocket stream;
+        QByteArray via = "SIP/2.0/UDP 127.0.0.1:";
+        if (tcp) {
+            stream.connectToHost(QHostAddress(QHostAddress::LocalHost), enginePort);
+            QVERIFY(stream.waitForConnected(5000));
+            via = "SIP/2.0/TCP 127.0.0.1:" + QByteArray::number(stream.localPort());
+        } else {
+            QVERIFY(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+            via += QByteArray::number(udp.localPort());
+        }
+        for (int round = 0; round < 4; ++round) {
+            QTest::qWait(int(QRandomGenerator::global()->bounded(200, 1200)));
+            const QByteArray id = QByteArray::number(QRandomGenerator::global()->generate());
+            const QByteArray request = "OPTIONS sip:alice@127.0.0.1:" + QByteArray::number(enginePort) + " SIP/2.0\r\n"
+                                       "Via: " + via + ";branch=z9hG4bK" + id + ";rport\r\n"
+                                       "Max-Forwards: 70\r\nFrom: <sip:probe@127.0.0.1>;tag=" + id + "\r\n"
+                                       "To: <sip:alice@127.0.0.1>\r\nCall-ID: " + id + "@127.0.0.1\r\n"
+                                       "CSeq: 1 OPTIONS\r\nContent-Length: 0\r\n\r\n";
+            QElapsedTimer answered;
+            answered.start();
+            if (tcp) {
+                QCOMPARE(stream.write(request), qint64(request.size()));
+                QTRY_VERIFY_WITH_TIMEOUT(stream.canReadLine(), 2 * sipx::kQuietPeriodMs);
+            } else {
+                QCOMPARE(udp.writeDatagram(request, QHostAddress::LocalHost, enginePort), qint64(request.size()));
+                QTRY_VERIFY_WITH_TIMEOUT(udp.hasPendingDatagrams(), 2 * sipx::kQuietPeriodMs);
+            }
+            QVERIFY2(answered.elapsed() < sipx::kQuietPeriodMs / 3, qPrintable(QString::number(answered.elapsed())));
+            QVERIFY(tcp ? stream.readLine().startsWith("SIP/2.0 ") : udp.receiveDatagram().data().startsWith("SIP/2.0 "));
+            if (tcp) {
+                // The rest of the answer: its header up to the blank line, then its body.
+                int body = 0;
+                for (QByteArray line; line != "\r\n";) {
+                    QTRY_VERIFY_WITH_TIMEOUT(stream.canReadLine(), 5000);
+                    line = stream.readLine();
+                    if (line.toLower().startsWith("content-length:"))
+                        body = line.mid(15).trimmed().toInt();
+                }
+                QTRY_VERIFY_WITH_TIMEOUT(stream.bytesAvailable() >= body, 5000);
+                stream.read(body);
+            }
+            QCOMPARE(m_engine->iteratePeriod(), sipx::kQuietPeriodMs);
+        }
     }
 
     // The account's password reaches the engine in memory only: after a run that registered (with
@@ -390,11 +477,23 @@ private slots:
         QCOMPARE(disconnected.first().at(1).toBool(), true);
     }
 
+    void aRegisteredAccountIsReachedThroughTheRegistrar_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("udp") << false;
+        QTest::newRow("tcp") << true;
+    }
+
+    // Also while the registered engine rests at the quiet pace.
     void aRegisteredAccountIsReachedThroughTheRegistrar()
     {
+        QFETCH(bool, tcp);
+        if (tcp)
+            startEngine(true);
         QCOMPARE(m_engine->setRegistration(true), 0);
         bool registered = false;
         QTRY_VERIFY_WITH_TIMEOUT(m_engine->isRegistered(&registered) == 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kQuietPeriodMs, 10000);
         Linphonec caller;
         QVERIFY(caller.start(false));
         QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
