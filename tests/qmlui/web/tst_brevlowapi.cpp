@@ -120,7 +120,8 @@ private:
     // Answers of one kind until count arrived (or the time-out).
     QList<QVariantMap> waitAnswers(QSignalSpy &spy, int count)
     {
-        QTest::qWaitFor([&] { return spy.size() >= count; }, 20000);
+        // The callers check what arrived.
+        static_cast<void>(QTest::qWaitFor([&] { return spy.size() >= count; }, 20000));
         QList<QVariantMap> out;
         for (const QList<QVariant> &args : spy)
             out << parsedAnswer(args.at(0).toString());
