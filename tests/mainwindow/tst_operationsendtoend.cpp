@@ -79,12 +79,18 @@ class TestOperationsEndToEnd : public QObject
             return false;
         }
         saveE2eShot(QStringLiteral("opened-") + title.simplified().replace(QLatin1Char(' '), QLatin1Char('-')));
-        if (!LoginWindowUser(opened).key(closeKey)
-            || !waitUntil([&] { return !windowsTitled(client, title).contains(opened); }, 10000)) {
-            *why = QStringLiteral("\"%1\" did not close on %2").arg(title, closeKey);
-            return false;
+        // A key that reaches a window still settling after its first show can be lost whole: it is
+        // given again while the window stays.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!LoginWindowUser(opened).key(closeKey)) {
+                *why = QStringLiteral("xdotool could not reach \"%1\"").arg(title);
+                return false;
+            }
+            if (waitUntil([&] { return !windowsTitled(client, title).contains(opened); }, 5000))
+                return true;
         }
-        return true;
+        *why = QStringLiteral("\"%1\" did not close on %2").arg(title, closeKey);
+        return false;
     }
 
 private slots:
