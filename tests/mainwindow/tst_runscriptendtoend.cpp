@@ -158,7 +158,18 @@ public:
         for (qint64 pid : processesMarked(m_mark))
             ::kill(pid_t(pid), SIGKILL);
     }
-    QString describe() const { return QStringLiteral("--- %1 output:\n%2\n").arg(m_name, output().right(4000)); }
+    // Its output, and the processes of its own still running (a run that ends leaves none).
+    QString describe() const
+    {
+        QString left;
+        for (qint64 pid : processesMarked(m_mark)) {
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (cmdline.open(QIODevice::ReadOnly))
+                left += QStringLiteral("  %1 %2\n").arg(pid).arg(QString::fromLocal8Bit(cmdline.readAll().replace('\0', ' ')));
+        }
+        return QStringLiteral("--- %1 output:\n%2\n").arg(m_name, output().right(4000))
+               + (left.isEmpty() ? QString() : QStringLiteral("--- %1's processes still running:\n%2").arg(m_name, left));
+    }
 
 private:
     QString m_folder, m_name, m_mark;
