@@ -30,6 +30,14 @@ namespace {
 const QString kAlicePassword = QStringLiteral("alice-%1").arg(QCoreApplication::applicationPid());
 const QString kBobPassword = QStringLiteral("bob-%1").arg(QCoreApplication::applicationPid());
 
+// The cases that run over both of the engine's transports.
+void transportRows()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::newRow("udp") << false;
+    QTest::newRow("tcp") << true;
+}
+
 // Opens the engine's hands on what a test must arrange that no device set-up can: a machine
 // without a microphone.
 class TestEngine : public sipx
@@ -227,12 +235,7 @@ private slots:
         QCOMPARE(m_engine->isRegistered(&registered), 1);
     }
 
-    void turnsTheStackAsOftenAsItsWorkNeeds_data()
-    {
-        QTest::addColumn<bool>("tcp");
-        QTest::newRow("udp") << false;
-        QTest::newRow("tcp") << true;
-    }
+    void turnsTheStackAsOftenAsItsWorkNeeds_data() { transportRows(); }
 
     // The stack is turned only as often as its work needs: rarely with nothing to do (registered or
     // not: what comes in on its sockets turns it at once), fast while a registration is negotiated
@@ -255,12 +258,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kQuietPeriodMs, 10000);
     }
 
-    void aRequestIsAnsweredAtOnceAtTheQuietPace_data()
-    {
-        QTest::addColumn<bool>("tcp");
-        QTest::newRow("udp") << false;
-        QTest::newRow("tcp") << true;
-    }
+    void aRequestIsAnsweredAtOnceAtTheQuietPace_data() { transportRows(); }
 
     // At the quiet pace a request is still answered at once (over TCP on a connection accepted
     // meanwhile): each of a few requests sent at random moments gets its answer long before the
@@ -477,12 +475,7 @@ private slots:
         QCOMPARE(disconnected.first().at(1).toBool(), true);
     }
 
-    void aRegisteredAccountIsReachedThroughTheRegistrar_data()
-    {
-        QTest::addColumn<bool>("tcp");
-        QTest::newRow("udp") << false;
-        QTest::newRow("tcp") << true;
-    }
+    void aRegisteredAccountIsReachedThroughTheRegistrar_data() { transportRows(); }
 
     // Also while the registered engine rests at the quiet pace.
     void aRegisteredAccountIsReachedThroughTheRegistrar()
