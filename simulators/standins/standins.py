@@ -539,7 +539,7 @@ class StandIns:
         if voice.available():
             self.voice = voice.VoiceServer(os.path.join(self.dir, "voice"), self.logs, die_with_parent)
             if not self.voice.start():
-                sys.stderr.write("The voice server did not start (see %s)\n" % self.logs)
+                sys.stderr.write("The voice server did not start: %s (logs in %s)\n" % (self.voice.error, self.logs))
                 self.voice = None
                 return EXIT_FAILED
         with self.service.lock:

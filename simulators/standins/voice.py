@@ -8,6 +8,7 @@ numbers) goes to the conference; any user may register (a demo on this machine, 
 """
 import os
 import re
+import signal
 import socket
 import struct
 import subprocess
@@ -19,6 +20,9 @@ SIPP = "/usr/bin/sipp"
 MODULES = "/usr/lib/x86_64-linux-gnu/kamailio/modules"
 CONFERENCE_HOST = "127.0.0.2"
 MAX_CALLERS = 32
+# A loaded machine can take many seconds to start kamailio and its workers; a failed start is
+# seen at once (the process ends), so only a slow one waits this long.
+START_TIMEOUT = 30.0
 
 KAMAILIO_CFG = """#!KAMAILIO
 debug=1
@@ -159,6 +163,7 @@ class VoiceServer:
         self.messages = os.path.join(folder, "conference-messages.log")
         self.stopping = threading.Event()
         self.rtp = None
+        self.error = ""
 
     @property
     def address(self):
@@ -172,19 +177,24 @@ class VoiceServer:
     def _spawn(self, name, argv, env=None):
         log = open(os.path.join(self.log_dir, name + ".log"), "a", encoding="utf-8")
         self.logs.append(log)
+        # A process group of its own: kamailio forks its workers, and a stop that has to kill the
+        # main process ends them with it instead of leaving them behind.
         proc = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=log, stderr=log, cwd=self.dir,
-                                env=env, preexec_fn=self.preexec_fn)
+                                env=env, preexec_fn=self.preexec_fn, start_new_session=True)
         self.procs.append(proc)
         return proc
 
-    def _wait_bound(self, proc, host, port, timeout=10.0):
+    def _wait_bound(self, name, proc, host, port, timeout=START_TIMEOUT):
+        """True once the process listens; otherwise False, with the reason in self.error."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if proc.poll() is not None:
+                self.error = "%s ended with code %d (see %s.log)" % (name, proc.returncode, name)
                 return False
             if udp_bound(host, port):
                 return True
             time.sleep(0.05)
+        self.error = "%s was not listening on %s:%d after %.0f s" % (name, host, port, timeout)
         return False
 
     def start(self):
@@ -205,7 +215,7 @@ class VoiceServer:
         sipp = self._spawn("conference", [SIPP, "-sf", scenario, "-i", CONFERENCE_HOST, "-p", str(conference_port),
                                           "-mi", CONFERENCE_HOST, "-mp", str(media_port), "-nostdin",
                                           "-trace_msg", "-message_file", self.messages], env)
-        if not self._wait_bound(sipp, CONFERENCE_HOST, conference_port):
+        if not self._wait_bound("conference", sipp, CONFERENCE_HOST, conference_port):
             self.stop()
             return False
         self.port = free_port("127.0.0.1", (socket.SOCK_DGRAM, socket.SOCK_STREAM))
@@ -215,7 +225,7 @@ class VoiceServer:
                                     "conference_port": conference_port})
         kamailio = self._spawn("kamailio", [KAMAILIO, "-f", cfg, "-DD", "-E", "-Y", self.dir,
                                             "-P", os.path.join(self.dir, "kamailio.pid"), "-m", "32", "-M", "8"])
-        if not self._wait_bound(kamailio, "127.0.0.1", self.port):
+        if not self._wait_bound("kamailio", kamailio, "127.0.0.1", self.port):
             self.stop()
             return False
         threading.Thread(target=self._silence, daemon=True).start()
@@ -262,7 +272,11 @@ class VoiceServer:
             try:
                 proc.wait(5)
             except subprocess.TimeoutExpired:
-                proc.kill()
+                # Not yet reaped, so the group is still its own.
+                try:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                except OSError:
+                    proc.kill()
                 proc.wait()
         self.procs = []
         for log in self.logs:

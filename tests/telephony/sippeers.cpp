@@ -19,6 +19,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 void writeFile(const QString &path, const QByteArray &data)
@@ -70,7 +71,13 @@ bool SipPeers::havePrograms(QString *missing)
     return true;
 }
 
-void PeerChild::setupChildProcess() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
+// A process group of its own: kamailio forks workers, and a stop that has to kill the main process
+// ends them with it instead of leaving them behind.
+void PeerChild::setupChildProcess()
+{
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
 
 PeerProcess::~PeerProcess() { stop(); }
 
@@ -90,7 +97,9 @@ void PeerProcess::stop()
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
         if (!m_process.waitForFinished(1500)) {
-            m_process.kill();
+            // Not yet reaped, so the group is still its own.
+            if (::kill(-pid_t(m_process.processId()), SIGKILL) != 0)
+                m_process.kill();
             m_process.waitForFinished(2000);
         }
     }
