@@ -7,10 +7,11 @@
 // over the stream's encode + decode (best of its rounds). The later rounds send the unchanged
 // slide whole again, as a presenter does for each participant who joins late, to a viewer that
 // holds it already; each round's figures and the best resend are printed too. Then a slide of
-// 10,000 commands and one of 40,000 are duplicated: the longest the window is blocked meanwhile
-// and in the half second after (at most 100 ms for the larger; also in the window thread's own
-// processor time, which leaves out a loaded machine's waits for a processor), the time until
-// each copy is complete, and how that grows.
+// 10,000 commands and one of 40,000 are duplicated, in turns, five times each: the longest the
+// window is blocked meanwhile and in the half second after (at most 100 ms for the larger; also in
+// the window thread's own processor time, which leaves out a loaded machine's waits for a
+// processor), the time until each copy is complete, and how that grows; the median of each size's
+// rounds, each round's figures, and the worst round's block.
 
 #include "tests/whiteboard/harness/wbrelayharness.h"
 
@@ -34,6 +35,8 @@ constexpr int kCommands = 5000;
 constexpr int kDuplicated = 10000;
 constexpr int kDuplicatedLarge = 40000;
 constexpr int kRounds = 3;
+// Copies of each of the two slides, taken in turns.
+constexpr int kDuplicateRounds = 5;
 // The longest the window may stay away from its event loop while a slide of kDuplicatedLarge
 // commands is copied.
 constexpr double kDuplicateBlockGoalMs = 100;
@@ -76,6 +79,49 @@ double threadMs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// One copy of a slide, as the presenter's window timed it.
+struct Duplication
+{
+    double block = 0, blockCpu = 0, total = 0, totalCpu = 0;
+    QString longestWhat;
+};
+
+Duplication duplication(const QJsonObject &reply)
+{
+    return {reply.value("ms").toDouble(), reply.value("cpuMs").toDouble(), reply.value("totalMs").toDouble(),
+            reply.value("totalCpuMs").toDouble(), reply.value("cpuLongest").toString()};
+}
+
+// Each figure's median over the rounds, on its own.
+Duplication median(const std::vector<Duplication> &rounds)
+{
+    const auto of = [&rounds](double Duplication::*field) {
+        std::vector<double> values;
+        for (const Duplication &d : rounds)
+            values.push_back(d.*field);
+        std::sort(values.begin(), values.end());
+        const size_t n = values.size();
+        return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    };
+    Duplication m;
+    m.block = of(&Duplication::block);
+    m.blockCpu = of(&Duplication::blockCpu);
+    m.total = of(&Duplication::total);
+    m.totalCpu = of(&Duplication::totalCpu);
+    return m;
+}
+
+QString roundTotals(const std::vector<Duplication> &rounds)
+{
+    QString out;
+    for (const Duplication &d : rounds)
+        out += QStringLiteral(" %1 (%2)").arg(d.total, 0, 'f', 1).arg(d.totalCpu, 0, 'f', 1);
+    out += QStringLiteral("; longest block:");
+    for (const Duplication &d : rounds)
+        out += QStringLiteral(" %1 (%2)").arg(d.block, 0, 'f', 1).arg(d.blockCpu, 0, 'f', 1);
+    return out;
 }
 
 int fail(const char *what, const WbRelayHarness &relay)
@@ -173,24 +219,44 @@ int main(int argc, char **argv)
     }
 
     // Duplicating a large slide blocks the presenter's window for this long; a slide four times
-    // as large should take four times as long.
+    // as large should take four times as long. The two slides are copied in turns, each copy closed
+    // again, and each size's median taken: a loaded machine slows some rounds of either size, not
+    // all of one, and neither size gets the other's fresh or reused memory alone.
     relay.setRelaying(0, false);
     relay.command(0, QJsonObject{{"cmd", "rect"}, {"count", kDuplicated - kCommands}}, 120000);
     relay.settle(0, 120000);
-    const QJsonObject small = relay.command(0, QJsonObject{{"cmd", "duplicate"}}, 300000);
-    const double duplicate = small.value("ms").toDouble();
-    const double duplicateCpu = small.value("cpuMs").toDouble();
-    const double duplicateTotal = small.value("totalMs").toDouble();
-    // The current slide, the copy or its source, holds kDuplicated commands either way.
+    // A first copy of the smaller slide, grown into the larger one.
+    const QJsonObject first = relay.command(0, QJsonObject{{"cmd", "duplicate"}}, 300000);
+    const int smallIndex = first.value("sourceIndex").toInt();
+    const int largeIndex = first.value("copyIndex").toInt();
     relay.settle(0, 120000);
+    relay.command(0, QJsonObject{{"cmd", "select"}, {"index", largeIndex}});
     relay.command(0, QJsonObject{{"cmd", "rect"}, {"count", kDuplicatedLarge - kDuplicated}}, 300000);
     relay.settle(0, 300000);
-    const QJsonObject large = relay.command(0, QJsonObject{{"cmd", "duplicate"}}, 600000);
-    const double duplicateLarge = large.value("ms").toDouble();
-    const double duplicateLargeCpu = large.value("cpuMs").toDouble();
-    const double duplicateLargeTotal = large.value("totalMs").toDouble();
+    std::vector<Duplication> smallRounds, largeRounds;
+    for (int round = 0; round < kDuplicateRounds; ++round) {
+        for (const int index : {smallIndex, largeIndex}) {
+            relay.command(0, QJsonObject{{"cmd", "select"}, {"index", index}});
+            relay.settle(0, 120000);
+            const QJsonObject copy = relay.command(0, QJsonObject{{"cmd", "duplicate"}, {"drop", true}}, 600000);
+            (index == smallIndex ? smallRounds : largeRounds).push_back(duplication(copy));
+        }
+    }
+    const Duplication small = median(smallRounds);
+    const Duplication large = median(largeRounds);
+    // The longest stretch of all rounds of the larger slide, and what ran in it.
+    const Duplication &worst = *std::max_element(
+        largeRounds.begin(), largeRounds.end(),
+        [](const Duplication &a, const Duplication &b) { return a.blockCpu < b.blockCpu; });
+    double worstBlock = 0;
+    for (const Duplication &d : largeRounds)
+        worstBlock = std::max(worstBlock, d.block);
     std::printf("duplicate %d commands: the longest stretch in processor time ran %s\n", kDuplicatedLarge,
-                qPrintable(large.value("cpuLongest").toString()));
+                qPrintable(worst.longestWhat));
+    std::printf("duplicate %d commands, by round, copy complete in ms (in processor time):%s\n", kDuplicated,
+                qPrintable(roundTotals(smallRounds)));
+    std::printf("duplicate %d commands, by round, copy complete in ms (in processor time):%s\n", kDuplicatedLarge,
+                qPrintable(roundTotals(largeRounds)));
 
     std::printf("relay, first send: %d commands, %lld bytes, encode %.1f ms, viewer apply %.1f ms\n",
                 int(kept.commands.size()), static_cast<long long>(bytes), firstEncode, firstApply);
@@ -200,18 +266,20 @@ int main(int argc, char **argv)
     std::printf("first send in processor time: encode %.1f ms, viewer apply %.1f ms, stream %.1f ms, ratio %.3f\n",
                 firstEncodeCpu, firstApplyCpu, bestStreamCpu,
                 bestStreamCpu > 0 ? (firstEncodeCpu + firstApplyCpu) / bestStreamCpu : 0.0);
-    const double growth = duplicateTotal > 0 ? duplicateLargeTotal / duplicateTotal : 0.0;
-    std::printf("duplicate %d commands: GUI blocked at most %.1f ms (%.1f ms of processor time), copy complete in "
-                "%.1f ms\n",
-                kDuplicated, duplicate, duplicateCpu, duplicateTotal);
-    std::printf("duplicate %d commands: GUI blocked at most %.1f ms (%.1f ms of processor time), copy complete in "
-                "%.1f ms (%.2fx the smaller slide's time for %dx the commands)\n",
-                kDuplicatedLarge, duplicateLarge, duplicateLargeCpu, duplicateLargeTotal, growth,
-                kDuplicatedLarge / kDuplicated);
-    std::printf("duplicate ratios: longest block/goal %.2f (goal %.0f ms; in processor time %.2f), growth/linear "
-                "%.2f\n",
-                duplicateLarge / kDuplicateBlockGoalMs, kDuplicateBlockGoalMs,
-                duplicateLargeCpu / kDuplicateBlockGoalMs, growth / (kDuplicatedLarge / kDuplicated));
+    const double growth = small.total > 0 ? large.total / small.total : 0.0;
+    const double growthCpu = small.totalCpu > 0 ? large.totalCpu / small.totalCpu : 0.0;
+    const double linear = double(kDuplicatedLarge) / kDuplicated;
+    for (const auto &[commands, d] :
+         {std::pair<int, const Duplication &>{kDuplicated, small}, {kDuplicatedLarge, large}})
+        std::printf("duplicate %d commands (median of %d rounds): GUI blocked at most %.1f ms (%.1f ms of processor "
+                    "time), copy complete in %.1f ms (%.1f ms of processor time)\n",
+                    commands, kDuplicateRounds, d.block, d.blockCpu, d.total, d.totalCpu);
+    std::printf("duplicate growth: %.2fx the smaller slide's time (%.2fx in processor time) for %.0fx the commands\n",
+                growth, growthCpu, linear);
+    std::printf("duplicate ratios: longest block/goal %.2f (goal %.0f ms; in processor time %.2f; worst round %.2f), "
+                "growth/linear %.2f (in processor time %.2f)\n",
+                large.block / kDuplicateBlockGoalMs, kDuplicateBlockGoalMs, large.blockCpu / kDuplicateBlockGoalMs,
+                worstBlock / kDuplicateBlockGoalMs, growth / linear, growthCpu / linear);
     std::printf("resend ratio relay/stream: %.3f\n", bestStream > 0 ? bestResend / bestStream : 0.0);
     std::printf("ratio relay/stream: %.3f\n", bestStream > 0 ? (firstEncode + firstApply) / bestStream : 0.0);
     return 0;

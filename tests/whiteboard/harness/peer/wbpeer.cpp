@@ -11,6 +11,7 @@
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/network/wbids.h"
+#include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/iteminfo.h"
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/shapes/polygon.h"
@@ -27,6 +28,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtNetwork/QHostAddress>
@@ -211,8 +213,18 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         // from its event loop meanwhile (the call itself counts as one such stretch) and in the
         // half second after, where what the copy leaves queued (its picture) runs; "cpuMs" the
         // longest such stretch in the thread's own processor time (what a loaded machine's waits
-        // for a processor leave out); "totalMs" the time until the copy was complete.
+        // for a processor leave out); "totalMs" the time until the copy was complete, "totalCpuMs"
+        // the same in processor time. With "drop" the copy is closed again afterwards, so that
+        // rounds of copies leave the workbook as it was; "sourceIndex" and "copyIndex" tell where
+        // the two slides are.
         constexpr qint64 afterNs = 500 * 1000 * 1000;
+        Workbook *book = m_window.workbookBar()->currentWorkbook();
+        if (!book)
+            return {{QStringLiteral("ok"), false}};
+        Document *source = m_window.currentDocument();
+        QSet<int> before;
+        for (int i = 0; GraphicsScene *scene = book->sceneAt(i); ++i)
+            before.insert(scene->sceneId());
         QElapsedTimer clock;
         clock.start();
         qint64 lastCpu = threadNs();
@@ -223,6 +235,7 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         lastCpu = threadNs();
         qint64 longestCpu = lastCpu - startCpu;
         qint64 complete = m_window.isCopyingSlides() ? -1 : last;
+        qint64 completeCpu = m_window.isCopyingSlides() ? -1 : lastCpu - startCpu;
         // What ran in the longest stretch in processor time.
         EventTrail trail;
         QString longestWhat = QStringLiteral("the copy's first part");
@@ -241,19 +254,33 @@ QJsonObject PeerClient::run(const QJsonObject &command)
             }
             last = now;
             lastCpu = nowCpu;
-            if (complete < 0 && !m_window.isCopyingSlides())
+            if (complete < 0 && !m_window.isCopyingSlides()) {
                 complete = now;
+                completeCpu = nowCpu - startCpu;
+            }
             if (complete >= 0 && now - complete > afterNs)
                 loop.quit();
         });
         tick.start();
         loop.exec();
         qApp->removeEventFilter(&trail);
+        int copyIndex = -1;
+        for (int i = 0; GraphicsScene *scene = book->sceneAt(i); ++i)
+            if (!before.contains(scene->sceneId()))
+                copyIndex = i;
+        const int sourceIndex = source && source->firstView() ? book->indexOf(source->firstView()) : -1;
+        if (command.value(QStringLiteral("drop")).toBool() && copyIndex >= 0) {
+            book->removeSlide(book->sceneAt(copyIndex)->sceneId());
+            copyIndex = -1;
+        }
         return {{QStringLiteral("ok"), true},
+                {QStringLiteral("sourceIndex"), sourceIndex},
+                {QStringLiteral("copyIndex"), copyIndex},
                 {QStringLiteral("ms"), longest / 1e6},
                 {QStringLiteral("cpuMs"), longestCpu / 1e6},
                 {QStringLiteral("cpuLongest"), longestWhat},
-                {QStringLiteral("totalMs"), complete / 1e6}};
+                {QStringLiteral("totalMs"), complete / 1e6},
+                {QStringLiteral("totalCpuMs"), completeCpu / 1e6}};
     } else if (what == QLatin1String("polygon")) {
         ok = drawPolygon(command.value(QStringLiteral("points")).toArray());
     } else if (what == QLatin1String("selectAll")) {
