@@ -900,7 +900,6 @@ SameTilesCost Ours::FormatCost(const Frame &frame, double sentBytes)
     const quint32 stride = kWidth * 4;
     std::vector<uchar> out(size_t(kWidth) * kHeight * 4 + 65536);
     JpegEncoder encoder;
-    encoder.SetOwnHuffmanTablesAtFullChroma(true); // as the tile encoder has it
     auto encode = [&](const quint32 *pixels, int w, int h, int quality) -> double {
         quint32 length = quint32(out.size());
         if (KR_FAILED(encoder.EncodeImage(reinterpret_cast<const uchar *>(pixels), 32, quint32(w), quint32(h), stride,

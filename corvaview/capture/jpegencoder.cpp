@@ -73,8 +73,6 @@ struct JpegEncoder::State {
     // tables made for their own data where that is shorter (~0u: always, without the standard
     // form first; 0: never).
     quint32 ownTablesBelow = kJpegOwnTablesBelow;
-    // Tiles at full chroma take own tables whatever their size (when asked for).
-    bool ownTablesAtFullChroma = false;
 };
 
 namespace {
@@ -302,9 +300,7 @@ long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, co
         if (scan.tables && width <= 0xFFFF && height <= 0xFFFF) {
             // Own tables hold every symbol of the image until they are made, so they are for
             // tiles, not for images of any size.
-            const quint32 ownBelow =
-                state->fullChroma && state->ownTablesAtFullChroma ? ~0u : state->ownTablesBelow;
-            const bool own = ownBelow && quint64(width) * height <= kJpegOwnTablesArea;
+            const bool own = state->ownTablesBelow && quint64(width) * height <= kJpegOwnTablesArea;
             // With own tables the headers copied end with the frame; the tables and the scan
             // header are written with the data.
             const quint32 full = own ? scan.sofEnd : quint32(scan.headers.size());
@@ -324,13 +320,13 @@ long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, co
             if (!own)
                 data = state->scanEncoder.Encode(*scan.tables, rows, layout, width, height, bytesPerLine,
                                                  output + full, room - full - 1);
-            else if (ownBelow == ~0u)
+            else if (state->ownTablesBelow == ~0u)
                 data = state->scanEncoder.EncodeWithOwnTables(*scan.tables, rows, layout, width, height,
                                                               bytesPerLine, output + full, room - full - 1);
             else
                 data = state->scanEncoder.EncodeWithTablesWhereSmaller(
                     *scan.tables, rows, layout, width, height, bytesPerLine, scan.headers.data() + scan.sofEnd,
-                    quint32(scan.headers.size()) - scan.sofEnd, ownBelow, output + full,
+                    quint32(scan.headers.size()) - scan.sofEnd, state->ownTablesBelow, output + full,
                     room - full - 1);
             if (!data)
                 return KR_E_ABORT;
@@ -438,12 +434,6 @@ void JpegEncoder::SetFullChroma(bool on)
 void JpegEncoder::SetOwnHuffmanTables(bool on)
 {
     m_state->ownTablesBelow = on ? ~0u : 0;
-    m_state->ownTablesAtFullChroma = on;
-}
-
-void JpegEncoder::SetOwnHuffmanTablesAtFullChroma(bool on)
-{
-    m_state->ownTablesAtFullChroma = on;
 }
 
 long JpegEncoder::PrepareRgb(const TileImage &tile)

@@ -10,8 +10,7 @@
 // 4 bytes less than libjpeg's segment a table), and JpegScanEncoder codes
 // the tile's data with the tables read from them. Tiles of little data carry Huffman tables made
 // for their own data where that is shorter (a tile of a few hundred bytes of data would
-// otherwise carry 420 bytes of standard tables); dense tiles keep the standard ones, except at
-// full chroma where the tile encoder asks for own tables whatever the size. Should
+// otherwise carry 420 bytes of standard tables); dense tiles keep the standard ones. Should
 // libjpeg's headers ever be of a form that encoder does not code, libjpeg writes the tile's data
 // itself.
 
@@ -41,9 +40,6 @@ public:
     // for all components where that is smaller) or the standard tables libjpeg writes, for the
     // tiles that follow. Images larger than a tile always take the standard ones.
     void SetOwnHuffmanTables(bool on);
-    // Tiles at full chroma with Huffman tables made for their own data whatever their size (off
-    // until asked for; SetOwnHuffmanTables sets it too).
-    void SetOwnHuffmanTablesAtFullChroma(bool on);
 
     struct State;
 

@@ -64,12 +64,6 @@ int maskOf(int bits)
 TileEncoder::TileEncoder(CaptureConfig *config)
     : m_config(config), m_zlib(ZlibCodec::Mode::Compress)
 {
-    // Tiles at full chroma (colour noise, fine colour detail) carry Huffman tables made for their
-    // data: the standard chroma tables expect the few small coefficients of halved chroma, and
-    // such tiles fill their budget, so the fifth or so of their data their own tables save buys
-    // the next quality step. A frame of colour noise at level 8 goes from about 23 to 28 dB in
-    // about the same bytes, for about a third more of its time.
-    m_jpeg.SetOwnHuffmanTablesAtFullChroma(true);
 }
 TileEncoder::~TileEncoder() = default;
 

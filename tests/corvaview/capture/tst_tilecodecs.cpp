@@ -841,60 +841,6 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(reused.Data()), int(reused.Length())), want);
     }
 
-    // The tile encoder's choice: a tile at full chroma carries tables of its own whatever its
-    // size, one at halved chroma is coded as the default has it; turning own tables off turns
-    // both off. Dense tiles show it (their standard data is past the size the default codes
-    // again), and a tile encoder's noise tile comes out in the own tables' bytes.
-    void jpegOwnTablesAtFullChroma()
-    {
-        JpegEncoder own, plain, standard, tiles;
-        for (JpegEncoder *e : {&own, &plain, &standard, &tiles})
-            e->Reserve(100000);
-        own.SetOwnHuffmanTables(true);
-        standard.SetOwnHuffmanTables(false);
-        tiles.SetOwnHuffmanTablesAtFullChroma(true);
-        const auto bytesOf = [](JpegEncoder &e, const TileImage &tile, bool fullChroma) {
-            e.SetFullChroma(fullChroma);
-            if (KR_FAILED(e.EncodeTileImage(tile, 75)))
-                return QByteArray();
-            return QByteArray(reinterpret_cast<const char *>(e.Data()), int(e.Length()));
-        };
-        int seed = 0;
-        for (Kind kind : {testimages::Photo, testimages::Noise}) {
-            for (bool fullChroma : {false, true}) {
-                const QByteArray pixels = testimages::tile(32, 60, 33, kind, quint32(++seed));
-                const TileImage tile = imageOf(pixels, 32, 60, 33);
-                const QByteArray mine = bytesOf(own, tile, fullChroma);
-                const QByteArray usual = bytesOf(plain, tile, fullChroma);
-                const QByteArray got = bytesOf(tiles, tile, fullChroma);
-                QVERIFY(!mine.isEmpty() && !usual.isEmpty());
-                QCOMPARE(got, fullChroma ? mine : usual);
-                if (kind == testimages::Noise && fullChroma)
-                    QVERIFY2(mine.size() < usual.size(), qPrintable(QStringLiteral("%1 against %2 bytes")
-                                                                        .arg(mine.size())
-                                                                        .arg(usual.size())));
-            }
-        }
-        const QByteArray pixels = testimages::tile(32, 60, 33, testimages::Noise, 99);
-        const TileImage tile = imageOf(pixels, 32, 60, 33);
-        tiles.SetOwnHuffmanTables(false);
-        QCOMPARE(bytesOf(tiles, tile, true), bytesOf(standard, tile, true));
-
-        CaptureConfig config;
-        config.SetQuality(8);
-        TileEncoder encoder(&config);
-        QCOMPARE(encoder.Prepare(quint32(pixels.size())), KR_S_OK);
-        int codec = 0;
-        quint32 size = 0;
-        const uchar *data = nullptr;
-        QCOMPARE(encoder.EncodeTile(tile, 0, 100000, &codec, &size, &data), KR_S_OK);
-        QCOMPARE(codec, int(TileEncoder::CodecJpeg));
-        own.SetFullChroma(true);
-        QCOMPARE(own.EncodeTileImage(tile, 100), KR_S_OK);
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(data), int(size)),
-                 QByteArray(reinterpret_cast<const char *>(own.Data()), int(own.Length())));
-    }
-
     // Four-lane and eight-lane vectors must code every image to the same bytes, with the
     // headers' tables and with tables of its own: every layout, both chroma choices, widths and
     // heights off and on the MCU grid, rows with room after them.
