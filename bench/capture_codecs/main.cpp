@@ -19,11 +19,17 @@
 // in turns, and the medians of the rounds summed, so that a machine's load moves both alike. Every level is measured, with and without the palette
 // codec. A line a kind gives what one JFIF image a 60 x 33 tile costs against one image a frame
 // (the tile format's own cost, the same JPEG encoder and quality on both sides), and what a zlib
-// stream a tile costs against one stream a frame (its cost where a tile is lossless).
+// stream a tile costs against one stream a frame (its cost where a tile is lossless). For each
+// level and kind a line sets ours' bytes against the peer's setting and bytes beside that cost
+// measured on the tiles ours sent: its JPEG tiles as one image a tile at their own quality and
+// chroma against one image holding only them, its lossless tiles as one zlib stream a tile
+// against one stream through them, and a packet header a tile; with that cost divided out,
+// ours' bytes as one image and one stream a frame would be.
 //
-// The last line: "level 4 palette off: CPU <x>, bytes <y>; worst, level <n> palette <on/off>: CPU
-// <x>, bytes <y>": the default (level 4 without the palette codec, as the client starts) and the
-// level whose larger ratio is the largest. The line before gives the small change at the default.
+// The last line: "level 4 palette off: CPU <x>, bytes <y> (<z> after the format's own cost);
+// worst, level <n> palette <on/off>: CPU <x>, bytes <y> (<z> ...)": the default (level 4 without
+// the palette codec, as the client starts) and the level whose larger ratio is the largest. The
+// line before gives the small change at the default.
 //
 // Usage: bench_capture_codecs [level 1/2/4/8: that level alone] [palette codec 0/1, default 1]
 // [frames, default 2] (KR_BENCH_OURS_ONLY=1 in the environment runs ours alone, for a profiler;
@@ -1079,6 +1085,25 @@ void manyColoursTile()
                 chosen, gip.Length(), gip.Length() <= budget ? "" : " (over the budget)",
                 qPrintable(fidelity(KR_FAILED(hr) ? -1.0 : psnrOf(TileEncoder::CodecGip, gip.Data(), gip.Length()))),
                 loopUs);
+
+    // What a merge loop that gives up after two tries sends instead: the tile's JPEG at the
+    // level's start quality, with chroma halved and whole (the encoder keeps it whole where the
+    // colour changes within 2 x 2 blocks).
+    for (bool fullChroma : {false, true}) {
+        JpegEncoder jpeg;
+        jpeg.Reserve(quint32(stride * h) * 2);
+        jpeg.SetFullChroma(fullChroma);
+        const int quality = TileEncoder::JpegQuality(4);
+        start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        for (int n = 0; n < kRepeats; ++n)
+            hr = jpeg.EncodeTileImage(tile, quality, budget);
+        const double jpegUs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - start) * 1e3 / kRepeats;
+        std::printf("1,024-colour tile as JPEG at quality %d, chroma %s (a loop stopping after two tries): %u bytes, "
+                    "%s dB, %.1f us\n",
+                    quality, fullChroma ? "whole" : "halved", KR_FAILED(hr) ? 0u : jpeg.Length(),
+                    qPrintable(fidelity(KR_FAILED(hr) ? -1.0 : psnrOf(TileEncoder::CodecJpeg, jpeg.Data(), jpeg.Length()))),
+                    jpegUs);
+    }
 }
 
 constexpr int kTimeRounds = 5;
@@ -1214,10 +1239,12 @@ int main(int argc, char **argv)
             // The bytes against the format's own cost on the same tiles.
             const SameTilesCost f = ours.FormatCost(frameOf[k], o.bytes);
             std::printf("%-8s bytes: ours %.1f KB (JPEG %.1f, lossless %.1f, packet headers %.1f), peer %s %.1f KB: "
-                        "%.2f; the format's own cost on these tiles: JFIF a tile %.2f, zlib a tile %.2f; ours as one "
+                        "%.2f; the format's own cost on these tiles: JFIF a tile %s, zlib a tile %s; ours as one "
                         "image and one stream a frame %.1f KB: %.2f\n",
                         kinds[k].name, o.bytes / 1024, f.jpegBytes / 1024, f.losslessBytes / 1024, f.headerBytes / 1024,
-                        setups[m.bytesSetup].name, m.bytes / 1024, o.bytes / m.bytes, f.jpegCost, f.zlibCost,
+                        setups[m.bytesSetup].name, m.bytes / 1024, o.bytes / m.bytes,
+                        f.jpegBytes > 0 ? qPrintable(QString::number(f.jpegCost, 'f', 2)) : "-",
+                        f.losslessBytes > 0 ? qPrintable(QString::number(f.zlibCost, 'f', 2)) : "-",
                         f.perFrame / 1024, f.perFrame / m.bytes);
             oursCpu += oMs;
             oursBytes += o.bytes;
