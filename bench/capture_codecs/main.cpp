@@ -19,11 +19,17 @@
 // in turns, and the medians of the rounds summed, so that a machine's load moves both alike. Every level is measured, with and without the palette
 // codec. A line a kind gives what one JFIF image a 60 x 33 tile costs against one image a frame
 // (the tile format's own cost, the same JPEG encoder and quality on both sides), and what a zlib
-// stream a tile costs against one stream a frame (its cost where a tile is lossless).
+// stream a tile costs against one stream a frame (its cost where a tile is lossless). For each
+// level and kind a line sets ours' bytes against the peer's setting and bytes beside that cost
+// measured on the tiles ours sent: its JPEG tiles as one image a tile at their own quality and
+// chroma against one image holding only them, its lossless tiles as one zlib stream a tile
+// against one stream through them, and a packet header a tile; with that cost divided out,
+// ours' bytes as one image and one stream a frame would be.
 //
-// The last line: "level 4 palette off: CPU <x>, bytes <y>; worst, level <n> palette <on/off>: CPU
-// <x>, bytes <y>": the default (level 4 without the palette codec, as the client starts) and the
-// level whose larger ratio is the largest. The line before gives the small change at the default.
+// The last line: "level 4 palette off: CPU <x>, bytes <y> (<z> after the format's own cost);
+// worst, level <n> palette <on/off>: CPU <x>, bytes <y> (<z> ...)": the default (level 4 without
+// the palette codec, as the client starts) and the level whose larger ratio is the largest. The
+// line before gives the small change at the default.
 //
 // Usage: bench_capture_codecs [level 1/2/4/8: that level alone] [palette codec 0/1, default 1]
 // [frames, default 2] (KR_BENCH_OURS_ONLY=1 in the environment runs ours alone, for a profiler;
@@ -224,6 +230,65 @@ struct Result {
     bool lossless() const { return std::isinf(psnr); }
 };
 
+// A tile of a full change as ours sent it: its codec and payload bytes, and for a JPEG tile the
+// quality and chroma its headers name.
+struct SentTile {
+    int codec = 0;
+    quint32 bytes = 0;
+    int quality = 0;
+    bool fullChroma = false;
+};
+
+// libjpeg's luminance DC divisor at a quality (baseline tables): tells a tile's quality from the
+// first entry of its first quantisation table.
+int lumaDcDivisor(int quality)
+{
+    quality = qBound(1, quality, 100);
+    const int scale = quality < 50 ? 5000 / quality : 200 - quality * 2;
+    return qBound(1, (16 * scale + 50) / 100, 255);
+}
+
+// The quality (among the level's steps, start - 10 k) and chroma of a JFIF tile, read from its
+// quantisation table and frame header; the start quality and halved chroma when unreadable.
+SentTile readJpegTile(const uchar *data, quint32 size, int start)
+{
+    SentTile t;
+    t.codec = 3;
+    t.bytes = size;
+    t.quality = start;
+    int dc = -1;
+    quint32 at = 2;
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8)
+        return t;
+    while (at + 4 <= size && data[at] == 0xFF) {
+        const int marker = data[at + 1];
+        const quint32 length = quint32(data[at + 2]) << 8 | data[at + 3];
+        if (marker == 0xDB && dc < 0 && at + 5 < size)
+            dc = data[at + 5];
+        if (marker == 0xC0 && at + 11 < size)
+            t.fullChroma = data[at + 11] == 0x11; // first component's sampling factors
+        if (marker == 0xDA)
+            break;
+        at += 2 + length;
+    }
+    for (int q = start; q > 0; q -= 10) {
+        if (lumaDcDivisor(q) == dc) {
+            t.quality = q;
+            break;
+        }
+    }
+    return t;
+}
+
+// The tile format's own cost on what a level sent of a frame: the JPEG tiles coded by the same
+// encoder at their own quality and chroma one image a tile against one image a frame holding
+// only them, the lossless tiles (zlib and palette) deflated one stream a tile against one stream
+// through them all, and a packet header a tile. perFrame: ours' bytes with each part divided by
+// its cost, and one packet header in all.
+struct SameTilesCost {
+    double jpegBytes = 0, jpegCost = 1, losslessBytes = 0, zlibCost = 1, headerBytes = 0, perFrame = 0;
+};
+
 // ---- ours ----
 
 struct Viewer : IRemoteDrawEvent, IDecoderError {
@@ -353,8 +418,27 @@ public:
             }
             writer.WriteTile(int(numbers[i]), job.codec, job.output.Data(), int(job.output.Length()), i == jobs - 1);
         }
+        if (m_record) {
+            m_sent.fill(SentTile(), 1024);
+            for (int i = 0; i < jobs; ++i) {
+                const TileEncoderPool::Job &job = m_jobs[i];
+                if (job.result != KR_S_OK)
+                    continue;
+                SentTile &t = m_sent[int(numbers[i])];
+                if (job.codec == TileEncoder::CodecJpeg) {
+                    t = readJpegTile(job.output.Data(), job.output.Length(),
+                                     TileEncoder::JpegQuality(m_config.GetQuality()));
+                } else {
+                    t.codec = job.codec;
+                    t.bytes = job.output.Length();
+                }
+            }
+        }
         return failed;
     }
+
+    // The format's own cost on the tiles of the frame's full change as the last Run sent them.
+    SameTilesCost FormatCost(const Frame &frame, double sentBytes);
 
     Result Run(const Frame &frame, int frames)
     {
@@ -364,8 +448,11 @@ public:
         Show(frame);
         result.grabMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - shown;
         Stream stream;
-        // One frame first, untimed: buffers reach their size as they do in a running share.
+        // One frame first, untimed: buffers reach their size as they do in a running share. Its
+        // tiles are kept for the format's cost.
+        m_record = true;
         Send(QRect(0, 0, kWidth, kHeight), nullptr);
+        m_record = false;
         for (int n = 0; n < frames; ++n) {
             stream.clear();
             const double start = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
@@ -419,6 +506,8 @@ private:
     std::unique_ptr<TileEncoderPool::Job[]> m_jobs;
     Stream *m_stream = nullptr;
     std::unique_ptr<ScreenStreamWriter> m_writer;
+    bool m_record = false;
+    QVector<SentTile> m_sent;
 };
 
 // ---- libvncserver with a libvncclient viewer ----
@@ -804,6 +893,109 @@ double losslessTileCost(const Frame &frame)
     return done && wholeBytes > 0 ? tileBytes / wholeBytes : 0;
 }
 
+SameTilesCost Ours::FormatCost(const Frame &frame, double sentBytes)
+{
+    SameTilesCost cost;
+    if (m_sent.size() != 1024)
+        return cost;
+    Show(frame);
+    // The frame at the level's depth, back in 32 bits: what both sides of the JPEG comparison code.
+    Frame seen(kWidth * kHeight);
+    PixelConverter::ConvertPixels(kWidth, kHeight, m_display.Buffer, m_depth, PixelConverter::RowBytes(kWidth, m_depth),
+                                  reinterpret_cast<uchar *>(seen.data()), 32, kWidth * 4);
+    const quint32 stride = kWidth * 4;
+    std::vector<uchar> out(size_t(kWidth) * kHeight * 4 + 65536);
+    JpegEncoder encoder;
+    auto encode = [&](const quint32 *pixels, int w, int h, int quality) -> double {
+        quint32 length = quint32(out.size());
+        if (KR_FAILED(encoder.EncodeImage(reinterpret_cast<const uchar *>(pixels), 32, quint32(w), quint32(h), stride,
+                                          out.data(), &length, quality)))
+            return 0;
+        return length;
+    };
+    double payload = 0, other = 0;
+    int sent = 0;
+    // JPEG tiles, a group a quality and chroma choice.
+    std::vector<std::pair<int, bool>> groups;
+    for (const SentTile &t : m_sent) {
+        payload += t.bytes;
+        sent += t.codec ? 1 : 0;
+        if (t.codec == TileEncoder::CodecJpeg &&
+            std::find(groups.begin(), groups.end(), std::make_pair(t.quality, t.fullChroma)) == groups.end())
+            groups.emplace_back(t.quality, t.fullChroma);
+    }
+    std::sort(groups.begin(), groups.end());
+    double jpegTiles = 0, jpegWhole = 0, jpegPart = 0;
+    const Frame grey(kWidth * kHeight, rgb(128, 128, 128));
+    for (const auto &group : groups) {
+        encoder.SetFullChroma(group.second);
+        Frame masked = grey;
+        double tiles = 0, ours = 0, pixels = 0;
+        for (int n = 0; n < 1024; ++n) {
+            const SentTile &t = m_sent[n];
+            if (t.codec != TileEncoder::CodecJpeg || t.quality != group.first || t.fullChroma != group.second)
+                continue;
+            const QRect place = m_display.GetTileRect(quint32(n % 32), quint32(n / 32));
+            tiles += encode(seen.constData() + place.y() * kWidth + place.x(), place.width(), place.height(),
+                            group.first);
+            ours += t.bytes;
+            pixels += double(place.width()) * place.height();
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                std::memcpy(masked.data() + y * kWidth + place.x(), seen.constData() + y * kWidth + place.x(),
+                            size_t(place.width()) * 4);
+        }
+        // One image holding only these tiles, less what its grey rest costs.
+        const double rest = 1 - pixels / (double(kWidth) * kHeight);
+        const double whole = qMax(1.0, encode(masked.constData(), kWidth, kHeight, group.first) -
+                                           rest * encode(grey.constData(), kWidth, kHeight, group.first));
+        jpegTiles += tiles;
+        jpegWhole += whole;
+        cost.jpegBytes += ours;
+        jpegPart += tiles > 0 ? ours * whole / tiles : ours;
+    }
+    encoder.SetFullChroma(false);
+    if (jpegWhole > 0)
+        cost.jpegCost = jpegTiles / jpegWhole;
+    // Lossless tiles (zlib and the palette codec): their rows at the level's depth, deflated at
+    // level 6 one stream a tile against one stream through them in the order they are sent.
+    z_stream whole{};
+    std::vector<uchar> packed(m_display.MaxTileBytes);
+    std::vector<uchar> tileOut(compressBound(uLong(packed.size())));
+    std::vector<uchar> wholeOut(size_t(kWidth) * kHeight * 4 + 65536);
+    double zlibTiles = 0;
+    if (deflateInit(&whole, 6) == Z_OK) {
+        whole.next_out = wholeOut.data();
+        whole.avail_out = uInt(wholeOut.size());
+        for (int n = 0; n < 1024; ++n) {
+            const SentTile &t = m_sent[n];
+            if (t.codec != TileEncoder::CodecZlib && t.codec != TileEncoder::CodecGip) {
+                if (t.codec != TileEncoder::CodecJpeg)
+                    other += t.bytes;
+                continue;
+            }
+            cost.losslessBytes += t.bytes;
+            quint32 rowLength = 0, rows = 0, rowStride = 0;
+            const uchar *pixels = m_display.TilePixels(quint32(n % 32), quint32(n / 32), &rowLength, &rows, &rowStride);
+            if (!pixels || quint64(rowLength) * rows > packed.size())
+                continue;
+            for (quint32 y = 0; y < rows; ++y)
+                std::memcpy(packed.data() + quint64(y) * rowLength, pixels + quint64(y) * rowStride, rowLength);
+            uLongf length = uLongf(tileOut.size());
+            if (compress2(tileOut.data(), &length, packed.data(), uLong(rowLength) * rows, 6) == Z_OK)
+                zlibTiles += length;
+            whole.next_in = packed.data();
+            whole.avail_in = rowLength * rows;
+            deflate(&whole, Z_NO_FLUSH);
+        }
+        if (deflate(&whole, Z_FINISH) == Z_STREAM_END && whole.total_out > 0 && zlibTiles > 0)
+            cost.zlibCost = zlibTiles / double(whole.total_out);
+        deflateEnd(&whole);
+    }
+    cost.headerBytes = qMax(0.0, sentBytes - payload);
+    cost.perFrame = jpegPart + cost.losslessBytes / cost.zlibCost + other + (sent ? cost.headerBytes / sent : 0);
+    return cost;
+}
+
 // A tile of 1,024 colours, 8 levels apart in red and green (distinct in the 5 bits level 4's
 // palette keeps): its first half repeats 200 of them and the second half brings in the rest, so
 // the 256th colour turns up late, where the encoder considers merging. At level 4 with the palette
@@ -893,6 +1085,25 @@ void manyColoursTile()
                 chosen, gip.Length(), gip.Length() <= budget ? "" : " (over the budget)",
                 qPrintable(fidelity(KR_FAILED(hr) ? -1.0 : psnrOf(TileEncoder::CodecGip, gip.Data(), gip.Length()))),
                 loopUs);
+
+    // What a merge loop that gives up after two tries sends instead: the tile's JPEG at the
+    // level's start quality, with chroma halved and whole (the encoder keeps it whole where the
+    // colour changes within 2 x 2 blocks).
+    for (bool fullChroma : {false, true}) {
+        JpegEncoder jpeg;
+        jpeg.Reserve(quint32(stride * h) * 2);
+        jpeg.SetFullChroma(fullChroma);
+        const int quality = TileEncoder::JpegQuality(4);
+        start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        for (int n = 0; n < kRepeats; ++n)
+            hr = jpeg.EncodeTileImage(tile, quality, budget);
+        const double jpegUs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - start) * 1e3 / kRepeats;
+        std::printf("1,024-colour tile as JPEG at quality %d, chroma %s (a loop stopping after two tries): %u bytes, "
+                    "%s dB, %.1f us\n",
+                    quality, fullChroma ? "whole" : "halved", KR_FAILED(hr) ? 0u : jpeg.Length(),
+                    qPrintable(fidelity(KR_FAILED(hr) ? -1.0 : psnrOf(TileEncoder::CodecJpeg, jpeg.Data(), jpeg.Length()))),
+                    jpegUs);
+    }
 }
 
 constexpr int kTimeRounds = 5;
@@ -989,7 +1200,7 @@ int main(int argc, char **argv)
 
     struct Outcome {
         Level level;
-        double cpu = 0, bytes = 0;
+        double cpu = 0, bytes = 0, bytesLeft = 0; // bytesLeft: after the format's own cost
     };
     QVector<Outcome> outcomes;
     double defaultSmall = 0, defaultPeerSmall = 0;
@@ -997,7 +1208,7 @@ int main(int argc, char **argv)
         Ours ours(level.quality, level.gip);
         std::printf("level %d (depth %d), palette codec %s, %d encoder threads besides the caller\n", ours.Level(),
                     ours.Depth(), level.gip ? "on" : "off", ours.Workers());
-        double oursCpu = 0, oursBytes = 0, peerCpu = 0, peerBytes = 0, oursSmall = 0, peerSmall = 0;
+        double oursCpu = 0, oursBytes = 0, oursPerFrame = 0, peerCpu = 0, peerBytes = 0, oursSmall = 0, peerSmall = 0;
         for (int k = 0; k < 4; ++k) {
             if (frameOf[k].isEmpty())
                 continue;
@@ -1025,8 +1236,19 @@ int main(int argc, char **argv)
                         "%.1f ms, medians of %d rounds in turns), bytes %.2f\n",
                         kinds[k].name, setups[m.cpuSetup].name, setups[m.bytesSetup].name, oMs / pMs, oMs, pMs,
                         kTimeRounds, o.bytes / m.bytes);
+            // The bytes against the format's own cost on the same tiles.
+            const SameTilesCost f = ours.FormatCost(frameOf[k], o.bytes);
+            std::printf("%-8s bytes: ours %.1f KB (JPEG %.1f, lossless %.1f, packet headers %.1f), peer %s %.1f KB: "
+                        "%.2f; the format's own cost on these tiles: JFIF a tile %s, zlib a tile %s; ours as one "
+                        "image and one stream a frame %.1f KB: %.2f\n",
+                        kinds[k].name, o.bytes / 1024, f.jpegBytes / 1024, f.losslessBytes / 1024, f.headerBytes / 1024,
+                        setups[m.bytesSetup].name, m.bytes / 1024, o.bytes / m.bytes,
+                        f.jpegBytes > 0 ? qPrintable(QString::number(f.jpegCost, 'f', 2)) : "-",
+                        f.losslessBytes > 0 ? qPrintable(QString::number(f.zlibCost, 'f', 2)) : "-",
+                        f.perFrame / 1024, f.perFrame / m.bytes);
             oursCpu += oMs;
             oursBytes += o.bytes;
+            oursPerFrame += f.perFrame;
             peerCpu += pMs;
             peerBytes += m.bytes;
             oursSmall += o.smallMs;
@@ -1034,9 +1256,10 @@ int main(int argc, char **argv)
         }
         if (oursOnly || peerCpu <= 0 || peerBytes <= 0)
             continue;
-        std::printf("level %d, palette codec %s: CPU %.2f, bytes %.2f\n", level.quality, level.gip ? "on" : "off",
-                    oursCpu / peerCpu, oursBytes / peerBytes);
-        outcomes.append({level, oursCpu / peerCpu, oursBytes / peerBytes});
+        std::printf("level %d, palette codec %s: CPU %.2f, bytes %.2f (%.2f after the format's own cost)\n",
+                    level.quality, level.gip ? "on" : "off", oursCpu / peerCpu, oursBytes / peerBytes,
+                    oursPerFrame / peerBytes);
+        outcomes.append({level, oursCpu / peerCpu, oursBytes / peerBytes, oursPerFrame / peerBytes});
         if (outcomes.size() == 1) {
             defaultSmall = oursSmall;
             defaultPeerSmall = peerSmall;
@@ -1058,9 +1281,10 @@ int main(int argc, char **argv)
             worst = &o;
     }
     const Outcome &first = outcomes[0];
-    std::printf("level %d palette %s: CPU %.2f, bytes %.2f; worst, level %d palette %s: CPU %.2f, bytes %.2f\n",
-                first.level.quality, first.level.gip ? "on" : "off", first.cpu, first.bytes, worst->level.quality,
-                worst->level.gip ? "on" : "off", worst->cpu, worst->bytes);
+    std::printf("level %d palette %s: CPU %.2f, bytes %.2f (%.2f after the format's own cost); worst, level %d "
+                "palette %s: CPU %.2f, bytes %.2f (%.2f after the format's own cost)\n",
+                first.level.quality, first.level.gip ? "on" : "off", first.cpu, first.bytes, first.bytesLeft,
+                worst->level.quality, worst->level.gip ? "on" : "off", worst->cpu, worst->bytes, worst->bytesLeft);
     free(screen->frameBuffer);
     rfbScreenCleanup(screen);
     return 0;
