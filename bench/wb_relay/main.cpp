@@ -12,6 +12,12 @@
 // the window thread's own processor time, which leaves out a loaded machine's waits for a
 // processor), the time until each copy is complete, and how that grows; the median of each size's
 // rounds, each round's figures, and the worst round's block.
+//
+// Each relay round also gives the page faults of the presenter's send and of the viewer's apply, with
+// their processor time in the kernel (the presenter's also holds writing the packet to its
+// socket): the first round builds its shapes, maps and buffers in memory neither process touched
+// before, and on a virtual machine each fresh 4 KB page costs tens of microseconds, far more than
+// the work done in it; a resend reuses memory and takes next to none.
 
 #include "tests/whiteboard/harness/wbrelayharness.h"
 
@@ -173,6 +179,9 @@ int main(int argc, char **argv)
         bytes = wire.size();
         std::printf("round %d (%s): encode %.1f ms (%.1f ms of processor time), viewer apply %.1f ms (%.1f ms)\n",
                     round + 1, round == 0 ? "first send" : "resend", encode, encodeCpu, apply, applyCpu);
+        std::printf("round %d page faults: presenter's send %d (%.1f ms in the kernel), viewer's apply %d (%.1f ms)\n",
+                    round + 1, sent.value("faults").toInt(), sent.value("systemMs").toDouble(),
+                    applied.value("applyFaults").toInt(), applied.value("applySystemMs").toDouble());
         if (round == 0) {
             firstEncode = encode;
             firstApply = apply;

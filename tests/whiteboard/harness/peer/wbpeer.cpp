@@ -42,6 +42,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include <sys/resource.h>
+
 using namespace KR;
 
 namespace {
@@ -53,6 +55,31 @@ qint64 threadNs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
+
+// The calling thread's page faults and its processor time in the kernel, from the start of a
+// stretch of work: on a virtual machine a fresh page of memory costs far more than the work done
+// in it, which these tell apart from the work itself.
+class KernelShare
+{
+public:
+    KernelShare() { getrusage(RUSAGE_THREAD, &m_start); }
+    qint64 faults() const
+    {
+        rusage now{};
+        getrusage(RUSAGE_THREAD, &now);
+        return qint64(now.ru_minflt - m_start.ru_minflt) + qint64(now.ru_majflt - m_start.ru_majflt);
+    }
+    qint64 systemNs() const
+    {
+        rusage now{};
+        getrusage(RUSAGE_THREAD, &now);
+        const auto ns = [](const timeval &t) { return qint64(t.tv_sec) * 1000000000 + qint64(t.tv_usec) * 1000; };
+        return ns(now.ru_stime) - ns(m_start.ru_stime);
+    }
+
+private:
+    rusage m_start{};
+};
 
 // Names the events the application handles (receiver's class, its parent's, the event's type),
 // for telling what ran in a stretch the window stayed away from its event loop.
@@ -123,9 +150,12 @@ public:
             QElapsedTimer clock;
             clock.start();
             const qint64 cpu = threadNs();
+            const KernelShare kernel;
             emit SignalWhiteboardPacketReceived(channel, bytes, sender);
             m_applyNs += clock.nsecsElapsed();
             m_applyCpuNs += threadNs() - cpu;
+            m_applyFaults += kernel.faults();
+            m_applySystemNs += kernel.systemNs();
             ++m_applied;
         } else if (type == 'S') {
             bool connected = false, moderator = false, present = false, presenter = false;
@@ -169,6 +199,8 @@ private:
     // Time spent applying received packets, and their number, since the last "stats".
     qint64 m_applyNs = 0;
     qint64 m_applyCpuNs = 0;
+    qint64 m_applyFaults = 0;
+    qint64 m_applySystemNs = 0;
     int m_applied = 0;
 };
 
@@ -204,10 +236,13 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         QElapsedTimer clock;
         clock.start();
         const qint64 cpu = threadNs();
+        const KernelShare kernel;
         m_window.resendCurrentSlide(false);
         return {{QStringLiteral("ok"), true},
                 {QStringLiteral("ms"), clock.nsecsElapsed() / 1e6},
-                {QStringLiteral("cpuMs"), (threadNs() - cpu) / 1e6}};
+                {QStringLiteral("cpuMs"), (threadNs() - cpu) / 1e6},
+                {QStringLiteral("faults"), kernel.faults()},
+                {QStringLiteral("systemMs"), kernel.systemNs() / 1e6}};
     } else if (what == QLatin1String("duplicate")) {
         // The current slide copied, timed to its end: "ms" is the longest the window stayed away
         // from its event loop meanwhile (the call itself counts as one such stretch) and in the
@@ -319,9 +354,13 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         const QJsonObject stats{{QStringLiteral("ok"), true},
                                 {QStringLiteral("applyMs"), m_applyNs / 1e6},
                                 {QStringLiteral("applyCpuMs"), m_applyCpuNs / 1e6},
+                                {QStringLiteral("applyFaults"), m_applyFaults},
+                                {QStringLiteral("applySystemMs"), m_applySystemNs / 1e6},
                                 {QStringLiteral("packets"), m_applied}};
         m_applyNs = 0;
         m_applyCpuNs = 0;
+        m_applyFaults = 0;
+        m_applySystemNs = 0;
         m_applied = 0;
         return stats;
     } else if (what == QLatin1String("quit")) {
