@@ -1,37 +1,59 @@
-// Starts the real client (bin/tq4 beside this program) on a private Xvfb with a home of its own
-// and no service to reach, leaves it alone, and counts over several spells how often its main
-// thread wakes (context switches) and how much processor time the whole process takes. The
-// client is in no call and no meeting: what it does then is waiting. Prints the time from the
-// start of the program to its first window on the display (the login window) with the memory
-// and threads the process has then, each spell, the medians, and on the last line the median
-// wake-ups per second against the goal of 10, the processor share against the goal of 0.1 % of
-// a core and the start against the goal of 400 ms.
+// Starts the real client (bin/tq4 beside this program) on a private Xvfb with a home of its own,
+// leaves it alone, and counts over several spells how often its main thread wakes (context
+// switches) and how much processor time the whole process takes (in nanoseconds, the kernel's
+// scheduler clock of the process: every thread, those that ended meanwhile included). The client
+// is in no call and no meeting: what it does then is waiting. It idles twice: at the login window
+// with no service to reach, and signed in, in its main window, against the project's web-service
+// and echo simulators (the account stored as a user's earlier sign-in leaves it, so the client
+// signs in by itself at its start). Prints the time from the start of the program to its first
+// window on the display (the login window) with the memory and threads the process has then,
+// each spell, the medians, which threads took the time, and on the last line the signed-in
+// client's median wake-ups per second against the goal of 10, its processor share over the whole
+// window against the goal of 0.1 % of a core, and the start against the goal of 400 ms.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <map>
 #include <poll.h>
 #include <unistd.h>
 #include <vector>
 
 #include "../support/benchstats.h"
+#include "app/core/kr.h"
+#include "tests/support/localservers.h"
+#include "tests/support/simulatorprocess.h"
+#include "tests/support/testcertificates.h"
+#include "tests/support/webservicesim.h"
+// Last: Xlib's macros (None, Status, ...) would clash with the headers above.
 #include "tests/support/privatedisplay.h"
 
 namespace {
 
 constexpr int kSettleMs = 20000;
-constexpr int kSpells = 5;
-constexpr int kSpellMs = 4000;
+constexpr int kSpells = 6;
+constexpr int kSpellMs = 10000;
 constexpr double kGoalWakeUps = 10.0;
 constexpr double kGoalCpuPercent = 0.1;
 constexpr double kGoalStartMs = 400.0;
 constexpr int kFirstWindowWaitMs = 30000;
+constexpr int kSignInWaitMs = 60000;
+// The main window is at least this wide; the login window is narrower.
+constexpr int kMainWindowMinWidth = 800;
+
+const QString kUser = QStringLiteral("ann@example.test");
+const QString kPassword = QStringLiteral("idle-Pa55");
 
 // Voluntary and involuntary context switches of one thread: each is a wake-up or a preemption.
 qint64 switchesOf(qint64 pid, qint64 tid)
@@ -47,35 +69,31 @@ qint64 switchesOf(qint64 pid, qint64 tid)
     return total;
 }
 
-// User and system time of the whole process, in clock ticks.
-qint64 ticksOf(qint64 pid)
+// Processor time of the whole process in nanoseconds: the kernel's own clock of it, which counts
+// every thread, those that ended too, to the nanosecond (the clock ticks of /proc/<pid>/stat are
+// 10 ms each, too coarse for a client that idles).
+qint64 processNs(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
+    clockid_t clock;
+    timespec now{};
+    if (clock_getcpuclockid(pid_t(pid), &clock) != 0 || clock_gettime(clock, &now) != 0)
         return -1;
-    const QByteArray text = stat.readAll();
-    // The command name may hold blanks: fields are counted after its closing parenthesis.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Processor ticks of every thread of the process, by thread name and id.
-std::vector<std::pair<QString, qint64>> threadTicks(qint64 pid)
+// Processor time of every thread of the process in nanoseconds (the first field of its
+// schedstat), by thread name and id.
+std::map<QString, qint64> threadNs(qint64 pid)
 {
-    std::vector<std::pair<QString, qint64>> threads;
+    std::map<QString, qint64> threads;
     const QStringList tids = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &tid : tids) {
         QFile comm(QStringLiteral("/proc/%1/task/%2/comm").arg(pid).arg(tid));
-        QFile stat(QStringLiteral("/proc/%1/task/%2/stat").arg(pid).arg(tid));
-        if (!comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+        QFile schedstat(QStringLiteral("/proc/%1/task/%2/schedstat").arg(pid).arg(tid));
+        if (!comm.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly))
             continue;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() >= 13)
-            threads.emplace_back(QString::fromUtf8(comm.readAll().trimmed()) + QLatin1Char(' ') + tid,
-                                 fields.at(11).toLongLong() + fields.at(12).toLongLong());
+        const QList<QByteArray> fields = schedstat.readAll().simplified().split(' ');
+        threads[QString::fromUtf8(comm.readAll().trimmed()) + QLatin1Char(' ') + tid] = fields.value(0).toLongLong();
     }
     return threads;
 }
@@ -92,9 +110,10 @@ qint64 statusField(qint64 pid, const QByteArray &name)
     return -1;
 }
 
-// Waits for the first window a client maps on the display (the root's children being only the
-// client's: nothing else runs there) and returns its title; empty when none came in time.
-QByteArray waitForFirstWindow(Display *display, int timeoutMs)
+// Waits for a window the client maps on the display (the root's children being only the client's:
+// nothing else runs there) at least minWidth wide, and returns its title; empty when none came in
+// time.
+QByteArray waitForWindow(Display *display, int timeoutMs, int minWidth = 0)
 {
     QElapsedTimer waited;
     waited.start();
@@ -103,6 +122,10 @@ QByteArray waitForFirstWindow(Display *display, int timeoutMs)
             XEvent event;
             XNextEvent(display, &event);
             if (event.type != MapNotify || event.xmap.override_redirect)
+                continue;
+            XWindowAttributes attributes;
+            if (minWidth > 0
+                && (!XGetWindowAttributes(display, event.xmap.window, &attributes) || attributes.width < minWidth))
                 continue;
             char *name = nullptr;
             QByteArray title = "(untitled)";
@@ -118,30 +141,153 @@ QByteArray waitForFirstWindow(Display *display, int timeoutMs)
     return QByteArray();
 }
 
+// The client with a home of its own, in which a scene may store settings before the start.
+class Client
+{
+public:
+    bool prepare()
+    {
+        if (!m_home.isValid())
+            return false;
+        for (const char *sub : {"/.config", "/.local/share", "/.cache", "/runtime"})
+            QDir().mkpath(m_home.path() + QLatin1String(sub));
+        return QFile::setPermissions(m_home.path() + QStringLiteral("/runtime"),
+                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString settingsFile() const { return m_home.path() + QStringLiteral("/.config/Quillmark/CorvaView.conf"); }
+
+    bool start()
+    {
+        const QString home = m_home.path();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=%1/runtime/no-bus").arg(home));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tq4"), QStringList());
+        return m_process.waitForStarted(20000);
+    }
+    qint64 pid() const { return m_process.processId(); }
+    void stop()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    ~Client()
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            stop();
+    }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_process;
+};
+
+struct Idle
+{
+    double wakeUps = 0;   // median spell, main thread, per second
+    double medianShare = 0; // median spell, % of a core
+    double windowShare = 0; // the whole window, % of a core
+    bool ok = false;
+};
+
+// The client left alone after it settled: the spells, their medians and which threads took the time.
+Idle measure(qint64 pid, const char *scene)
+{
+    Idle result;
+    std::printf("%s, settled: %.1f MB resident, %lld threads\n", scene, statusField(pid, "VmRSS") / 1024.0,
+                static_cast<long long>(statusField(pid, "Threads")));
+    const auto threadsBefore = threadNs(pid);
+    const qint64 windowStart = processNs(pid);
+    std::vector<double> wakeUps, cpu;
+    for (int spell = 0; spell < kSpells; ++spell) {
+        const qint64 switches = switchesOf(pid, pid), ns = processNs(pid);
+        QThread::msleep(kSpellMs);
+        const qint64 switchesAfter = switchesOf(pid, pid), nsAfter = processNs(pid);
+        if (switches < 0 || ns < 0 || switchesAfter < 0 || nsAfter < 0) {
+            std::printf("the client ended while idle\n");
+            return result;
+        }
+        wakeUps.push_back((switchesAfter - switches) * 1000.0 / kSpellMs);
+        cpu.push_back((nsAfter - ns) / 1e6 * 100.0 / kSpellMs);
+        std::printf("%s, spell %d: main thread %.1f wake-ups/s, %.4f %% of a core\n", scene, spell + 1,
+                    wakeUps.back(), cpu.back());
+    }
+    const qint64 windowEnd = processNs(pid);
+    const double windowMs = double(kSpells) * kSpellMs;
+    // Where the processor time went: the threads that took any while the client was idle, most first.
+    std::vector<std::pair<qint64, QString>> took;
+    for (const auto &after : threadNs(pid)) {
+        const auto before = threadsBefore.find(after.first);
+        const qint64 ns = after.second - (before == threadsBefore.end() ? 0 : before->second);
+        if (ns > 0)
+            took.emplace_back(ns, after.first);
+    }
+    std::sort(took.rbegin(), took.rend());
+    for (const auto &thread : took)
+        std::printf("  %s, thread %s: %.3f ms (%.4f %% of a core)\n", scene, qPrintable(thread.second),
+                    thread.first / 1e6, thread.first / 1e6 * 100.0 / windowMs);
+    result.wakeUps = BenchStats::median(wakeUps);
+    result.medianShare = BenchStats::median(cpu);
+    result.windowShare = (windowEnd - windowStart) / 1e6 * 100.0 / windowMs;
+    result.ok = true;
+    std::printf("idle client %s, median of %d spells of %d ms: %.1f wake-ups/s, %.4f %% of a core; "
+                "over the whole %.0f s: %.4f %% of a core\n",
+                scene, kSpells, kSpellMs, result.wakeUps, result.medianShare, windowMs / 1000, result.windowShare);
+    return result;
+}
+
+QJsonObject commandRule(const QString &command, const QString &body, const QJsonObject &query = QJsonObject(),
+                        const QJsonObject &headers = QJsonObject())
+{
+    QJsonObject q = query;
+    q.insert(QStringLiteral("command"), command);
+    QJsonObject match{{QStringLiteral("query"), q}};
+    if (!headers.isEmpty())
+        match.insert(QStringLiteral("header"), headers);
+    return QJsonObject{{QStringLiteral("match"), match},
+                       {QStringLiteral("reply"),
+                        QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview>%1</corvaview>").arg(body)}}}};
+}
+
+// The service's requests of one command.
+int requestsOf(const WebServiceSim &service, const QString &command, int rule = -2)
+{
+    int n = 0;
+    for (const QJsonObject &r : service.requests())
+        if (r.value(QStringLiteral("query")).toObject().value(QStringLiteral("command")).toString() == command
+            && (rule == -2 || r.value(QStringLiteral("rule")).toInt(-3) == rule))
+            ++n;
+    return n;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // Each line as it comes, also into a file or a pipe: a run is long, and followed while it runs.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (qEnvironmentVariableIsEmpty("KR_SOURCE_DIR"))
+        qputenv("KR_SOURCE_DIR", KR_SOURCE_DIR);
     PrivateDisplay display;
     QByteArray why;
     if (!display.start(1280, 1024, 24, &why)) {
         std::printf("idle_client needs Xvfb: %s\n", why.constData());
         return 1;
     }
-    QTemporaryDir home;
-    for (const char *sub : {"/.config", "/.local/share", "/.cache", "/runtime"})
-        QDir().mkpath(home.path() + QLatin1String(sub));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=%1/runtime/no-bus").arg(home.path()));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     // Every window the client maps shows up as a child of the root.
     Display *x = XOpenDisplay(nullptr);
     if (!x) {
@@ -150,66 +296,115 @@ int main(int argc, char **argv)
     }
     XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
     XSync(x, False);
-    QProcess client;
-    client.setProcessEnvironment(env);
-    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    client.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer started;
-    started.start();
-    client.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tq4"), QStringList());
-    if (!client.waitForStarted(20000)) {
-        std::printf("the client did not start\n");
-        return 1;
-    }
-    const qint64 pid = client.processId();
-    const QByteArray firstWindow = waitForFirstWindow(x, kFirstWindowWaitMs);
-    const double startMs = started.nsecsElapsed() / 1e6;
-    if (firstWindow.isEmpty()) {
-        std::printf("the client showed no window in %d ms\n", kFirstWindowWaitMs);
-        return 1;
-    }
-    std::printf("start to the first window ('%s'): %.0f ms; then %.1f MB resident, %lld threads\n",
-                firstWindow.constData(), startMs, statusField(pid, "VmRSS") / 1024.0,
-                static_cast<long long>(statusField(pid, "Threads")));
-    QThread::msleep(qMax<qint64>(0, kSettleMs - qint64(startMs)));
-    std::printf("settled: %.1f MB resident, %lld threads\n", statusField(pid, "VmRSS") / 1024.0,
-                static_cast<long long>(statusField(pid, "Threads")));
-    const double hz = double(sysconf(_SC_CLK_TCK));
-    const auto threadsBefore = threadTicks(pid);
-    std::vector<double> wakeUps, cpu;
-    for (int spell = 0; spell < kSpells; ++spell) {
-        const qint64 switches = switchesOf(pid, pid), ticks = ticksOf(pid);
-        QThread::msleep(kSpellMs);
-        const qint64 switchesAfter = switchesOf(pid, pid), ticksAfter = ticksOf(pid);
-        if (switches < 0 || ticks < 0 || switchesAfter < 0 || ticksAfter < 0) {
-            std::printf("the client ended while idle\n");
+    // A window mapped and gone again before it is looked at answers with an error: it is passed by.
+    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+
+    // At the login window, no service to reach.
+    double startMs = 0;
+    Idle atLogin;
+    {
+        Client client;
+        QElapsedTimer started;
+        started.start();
+        if (!client.prepare() || !client.start()) {
+            std::printf("the client did not start\n");
             return 1;
         }
-        wakeUps.push_back((switchesAfter - switches) * 1000.0 / kSpellMs);
-        cpu.push_back((ticksAfter - ticks) / hz * 100.0 * 1000.0 / kSpellMs);
-        std::printf("spell %d: main thread %.1f wake-ups/s, %.3f %% of a core\n", spell + 1, wakeUps.back(),
-                    cpu.back());
+        const qint64 pid = client.pid();
+        const QByteArray firstWindow = waitForWindow(x, kFirstWindowWaitMs);
+        startMs = started.nsecsElapsed() / 1e6;
+        if (firstWindow.isEmpty()) {
+            std::printf("the client showed no window in %d ms\n", kFirstWindowWaitMs);
+            return 1;
+        }
+        std::printf("start to the first window ('%s'): %.0f ms; then %.1f MB resident, %lld threads\n",
+                    firstWindow.constData(), startMs, statusField(pid, "VmRSS") / 1024.0,
+                    static_cast<long long>(statusField(pid, "Threads")));
+        QThread::msleep(qMax<qint64>(0, kSettleMs - qint64(startMs)));
+        atLogin = measure(pid, "at the login window");
+        if (!atLogin.ok)
+            return 1;
     }
-    // Where the processor time went: the threads that took any while the client was idle.
-    for (const auto &after : threadTicks(pid)) {
-        qint64 before = 0;
-        for (const auto &b : threadsBefore)
-            if (b.first == after.first)
-                before = b.second;
-        if (after.second > before)
-            std::printf("  thread %s: %lld ticks\n", qPrintable(after.first), static_cast<long long>(after.second - before));
-    }
-    client.terminate();
-    if (!client.waitForFinished(10000)) {
-        client.kill();
-        client.waitForFinished(5000);
+
+    // Signed in, in the main window: the web service knows the account and its rooms and answers
+    // everything else without data; the connectivity test's echo answers the start's test.
+    Idle signedIn;
+    {
+        QTemporaryDir certificates;
+        SimulatorProcess echo;
+        WebServiceSim service;
+        if (!certificates.isValid() || !TestCertificates::make(certificates.path())) {
+            std::printf("the test authority could not be made (openssl)\n");
+            return 1;
+        }
+        if (!echo.start(QStringLiteral("webservice/echo_sim.py"),
+                        {QStringLiteral("--mode"), QStringLiteral("echo"), QStringLiteral("--lifetime"), QStringLiteral("600")})) {
+            std::printf("the echo simulator did not start\n");
+            return 1;
+        }
+        const QString account = QStringLiteral("<username>%1</username><alias>Ann Host</alias><firstname>Ann</firstname>"
+                                               "<lastname>Host</lastname><id>4711</id><isActive>1</isActive>")
+                                    .arg(kUser);
+        const QString rooms = QStringLiteral("<r><i>1</i><n>Weekly Review</n><p>135790</p></r>"
+                                             "<r><i>2</i><n>Design Corner</n><p>246802</p></r>");
+        const QJsonArray rules{
+            commandRule(QStringLiteral("validateLogin"), account, {{QStringLiteral("eMail"), kUser}},
+                        {{QStringLiteral("X-Quillmark-pAssword"), kPassword}}),
+            commandRule(QStringLiteral("validateLogin"), QStringLiteral("<error>not logged in</error>")),
+            commandRule(QStringLiteral("getMeetings"), rooms),
+            QJsonObject{{QStringLiteral("match"), QJsonObject()},
+                        {QStringLiteral("reply"), QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview></corvaview>")}}}}};
+        if (!service.start(rules, certificates.filePath(QStringLiteral("server.pem")),
+                           certificates.filePath(QStringLiteral("server.key")))) {
+            std::printf("the web-service simulator did not start\n");
+            return 1;
+        }
+        Client client;
+        if (!client.prepare()) {
+            std::printf("the client's home could not be prepared\n");
+            return 1;
+        }
+        {
+            // What an earlier sign-in left: the account, its password scrambled (no secret store
+            // runs here) and the service's address.
+            QSettings store(client.settingsFile(), QSettings::IniFormat);
+            KrTest::keepServersLocal(store, QStringLiteral("https://127.0.0.1:%1").arg(service.port()));
+            store.setValue(QStringLiteral("custom_sslCaFile"), certificates.filePath(QStringLiteral("ca.pem")));
+            store.setValue(QStringLiteral("custom_testserver_echoport"), echo.port());
+            store.setValue(QStringLiteral("pref_acctUsername"), Kr::scramble(kUser));
+            store.setValue(QStringLiteral("pref_acctPassword"), Kr::scramble(kPassword));
+            store.sync();
+        }
+        if (!client.start()) {
+            std::printf("the client did not start\n");
+            return 1;
+        }
+        const qint64 pid = client.pid();
+        QElapsedTimer started;
+        started.start();
+        const QByteArray mainWindow = waitForWindow(x, kSignInWaitMs, kMainWindowMinWidth);
+        while (started.elapsed() < kSignInWaitMs && requestsOf(service, QStringLiteral("getMeetings")) == 0)
+            QThread::msleep(100);
+        if (mainWindow.isEmpty() || requestsOf(service, QStringLiteral("validateLogin"), 0) == 0
+            || requestsOf(service, QStringLiteral("getMeetings")) == 0) {
+            std::printf("the client did not sign in by itself and show its main window in %d ms "
+                        "(main window '%s', %d sign-ins accepted, %d room requests)\n",
+                        kSignInWaitMs, mainWindow.constData(), requestsOf(service, QStringLiteral("validateLogin"), 0),
+                        requestsOf(service, QStringLiteral("getMeetings")));
+            return 1;
+        }
+        std::printf("signed in, main window '%s' after %.0f ms\n", mainWindow.constData(), started.nsecsElapsed() / 1e6);
+        QThread::msleep(kSettleMs);
+        const int requestsBefore = service.requests().size();
+        signedIn = measure(pid, "signed in");
+        if (!signedIn.ok)
+            return 1;
+        std::printf("signed in, requests to the service while idle: %d\n", service.requests().size() - requestsBefore);
     }
     XCloseDisplay(x);
-    const double wake = BenchStats::median(wakeUps), share = BenchStats::median(cpu);
-    std::printf("idle client, median of %d spells of %d ms: %.1f wake-ups/s, %.3f %% of a core (clock tick %.0f ms)\n",
-                kSpells, kSpellMs, wake, share, 1000.0 / hz);
+    std::printf("at the login window / goal %.1f %%: %.2f\n", kGoalCpuPercent, atLogin.windowShare / kGoalCpuPercent);
     std::printf("idle wake-ups / goal %.0f: %.2f, processor / goal %.1f %%: %.2f, start / goal %.0f ms: %.2f\n",
-                kGoalWakeUps, wake / kGoalWakeUps, kGoalCpuPercent, share / kGoalCpuPercent, kGoalStartMs,
-                startMs / kGoalStartMs);
+                kGoalWakeUps, signedIn.wakeUps / kGoalWakeUps, kGoalCpuPercent, signedIn.windowShare / kGoalCpuPercent,
+                kGoalStartMs, startMs / kGoalStartMs);
     return 0;
 }
