@@ -132,6 +132,10 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     for (const char *sub : {"/.config", "/.local/share", "/.cache", "/runtime"})
         QDir().mkpath(home.path() + QLatin1String(sub));
+    // A runtime folder others could read is refused, and the client's single-instance socket would
+    // then leave this home: a client of another run would answer in its place.
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
