@@ -300,6 +300,10 @@ KrResult<void> MainWindowParts::buildParts()
         if (m_login)
             m_login->showAutoLoginPage(true);
     };
+    hooks.finishScene = [this] {
+        if (m_scene)
+            m_scene->finishLoading();
+    };
     hooks.tearDownScene = [this] {
         if (m_clientHost)
             m_clientHost->setScene(nullptr);
@@ -409,6 +413,8 @@ bool MainWindowParts::setUpScene(tq4 &window)
     HubWiring::scene(*this);
     HubWiring::account(*this);
     setUpWhiteboard();
+    // The login window needs none of the scene's web browsers: they follow its first paint.
+    m_scene->setBrowsersDeferred(true);
     const bool loaded = m_scene->load();
     // The login window signs in through the scene's account facade and joins through its session
     // facade.
