@@ -413,8 +413,8 @@ bool MainWindowParts::setUpScene(tq4 &window)
     HubWiring::scene(*this);
     HubWiring::account(*this);
     setUpWhiteboard();
-    // The login window needs none of the scene's web browsers: they follow its first paint.
-    m_scene->setBrowsersDeferred(true);
+    // What the login window does not need of the scene follows its first paint.
+    m_scene->setPartsDeferred(true);
     const bool loaded = m_scene->load();
     // The login window signs in through the scene's account facade and joins through its session
     // facade.
