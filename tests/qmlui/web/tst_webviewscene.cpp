@@ -12,6 +12,24 @@
 
 using KR::KrWebView;
 
+namespace {
+
+// A scene of two web views under the room page's object names; its address, or an empty one.
+QString writeTwoViewScene(const QTemporaryDir &dir)
+{
+    QFile qml(dir.filePath(QStringLiteral("scene.qml")));
+    if (!qml.open(QIODevice::WriteOnly))
+        return QString();
+    qml.write("import QtQuick 2.15\nimport KrProxyWidgets 1.0\n"
+              "Rectangle { width: 800; height: 600\n"
+              "  KrWebView { objectName: \"webView\"; x: 10; y: 20; width: 300; height: 200 }\n"
+              "  KrWebView { objectName: \"feedbackWebView\"; x: 400; y: 20; width: 200; height: 300 }\n"
+              "}\n");
+    return QUrl::fromLocalFile(qml.fileName()).toString();
+}
+
+} // namespace
+
 class TestWebViewScene : public QObject
 {
     Q_OBJECT
@@ -26,16 +44,10 @@ private slots:
     void eachViewShowsItsBrowserOverItsItem()
     {
         QTemporaryDir dir;
-        QFile qml(dir.filePath(QStringLiteral("scene.qml")));
-        QVERIFY(qml.open(QIODevice::WriteOnly));
-        qml.write("import QtQuick 2.15\nimport KrProxyWidgets 1.0\n"
-                  "Rectangle { width: 800; height: 600\n"
-                  "  KrWebView { objectName: \"webView\"; x: 10; y: 20; width: 300; height: 200 }\n"
-                  "  KrWebView { objectName: \"feedbackWebView\"; x: 400; y: 20; width: 200; height: 300 }\n"
-                  "}\n");
-        qml.close();
+        const QString scene = writeTwoViewScene(dir);
+        QVERIFY(!scene.isEmpty());
         auto host = std::make_unique<KrWidgetHost>();
-        QVERIFY(loadScene(host.get(), QUrl::fromLocalFile(qml.fileName()).toString()));
+        QVERIFY(loadScene(host.get(), scene));
         waitFrame(host.get());
         auto *room = sceneItem<KrWebView>(host.get(), "webView");
         auto *feedback = sceneItem<KrWebView>(host.get(), "feedbackWebView");
@@ -58,17 +70,11 @@ private slots:
     void deferredBrowsersComeOnCreationOrFirstUse()
     {
         QTemporaryDir dir;
-        QFile qml(dir.filePath(QStringLiteral("scene.qml")));
-        QVERIFY(qml.open(QIODevice::WriteOnly));
-        qml.write("import QtQuick 2.15\nimport KrProxyWidgets 1.0\n"
-                  "Rectangle { width: 800; height: 600\n"
-                  "  KrWebView { objectName: \"webView\"; x: 10; y: 20; width: 300; height: 200 }\n"
-                  "  KrWebView { objectName: \"feedbackWebView\"; x: 400; y: 20; width: 200; height: 300 }\n"
-                  "}\n");
-        qml.close();
+        const QString scene = writeTwoViewScene(dir);
+        QVERIFY(!scene.isEmpty());
         auto host = std::make_unique<KrWidgetHost>();
         KrWebView::setBrowsersDeferred(true);
-        const bool loaded = loadScene(host.get(), QUrl::fromLocalFile(qml.fileName()).toString());
+        const bool loaded = loadScene(host.get(), scene);
         KrWebView::setBrowsersDeferred(false);
         QVERIFY(loaded);
         waitFrame(host.get());
