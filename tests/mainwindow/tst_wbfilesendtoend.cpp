@@ -356,7 +356,15 @@ private slots:
             if (!waitUntil([&] { return !(box = wbFilesWindowTitled(user, QStringLiteral("Autosave found."))).isEmpty(); }, 20000))
                 return false;
             saveE2eShot(QStringLiteral("09-autosave-found-") + key);
-            return WbFilesUser(box).activate() && WbFilesUser(box).keys({key});
+            // A box still settling after its first show (a loaded machine) can lose the key to the
+            // window behind it; as a user would, the key is given again while the box stays.
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                if (!WbFilesUser(box).activate() || !WbFilesUser(box).keys({key}))
+                    return false;
+                if (waitUntil([&] { return wbFilesWindowTitled(user, QStringLiteral("Autosave found.")).isEmpty(); }, 5000))
+                    return true;
+            }
+            return false;
         };
         const int validations = requestsOf(m.service, QStringLiteral("validateLogin")).size();
         E2E_VERIFY(user.start({saved}));
