@@ -78,7 +78,7 @@ Item {
         config.recentRoomNumber = ""
         config.recentRoomName = ""
         sessionInfoBox.setInfo("", "")
-        webView.blankUrl()
+        webManageSession.blankUrl()
     }
     function doClean() {
         needClean = false
@@ -90,7 +90,7 @@ Item {
         config.recentRoomNumber = KrSessionListModel.getCurrentAccessCode()
         config.indexLastSessionOnStartup = KrSessionListModel.getCurrentIndex()
         config.recentRoomName = rowName(roomList.currentIndex)
-        webView.blankUrl()
+        webManageSession.blankUrl()
         sessionInfoBox.setInfo(config.recentRoomName, config.recentRoomNumber)
     }
     // A room was added: it becomes current and its page loads.
