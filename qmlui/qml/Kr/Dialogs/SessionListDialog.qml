@@ -78,7 +78,7 @@ Item {
         config.recentRoomNumber = ""
         config.recentRoomName = ""
         sessionInfoBox.setInfo("", "")
-        webManageSession.blankUrl()
+        webView.blankUrl()
     }
     function doClean() {
         needClean = false
@@ -90,7 +90,7 @@ Item {
         config.recentRoomNumber = KrSessionListModel.getCurrentAccessCode()
         config.indexLastSessionOnStartup = KrSessionListModel.getCurrentIndex()
         config.recentRoomName = rowName(roomList.currentIndex)
-        webManageSession.blankUrl()
+        webView.blankUrl()
         sessionInfoBox.setInfo(config.recentRoomName, config.recentRoomNumber)
     }
     // A room was added: it becomes current and its page loads.
