@@ -280,9 +280,45 @@ public:
         QFile output(m_home.path() + QStringLiteral("/output.txt"));
         if (output.exists())
             output.open(QIODevice::ReadOnly);
-        return QStringLiteral("--- %1 (%2) log:\n%3\n--- %1 output:\n%4\n%5")
-            .arg(m_name, isRunning() ? QStringLiteral("running") : QStringLiteral("ended"), log().right(8000),
-                 QString::fromLocal8Bit(output.isOpen() ? output.readAll().right(3000) : QByteArray()), stacks());
+        return QStringLiteral("--- %1 (%2) log:\n%3\n--- %1 output:\n%4\n%5%6")
+            .arg(m_name, state(), log().right(8000),
+                 QString::fromLocal8Bit(output.isOpen() ? output.readAll().right(3000) : QByteArray()), stacks(),
+                 crashReports());
+    }
+
+    // Running, or how the process ended: a client that crashed writes its own report and dies of
+    // the signal, so no sanitizer reports it.
+    QString state() const
+    {
+        if (isRunning())
+            return QStringLiteral("running");
+        if (m_process.exitStatus() == QProcess::CrashExit)
+            return QStringLiteral("ended: crashed");
+        return QStringLiteral("ended: exit code %1").arg(m_process.exitCode());
+    }
+
+    // The text of the crash reports the client left in its data folder: each is a zip archive of
+    // stored members, the first the report with the faulting thread's stack.
+    QString crashReports() const
+    {
+        QString all;
+        const QDir dir(m_home.path() + QStringLiteral("/Documents/tq5"));
+        for (const QString &name : dir.entryList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name)) {
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray zip = f.read(64 * 1024);
+            // The first member's data follows its 30-byte header, its name and its extra field.
+            QByteArray text;
+            if (zip.size() > 30 && zip.startsWith("PK\x03\x04")) {
+                const auto le16 = [&](int at) { return int(uchar(zip[at])) | int(uchar(zip[at + 1])) << 8; };
+                const int from = 30 + le16(26) + le16(28);
+                const int end = zip.indexOf("PK\x03\x04", from);
+                text = zip.mid(from, end < 0 ? -1 : end - from);
+            }
+            all += QStringLiteral("--- %1 crash report %2:\n%3\n").arg(m_name, name, QString::fromUtf8(text));
+        }
+        return all;
     }
 
     // Where a running client's threads stand, for a step that waited in vain on a client that may
