@@ -405,7 +405,9 @@ class Server(socketserver.ThreadingMixIn, HTTPServer):
     def finish_request(self, request, client_address):
         if self.tls:
             try:
-                request.settimeout(10)
+                # As long as the web-service simulator waits: a client whose start keeps its event
+                # loop busy (the sanitizer build under load) completes its handshake late.
+                request.settimeout(30)
                 request.do_handshake()
                 request.settimeout(None)
             except (ssl.SSLError, OSError):
