@@ -76,6 +76,7 @@ Rectangle {
         return mainRect.tr("<b>Presenter:</b> " + sessionOptions.currentPresenterName())
     }
     function loadRoomPage(code, afterValidate) { webManageSession.initializeUrl(code, afterValidate === true) }
+    function blankRoomPage() { webManageSession.blankUrl() }
 
     // --- Functions the scene's components call ---
     function resizeToWindow() {

@@ -28,6 +28,7 @@ Item {
     function activateTab(tab) { log.push("activateTab(" + tab + ")") }
     // The scene's room page, as the main scene's own function loads it.
     function loadRoomPage(code, afterValidate) { log.push("load(" + code + ")") }
+    function blankRoomPage() { log.push("blank()") }
     QtObject {
         id: config
         property string recentRoomName: ""
@@ -163,6 +164,30 @@ private slots:
         QCOMPARE(m_dialog->property("currentIndex").toInt(), selected);
         QCOMPARE(m_dialog->property("lastRoomSelectedIndex").toInt(), selected);
         QCOMPARE(m_model->getCurrentIndex(), selected);
+    }
+
+    // A load after a sign-in that left no room chosen selects the first room again, and a removed
+    // room leaves none: each clears the room page first, and the load then shows the room chosen.
+    void reselectingAfterACleanAndARemovedRoomClearTheRoomPage()
+    {
+        addRooms(3);
+        m_dialog->setProperty("needClean", true);
+        evaluate(QStringLiteral("config.indexLastSessionOnStartup = 2"));
+        clearSceneLog();
+        m_model->SlotListLoaded();
+        QCOMPARE(sceneLog(), (QStringList{QStringLiteral("blank()"), QStringLiteral("load(1111111)")}));
+        QCOMPARE(m_dialog->property("currentIndex").toInt(), 0);
+        QCOMPARE(m_dialog->property("needClean").toBool(), false);
+        QVariant shown;
+        QMetaObject::invokeMethod(m_view->item("sessionInfoBox"), "currentAccessCode", Q_RETURN_ARG(QVariant, shown));
+        QCOMPARE(shown.toString(), QStringLiteral("1111111"));
+
+        clearSceneLog();
+        QMetaObject::invokeMethod(m_dialog, "doRemoved");
+        QCOMPARE(sceneLog(), QStringList{QStringLiteral("blank()")});
+        QCOMPARE(m_dialog->property("currentIndex").toInt(), -1);
+        QMetaObject::invokeMethod(m_view->item("sessionInfoBox"), "currentAccessCode", Q_RETURN_ARG(QVariant, shown));
+        QCOMPARE(shown.toString(), QString());
     }
 
     void pageRequestKeepsTheListClosedUntilLifted()

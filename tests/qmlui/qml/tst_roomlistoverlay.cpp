@@ -25,6 +25,7 @@ Item {
     function showPresentationRect(show) {}
     function activateTab(tab) {}
     function loadRoomPage(code, afterValidate) {}
+    function blankRoomPage() {}
     QtObject {
         id: config
         property string recentRoomName: ""

@@ -49,6 +49,7 @@ Item {
                 || sessionOptions.isModeratorLimited()
     }
     function loadRoomPage(code) { mainRect.loadRoomPage(code, false) }
+    function blankRoomPage() { mainRect.blankRoomPage() }
     function showRoomPage() {
         mainRect.showPresentationRect(false)
         mainRect.activateTab("overview")
@@ -78,7 +79,7 @@ Item {
         config.recentRoomNumber = ""
         config.recentRoomName = ""
         sessionInfoBox.setInfo("", "")
-        webView.blankUrl()
+        blankRoomPage()
     }
     function doClean() {
         needClean = false
@@ -90,7 +91,7 @@ Item {
         config.recentRoomNumber = KrSessionListModel.getCurrentAccessCode()
         config.indexLastSessionOnStartup = KrSessionListModel.getCurrentIndex()
         config.recentRoomName = rowName(roomList.currentIndex)
-        webView.blankUrl()
+        blankRoomPage()
         sessionInfoBox.setInfo(config.recentRoomName, config.recentRoomNumber)
     }
     // A room was added: it becomes current and its page loads.
