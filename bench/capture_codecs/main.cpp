@@ -34,9 +34,10 @@
 // go out exact wherever zlib fits their budget, so at level 4 a photo is sent as its exact 16-bit
 // picture where the peer at equal fidelity is lossy: where it is, a line sets those tiles'
 // stream against one JFIF image of them, by the same encoder, at the lowest quality (steps of 5)
-// within 0.5 dB of them, at the level's depth and from the 24-bit frame, the peer's depth. With
-// the filter's gain and, where the image is the fewer bytes, the image in place of the exact
-// tiles, the rest is ours as one image and one stream a frame.
+// within 0.5 dB of them, at the level's depth and from the 24-bit frame, the peer's depth (with
+// the time the latter takes beside ours' for the whole change). With the filter's gain and,
+// where an image is the fewer bytes, the image in place of the exact tiles, the rest is ours as
+// one image and one stream a frame.
 //
 // The last line: "level 4 palette off: CPU <x>, bytes <y> (<z> after the format's own cost);
 // worst, level <n> palette <on/off>: CPU <x>, bytes <y> (<z> ...)": the default (level 4 without
@@ -317,6 +318,7 @@ struct SameTilesCost {
     // The one image at the level's depth (exactness alone) and from the 24-bit frame (exactness
     // and the level's depth, the peer coding the frame as it is); quality 0: none reaches it.
     ExactJpeg atDepth, fromFull;
+    double fromFullMs = 0;
 };
 
 // ---- ours ----
@@ -1286,6 +1288,13 @@ void Ours::ExactCost(const Frame &frame, SameTilesCost &cost)
             image = qMin(image, j->bytes);
     cost.exactCost = cost.exactStream / image;
     cost.perFrame += image - cost.exactStream;
+    // The processor time of the image from the 24-bit frame, beside ours' for the whole change.
+    if (cost.fromFull.quality) {
+        encoder.SetFullChroma(cost.fromFull.fullChroma);
+        const double started = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        encode(original, cost.fromFull.quality, nullptr);
+        cost.fromFullMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - started;
+    }
 }
 
 // A tile of 1,024 colours, 8 levels apart in red and green (distinct in the 5 bits level 4's
@@ -1556,9 +1565,10 @@ int main(int argc, char **argv)
                 };
                 std::printf("%-8s exact tiles (zlib first under 24 bits) %.1f KB, %.1f dB, as one stream in the peer's "
                             "forms %.1f KB; one JFIF image of them within 0.5 dB, at depth %d %s, from the 24-bit "
-                            "frame %s: %.2f\n",
+                            "frame %s (%.1f ms, ours' whole change %.1f ms): %.2f\n",
                             kinds[k].name, f.exactBytes / 1024, f.exactPsnr, f.exactStream / 1024, ours.Depth(),
-                            qPrintable(image(f.atDepth)), qPrintable(image(f.fromFull)), f.exactCost);
+                            qPrintable(image(f.atDepth)), qPrintable(image(f.fromFull)), f.fromFullMs, oMs,
+                            f.exactCost);
             }
             oursCpu += oMs;
             oursBytes += o.bytes;
