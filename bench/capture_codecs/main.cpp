@@ -26,6 +26,19 @@
 // against one stream through them, and a packet header a tile; with that cost divided out,
 // ours' bytes as one image and one stream a frame would be.
 //
+// Two more parts of the format's cost are measured on the same tiles. Our zlib payload is the
+// tile's raw rows; the peer's lossless coding filters them first: a line gives one stream
+// through the lossless tiles as they are against one stream through them in the peer's forms
+// (the gradient filter, or the palette with indices packed at 1 to 8 bits or as runs, each tile
+// in the form whose own stream is shortest; depths of 16 bits and more). And tiles under 24 bits
+// go out exact wherever zlib fits their budget, so at level 4 a photo is sent as its exact 16-bit
+// picture where the peer at equal fidelity is lossy: where it is, a line sets those tiles'
+// stream against one JFIF image of them, by the same encoder, at the lowest quality (steps of 5)
+// within 0.5 dB of them, at the level's depth and from the 24-bit frame, the peer's depth (with
+// the time the latter takes beside ours' for the whole change). With the filter's gain and,
+// where an image is the fewer bytes, the image in place of the exact tiles, the rest is ours as
+// one image and one stream a frame.
+//
 // The last line: "level 4 palette off: CPU <x>, bytes <y> (<z> after the format's own cost);
 // worst, level <n> palette <on/off>: CPU <x>, bytes <y> (<z> ...)": the default (level 4 without
 // the palette codec, as the client starts) and the level whose larger ratio is the largest. The
@@ -285,8 +298,27 @@ SentTile readJpegTile(const uchar *data, quint32 size, int start)
 // only them, the lossless tiles (zlib and palette) deflated one stream a tile against one stream
 // through them all, and a packet header a tile. perFrame: ours' bytes with each part divided by
 // its cost, and one packet header in all.
+struct ExactJpeg {
+    double bytes = 0, psnr = 0;
+    int quality = 0;
+    bool fullChroma = false;
+};
+
+// filterCost: the lossless tiles as one stream of their raw rows against one stream of them as
+// the peer codes them (its gradient filter, or its palette with packed indices or runs), the
+// tile's cheapest form taken. exact*: the tiles a depth under 24 bits sends exact (zlib comes
+// first there) against one JFIF image of them at the fidelity a lossy peer offers (see
+// Ours::ExactCost); exactCost stays 1 where the peer is lossless, no quality reaches it or the
+// exact tiles are the fewer bytes.
 struct SameTilesCost {
     double jpegBytes = 0, jpegCost = 1, losslessBytes = 0, zlibCost = 1, headerBytes = 0, perFrame = 0;
+    double rawStream = 0, filteredStream = 0, filterCost = 1;
+    int gradientTiles = 0, paletteTiles = 0;
+    double exactBytes = 0, exactStream = 0, exactCost = 1, exactPsnr = 0;
+    // The one image at the level's depth (exactness alone) and from the 24-bit frame (exactness
+    // and the level's depth, the peer coding the frame as it is); quality 0: none reaches it.
+    ExactJpeg atDepth, fromFull;
+    double fromFullMs = 0;
 };
 
 // ---- ours ----
@@ -439,6 +471,9 @@ public:
 
     // The format's own cost on the tiles of the frame's full change as the last Run sent them.
     SameTilesCost FormatCost(const Frame &frame, double sentBytes);
+    // Where the peer at equal fidelity is lossy: the tiles sent exact because their depth is
+    // under 24 bits, as the one JFIF image of them that reaches its fidelity.
+    void ExactCost(const Frame &frame, SameTilesCost &cost);
 
     Result Run(const Frame &frame, int frames)
     {
@@ -893,6 +928,124 @@ double losslessTileCost(const Frame &frame)
     return done && wholeBytes > 0 ? tileBytes / wholeBytes : 0;
 }
 
+// ---- the peer's lossless forms of a tile, which our zlib payload (the raw rows) cannot carry ----
+
+// The gradient filter of the peer's lossless full-colour tiles: each component predicted from its
+// left, upper and upper-left neighbours (left + up - upper-left, clamped to its range) and the
+// difference sent modulo the range; 16-bit pixels stay words, 24- and 32-bit ones go as three
+// bytes (the peer's pixel at depth 24).
+void gradientForm(const uchar *raw, int w, int h, int bitsPerPixel, std::vector<uchar> &out)
+{
+    out.clear();
+    const int unit = bitsPerPixel / 8;
+    std::vector<int> above(size_t(w + 1) * 3, 0), row(size_t(w + 1) * 3, 0);
+    for (int y = 0; y < h; ++y) {
+        std::fill(row.begin(), row.end(), 0);
+        for (int x = 0; x < w; ++x) {
+            const uchar *p = raw + (size_t(y) * w + x) * unit;
+            int c[3], range;
+            if (bitsPerPixel == 16) {
+                const int v = p[0] | p[1] << 8;
+                c[0] = (v >> 10) & 31;
+                c[1] = (v >> 5) & 31;
+                c[2] = v & 31;
+                range = 32;
+            } else {
+                c[0] = p[2];
+                c[1] = p[1];
+                c[2] = p[0];
+                range = 256;
+            }
+            int d[3];
+            for (int i = 0; i < 3; ++i) {
+                const int predicted = qBound(0, row[size_t(x) * 3 + i] + above[size_t(x + 1) * 3 + i] -
+                                                    above[size_t(x) * 3 + i], range - 1);
+                d[i] = (c[i] - predicted) & (range - 1);
+                row[size_t(x + 1) * 3 + i] = c[i];
+            }
+            if (bitsPerPixel == 16) {
+                const int v = d[0] << 10 | d[1] << 5 | d[2];
+                out.push_back(uchar(v));
+                out.push_back(uchar(v >> 8));
+            } else {
+                out.push_back(uchar(d[0]));
+                out.push_back(uchar(d[1]));
+                out.push_back(uchar(d[2]));
+            }
+        }
+        std::swap(row, above);
+    }
+}
+
+// The peer's palette forms of a tile of at most 255 colours: the palette, then either the
+// indices packed at 1, 2, 4 or 8 bits a pixel (rows padded to a byte), or, for at most 127
+// colours, runs (an index, its top bit set when a length follows, the length less one as bytes
+// of 255 and a rest); whichever is shorter. False for more colours.
+bool paletteForm(const uchar *raw, int w, int h, int bitsPerPixel, std::vector<uchar> &out)
+{
+    const int unit = bitsPerPixel / 8;
+    const int pixels = w * h;
+    auto pixelAt = [&](int i) {
+        quint32 v = 0;
+        std::memcpy(&v, raw + size_t(i) * unit, size_t(unit));
+        return v;
+    };
+    std::vector<quint32> colours(static_cast<size_t>(pixels));
+    for (int i = 0; i < pixels; ++i)
+        colours[size_t(i)] = pixelAt(i);
+    std::sort(colours.begin(), colours.end());
+    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    const int n = int(colours.size());
+    if (n > 255)
+        return false;
+    auto indexOf = [&](quint32 v) {
+        return int(std::lower_bound(colours.begin(), colours.end(), v) - colours.begin());
+    };
+    out.clear();
+    const int entry = qMin(unit, 3);
+    for (quint32 c : colours)
+        for (int b = 0; b < entry; ++b)
+            out.push_back(uchar(c >> (8 * b)));
+    const size_t head = out.size();
+    const int bits = n <= 2 ? 1 : n <= 4 ? 2 : n <= 16 ? 4 : 8;
+    for (int y = 0; y < h; ++y) {
+        int acc = 0, filled = 0;
+        for (int x = 0; x < w; ++x) {
+            acc = acc << bits | indexOf(pixelAt(y * w + x));
+            filled += bits;
+            if (filled == 8) {
+                out.push_back(uchar(acc));
+                acc = filled = 0;
+            }
+        }
+        if (filled)
+            out.push_back(uchar(acc << (8 - filled)));
+    }
+    if (n > 127)
+        return true;
+    std::vector<uchar> runs(out.begin(), out.begin() + std::ptrdiff_t(head));
+    for (int i = 0; i < pixels;) {
+        const quint32 v = pixelAt(i);
+        int length = 1;
+        while (i + length < pixels && pixelAt(i + length) == v)
+            ++length;
+        const int index = indexOf(v);
+        if (length == 1) {
+            runs.push_back(uchar(index));
+        } else {
+            runs.push_back(uchar(index | 128));
+            int rest = length - 1;
+            for (; rest >= 255; rest -= 255)
+                runs.push_back(255);
+            runs.push_back(uchar(rest));
+        }
+        i += length;
+    }
+    if (runs.size() < out.size())
+        out.swap(runs);
+    return true;
+}
+
 SameTilesCost Ours::FormatCost(const Frame &frame, double sentBytes)
 {
     SameTilesCost cost;
@@ -958,14 +1111,20 @@ SameTilesCost Ours::FormatCost(const Frame &frame, double sentBytes)
         cost.jpegCost = jpegTiles / jpegWhole;
     // Lossless tiles (zlib and the palette codec): their rows at the level's depth, deflated at
     // level 6 one stream a tile against one stream through them in the order they are sent.
-    z_stream whole{};
+    // Beside it, one stream through the same tiles in the peer's lossless forms (depths of 16 bits
+    // and more): each tile in the form whose own stream is the shortest.
+    z_stream whole{}, filtered{};
     std::vector<uchar> packed(m_display.MaxTileBytes);
-    std::vector<uchar> tileOut(compressBound(uLong(packed.size())));
+    std::vector<uchar> tileOut(compressBound(uLong(packed.size()) * 2));
     std::vector<uchar> wholeOut(size_t(kWidth) * kHeight * 4 + 65536);
+    std::vector<uchar> filteredOut(wholeOut.size());
+    std::vector<uchar> forms[3];
     double zlibTiles = 0;
-    if (deflateInit(&whole, 6) == Z_OK) {
+    if (deflateInit(&whole, 6) == Z_OK && deflateInit(&filtered, 6) == Z_OK) {
         whole.next_out = wholeOut.data();
         whole.avail_out = uInt(wholeOut.size());
+        filtered.next_out = filteredOut.data();
+        filtered.avail_out = uInt(filteredOut.size());
         for (int n = 0; n < 1024; ++n) {
             const SentTile &t = m_sent[n];
             if (t.codec != TileEncoder::CodecZlib && t.codec != TileEncoder::CodecGip) {
@@ -986,14 +1145,156 @@ SameTilesCost Ours::FormatCost(const Frame &frame, double sentBytes)
             whole.next_in = packed.data();
             whole.avail_in = rowLength * rows;
             deflate(&whole, Z_NO_FLUSH);
+            // The peer's forms of the tile.
+            const int w = m_depth >= 16 ? int(rowLength) / (m_depth / 8) : 0;
+            const std::vector<uchar> *best = nullptr;
+            uLongf bestLength = 0;
+            int bestForm = 0;
+            forms[0].assign(packed.begin(), packed.begin() + std::ptrdiff_t(rowLength * rows));
+            const bool filters = m_depth >= 16;
+            if (filters) {
+                gradientForm(packed.data(), w, int(rows), m_depth, forms[1]);
+                if (!paletteForm(packed.data(), w, int(rows), m_depth, forms[2]))
+                    forms[2].clear();
+            }
+            for (int form = 0; form < (filters ? 3 : 1); ++form) {
+                if (forms[form].empty())
+                    continue;
+                length = uLongf(tileOut.size());
+                if (compress2(tileOut.data(), &length, forms[form].data(), uLong(forms[form].size()), 6) != Z_OK)
+                    continue;
+                if (!best || length < bestLength) {
+                    best = &forms[form];
+                    bestLength = length;
+                    bestForm = form;
+                }
+            }
+            cost.gradientTiles += bestForm == 1;
+            cost.paletteTiles += bestForm == 2;
+            if (best) {
+                filtered.next_in = const_cast<uchar *>(best->data());
+                filtered.avail_in = uInt(best->size());
+                deflate(&filtered, Z_NO_FLUSH);
+            }
         }
         if (deflate(&whole, Z_FINISH) == Z_STREAM_END && whole.total_out > 0 && zlibTiles > 0)
             cost.zlibCost = zlibTiles / double(whole.total_out);
+        if (deflate(&filtered, Z_FINISH) == Z_STREAM_END && filtered.total_out > 0 && whole.total_out > 0) {
+            cost.rawStream = double(whole.total_out);
+            cost.filteredStream = double(filtered.total_out);
+            cost.filterCost = cost.rawStream / cost.filteredStream;
+        }
         deflateEnd(&whole);
+        deflateEnd(&filtered);
     }
     cost.headerBytes = qMax(0.0, sentBytes - payload);
-    cost.perFrame = jpegPart + cost.losslessBytes / cost.zlibCost + other + (sent ? cost.headerBytes / sent : 0);
+    cost.perFrame = jpegPart + cost.losslessBytes / cost.zlibCost / cost.filterCost + other +
+        (sent ? cost.headerBytes / sent : 0);
     return cost;
+}
+
+void Ours::ExactCost(const Frame &frame, SameTilesCost &cost)
+{
+    if (m_sent.size() != 1024 || m_depth >= 24)
+        return;
+    Show(frame);
+    Frame seen(kWidth * kHeight);
+    PixelConverter::ConvertPixels(kWidth, kHeight, m_display.Buffer, m_depth, PixelConverter::RowBytes(kWidth, m_depth),
+                                  reinterpret_cast<uchar *>(seen.data()), 32, kWidth * 4);
+    for (quint32 &p : seen)
+        p &= 0xFFFFFF;
+    // The exact tiles (their picture at the level's depth, as the viewer gets it) on grey, and
+    // their share of the frame.
+    const Frame grey(kWidth * kHeight, rgb(128, 128, 128));
+    Frame masked = grey, original = grey;
+    double pixels = 0;
+    for (int n = 0; n < 1024; ++n) {
+        if (m_sent[n].codec != TileEncoder::CodecZlib)
+            continue;
+        cost.exactBytes += m_sent[n].bytes;
+        const QRect place = m_display.GetTileRect(quint32(n % 32), quint32(n / 32));
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            std::memcpy(masked.data() + y * kWidth + place.x(), seen.constData() + y * kWidth + place.x(),
+                        size_t(place.width()) * 4);
+            std::memcpy(original.data() + y * kWidth + place.x(), frame.constData() + y * kWidth + place.x(),
+                        size_t(place.width()) * 4);
+        }
+        pixels += double(place.width()) * place.height();
+    }
+    if (pixels <= 0)
+        return;
+    // PSNR over the exact tiles alone: the grey rest is the same on both sides and adds no error.
+    const double share = pixels / (double(kWidth) * kHeight);
+    auto tilesPsnr = [&](const Frame &a) {
+        const double whole = psnr(a.constData(), original.constData(), kWidth * kHeight);
+        return std::isinf(whole) ? whole : whole + 10 * std::log10(share);
+    };
+    cost.exactPsnr = tilesPsnr(masked);
+    // The same encoder and decoder as the tiles', at the lowest quality (in steps of 5) that is
+    // within 0.5 dB of the exact tiles, with chroma halved and whole; the fewer bytes count.
+    JpegEncoder encoder;
+    JpegDecoder decoder;
+    std::vector<uchar> out(size_t(kWidth) * kHeight * 4 + 65536);
+    Frame back(kWidth * kHeight);
+    auto encode = [&](const Frame &image, int quality, double *fidelity) -> double {
+        quint32 length = quint32(out.size());
+        if (KR_FAILED(encoder.EncodeImage(reinterpret_cast<const uchar *>(image.constData()), 32, kWidth, kHeight,
+                                          kWidth * 4, out.data(), &length, quality)))
+            return 0;
+        if (fidelity) {
+            quint32 room = quint32(back.size()) * 4;
+            if (KR_FAILED(decoder.DecodeImage(out.data(), length, reinterpret_cast<uchar *>(back.data()), &room, 32,
+                                              kWidth, kHeight, kWidth * 4)))
+                return 0;
+            for (quint32 &p : back)
+                p &= 0xFFFFFF;
+            *fidelity = tilesPsnr(back);
+        }
+        return length;
+    };
+    const double target = cost.exactPsnr - 0.5;
+    auto search = [&](const Frame &image, ExactJpeg &best) {
+        for (bool fullChroma : {false, true}) {
+            encoder.SetFullChroma(fullChroma);
+            // PSNR rises with the quality: the lowest step that reaches the target, by halving.
+            int low = 1, high = 20, found = 0;
+            double foundPsnr = 0;
+            while (low <= high) {
+                const int mid = (low + high) / 2;
+                double fidelity = 0;
+                if (encode(image, mid * 5, &fidelity) > 0 && fidelity >= target) {
+                    found = mid * 5;
+                    foundPsnr = fidelity;
+                    high = mid - 1;
+                } else {
+                    low = mid + 1;
+                }
+            }
+            if (!found)
+                continue;
+            const double bytes = qMax(1.0, encode(image, found, nullptr) - (1 - share) * encode(grey, found, nullptr));
+            if (best.quality == 0 || bytes < best.bytes)
+                best = {bytes, foundPsnr, found, fullChroma};
+        }
+    };
+    search(masked, cost.atDepth);
+    search(original, cost.fromFull);
+    // The exact tiles' part of ours as one image a frame: their bytes with the tile and filter
+    // costs divided out, replaced by the fewer bytes of the two images where that is a saving.
+    cost.exactStream = cost.exactBytes / cost.zlibCost / cost.filterCost;
+    double image = cost.exactStream;
+    for (const ExactJpeg *j : {&cost.atDepth, &cost.fromFull})
+        if (j->quality)
+            image = qMin(image, j->bytes);
+    cost.exactCost = cost.exactStream / image;
+    cost.perFrame += image - cost.exactStream;
+    // The processor time of the image from the 24-bit frame, beside ours' for the whole change.
+    if (cost.fromFull.quality) {
+        encoder.SetFullChroma(cost.fromFull.fullChroma);
+        const double started = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        encode(original, cost.fromFull.quality, nullptr);
+        cost.fromFullMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - started;
+    }
 }
 
 // A tile of 1,024 colours, 8 levels apart in red and green (distinct in the 5 bits level 4's
@@ -1237,7 +1538,9 @@ int main(int argc, char **argv)
                         kinds[k].name, setups[m.cpuSetup].name, setups[m.bytesSetup].name, oMs / pMs, oMs, pMs,
                         kTimeRounds, o.bytes / m.bytes);
             // The bytes against the format's own cost on the same tiles.
-            const SameTilesCost f = ours.FormatCost(frameOf[k], o.bytes);
+            SameTilesCost f = ours.FormatCost(frameOf[k], o.bytes);
+            if (!o.lossless() && !peerOf[k][m.bytesSetup].lossless())
+                ours.ExactCost(frameOf[k], f);
             std::printf("%-8s bytes: ours %.1f KB (JPEG %.1f, lossless %.1f, packet headers %.1f), peer %s %.1f KB: "
                         "%.2f; the format's own cost on these tiles: JFIF a tile %s, zlib a tile %s; ours as one "
                         "image and one stream a frame %.1f KB: %.2f\n",
@@ -1246,6 +1549,27 @@ int main(int argc, char **argv)
                         f.jpegBytes > 0 ? qPrintable(QString::number(f.jpegCost, 'f', 2)) : "-",
                         f.losslessBytes > 0 ? qPrintable(QString::number(f.zlibCost, 'f', 2)) : "-",
                         f.perFrame / 1024, f.perFrame / m.bytes);
+            if (f.losslessBytes > 0 && f.filteredStream > 0)
+                std::printf("%-8s lossless tiles as one stream: raw rows %.1f KB, in the peer's forms %.1f KB (%d tiles "
+                            "by gradient, %d by palette): %.2f\n",
+                            kinds[k].name, f.rawStream / 1024, f.filteredStream / 1024, f.gradientTiles,
+                            f.paletteTiles, f.filterCost);
+            if (f.exactBytes > 0 && f.exactStream > 0) {
+                auto image = [](const ExactJpeg &j) {
+                    return j.quality ? QStringLiteral("quality %1, chroma %2, %3 dB: %4 KB")
+                                           .arg(j.quality)
+                                           .arg(j.fullChroma ? "whole" : "halved")
+                                           .arg(j.psnr, 0, 'f', 1)
+                                           .arg(j.bytes / 1024, 0, 'f', 1)
+                                     : QStringLiteral("no quality reaches it");
+                };
+                std::printf("%-8s exact tiles (zlib first under 24 bits) %.1f KB, %.1f dB, as one stream in the peer's "
+                            "forms %.1f KB; one JFIF image of them within 0.5 dB, at depth %d %s, from the 24-bit "
+                            "frame %s (%.1f ms, ours' whole change %.1f ms): %.2f\n",
+                            kinds[k].name, f.exactBytes / 1024, f.exactPsnr, f.exactStream / 1024, ours.Depth(),
+                            qPrintable(image(f.atDepth)), qPrintable(image(f.fromFull)), f.fromFullMs, oMs,
+                            f.exactCost);
+            }
             oursCpu += oMs;
             oursBytes += o.bytes;
             oursPerFrame += f.perFrame;
