@@ -474,23 +474,6 @@ void KrWindowManager::restoreUndockPanelsDefaults()
 
 void KrWindowManager::SlotQmlFinishedLoaded()
 {
-    if (m_miniToolBarDeferred && !m_miniToolBar) {
-        m_miniToolBarPending = true;
-        return;
-    }
-    createMiniToolBar();
-}
-
-void KrWindowManager::createPendingMiniToolBar()
-{
-    if (m_miniToolBarPending)
-        createMiniToolBar();
-}
-
-void KrWindowManager::createMiniToolBar()
-{
-    m_miniToolBarPending = false;
-    m_miniToolBarDeferred = false;
     if (m_miniToolBar)
         return;
     m_miniToolBar = new KrDeclarativeView;
@@ -524,7 +507,6 @@ void KrWindowManager::createMiniToolBar()
 
 void KrWindowManager::switchToMiniToolbarMode()
 {
-    createPendingMiniToolBar();
     m_miniMode = true;
     showAll();
     emit windowModeChanged();
@@ -589,8 +571,6 @@ void KrWindowManager::dockPanelsOnMiniToolBar()
 
 void KrWindowManager::showAll()
 {
-    if (m_miniMode)
-        createPendingMiniToolBar();
     KR::IKrSceneHost *main = KR::sceneHost();
     KR::IKrSceneAccountHost *account = KR::sceneAccountHost();
     if (KR::IKrSceneAudioHost *audio = KR::sceneAudioHost(); audio && audio->isAudioTunerVisible())

@@ -41,13 +41,6 @@ KrWebView::PortalSource &portalSource()
     return s;
 }
 
-// Whether views made from now on wait for their browser (see setBrowsersDeferred).
-bool &browsersDeferred()
-{
-    static bool deferred = false;
-    return deferred;
-}
-
 bool isAudioTunerOpen()
 {
     IKrSceneAudioHost *host = sceneAudioHost();
@@ -58,26 +51,6 @@ bool isAudioTunerOpen()
 
 KrWebView::KrWebView(QQuickItem *parent) : KrProxyItem(parent)
 {
-    m_bridge.reset(new WebViewBridgeObject);
-    m_resubmitTimer.setSingleShot(true);
-    connect(&m_resubmitTimer, &QTimer::timeout, this, &KrWebView::SlotTimerWeb);
-    m_bridge->setTimer(&m_resubmitTimer);
-
-    m_portalConnections << connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrWebView::SlotClearUrl)
-                        << connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrWebView::SlotClearUrl);
-    if (!browsersDeferred())
-        createBrowser();
-}
-
-void KrWebView::setBrowsersDeferred(bool deferred) { browsersDeferred() = deferred; }
-
-bool KrWebView::hasBrowser() const { return m_view != nullptr; }
-
-void KrWebView::createBrowser()
-{
-    if (m_view)
-        return;
-    // The first browser of the process starts the web engine, the costliest part of the scene.
     m_view.reset(new QWebView);
     m_view->setWindowFlag(Qt::BypassGraphicsProxyWidget);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
@@ -92,28 +65,24 @@ void KrWebView::createBrowser()
         storageSet = true;
     }
 
+    m_bridge.reset(new WebViewBridgeObject);
+    m_resubmitTimer.setSingleShot(true);
+    connect(&m_resubmitTimer, &QTimer::timeout, this, &KrWebView::SlotTimerWeb);
+    m_bridge->setTimer(&m_resubmitTimer);
+
     rebuildPage(false);
 
-    // A view detached from the portal before its browser came follows none of the portal's pages.
-    if (!m_detached)
-        m_portalConnections << connect(m_view.get(), &QWebView::loadFinished, this, &KrWebView::SlotLoadFinished)
-                            << connect(m_view.get(), &QWebView::urlChanged, this, &KrWebView::SlotUrlChanged)
-                            << connect(m_view.get(), &QWebView::loadProgress, this, &KrWebView::SlotPageLoadProgress);
+    m_portalConnections << connect(m_view.get(), &QWebView::loadFinished, this, &KrWebView::SlotLoadFinished)
+                        << connect(m_view.get(), &QWebView::urlChanged, this, &KrWebView::SlotUrlChanged)
+                        << connect(m_view.get(), &QWebView::loadProgress, this, &KrWebView::SlotPageLoadProgress)
+                        << connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrWebView::SlotClearUrl)
+                        << connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrWebView::SlotClearUrl);
 
     m_progress = new QProgressBar(m_view.get());
     m_progress->setFixedWidth(150);
     m_progress->setTextVisible(false);
     m_progress->hide();
     m_view->installEventFilter(this);
-    // Shown over the item from here on, as if it had been there when the item was completed.
-    if (m_completed)
-        KrWidgetRegistry::instance()->registerWidget(widgetName(), m_view.get());
-}
-
-QWebView *KrWebView::browser()
-{
-    createBrowser();
-    return m_view.get();
 }
 
 KrWebView::~KrWebView()
@@ -141,9 +110,7 @@ QString KrWebView::widgetName() const
 
 void KrWebView::componentComplete()
 {
-    m_completed = true;
-    if (m_view)
-        KrWidgetRegistry::instance()->registerWidget(widgetName(), m_view.get());
+    KrWidgetRegistry::instance()->registerWidget(widgetName(), m_view.get());
     KrProxyItem::componentComplete();
     if (!m_detached) {
         if (KrSessionOptions *options = KrScene::instance()->sessionOptions())
@@ -158,7 +125,7 @@ bool KrWebView::eventFilter(QObject *watched, QEvent *event)
     return KrProxyItem::eventFilter(watched, event);
 }
 
-QWebView *KrWebView::webView() const { return const_cast<KrWebView *>(this)->browser(); }
+QWebView *KrWebView::webView() const { return m_view.get(); }
 
 KrNetworkManager *KrWebView::networkManager() const { return m_network; }
 
@@ -180,12 +147,6 @@ bool KrWebView::isOffline() const { return m_network && m_network->isOffline(); 
 
 void KrWebView::rebuildPage(bool newNetwork)
 {
-    if (!m_view) {
-        // Making the browser builds its first page and manager.
-        createBrowser();
-        if (!newNetwork)
-            return;
-    }
     m_freshPage = true;
     auto *page = new KrWebPage(m_view.get());
     // Settings belong to the page: each new page gets them.
@@ -237,10 +198,9 @@ void KrWebView::setUrl(const QString &url)
     if (copy.contains(QLatin1String("undefined")))
         return;
     Xps::log(QStringLiteral("WebView setURL"));
-    QWebView *view = browser();
     if (m_progress)
         m_progress->show();
-    view->load(QUrl(copy));
+    m_view->load(QUrl(copy));
     m_resubmitTimer.start(m_resubmitInterval);
     rememberOfflineUrl(copy);
 }
@@ -248,7 +208,7 @@ void KrWebView::setUrl(const QString &url)
 void KrWebView::setBasicUrl(const QString &url)
 {
     Xps::log(QStringLiteral("WebView setting basic URL: ") + url);
-    browser()->load(QUrl(url));
+    m_view->load(QUrl(url));
     detachFromPortal();
 }
 
@@ -265,7 +225,6 @@ void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
     if (isAudioTunerOpen())
         return;
     const QString portal = portalUrl();
-    createBrowser();
     if (afterValidate && !m_freshPage)
         rebuildPage(false);
     const CAccountInfo account = KrWebCredentials::account();
@@ -329,7 +288,7 @@ void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
 
 void KrWebView::submitLoginForm(const QString &user, const QString &password)
 {
-    QWebFrame *frame = browser()->page()->mainFrame();
+    QWebFrame *frame = m_view->page()->mainFrame();
     // The account's password goes only into the service's own page.
     if (!KrWebTrust::isServicePage(frame->url())) {
         KrLog::log(QStringLiteral("WebView: login form not filled on a page outside the service"), 2);
@@ -352,7 +311,6 @@ void KrWebView::blankUrl()
 
 void KrWebView::callJS(const QString &script)
 {
-    // Without a browser there is no page whose script could answer.
     if (!m_view)
         return;
     m_view->page()->mainFrame()->documentElement().evaluateJavaScript(script);
@@ -380,7 +338,6 @@ void KrWebView::tellPageOnlineState()
 
 void KrWebView::SlotOfflineMode()
 {
-    createBrowser();
     if (isOffline() || !m_network)
         return;
     m_network->setCacheMode(QNetworkRequest::AlwaysCache);
@@ -407,7 +364,7 @@ void KrWebView::setWbUrl()
     url.setHost(webHost);
     url.setPath(QStringLiteral("/wb/"));
     url.setFragment(QStringLiteral("/"));
-    browser()->load(url);
+    m_view->load(url);
 }
 
 void KrWebView::SlotLoadFinished(bool ok)
@@ -457,7 +414,7 @@ void KrWebView::SlotClearUrl()
     Xps::log(QStringLiteral("WebView ClearURL."));
     m_pendingUrl.clear();
     m_currentAccessCode.clear();
-    if (!isOffline() && m_view)
+    if (!isOffline())
         m_view->setHtml(QString());
 }
 
@@ -502,8 +459,7 @@ void KrWebView::SlotClearWebCache()
     }
     KrLog::log(QStringLiteral("Cleared network disk cache."), 3);
     KrLog::log(QStringLiteral("Reloading web page..."), 3);
-    if (m_view)
-        m_view->reload();
+    m_view->reload();
 }
 
 void KrWebView::SlotUrlChanged(const QUrl &url) { rememberOfflineUrl(url.toString()); }
