@@ -26,6 +26,7 @@
 #include "../corvaview/engine/dataserversim.h"
 #include "tests/support/loadstretch.h"
 #include "tests/support/localservers.h"
+#include "tests/support/privatehome.h"
 #include "tests/support/privatedisplay.h"
 #include "tests/support/simulatorprocess.h"
 #include "tests/support/testcertificates.h"
@@ -174,14 +175,8 @@ public:
     QProcessEnvironment environment() const
     {
         const QString home = m_home.path();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
         // No session bus: no secret store either, as for the other tests.
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=%1/runtime/no-bus").arg(home));
+        QProcessEnvironment env = withPrivateHome(QProcessEnvironment::systemEnvironment(), home);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));

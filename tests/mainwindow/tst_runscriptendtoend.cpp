@@ -207,14 +207,8 @@ struct RunProfile
     // with it, and the running client takes the link).
     QProcessEnvironment environment(const QProcessEnvironment &base) const
     {
-        QProcessEnvironment env = base;
-        env.insert(QStringLiteral("HOME"), dir);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir + QStringLiteral("/.config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir + QStringLiteral("/.local/share"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), dir + QStringLiteral("/.cache"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir + QStringLiteral("/runtime"));
+        QProcessEnvironment env = withPrivateHome(base, dir);
         env.insert(QStringLiteral("TMPDIR"), dir + QStringLiteral("/tmp"));
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=%1/runtime/no-bus").arg(dir));
         env.insert(QStringLiteral("KR_SAVE_LOGS"), QStringLiteral("1"));
         return env;
     }
