@@ -316,8 +316,10 @@ public:
         return all;
     }
 
-    // Where a running client's threads stand, for a step that waited in vain on a client that may
-    // have stopped answering (only where a debugger is installed).
+    // Where a running client's main thread stands, for a step that waited in vain on a client that
+    // may have stopped answering (only where a debugger is installed). The other threads' stacks
+    // are left out: they are the same in every report and would push the peers' logs off the end
+    // of what CI keeps.
     QString stacks() const
     {
         const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
@@ -326,7 +328,7 @@ public:
         QProcess debugger;
         debugger.setProcessChannelMode(QProcess::MergedChannels);
         debugger.start(gdb, {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(pid()),
-                             QStringLiteral("-ex"), QStringLiteral("thread apply all bt 24")});
+                             QStringLiteral("-ex"), QStringLiteral("thread apply 1 bt 24")});
         if (!debugger.waitForFinished(int(30000 * krLoadStretch()))) {
             debugger.kill();
             debugger.waitForFinished(2000);
@@ -335,7 +337,7 @@ public:
         for (const QString &line : QString::fromLocal8Bit(debugger.readAll()).split(QLatin1Char('\n')))
             if (line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1String("Thread ")))
                 text += line.left(200) + QLatin1Char('\n');
-        return QStringLiteral("--- %1 threads:\n%2").arg(m_name, text.right(12000));
+        return QStringLiteral("--- %1 main thread:\n%2").arg(m_name, text.right(6000));
     }
 
     // The client's visible windows whose titles match the regular expression.

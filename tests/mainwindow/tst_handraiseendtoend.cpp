@@ -216,8 +216,8 @@ private slots:
         E2eMeeting m;
         const auto report = [&] {
             saveE2eShot(QStringLiteral("failed"));
-            m.report();
             std::fprintf(stderr, "--- conference:\n%s\n", qPrintable(conference.messages().right(6000)));
+            m.report();
         };
         // The data server passes a request to everybody back to its sender too, as the service's
         // does: a client learns that its own hand is up from its request coming back.
