@@ -145,7 +145,14 @@ CParticipant *MeetingRoster::participant(const QString &callGuid) const
     return nullptr;
 }
 
-QList<CParticipant *> MeetingRoster::listed() const { return m_listed.values(); }
+QList<CParticipant *> MeetingRoster::listed() const
+{
+    QList<CParticipant *> records;
+    records.reserve(int(m_listed.size()));
+    for (const auto &entry : m_listed)
+        records.append(entry.second);
+    return records;
+}
 
 // --- Names ---
 
@@ -329,7 +336,7 @@ void MeetingRoster::deleteParticipant(CParticipant *p)
         dequeueHand(p);
     if (m_listedOrder.contains(p)) {
         emit participantUnlisted(p);
-        m_listed.remove(m_listedOrder.take(p));
+        m_listed.erase(m_listedOrder.take(p));
     }
     {
         QWriteLocker lock(&m_lock);
@@ -366,7 +373,7 @@ long MeetingRoster::list(CParticipant *p)
         return KR_E_FAIL;
     }
     m_listedOrder.insert(p, ++m_lastListed);
-    m_listed.insert(m_lastListed, p);
+    m_listed.emplace_hint(m_listed.end(), m_lastListed, p);
     emit participantListed(p);
     emit countsChanged();
     return 0;
@@ -667,7 +674,12 @@ void MeetingRoster::clear(bool connected)
     QList<CParticipant *> records;
     {
         QWriteLocker lock(&m_lock);
-        records = m_byName.values();
+        // In the order of the display names, as the log and the host have always seen them.
+        QStringList names = m_byName.keys();
+        std::sort(names.begin(), names.end());
+        records.reserve(names.size());
+        for (const QString &name : qAsConst(names))
+            records.append(m_byName.value(name));
         m_byName.clear();
         m_byChannel.clear();
         m_byCallGuid.clear();
