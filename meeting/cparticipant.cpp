@@ -53,6 +53,8 @@ void CParticipant::reset()
     m_displayName.clear();
     m_callGuid = QUuid();
     m_clientGuid = QUuid();
+    m_callGuidText = uuidText(m_callGuid);
+    m_clientGuidText = uuidText(m_clientGuid);
     m_terminalType = TerminalUnknown;
     m_voiceChannel.clear();
     m_callerId.clear();
@@ -78,10 +80,6 @@ void CParticipant::setRoleWords(const QString &host, const QString &guest, const
 {
     roleWords() = RoleWords{host, guest, moderator, presenting, supported, supporting};
 }
-
-QString CParticipant::callGuid() const { return uuidText(m_callGuid); }
-
-QString CParticipant::clientGuid() const { return uuidText(m_clientGuid); }
 
 void CParticipant::setVoiceChannel(const QString &channel)
 {
@@ -118,6 +116,7 @@ int CParticipant::setCallGuid(const QString &text)
     if (callGuid().toUpper() == text.toUpper() || QUuid(text) == m_callGuid)
         return 1;
     m_callGuid = QUuid(text);
+    m_callGuidText = uuidText(m_callGuid);
     return 0;
 }
 
@@ -127,6 +126,7 @@ int CParticipant::setClientGuid(const QString &text)
     if (clientGuid().toUpper() == text.toUpper() || QUuid(text) == m_clientGuid)
         return 1;
     m_clientGuid = QUuid(text);
+    m_clientGuidText = uuidText(m_clientGuid);
     return 0;
 }
 

@@ -70,8 +70,9 @@ public:
     int clientKind() const { return m_clientKind; }
     QString name() const { return m_name; }
     QString displayName() const { return m_displayName; }
-    QString callGuid() const; // brace text
-    QString clientGuid() const;
+    // Brace text, made when the identifier changes: every list asks for it at every change.
+    QString callGuid() const { return m_callGuidText; }
+    QString clientGuid() const { return m_clientGuidText; }
     QUuid callUuid() const { return m_callGuid; }
     QUuid clientUuid() const { return m_clientGuid; }
     ETerminalType terminalType() const { return m_terminalType; }
@@ -134,6 +135,8 @@ private:
     QString m_displayName;
     QUuid m_callGuid;
     QUuid m_clientGuid;
+    QString m_callGuidText;
+    QString m_clientGuidText;
     ETerminalType m_terminalType = TerminalUnknown;
     QString m_voiceChannel;
     QString m_callerId;

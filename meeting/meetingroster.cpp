@@ -12,7 +12,9 @@
 
 namespace {
 
-QString rosterKey(const QUuid &id) { return id.toString().toUpper(); }
+// The key of the GUID indexes: the brace text in lower case, as a record keeps it, so that an
+// index shares its record's text instead of holding a copy of its own.
+QString rosterKey(const QUuid &id) { return id.toString(); }
 
 bool startsWithReservedName(const QString &name)
 {
@@ -67,12 +69,12 @@ long MeetingRoster::findParticipantByCallGuid(const QString &callGuid, CParticip
     *out = nullptr;
     if (callGuid.isEmpty())
         return KR_E_FAIL;
-    const QString upper = callGuid.toUpper();
-    if (m_player && m_player->callGuid().toUpper() == upper) {
+    const QString key = callGuid.toLower();
+    if (m_player && m_player->callGuid() == key) {
         *out = m_player;
         return 1;
     }
-    if (m_recorder && m_recorder->callGuid().toUpper() == upper) {
+    if (m_recorder && m_recorder->callGuid() == key) {
         *out = m_recorder;
         return 1;
     }
@@ -81,7 +83,7 @@ long MeetingRoster::findParticipantByCallGuid(const QString &callGuid, CParticip
         return 0;
     }
     QReadLocker lock(&m_lock);
-    *out = m_byCallGuid.value(upper);
+    *out = m_byCallGuid.value(key);
     return *out ? 0 : KR_E_FAIL;
 }
 
@@ -93,7 +95,7 @@ long MeetingRoster::findParticipantByCallGuid(const QUuid &callGuid, CParticipan
 long MeetingRoster::findParticipantByClientGuid(const QString &clientGuid, CParticipant **out) const
 {
     QReadLocker lock(&m_lock);
-    *out = m_byClientGuid.value(clientGuid.toUpper());
+    *out = m_byClientGuid.value(clientGuid.toLower());
     return *out ? 0 : KR_E_FAIL;
 }
 
@@ -145,7 +147,14 @@ CParticipant *MeetingRoster::participant(const QString &callGuid) const
     return nullptr;
 }
 
-QList<CParticipant *> MeetingRoster::listed() const { return m_listed.values(); }
+QList<CParticipant *> MeetingRoster::listed() const
+{
+    QList<CParticipant *> records;
+    records.reserve(int(m_listed.size()));
+    for (const auto &entry : m_listed)
+        records.append(entry.second);
+    return records;
+}
 
 // --- Names ---
 
@@ -235,7 +244,7 @@ bool MeetingRoster::setClientGuid(CParticipant *p, const QUuid &guid)
         m_byClientGuid.remove(rosterKey(p->clientUuid()));
     p->setClientGuid(guid.toString());
     if (!guid.isNull())
-        m_byClientGuid.insert(rosterKey(guid), p);
+        m_byClientGuid.insert(p->clientGuid(), p);
     return true;
 }
 
@@ -257,7 +266,7 @@ long MeetingRoster::updateFromEntry(CParticipant *p, const CDataParticipant &ent
             m_byCallGuid.remove(rosterKey(p->callUuid()));
         p->setCallGuid(entry.callGuid.toString());
         if (!entry.callGuid.isNull()) {
-            m_byCallGuid.insert(rosterKey(entry.callGuid), p);
+            m_byCallGuid.insert(p->callGuid(), p);
             voiceJoinedData = p->terminalType() == TerminalData && !p->isLocal()
                               && m_byChannel.contains(p->voiceChannel().toUpper());
         }
@@ -329,7 +338,7 @@ void MeetingRoster::deleteParticipant(CParticipant *p)
         dequeueHand(p);
     if (m_listedOrder.contains(p)) {
         emit participantUnlisted(p);
-        m_listed.remove(m_listedOrder.take(p));
+        m_listed.erase(m_listedOrder.take(p));
     }
     {
         QWriteLocker lock(&m_lock);
@@ -359,14 +368,14 @@ void MeetingRoster::deleteParticipant(CParticipant *p)
 long MeetingRoster::list(CParticipant *p)
 {
     // A voice leg named after its client or its channel is the data participant's own leg.
-    if (p->displayName() == rosterKey(p->clientUuid()) || p->voiceChannel().contains(p->name(), Qt::CaseInsensitive))
+    if (p->displayName() == p->clientGuid().toUpper() || p->voiceChannel().contains(p->name(), Qt::CaseInsensitive))
         return KR_E_FAIL;
     if (m_listedOrder.contains(p)) {
         emit countsChanged();
         return KR_E_FAIL;
     }
     m_listedOrder.insert(p, ++m_lastListed);
-    m_listed.insert(m_lastListed, p);
+    m_listed.emplace_hint(m_listed.end(), m_lastListed, p);
     emit participantListed(p);
     emit countsChanged();
     return 0;
@@ -667,7 +676,12 @@ void MeetingRoster::clear(bool connected)
     QList<CParticipant *> records;
     {
         QWriteLocker lock(&m_lock);
-        records = m_byName.values();
+        // In the order of the display names, as the log and the host have always seen them.
+        QStringList names = m_byName.keys();
+        std::sort(names.begin(), names.end());
+        records.reserve(names.size());
+        for (const QString &name : qAsConst(names))
+            records.append(m_byName.value(name));
         m_byName.clear();
         m_byChannel.clear();
         m_byCallGuid.clear();

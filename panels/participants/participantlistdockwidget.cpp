@@ -24,6 +24,15 @@ ParticipantListDockWidget::ParticipantListDockWidget(QWidget *parent)
     , m_roleInfo(Kr::settingBool(QStringLiteral("debug_role"), false, false))
 {
     setWindowTitle(m_title);
+    // A presenter's name is bold, a moderator's italic.
+    for (int presenter = 0; presenter < 2; ++presenter) {
+        for (int moderator = 0; moderator < 2; ++moderator)
+            m_nameFonts[presenter * 2 + moderator] =
+                QFont(QStringLiteral("Sans Serif"), 8, presenter ? QFont::Bold : QFont::Normal, moderator);
+    }
+    const Qt::GlobalColor voiceColours[4] = {Qt::gray, Qt::magenta, Qt::black, Qt::blue}; // text chat * 2 + voice
+    for (int i = 0; i < 4; ++i)
+        m_voiceBrushes[i] = QColor(voiceColours[i]);
     connect(this, &QDockWidget::topLevelChanged, this, &ParticipantListDockWidget::SlotDockFloat);
     follow(m_ownRoster.get());
     s_instance = this;
@@ -307,15 +316,13 @@ void ParticipantListDockWidget::updateRow(CParticipant *p, int attribute)
     case RemoteSupport:
     case CanPresent:
     case Support:
-        name->setFont(QFont(QStringLiteral("Sans Serif"), 8, p->attribute(Presenter) ? QFont::Bold : QFont::Normal,
-                            p->attribute(Moderator)));
+        name->setFont(m_nameFonts[p->attribute(Presenter) * 2 + p->attribute(Moderator)]);
         break;
     default:
         break;
     }
     if ((attribute == Voice || attribute == TextChat) && voice) {
-        const bool v = p->attribute(Voice), t = p->attribute(TextChat);
-        voice->setForeground(QColor(t && v ? Qt::blue : t ? Qt::black : v ? Qt::magenta : Qt::gray));
+        voice->setForeground(m_voiceBrushes[p->attribute(TextChat) * 2 + p->attribute(Voice)]);
     }
     if (QStandardItem *role = m_model->item(row, 2))
         role->setText(p->roleText());

@@ -7,6 +7,8 @@
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
+#include <QtGui/QBrush>
+#include <QtGui/QFont>
 #include <QtGui/QIcon>
 
 #include <memory>
@@ -210,4 +212,8 @@ private:
     // The name cell of each record with a row; rows move when the table sorts, items do not.
     QHash<CParticipant *, QStandardItem *> m_rows;
     QHash<QString, QIcon> m_icons; // status pictures by path
+    // The name's fonts (by presenter * 2 + moderator) and the voice cell's colours (by text chat * 2
+    // + voice): the rows share these few values instead of each change making its own.
+    QFont m_nameFonts[4];
+    QBrush m_voiceBrushes[4];
 };

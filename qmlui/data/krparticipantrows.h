@@ -102,12 +102,21 @@ protected:
     int shownIndex(const QString &guid) const
     {
         const auto found = m_order.constFind(guid);
-        if (found == m_order.constEnd())
-            return -1;
-        const quint64 order = (*found)->first;
+        return found == m_order.constEnd() ? -1 : shownRow((*found)->first);
+    }
+    // The shown row of the full-list item with that arrival, -1 when it has none.
+    int shownRow(quint64 order) const
+    {
+        // One announcement asks for the same row more than once (its update, then its settling):
+        // the row found last is tried before searching.
+        if (m_lastShown < m_rows.size() && m_rows.at(m_lastShown).order == order)
+            return m_lastShown;
         const auto place = std::lower_bound(m_rows.cbegin(), m_rows.cend(), order,
                                             [](const KrParticipantItem &i, quint64 o) { return i.order < o; });
-        return place != m_rows.cend() && place->order == order ? int(place - m_rows.cbegin()) : -1;
+        if (place == m_rows.cend() || place->order != order)
+            return -1;
+        m_lastShown = int(place - m_rows.cbegin());
+        return m_lastShown;
     }
 
     // Adds a participant not in the full list yet at its end.
@@ -134,7 +143,7 @@ protected:
         m_order.erase(found);
     }
 
-    // Brings the shown rows up to date after one participant of the full list changed, as running
+    // Brings the shown rows up to date after one participant of the full list (item) changed, as running
     // the search again would. Without a search the rows are what shownWithoutSearch admits, a
     // question about each participant alone, so only this one is looked at: a meeting that fills
     // costs one participant per announcement. A search (a user's, short-lived) runs again in full.
@@ -145,7 +154,7 @@ protected:
             return;
         }
         const bool pass = shownWithoutSearch(item);
-        const int row = shownIndex(item.guid);
+        const int row = shownRow(item.order);
         if (pass && row < 0) {
             const auto place = std::lower_bound(m_rows.cbegin(), m_rows.cend(), item.order,
                                                 [](const KrParticipantItem &i, quint64 o) { return i.order < o; });
@@ -237,6 +246,7 @@ private:
     const QVector<Field> m_fields;
     QHash<QString, FullList::iterator> m_order; // call GUID -> item, for everybody in m_all
     quint64 m_lastOrder = 0;
+    mutable int m_lastShown = 0; // a guess only: shownIndex checks it
 };
 
 } // namespace KR

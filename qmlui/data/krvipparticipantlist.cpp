@@ -52,7 +52,7 @@ void KrVipParticipantList::SlotParticipantUpdated(CParticipant *p)
         return;
     }
     replaceInAll(*slot, item);
-    const int row = shownIndex(item.guid);
+    const int row = shownRow(slot->order);
     if (row >= 0) {
         if (m_rows[row].mergeKeepingSelection(item))
             rowChanged(row); // no search runs for a shown row
