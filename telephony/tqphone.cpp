@@ -13,7 +13,7 @@
 #include "service/krsocket.h"
 #include "service/xps.h"
 #include "service/xpshost.h"
-#include "telephony/sipx.h"
+#include "telephony/sip/sipx.h"
 
 namespace {
 tqphone *g_phone = nullptr;
