@@ -6,6 +6,7 @@
 
 #include <new>
 
+#include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
 #include "app/startup/krstateengine.h"
@@ -13,13 +14,14 @@
 #include "service/krsocket.h"
 #include "service/xps.h"
 #include "service/xpshost.h"
-#include "telephony/sipx.h"
+#include "telephony/sipengine.h"
 
 namespace {
 tqphone *g_phone = nullptr;
 std::function<voip *()> g_engineFactory;
 std::function<void()> g_phoneEnabledReapply;
 bool g_lastVoipEnabled = false;
+bool g_noEngineReported = false;
 
 void setVoiceConnecting()
 {
@@ -126,7 +128,21 @@ int tqphone::resetVoipServer(bool applyAccount)
         delete m_voip;
         m_voip = nullptr;
     }
-    m_voip = g_engineFactory ? g_engineFactory() : new sipx;
+    QString failure;
+    m_voip = g_engineFactory ? g_engineFactory() : SipEngine::create(&failure);
+    if (!m_voip) {
+        // The client goes on without voice; the user is told once, not at every reset. The
+        // loader's reason (the system's words) goes to the log.
+        KrLog::log(QStringLiteral("VoIP: no voice engine: %1").arg(failure), 0);
+        if (!g_noEngineReported) {
+            g_noEngineReported = true;
+            Kr::productInfoDialog(QStringLiteral("E3010608: ")
+                                  + tr("The voice engine %1 could not be loaded, so calls are not available. "
+                                       "Installing the client again may repair it.")
+                                        .arg(SipEngine::libraryPath()));
+        }
+        return int(KR_E_FAIL);
+    }
     wireEngine(true);
     const int hr = m_voip->initialize();
     m_voip->setDebugLogging(Pref::getBool(QStringLiteral("custom_debug"), false));

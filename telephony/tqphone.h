@@ -27,12 +27,15 @@ public:
     static tqphone *existing();
     ~tqphone() override;
 
-    // Seams: how a new engine is made (a SIP engine by default) and what re-applies the
-    // telephone-enabled preference (set by the preferences, which are built after telephony).
+    // Seams: how a new engine is made (by default the SIP engine, from its library: sipengine.h)
+    // and what re-applies the telephone-enabled preference (set by the preferences, which are
+    // built after telephony).
     static void setEngineFactory(std::function<voip *()> factory);
 
     voip *engine() const { return m_voip; }
 
+    // Makes a new engine in place of the current one. Without one (its library cannot be loaded)
+    // the controller runs without voice and answers KR_E_FAIL; the user is told once.
     int resetVoipServer(bool applyAccount);
     void dial(const QString &id, const QString &user, const QString &server, int speed, bool mute);
     void hangUp(int call);

@@ -44,6 +44,11 @@ public:
         int id = -1;
     };
 
+    // The SIP engine is built as a library of its own against this class (telephony/sipengine.h):
+    // raise this whenever the class's members or virtual functions change, so that an engine
+    // library of an earlier build is refused rather than used with the wrong layout.
+    static constexpr int kInterfaceVersion = 1;
+
     explicit voip(QObject *parent = nullptr);
     ~voip() override;
 

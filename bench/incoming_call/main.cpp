@@ -26,7 +26,7 @@
 #include "mainwindow/meeting/phonecontroller.h"
 #include "platform/krresult.h"
 #include "service/caccountinfo.h"
-#include "telephony/sipx.h"
+#include "telephony/sip/sipx.h"
 #include "telephony/tqphone.h"
 #include "telephony/ui/iincomingcallhost.h"
 #include "telephony/ui/incomingdialog.h"

@@ -19,7 +19,7 @@
 
 #include "app/core/kr.h"
 #include "platform/krresult.h"
-#include "telephony/sipx.h"
+#include "telephony/sip/sipx.h"
 #include "tests/telephony/sippeers.h"
 
 namespace {

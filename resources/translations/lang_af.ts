@@ -7524,6 +7524,10 @@ U is dalk vanlyn of word deur &apos;n brandmuur of inhoudfilter geblokkeer.</tra
         <source>to</source>
         <translation>aan</translation>
     </message>
+    <message>
+        <source>The voice engine %1 could not be loaded, so calls are not available. Installing the client again may repair it.</source>
+        <translation>Die stemenjin %1 kon nie gelaai word nie, dus is oproepe nie beskikbaar nie. Om die kliënt weer te installeer kan dit herstel.</translation>
+    </message>
 </context>
 <context>
     <name>updater</name>

@@ -7522,6 +7522,10 @@ You may be offline or blocked by a firewall or content filter.</source>
         <source>to</source>
         <translation>至</translation>
     </message>
+    <message>
+        <source>The voice engine %1 could not be loaded, so calls are not available. Installing the client again may repair it.</source>
+        <translation>无法加载语音引擎 %1，因此无法使用通话功能。重新安装客户端可能会修复此问题。</translation>
+    </message>
 </context>
 <context>
     <name>updater</name>

@@ -7524,6 +7524,10 @@ Möglicherweise sind Sie offline oder werden von einer Firewall oder einem Inhal
         <source>to</source>
         <translation>an</translation>
     </message>
+    <message>
+        <source>The voice engine %1 could not be loaded, so calls are not available. Installing the client again may repair it.</source>
+        <translation>Die Sprach-Engine %1 konnte nicht geladen werden, daher sind keine Anrufe möglich. Eine erneute Installation des Clients kann das Problem beheben.</translation>
+    </message>
 </context>
 <context>
     <name>updater</name>

@@ -7524,6 +7524,10 @@ Vous êtes peut-être hors ligne ou bloqué par un pare-feu ou un filtre de cont
         <source>to</source>
         <translation>à</translation>
     </message>
+    <message>
+        <source>The voice engine %1 could not be loaded, so calls are not available. Installing the client again may repair it.</source>
+        <translation>Le moteur vocal %1 n&apos;a pas pu être chargé&#xa0;; les appels ne sont donc pas disponibles. Réinstaller le client peut résoudre le problème.</translation>
+    </message>
 </context>
 <context>
     <name>updater</name>

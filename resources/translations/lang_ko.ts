@@ -7522,6 +7522,10 @@ You may be offline or blocked by a firewall or content filter.</source>
         <source>to</source>
         <translation>수신자</translation>
     </message>
+    <message>
+        <source>The voice engine %1 could not be loaded, so calls are not available. Installing the client again may repair it.</source>
+        <translation>음성 엔진 %1을(를) 불러올 수 없어 통화를 사용할 수 없습니다. 클라이언트를 다시 설치하면 해결될 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>updater</name>

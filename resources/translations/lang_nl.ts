@@ -7524,6 +7524,10 @@ Mogelijk bent u offline of wordt u geblokkeerd door een firewall of inhoudsfilte
         <source>to</source>
         <translation>aan</translation>
     </message>
+    <message>
+        <source>The voice engine %1 could not be loaded, so calls are not available. Installing the client again may repair it.</source>
+        <translation>De spraakengine %1 kon niet worden geladen, dus bellen is niet beschikbaar. Het opnieuw installeren van de client kan dit herstellen.</translation>
+    </message>
 </context>
 <context>
     <name>updater</name>

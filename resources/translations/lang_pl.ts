@@ -7526,6 +7526,10 @@ Możesz być offline lub blokuje Cię zapora sieciowa albo filtr treści.</trans
         <source>to</source>
         <translation>do</translation>
     </message>
+    <message>
+        <source>The voice engine %1 could not be loaded, so calls are not available. Installing the client again may repair it.</source>
+        <translation>Nie można załadować modułu głosowego %1, więc połączenia są niedostępne. Ponowna instalacja klienta może rozwiązać problem.</translation>
+    </message>
 </context>
 <context>
     <name>updater</name>

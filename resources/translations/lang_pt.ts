@@ -7524,6 +7524,10 @@ Pode estar offline ou bloqueado por uma firewall ou por um filtro de conteúdos.
         <source>to</source>
         <translation>para</translation>
     </message>
+    <message>
+        <source>The voice engine %1 could not be loaded, so calls are not available. Installing the client again may repair it.</source>
+        <translation>Não foi possível carregar o motor de voz %1, pelo que as chamadas não estão disponíveis. Reinstalar o cliente pode resolver o problema.</translation>
+    </message>
 </context>
 <context>
     <name>updater</name>

@@ -7522,6 +7522,10 @@ You may be offline or blocked by a firewall or content filter.</source>
         <source>to</source>
         <translation>至</translation>
     </message>
+    <message>
+        <source>The voice engine %1 could not be loaded, so calls are not available. Installing the client again may repair it.</source>
+        <translation>無法載入語音引擎 %1，因此無法使用通話功能。重新安裝用戶端可能會修復此問題。</translation>
+    </message>
 </context>
 <context>
     <name>updater</name>

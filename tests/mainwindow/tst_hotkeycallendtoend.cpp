@@ -33,7 +33,7 @@
 #include "service/caccountinfo.h"
 #include "silentseam.h"
 #include "telephony/presence.h"
-#include "telephony/sipx.h"
+#include "telephony/sip/sipx.h"
 #include "telephony/tqphone.h"
 #include "telephony/ui/dialogtransfer.h"
 #include "telephony/ui/incomingdialog.h"

@@ -22,8 +22,8 @@
 #include "sippeers.h"
 #include "sipscenarios.h"
 #include "telephony/krsoundiodevice.h"
-#include "telephony/sipx.h"
-#include "telephony/sipxenginegate.h"
+#include "telephony/sip/sipx.h"
+#include "telephony/sip/sipxenginegate.h"
 #include "tests/support/loadstretch.h"
 
 namespace {

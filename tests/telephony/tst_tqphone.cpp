@@ -3,13 +3,34 @@
 
 #include <QtTest/QtTest>
 
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryFile>
+#include <QtWidgets/QMessageBox>
+
 #include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
 #include "app/core/pref.h"
 #include "platform/krresult.h"
 #include "service/xps.h"
+#include "telephony/sipengine.h"
 #include "telephony/tqphone.h"
 #include "fakevoip.h"
 
+namespace {
+// Records the texts of the boxes the client shows.
+class RecordingSeam : public KrDialogSeam
+{
+public:
+    QStringList shown;
+    int exec(QMessageBox *box) override
+    {
+        shown << box->text();
+        return QMessageBox::Ok;
+    }
+    void show(QMessageBox *box) override { shown << box->text(); }
+};
+} // namespace
 
 class TestTqphone : public QObject
 {
@@ -38,6 +59,61 @@ private slots:
     {
         delete m_phone;
         QVERIFY(!tqphone::existing());
+    }
+
+    // This program neither links the SIP engine's library nor has it beside it: the controller
+    // finds no engine, runs without voice and tells the user once, however often it tries again.
+    void withoutTheEngineLibraryVoiceIsOffAndTheUserIsToldOnce()
+    {
+        RecordingSeam seam;
+        KrDialogSeam *previous = Kr::dialogSeam();
+        Kr::setDialogSeam(&seam);
+        tqphone::setEngineFactory(nullptr);
+        m_engine = nullptr;
+        const auto restore = qScopeGuard([this, previous] {
+            Kr::setDialogSeam(previous);
+            tqphone::setEngineFactory([this] { return m_engine = new FakeEngine; });
+        });
+        QCOMPARE(m_phone->resetVoipServer(true), int(KR_E_FAIL));
+        QCOMPARE(m_phone->resetVoipServer(false), int(KR_E_FAIL));
+        QVERIFY(!m_phone->engine());
+        QVERIFY(!m_phone->isInitialized());
+        QCOMPARE(m_phone->setSpeakerMute(true), int(KR_E_FAIL));
+        QVERIFY(m_phone->micDevices().isEmpty());
+        m_phone->setMicMute(false);
+        m_phone->dial(QStringLiteral("Alice"), QStringLiteral("5550100"), QString(), 1, false);
+        m_phone->hangUp(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(seam.shown.size(), 1);
+        QVERIFY2(seam.shown.first().startsWith(QLatin1String("E3010608: ")), qPrintable(seam.shown.first()));
+        QVERIFY2(seam.shown.first().contains(SipEngine::libraryPath()), qPrintable(seam.shown.first()));
+    }
+
+    void engineLibraryThatCannotBeUsedIsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "/nonexistent/libtelephony_sip.so" << "/nonexistent/libtelephony_sip.so";
+        QTest::newRow("relative path") << "libtelephony_sip.so" << "no absolute path";
+        QTest::newRow("not a library") << "" << "";
+        QTest::newRow("no entry point")
+            << QLibraryInfo::location(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt5Core.so.5")
+            << QString::fromLatin1(SipEngine::kEntryPoint);
+    }
+    void engineLibraryThatCannotBeUsedIsRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        QTemporaryFile text;
+        if (path.isEmpty()) {
+            QVERIFY(text.open());
+            text.write("not a library\n");
+            text.close();
+            path = reason = QFileInfo(text.fileName()).absoluteFilePath();
+        }
+        QString error;
+        QVERIFY(!SipEngine::load(path, &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
     }
 
     void formatsCallerNumbers_data()

@@ -14,7 +14,7 @@
 
 #include "../../support/plaintextshown.h"
 #include "service/xps.h"
-#include "telephony/sipx.h"
+#include "telephony/sip/sipx.h"
 #include "telephony/ui/incomingdialog.h"
 
 namespace {

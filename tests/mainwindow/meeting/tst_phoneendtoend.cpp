@@ -11,7 +11,7 @@
 #include "platform/krresult.h"
 #include "service/caccountinfo.h"
 #include "../silentseam.h"
-#include "telephony/sipx.h"
+#include "telephony/sip/sipx.h"
 #include "telephony/tqphone.h"
 #include "telephony/ui/iincomingcallhost.h"
 #include "telephony/ui/incomingdialog.h"

@@ -15,7 +15,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "service/caccountinfo.h"
-#include "telephony/sipx.h"
+#include "telephony/sip/sipx.h"
 #include "telephony/tqphone.h"
 #include "telephony/ui/dialogvoiptuner.h"
 #include "telephony/ui/ivoiptunerhost.h"

@@ -1,6 +1,6 @@
 // sipx: audio devices, mute, levels, latencies, codec choice and ring tones.
 
-#include "telephony/sipx.h"
+#include "telephony/sip/sipx.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QThread>

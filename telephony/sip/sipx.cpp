@@ -1,4 +1,4 @@
-#include "telephony/sipx.h"
+#include "telephony/sip/sipx.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

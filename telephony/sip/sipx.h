@@ -15,8 +15,8 @@
 #include <atomic>
 #include <memory>
 
-#include "telephony/sipxenginegate.h"
-#include "telephony/sipxevent.h"
+#include "telephony/sip/sipxenginegate.h"
+#include "telephony/sip/sipxevent.h"
 #include "telephony/voip.h"
 
 class QSocketNotifier;

@@ -1,4 +1,4 @@
-#include "telephony/sipxenginegate.h"
+#include "telephony/sip/sipxenginegate.h"
 
 #include <QtCore/QElapsedTimer>
 

@@ -1,6 +1,6 @@
 // sipx: calls, DTMF and the hand-over of the stack's call reports to the engine's event queue.
 
-#include "telephony/sipx.h"
+#include "telephony/sip/sipx.h"
 
 #include <QtCore/QCoreApplication>
 
