@@ -1,5 +1,7 @@
 #include "qmlui/data/krsessionlist.h"
 
+#include <algorithm>
+
 #include <QtCore/QSettings>
 
 #include "app/core/skin.h"
@@ -106,7 +108,9 @@ void KrSessionList::SlotSessionUpdated(const QString &name, const QString &acces
 void KrSessionList::SlotClearList()
 {
     m_requestOutstanding = false;
-    resetRows();
+    // An empty list stays as it is: no reset for the view to rebuild.
+    if (!m_rows.isEmpty())
+        resetRows();
 }
 
 void KrSessionList::SlotListLoaded() { emit listLoaded(); }
@@ -128,9 +132,8 @@ void KrSessionList::SlotGetSessions(bool bSuccess, const CPlannedSessionVector &
     }
     m_lastSessions = rSessions;
     m_requestOutstanding = false;
-    // One reset for the whole reply instead of one insertion per room.
-    beginResetModel();
-    m_rows.clear();
+    QVector<KrSessionItem> rows;
+    rows.reserve(rSessions.size());
     QSet<QString> codes;
     QString newRoom;
     KrServiceLink *service = sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
@@ -142,7 +145,7 @@ void KrSessionList::SlotGetSessions(bool bSuccess, const CPlannedSessionVector &
         const KrSessionItem item{s.n, s.p, s.curSeat, s.curRec, moderators, s.open, false, false, s.v};
         if (!codes.contains(item.accessCode)) {
             codes.insert(item.accessCode);
-            m_rows.append(item);
+            rows.append(item);
         }
         if (service && !service->createdMeetingName().isEmpty() && item.name == service->createdMeetingName()) {
             service->setCreatedMeetingName(QString());
@@ -152,7 +155,20 @@ void KrSessionList::SlotGetSessions(bool bSuccess, const CPlannedSessionVector &
                 .setValue(QStringLiteral("qml_last_session_on_startup"), 1);
         }
     }
-    endResetModel();
+    // A reply with the rooms the list shows already keeps its rows (and their join areas): a reset
+    // makes the room list's view destroy every row and make it again, a sign-in brings several
+    // equal replies within a second, and the view was seen to crash in its layout pass after such
+    // runs of resets. Otherwise one reset for the whole reply instead of one insertion per room.
+    const auto sameRoom = [](const KrSessionItem &a, const KrSessionItem &b) {
+        return a.name == b.name && a.accessCode == b.accessCode && a.seatCount == b.seatCount
+               && a.isRecording == b.isRecording && a.moderatorCount == b.moderatorCount && a.isOpen == b.isOpen
+               && a.hasVoip == b.hasVoip;
+    };
+    if (!std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(), m_rows.cend(), sameRoom)) {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+    }
     if (!newRoom.isEmpty())
         setCurrentRoomAccessCode(newRoom);
     emit listLoaded();

@@ -136,15 +136,31 @@ private slots:
                      .value(QStringLiteral("qml_last_session_on_startup"))
                      .toInt(),
                  1);
+        // The same rooms again: the rows stay (no reset for the view to rebuild, the join area
+        // shown stays shown), the list still reports itself loaded. A changed room resets it.
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.setIsVisible(3, true);
         model.updateSessionList();
         emit host.xps.SignalXpsGetSessions(true, reply);
         QCOMPARE(added.count(), 1);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(loaded.count(), 2);
+        QCOMPARE(model.index(3, 0).data(KrSessionList::IsVisibleRole).toBool(), true);
+        reply[3].curSeat += 1;
+        emit host.xps.SignalXpsGetSessions(true, reply);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(model.index(3, 0).data(KrSessionList::SeatCountRole).toInt(), reply[3].curSeat);
+        QCOMPARE(model.index(3, 0).data(KrSessionList::IsVisibleRole).toBool(), false);
 
         // A failed reply empties the list and allows a new request; no listLoaded.
         host.log.take();
         emit host.xps.SignalXpsGetSessions(false, {});
         QCOMPARE(model.rowCount(), 0);
-        QCOMPARE(loaded.count(), 2);
+        QCOMPARE(loaded.count(), 3);
+        QCOMPARE(resets.count(), 2);
+        // Emptied again, it stays as it is.
+        emit host.xps.SignalXpsGetSessions(false, {});
+        QCOMPARE(resets.count(), 2);
         host.xps.accountRecord.validated = false;
         model.updateSessionList();
         QCOMPARE(host.log.take(), QStringList());
