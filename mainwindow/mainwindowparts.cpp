@@ -300,6 +300,10 @@ KrResult<void> MainWindowParts::buildParts()
         if (m_login)
             m_login->showAutoLoginPage(true);
     };
+    hooks.finishScene = [this] {
+        if (m_scene)
+            m_scene->finishLoading();
+    };
     hooks.tearDownScene = [this] {
         if (m_clientHost)
             m_clientHost->setScene(nullptr);
@@ -409,6 +413,8 @@ bool MainWindowParts::setUpScene(tq4 &window)
     HubWiring::scene(*this);
     HubWiring::account(*this);
     setUpWhiteboard();
+    // What the login window does not need of the scene follows its first paint.
+    m_scene->setPartsDeferred(true);
     const bool loaded = m_scene->load();
     // The login window signs in through the scene's account facade and joins through its session
     // facade.

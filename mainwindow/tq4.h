@@ -83,6 +83,9 @@ struct Tq4StartHooks
     std::function<QWidget *()> loginWindow;
     std::function<void(bool available)> setAutoLoginAvailable;
     std::function<void()> showAutoLoginPage;
+    // Makes what the scene left for after the login window's first paint (its web browsers, the
+    // mini tool bar).
+    std::function<void()> finishScene;
     // Deletes the scene (its views first, which give the hosted widgets back).
     std::function<void()> tearDownScene;
     // A language change: the login window and the scene's bindings take their texts again.

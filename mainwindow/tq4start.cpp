@@ -344,6 +344,8 @@ void tq4::scheduleFirstShow(QWidget *firstWindow)
 
 void tq4::InitializeLater()
 {
+    if (m_hooks.finishScene)
+        m_hooks.finishScene();
     // Links and workbooks open in this client; Uninstall learns from the record what to remove.
     // The desktop's caches are rebuilt in processes of their own: that waits for the first window.
     KrWin::registerProtocol(QStringLiteral("corvaview"), QStringLiteral("CorvaView Dialer"), KrState::exePath());

@@ -27,9 +27,22 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
+#include <limits>
 #include <memory>
 
 namespace {
+
+// Qt's network-configuration manager, which every QNetworkAccessManager starts, lists the
+// machine's network interfaces every 10 s in a thread of its own and tells each manager what it
+// found: a wake-up of the whole program every few seconds while it idles. Nothing here reads the
+// online state it keeps, and requests go out whatever it says (a program started offline still
+// reaches its server once the network is up), so the listing is left to the one Qt makes at the
+// start; a poll interval in the environment stays the user's.
+void stopNetworkStatusPoll()
+{
+    if (!qEnvironmentVariableIsSet("QT_BEARER_POLL_TIMEOUT"))
+        qputenv("QT_BEARER_POLL_TIMEOUT", QByteArray::number(std::numeric_limits<int>::max()));
+}
 
 std::unique_ptr<tqApp> g_app;
 
@@ -112,6 +125,8 @@ void installLogProgressWindow()
 int main(int argc, char *argv[])
 {
     KrWin::useOneHeap();
+    // Before anything makes a network access manager.
+    stopNetworkStatusPoll();
     installStateHooks();
     installLogProgressWindow();
 

@@ -290,7 +290,9 @@ bool MainScene::load(const QUrl &source)
     context->setContextProperty(KrSceneNames::object(O::RecordDialog), m_host->recordDialog());
 
     connect(m_view.data(), &KrWidgetHost::statusChanged, this, &MainScene::onStatusChanged);
+    KR::KrWebView::setBrowsersDeferred(m_partsDeferred);
     m_view->setSource(source);
+    KR::KrWebView::setBrowsersDeferred(false);
     if (m_view->status() == QQuickWidget::Error) {
         // Written for whoever started the client, not to the log; the window carries on.
         for (const QQmlError &error : m_view->errors())
@@ -299,6 +301,8 @@ bool MainScene::load(const QUrl &source)
     }
 
     findSceneObjects();
+    if (m_partsDeferred && m_windowManager)
+        m_windowManager->setMiniToolBarDeferred(true);
     if (m_accountInfo)
         context->setContextProperty(KrSceneNames::object(O::AccountInfo), m_accountInfo.data());
 
@@ -325,6 +329,15 @@ void MainScene::findSceneObjects()
     // The feedback page shows plain addresses, not the room page's portal.
     if (auto *feedback = qobject_cast<KR::KrWebView *>(m_feedbackWebView.data()))
         feedback->detachFromPortal();
+}
+
+void MainScene::finishLoading()
+{
+    for (KrProxyItem *item : {m_webView.data(), m_feedbackWebView.data()})
+        if (auto *view = qobject_cast<KR::KrWebView *>(item))
+            view->createBrowser();
+    if (m_windowManager)
+        m_windowManager->createMiniToolBar();
 }
 
 void MainScene::onStatusChanged(QQuickWidget::Status status)

@@ -94,6 +94,11 @@ public:
     // Sets the context, loads source and finds the facades. False when the scene did not load
     // (its errors went to the standard error stream and the E9010002 box was shown).
     bool load(const QUrl &source = defaultSource());
+    // Deferred, the scene loads without the parts the login window does not need: its web views'
+    // browsers (the web engine's start) and the window manager's mini tool bar. Each is made when
+    // first needed, or at finishLoading(), which the window calls once the login window has painted.
+    void setPartsDeferred(bool deferred) { m_partsDeferred = deferred; }
+    void finishLoading();
 
     // The surface showing the scene (the window's central widget); null before load.
     KrWidgetHost *view() const;
@@ -175,6 +180,7 @@ private:
     QPointer<KR::KrSessionOptions> m_sessionOptions;
     QPointer<KrProxyItem> m_webView;
     QPointer<KrProxyItem> m_feedbackWebView;
+    bool m_partsDeferred = false;
 
     struct Owned
     {

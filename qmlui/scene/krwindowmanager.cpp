@@ -474,6 +474,23 @@ void KrWindowManager::restoreUndockPanelsDefaults()
 
 void KrWindowManager::SlotQmlFinishedLoaded()
 {
+    if (m_miniToolBarDeferred && !m_miniToolBar) {
+        m_miniToolBarPending = true;
+        return;
+    }
+    createMiniToolBar();
+}
+
+void KrWindowManager::createPendingMiniToolBar()
+{
+    if (m_miniToolBarPending)
+        createMiniToolBar();
+}
+
+void KrWindowManager::createMiniToolBar()
+{
+    m_miniToolBarPending = false;
+    m_miniToolBarDeferred = false;
     if (m_miniToolBar)
         return;
     m_miniToolBar = new KrDeclarativeView;
@@ -507,6 +524,7 @@ void KrWindowManager::SlotQmlFinishedLoaded()
 
 void KrWindowManager::switchToMiniToolbarMode()
 {
+    createPendingMiniToolBar();
     m_miniMode = true;
     showAll();
     emit windowModeChanged();
@@ -571,6 +589,8 @@ void KrWindowManager::dockPanelsOnMiniToolBar()
 
 void KrWindowManager::showAll()
 {
+    if (m_miniMode)
+        createPendingMiniToolBar();
     KR::IKrSceneHost *main = KR::sceneHost();
     KR::IKrSceneAccountHost *account = KR::sceneAccountHost();
     if (KR::IKrSceneAudioHost *audio = KR::sceneAudioHost(); audio && audio->isAudioTunerVisible())

@@ -63,6 +63,10 @@ public:
 
     KrDeclarativeView *panelWindow(Panel panel) const;
     KrDeclarativeView *miniToolBarWindow() const { return m_miniToolBar; }
+    // Deferred, the mini tool bar is not made when the scene announces it has loaded but by
+    // createMiniToolBar(), or when mini tool bar mode first needs it.
+    void setMiniToolBarDeferred(bool deferred) { m_miniToolBarDeferred = deferred; }
+    void createMiniToolBar();
 
     // The annotation tool bar was shown or hidden (panels stay on top while it shows).
     void setAnnotationToolBarVisible(bool visible);
@@ -225,6 +229,7 @@ public slots:
 
 private slots:
     void SlotQmlFinishedLoaded();
+    void createPendingMiniToolBar();
     void SlotMiniToolBarClosed();
     void SlotTq4Deactivated();
 
@@ -280,6 +285,9 @@ private:
     QPointer<QMenu> m_microphonesMenu;
     QPointer<QMenu> m_speakersMenu;
     QPointer<KrDeclarativeView> m_miniToolBar;
+    bool m_miniToolBarDeferred = false;
+    // The scene has loaded but the deferred mini tool bar is not made yet.
+    bool m_miniToolBarPending = false;
     QPointer<QWidget> m_feedback; // a child of the main window, as the panel windows
     QVBoxLayout *m_feedbackLayout = nullptr;
     class FeedbackHolder;

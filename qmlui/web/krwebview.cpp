@@ -41,6 +41,13 @@ KrWebView::PortalSource &portalSource()
     return s;
 }
 
+// Whether views made from now on wait for their browser (see setBrowsersDeferred).
+bool &browsersDeferred()
+{
+    static bool deferred = false;
+    return deferred;
+}
+
 bool isAudioTunerOpen()
 {
     IKrSceneAudioHost *host = sceneAudioHost();
@@ -51,6 +58,26 @@ bool isAudioTunerOpen()
 
 KrWebView::KrWebView(QQuickItem *parent) : KrProxyItem(parent)
 {
+    m_bridge.reset(new WebViewBridgeObject);
+    m_resubmitTimer.setSingleShot(true);
+    connect(&m_resubmitTimer, &QTimer::timeout, this, &KrWebView::SlotTimerWeb);
+    m_bridge->setTimer(&m_resubmitTimer);
+
+    m_portalConnections << connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrWebView::SlotClearUrl)
+                        << connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrWebView::SlotClearUrl);
+    if (!browsersDeferred())
+        createBrowser();
+}
+
+void KrWebView::setBrowsersDeferred(bool deferred) { browsersDeferred() = deferred; }
+
+bool KrWebView::hasBrowser() const { return m_view != nullptr; }
+
+void KrWebView::createBrowser()
+{
+    if (m_view)
+        return;
+    // The first browser of the process starts the web engine, the costliest part of the scene.
     m_view.reset(new QWebView);
     m_view->setWindowFlag(Qt::BypassGraphicsProxyWidget);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
@@ -65,24 +92,28 @@ KrWebView::KrWebView(QQuickItem *parent) : KrProxyItem(parent)
         storageSet = true;
     }
 
-    m_bridge.reset(new WebViewBridgeObject);
-    m_resubmitTimer.setSingleShot(true);
-    connect(&m_resubmitTimer, &QTimer::timeout, this, &KrWebView::SlotTimerWeb);
-    m_bridge->setTimer(&m_resubmitTimer);
-
     rebuildPage(false);
 
-    m_portalConnections << connect(m_view.get(), &QWebView::loadFinished, this, &KrWebView::SlotLoadFinished)
-                        << connect(m_view.get(), &QWebView::urlChanged, this, &KrWebView::SlotUrlChanged)
-                        << connect(m_view.get(), &QWebView::loadProgress, this, &KrWebView::SlotPageLoadProgress)
-                        << connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrWebView::SlotClearUrl)
-                        << connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrWebView::SlotClearUrl);
+    // A view detached from the portal before its browser came follows none of the portal's pages.
+    if (!m_detached)
+        m_portalConnections << connect(m_view.get(), &QWebView::loadFinished, this, &KrWebView::SlotLoadFinished)
+                            << connect(m_view.get(), &QWebView::urlChanged, this, &KrWebView::SlotUrlChanged)
+                            << connect(m_view.get(), &QWebView::loadProgress, this, &KrWebView::SlotPageLoadProgress);
 
     m_progress = new QProgressBar(m_view.get());
     m_progress->setFixedWidth(150);
     m_progress->setTextVisible(false);
     m_progress->hide();
     m_view->installEventFilter(this);
+    // Shown over the item from here on, as if it had been there when the item was completed.
+    if (m_completed)
+        KrWidgetRegistry::instance()->registerWidget(widgetName(), m_view.get());
+}
+
+QWebView *KrWebView::browser()
+{
+    createBrowser();
+    return m_view.get();
 }
 
 KrWebView::~KrWebView()
@@ -110,7 +141,9 @@ QString KrWebView::widgetName() const
 
 void KrWebView::componentComplete()
 {
-    KrWidgetRegistry::instance()->registerWidget(widgetName(), m_view.get());
+    m_completed = true;
+    if (m_view)
+        KrWidgetRegistry::instance()->registerWidget(widgetName(), m_view.get());
     KrProxyItem::componentComplete();
     if (!m_detached) {
         if (KrSessionOptions *options = KrScene::instance()->sessionOptions())
@@ -125,7 +158,7 @@ bool KrWebView::eventFilter(QObject *watched, QEvent *event)
     return KrProxyItem::eventFilter(watched, event);
 }
 
-QWebView *KrWebView::webView() const { return m_view.get(); }
+QWebView *KrWebView::webView() const { return const_cast<KrWebView *>(this)->browser(); }
 
 KrNetworkManager *KrWebView::networkManager() const { return m_network; }
 
@@ -147,6 +180,12 @@ bool KrWebView::isOffline() const { return m_network && m_network->isOffline(); 
 
 void KrWebView::rebuildPage(bool newNetwork)
 {
+    if (!m_view) {
+        // Making the browser builds its first page and manager.
+        createBrowser();
+        if (!newNetwork)
+            return;
+    }
     m_freshPage = true;
     auto *page = new KrWebPage(m_view.get());
     // Settings belong to the page: each new page gets them.
@@ -198,9 +237,10 @@ void KrWebView::setUrl(const QString &url)
     if (copy.contains(QLatin1String("undefined")))
         return;
     Xps::log(QStringLiteral("WebView setURL"));
+    QWebView *view = browser();
     if (m_progress)
         m_progress->show();
-    m_view->load(QUrl(copy));
+    view->load(QUrl(copy));
     m_resubmitTimer.start(m_resubmitInterval);
     rememberOfflineUrl(copy);
 }
@@ -208,7 +248,7 @@ void KrWebView::setUrl(const QString &url)
 void KrWebView::setBasicUrl(const QString &url)
 {
     Xps::log(QStringLiteral("WebView setting basic URL: ") + url);
-    m_view->load(QUrl(url));
+    browser()->load(QUrl(url));
     detachFromPortal();
 }
 
@@ -225,6 +265,7 @@ void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
     if (isAudioTunerOpen())
         return;
     const QString portal = portalUrl();
+    createBrowser();
     if (afterValidate && !m_freshPage)
         rebuildPage(false);
     const CAccountInfo account = KrWebCredentials::account();
@@ -288,7 +329,7 @@ void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
 
 void KrWebView::submitLoginForm(const QString &user, const QString &password)
 {
-    QWebFrame *frame = m_view->page()->mainFrame();
+    QWebFrame *frame = browser()->page()->mainFrame();
     // The account's password goes only into the service's own page.
     if (!KrWebTrust::isServicePage(frame->url())) {
         KrLog::log(QStringLiteral("WebView: login form not filled on a page outside the service"), 2);
@@ -311,6 +352,7 @@ void KrWebView::blankUrl()
 
 void KrWebView::callJS(const QString &script)
 {
+    // Without a browser there is no page whose script could answer.
     if (!m_view)
         return;
     m_view->page()->mainFrame()->documentElement().evaluateJavaScript(script);
@@ -338,6 +380,7 @@ void KrWebView::tellPageOnlineState()
 
 void KrWebView::SlotOfflineMode()
 {
+    createBrowser();
     if (isOffline() || !m_network)
         return;
     m_network->setCacheMode(QNetworkRequest::AlwaysCache);
@@ -364,7 +407,7 @@ void KrWebView::setWbUrl()
     url.setHost(webHost);
     url.setPath(QStringLiteral("/wb/"));
     url.setFragment(QStringLiteral("/"));
-    m_view->load(url);
+    browser()->load(url);
 }
 
 void KrWebView::SlotLoadFinished(bool ok)
@@ -414,7 +457,7 @@ void KrWebView::SlotClearUrl()
     Xps::log(QStringLiteral("WebView ClearURL."));
     m_pendingUrl.clear();
     m_currentAccessCode.clear();
-    if (!isOffline())
+    if (!isOffline() && m_view)
         m_view->setHtml(QString());
 }
 
@@ -459,7 +502,8 @@ void KrWebView::SlotClearWebCache()
     }
     KrLog::log(QStringLiteral("Cleared network disk cache."), 3);
     KrLog::log(QStringLiteral("Reloading web page..."), 3);
-    m_view->reload();
+    if (m_view)
+        m_view->reload();
 }
 
 void KrWebView::SlotUrlChanged(const QUrl &url) { rememberOfflineUrl(url.toString()); }

@@ -51,6 +51,12 @@ public:
     QString currentAccessCode() const { return m_currentAccessCode; }
     void setCurrentAccessCode(const QString &code) { m_currentAccessCode = code; }
 
+    // Views made while deferred (the main scene's, until the login window has painted) make their
+    // browser when it is first needed or when createBrowser() is called; the others at once.
+    static void setBrowsersDeferred(bool deferred);
+    void createBrowser();
+    bool hasBrowser() const;
+
     void setUrl(const QString &url);
     void setBasicUrl(const QString &url);
     void detachFromPortal();
@@ -98,6 +104,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWebView *browser();
     void rememberOfflineUrl(const QString &url);
     void tellPageOnlineState();
 
@@ -118,6 +125,7 @@ private:
     QPointer<KrNetworkManager> m_network;
     QPointer<QProgressBar> m_progress;
     bool m_detached = false;
+    bool m_completed = false;
     QList<QMetaObject::Connection> m_portalConnections;
 };
 

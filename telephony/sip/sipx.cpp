@@ -729,9 +729,10 @@ void sipx::updateIteratePeriod()
     }
     // With no call the core has little to do: refreshing a registration on its timer, answering a
     // request that comes in. With its socket watched, a request turns the core at once and the
-    // timers only need the quiet pace. Without the watch, a registered engine still turns often
-    // enough to answer an incoming call before its caller repeats the INVITE; one that cannot be
-    // called barely wakes.
+    // timers only need the quiet pace, or hardly any turn when nothing is registered (a call or a
+    // registration asked for sets the pace again at once). Without the watch, a registered engine
+    // still turns often enough to answer an incoming call before its caller repeats the INVITE;
+    // one that cannot be called barely wakes.
     int period = kIdlePeriodMs;
     bool watch = false;
     if (busy) {
@@ -744,7 +745,7 @@ void sipx::updateIteratePeriod()
         const bool registrarWatched =
             std::any_of(m_sipWatches.cbegin(), m_sipWatches.cend(), [](const SipWatch &w) { return w.toRegistrar; });
         if (watch && (!(m_registered && m_useTcp) || registrarWatched))
-            period = kQuietPeriodMs;
+            period = m_registered ? kQuietPeriodMs : kDormantPeriodMs;
         else if (m_registered)
             period = kReachablePeriodMs;
     }

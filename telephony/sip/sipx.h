@@ -100,9 +100,11 @@ public:
     // call: the user part of its last "sip:" address, the whole text when it has none.
     static QString callerOf(const QString &remoteAddress);
     // How long the core is left between two turns, in ms: kSetUpPeriodMs while a call or a
-    // registration is negotiated, kCallPeriodMs during a call. With neither, kQuietPeriodMs while
-    // whatever can reach the stack arrives on sockets watched here (a request turns the core at
-    // once); otherwise (no socket found) kReachablePeriodMs while registered and kIdlePeriodMs
+    // registration is negotiated, kCallPeriodMs during a call. With neither, while whatever can
+    // reach the stack arrives on sockets watched here (a request turns the core at once):
+    // kQuietPeriodMs when asked to register (the registration's refreshes and keep-alives run on
+    // the core's timers) and kDormantPeriodMs when not (no timer of the core has work that cannot
+    // wait); otherwise (no socket found) kReachablePeriodMs while registered and kIdlePeriodMs
     // when not.
     int iteratePeriod() const { return m_iterateTimer.interval(); }
     static constexpr int kSetUpPeriodMs = 10;
@@ -110,6 +112,7 @@ public:
     static constexpr int kReachablePeriodMs = 200;
     static constexpr int kIdlePeriodMs = 1000;
     static constexpr int kQuietPeriodMs = 5000;
+    static constexpr int kDormantPeriodMs = 30000;
     // Whether what arrives on the stack's SIP sockets turns the core at once.
     bool isWatchingSipSockets() const;
     // The local SIP port the stack took (0 before start-up).

@@ -237,15 +237,15 @@ private slots:
 
     void turnsTheStackAsOftenAsItsWorkNeeds_data() { transportRows(); }
 
-    // The stack is turned only as often as its work needs: rarely with nothing to do (registered or
-    // not: what comes in on its sockets turns it at once), fast while a registration is negotiated
-    // or a signing-out finishes.
+    // The stack is turned only as often as its work needs: rarely with nothing to do (what comes
+    // in on its sockets turns it at once), hardly at all while nothing is registered, fast while a
+    // registration is negotiated or a signing-out finishes.
     void turnsTheStackAsOftenAsItsWorkNeeds()
     {
         QFETCH(bool, tcp);
         if (tcp)
             startEngine(true);
-        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kQuietPeriodMs, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kDormantPeriodMs, 5000);
         QVERIFY(m_engine->isWatchingSipSockets());
         QCOMPARE(m_engine->setRegistration(true), 0);
         QCOMPARE(m_engine->iteratePeriod(), sipx::kSetUpPeriodMs);
@@ -255,20 +255,20 @@ private slots:
         QVERIFY(m_engine->isWatchingSipSockets());
         QCOMPARE(m_engine->setRegistration(false), 0);
         QCOMPARE(m_engine->iteratePeriod(), sipx::kSetUpPeriodMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kQuietPeriodMs, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kDormantPeriodMs, 10000);
     }
 
-    void aRequestIsAnsweredAtOnceAtTheQuietPace_data() { transportRows(); }
+    void aRequestIsAnsweredAtOnceAtTheSlowestPace_data() { transportRows(); }
 
-    // At the quiet pace a request is still answered at once (over TCP on a connection accepted
-    // meanwhile): each of a few requests sent at random moments gets its answer long before the
-    // next timed turn could have given it.
-    void aRequestIsAnsweredAtOnceAtTheQuietPace()
+    // At the slowest pace (nothing registered) a request is still answered at once (over TCP on a
+    // connection accepted meanwhile): each of a few requests sent at random moments gets its answer
+    // long before the next timed turn could have given it.
+    void aRequestIsAnsweredAtOnceAtTheSlowestPace()
     {
         QFETCH(bool, tcp);
         if (tcp)
             startEngine(true);
-        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kQuietPeriodMs, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kDormantPeriodMs, 5000);
         QVERIFY(m_engine->isWatchingSipSockets());
         const quint16 enginePort = quint16(m_engine->sipPort());
         QUdpSocket udp;
@@ -313,7 +313,7 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(stream.bytesAvailable() >= body, 5000);
                 stream.read(body);
             }
-            QCOMPARE(m_engine->iteratePeriod(), sipx::kQuietPeriodMs);
+            QCOMPARE(m_engine->iteratePeriod(), sipx::kDormantPeriodMs);
         }
     }
 

@@ -184,6 +184,41 @@ private slots:
         QVERIFY(m_main->log.calls.contains(QStringLiteral("hideLogin")));
     }
 
+    // Deferred, the bar is not made when the scene has loaded; mini tool bar mode makes it when it
+    // first needs it, and an explicit request makes it once.
+    void deferredMiniToolBarComesWhenNeeded()
+    {
+        QObject mainScene;
+        m_main->sceneRoot = &mainScene;
+        for (const bool byMode : {true, false}) {
+            KrWindowManager wm;
+            m_main->widget.show();
+            wm.setMiniToolBarDeferred(true);
+            emit KrScene::instance()->SignalQmlViewFinishedLoaded();
+            QVERIFY(!wm.miniToolBarWindow());
+            if (byMode) {
+                wm.switchToMiniToolbarMode();
+                KrDeclarativeView *mini = wm.miniToolBarWindow();
+                QVERIFY(mini);
+                QCOMPARE(mini->status(), QQuickWidget::Ready);
+                QVERIFY(mini->isVisible());
+                QCOMPARE(mini->size(), mini->view()->initialSize());
+                wm.switchToNormalWindowMode();
+                QVERIFY(!mini->isVisible());
+            } else {
+                wm.createMiniToolBar();
+                KrDeclarativeView *mini = wm.miniToolBarWindow();
+                QVERIFY(mini);
+                QVERIFY(!mini->isVisible());
+                wm.createMiniToolBar();
+                QCOMPARE(wm.miniToolBarWindow(), mini);
+                // A later announcement keeps the bar it has.
+                emit KrScene::instance()->SignalQmlViewFinishedLoaded();
+                QCOMPARE(wm.miniToolBarWindow(), mini);
+            }
+        }
+    }
+
     void showAllWhileTheTunerIsOpenChangesNothing()
     {
         KrWindowManager wm;

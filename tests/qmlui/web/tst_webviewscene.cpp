@@ -12,6 +12,24 @@
 
 using KR::KrWebView;
 
+namespace {
+
+// A scene of two web views under the room page's object names; its address, or an empty one.
+QString writeTwoViewScene(const QTemporaryDir &dir)
+{
+    QFile qml(dir.filePath(QStringLiteral("scene.qml")));
+    if (!qml.open(QIODevice::WriteOnly))
+        return QString();
+    qml.write("import QtQuick 2.15\nimport KrProxyWidgets 1.0\n"
+              "Rectangle { width: 800; height: 600\n"
+              "  KrWebView { objectName: \"webView\"; x: 10; y: 20; width: 300; height: 200 }\n"
+              "  KrWebView { objectName: \"feedbackWebView\"; x: 400; y: 20; width: 200; height: 300 }\n"
+              "}\n");
+    return QUrl::fromLocalFile(qml.fileName()).toString();
+}
+
+} // namespace
+
 class TestWebViewScene : public QObject
 {
     Q_OBJECT
@@ -26,16 +44,10 @@ private slots:
     void eachViewShowsItsBrowserOverItsItem()
     {
         QTemporaryDir dir;
-        QFile qml(dir.filePath(QStringLiteral("scene.qml")));
-        QVERIFY(qml.open(QIODevice::WriteOnly));
-        qml.write("import QtQuick 2.15\nimport KrProxyWidgets 1.0\n"
-                  "Rectangle { width: 800; height: 600\n"
-                  "  KrWebView { objectName: \"webView\"; x: 10; y: 20; width: 300; height: 200 }\n"
-                  "  KrWebView { objectName: \"feedbackWebView\"; x: 400; y: 20; width: 200; height: 300 }\n"
-                  "}\n");
-        qml.close();
+        const QString scene = writeTwoViewScene(dir);
+        QVERIFY(!scene.isEmpty());
         auto host = std::make_unique<KrWidgetHost>();
-        QVERIFY(loadScene(host.get(), QUrl::fromLocalFile(qml.fileName()).toString()));
+        QVERIFY(loadScene(host.get(), scene));
         waitFrame(host.get());
         auto *room = sceneItem<KrWebView>(host.get(), "webView");
         auto *feedback = sceneItem<KrWebView>(host.get(), "feedbackWebView");
@@ -50,6 +62,54 @@ private slots:
         QCOMPARE(room->webView()->title(), QStringLiteral("room"));
         host.reset();
         QVERIFY(!KrWidgetRegistry::instance()->widget(QStringLiteral("webView")));
+    }
+
+    // A scene loaded with deferred browsers shows none until one is made, by createBrowser() or by
+    // the first use that needs one; the browser then shows over its item as if made at load. Views
+    // made after the deferred load have theirs at once.
+    void deferredBrowsersComeOnCreationOrFirstUse()
+    {
+        QTemporaryDir dir;
+        const QString scene = writeTwoViewScene(dir);
+        QVERIFY(!scene.isEmpty());
+        auto host = std::make_unique<KrWidgetHost>();
+        KrWebView::setBrowsersDeferred(true);
+        const bool loaded = loadScene(host.get(), scene);
+        KrWebView::setBrowsersDeferred(false);
+        QVERIFY(loaded);
+        waitFrame(host.get());
+        auto *room = sceneItem<KrWebView>(host.get(), "webView");
+        auto *feedback = sceneItem<KrWebView>(host.get(), "feedbackWebView");
+        QVERIFY(room && feedback);
+        QVERIFY(!room->hasBrowser() && !feedback->hasBrowser());
+        QVERIFY(!KrWidgetRegistry::instance()->widget(QStringLiteral("webView")));
+        // Script for a page not there yet makes no browser; the offline question needs none.
+        room->callJS(QStringLiteral("1"));
+        QVERIFY(!room->isOffline());
+        QVERIFY(!room->hasBrowser());
+
+        room->createBrowser();
+        QVERIFY(room->hasBrowser());
+        QWebView *browser = qobject_cast<QWebView *>(KrWidgetRegistry::instance()->widget(QStringLiteral("webView")));
+        QVERIFY(browser);
+        QCOMPARE(room->webView(), browser);
+        QTRY_VERIFY(browser->isVisible());
+        QTRY_COMPARE(browser->geometry(), QRect(10, 20, 300, 200));
+        room->createBrowser();
+        QCOMPARE(room->webView(), browser);
+
+        // First use: a plain address loads in a browser made for it.
+        feedback->detachFromPortal();
+        feedback->setBasicUrl(QStringLiteral("about:blank"));
+        QVERIFY(feedback->hasBrowser());
+        QCOMPARE(KrWidgetRegistry::instance()->widget(QStringLiteral("feedbackWebView")), feedback->webView());
+        QTRY_COMPARE(feedback->webView()->geometry(), QRect(400, 20, 200, 300));
+
+        KrWebView later;
+        QVERIFY(later.hasBrowser());
+        host.reset();
+        QVERIFY(!KrWidgetRegistry::instance()->widget(QStringLiteral("webView")));
+        QVERIFY(!KrWidgetRegistry::instance()->widget(QStringLiteral("feedbackWebView")));
     }
 };
 
