@@ -1,11 +1,12 @@
 #include "telephony/sipengine.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLibrary>
 
 #include <dlfcn.h>
 
+#include "corvaview/base/cdllmodule.h"
 #include "telephony/voip.h"
 
 namespace SipEngine {
@@ -16,24 +17,41 @@ QString libraryPath()
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QLatin1String(kLibraryFile);
 }
 
+namespace {
+class EngineLibrary : public KR::CDLLModule
+{
+public:
+    CreateFunction entry = nullptr;
+    QString error;
+
+    bool Load(const QString &path) override
+    {
+        // Every symbol is bound now: a library built for another program fails here, not in a
+        // call. It is never unloaded, even when this object goes: the stack keeps threads and exit
+        // handlers of its own.
+        entry = nullptr;
+        if (!LoadModule(path, QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint)) {
+            error = errorString().isEmpty() ? path : errorString();
+            return false;
+        }
+        entry = reinterpret_cast<CreateFunction>(Resolve(kEntryPoint));
+        if (!entry)
+            error = QStringLiteral("%1 has no entry point %2").arg(path, QLatin1String(kEntryPoint));
+        return entry;
+    }
+};
+} // namespace
+
 CreateFunction load(const QString &path, QString *error)
 {
     if (path.isEmpty() || !QDir::isAbsolutePath(path)) {
         *error = QStringLiteral("no absolute path for %1").arg(QLatin1String(kLibraryFile));
         return nullptr;
     }
-    // Every symbol is bound now: a library built for another program fails here, not in a call.
-    // It is never unloaded: the stack keeps threads and exit handlers of its own.
-    void *handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char *reason = dlerror();
-        *error = reason ? QString::fromLocal8Bit(reason) : path;
-        return nullptr;
-    }
-    auto entry = reinterpret_cast<CreateFunction>(dlsym(handle, kEntryPoint));
-    if (!entry)
-        *error = QStringLiteral("%1 has no entry point %2").arg(path, QLatin1String(kEntryPoint));
-    return entry;
+    EngineLibrary library;
+    if (!library.Load(path))
+        *error = library.error;
+    return library.entry;
 }
 
 voip *create(QString *error)

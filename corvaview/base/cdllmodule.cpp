@@ -24,14 +24,18 @@ bool CDLLModule::isLoaded() const
     return m_module != nullptr;
 }
 
-bool CDLLModule::LoadModule(const QString &libraryName)
+bool CDLLModule::LoadModule(const QString &libraryName, int loadHints)
 {
     Unload();
+    m_error.clear();
     if (libraryName.isEmpty())
         return false;
     auto module = std::make_unique<QLibrary>(libraryName);
-    if (!module->load())
+    module->setLoadHints(QLibrary::LoadHints(loadHints));
+    if (!module->load()) {
+        m_error = module->errorString();
         return false;
+    }
     m_module = std::move(module);
     return true;
 }

@@ -19,18 +19,21 @@ public:
     // True when a library was held and is now released.
     virtual bool Unload();
     bool isLoaded() const;
+    // Why the last load failed (the system's words), empty after a load that succeeded.
+    QString errorString() const { return m_error; }
 
     CDLLModule(const CDLLModule &) = delete;
     CDLLModule &operator=(const CDLLModule &) = delete;
 
 protected:
-    // Unload, then load; false (and no library held) on failure.
-    bool LoadModule(const QString &libraryName);
+    // Unload, then load with QLibrary's load hints; false (and no library held) on failure.
+    bool LoadModule(const QString &libraryName, int loadHints = 0);
     // The address of an entry point of the held library, or null.
     void *Resolve(const char *symbol) const;
 
 private:
     std::unique_ptr<QLibrary> m_module;
+    QString m_error;
 };
 
 } // namespace KR
