@@ -66,6 +66,45 @@ long syncedResult(QString *warning)
     return KR_E_FAIL;
 }
 
+// Whether the store holds the value under the key already, after reading what others wrote (the
+// scene's own store object shares the file). Such a write is left out: every sync with a change
+// rewrites the whole file and flushes it to disk, and each start sets or writes back a dozen keys
+// to the values they hold. A store that cannot be read or written answers no, so the write goes
+// ahead and its failure is reported as before. Called with the store lock held.
+bool holdsAlready(const QString &key, const QVariant &value)
+{
+    g_store->sync();
+    if (g_store->status() != QSettings::NoError || !g_store->contains(key))
+        return false;
+    const QVariant stored = g_store->value(key);
+    if (stored.userType() == value.userType())
+        return stored == value;
+    // A file keeps numbers and booleans as text, and reads them back as text.
+    switch (value.userType()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return stored.userType() == QMetaType::QString && stored.toString() == value.toString();
+    default:
+        return false;
+    }
+}
+
+// Whether nothing is stored under the key, nor below it when it names a group. Called with the
+// store lock held.
+bool holdsNothing(const QString &key)
+{
+    g_store->sync();
+    if (g_store->status() != QSettings::NoError || g_store->contains(key))
+        return false;
+    g_store->beginGroup(key);
+    const bool empty = g_store->allKeys().isEmpty();
+    g_store->endGroup();
+    return empty;
+}
+
 // A settings file is a few kilobytes; one far larger took seconds to read at every start.
 constexpr qint64 kMaxSettingsBytes = 2 * 1024 * 1024;
 
@@ -195,7 +234,7 @@ QVariant Kr::settingValue(const QString &key, const QVariant &def, bool writeBac
         return def;
     const QString k = key.trimmed();
     const QVariant v = g_store->value(k, def);
-    if (writeBack && v == def) {
+    if (writeBack && v == def && !holdsAlready(k, v)) {
         g_store->setValue(k, v);
         g_store->sync();
     }
@@ -223,7 +262,10 @@ long Kr::setSetting(const QString &key, const QVariant &value)
     QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return KR_E_FAIL;
-    g_store->setValue(key.trimmed(), value);
+    const QString k = key.trimmed();
+    if (holdsAlready(k, value))
+        return KR_S_OK;
+    g_store->setValue(k, value);
     const long hr = syncedResult(&warning);
     lock.unlock();
     return logged(hr, warning);
@@ -245,7 +287,10 @@ long Kr::removeSetting(const QString &key)
     QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return KR_E_FAIL;
-    g_store->remove(key.trimmed());
+    const QString k = key.trimmed();
+    if (holdsNothing(k))
+        return KR_S_OK;
+    g_store->remove(k);
     const long hr = syncedResult(&warning);
     lock.unlock();
     return logged(hr, warning);

@@ -5,6 +5,8 @@
 #include "app/core/krsecretstore.h"
 #include "app/core/logwindow.h"
 
+#include <sys/stat.h>
+
 // A secret service in memory; "running" decides whether it answers.
 class FakeSecretStore : public KrSecretStore
 {
@@ -169,6 +171,39 @@ private slots:
         QVERIFY(!Kr::settingsStore()->contains(QStringLiteral("a")));
         QCOMPARE(Kr::settingString(QStringLiteral("a"), QStringLiteral(" d "), true), QStringLiteral("d"));
         QVERIFY(Kr::settingsStore()->contains(QStringLiteral("a")));
+    }
+
+    // A write of what the store holds leaves the file alone (each rewrite is flushed to disk, and a
+    // start repeats a dozen of them); a value another writer changed in between is still written.
+    void unchangedValuesAreNotWrittenAgain()
+    {
+        QSettings *store = Kr::settingsStore();
+        const QString path = store->fileName();
+        QCOMPARE(Kr::setSetting(QStringLiteral("n"), 5), KR_S_OK);
+        QCOMPARE(Kr::setSetting(QStringLiteral("flag"), true), KR_S_OK);
+        QCOMPARE(Kr::setSetting(QStringLiteral("group/inner"), QStringLiteral("x")), KR_S_OK);
+        const auto inode = [&path] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        const ino_t written = inode();
+        QVERIFY(written != 0);
+        // Read back from the file as another run would: numbers and booleans come back as text.
+        QCOMPARE(Kr::openSettings(QStringLiteral("CorvaView")), KR_S_OK);
+        QCOMPARE(Kr::setSetting(QStringLiteral(" n "), 5), KR_S_OK);
+        QCOMPARE(Kr::setSetting(QStringLiteral("flag"), true), KR_S_OK);
+        QCOMPARE(Kr::settingInt(QStringLiteral("n"), 5, true), 5);
+        QCOMPARE(Kr::removeSetting(QStringLiteral("absent")), KR_S_OK);
+        QCOMPARE(inode(), written);
+
+        QSettings other(path, QSettings::IniFormat);
+        other.setValue(QStringLiteral("n"), 6);
+        other.sync();
+        QCOMPARE(Kr::setSetting(QStringLiteral("n"), 5), KR_S_OK);
+        QCOMPARE(Kr::removeSetting(QStringLiteral("group")), KR_S_OK);
+        other.sync();
+        QCOMPARE(other.value(QStringLiteral("n")).toInt(), 5);
+        QVERIFY(!other.contains(QStringLiteral("group/inner")));
     }
 
     void blankTextRemovesButBlankSecretIsStoredEmpty()
