@@ -11,6 +11,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 
 namespace {
 
@@ -142,9 +143,25 @@ void checkSettingsFile(const QString &path)
         KrStorageNotices::report(KrStorageNotices::SettingsReset, path, aside);
         return;
     }
-    g_substitutePath = QDir::tempPath() + QStringLiteral("/tq5-settings-%1.conf").arg(QCoreApplication::applicationPid());
-    QFile::remove(g_substitutePath);
+    // In a folder made for this run (private, with a name nobody can foresee or plant), never
+    // straight in the shared temporary folder: the store's folder is made the user's alone, which
+    // would have shut every other user and service out of that folder.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tq5-settings-XXXXXX"));
+    if (folder.isValid()) {
+        folder.setAutoRemove(false);
+        g_substitutePath = folder.filePath(QStringLiteral("CorvaView.conf"));
+    }
     KrStorageNotices::report(KrStorageNotices::SettingsUnreadable, path);
+}
+
+// The store kept elsewhere served this run only.
+void removeSubstitute()
+{
+    if (g_substitutePath.isEmpty())
+        return;
+    QFile::remove(g_substitutePath);
+    QDir().rmdir(QFileInfo(g_substitutePath).absolutePath());
+    g_substitutePath.clear();
 }
 
 long logged(long result, const QString &warning)
@@ -165,9 +182,7 @@ long Kr::openSettings(const QString &applicationName)
         delete g_store;
         g_store = nullptr;
     }
-    if (!g_substitutePath.isEmpty())
-        QFile::remove(g_substitutePath);
-    g_substitutePath.clear();
+    removeSubstitute();
     checkSettingsFile(settingsFilePath(g_format, g_applicationName));
     if (!g_substitutePath.isEmpty())
         g_store = new QSettings(g_substitutePath, QSettings::IniFormat);
@@ -203,10 +218,7 @@ int Kr::closeSettings()
         return 1;
     delete g_store;
     g_store = nullptr;
-    // A store kept elsewhere served this run only.
-    if (!g_substitutePath.isEmpty())
-        QFile::remove(g_substitutePath);
-    g_substitutePath.clear();
+    removeSubstitute();
     return 0;
 }
 

@@ -192,6 +192,7 @@ private slots:
 
         if (edge == QLatin1String("large") || edge == QLatin1String("random") || edge == QLatin1String("unreadable")
             || edge == QLatin1String("stuck")) {
+            const QFile::Permissions tempMode = QFileInfo(QDir::tempPath()).permissions();
             QElapsedTimer clock;
             clock.start();
             Kr::initSettings();
@@ -204,6 +205,15 @@ private slots:
                 // Left as it was, never rewritten.
                 QCOMPARE(readAll(settings), original);
                 QVERIFY(asideFiles().isEmpty());
+                // Kept in a private folder of its own; the shared temporary folder keeps its mode.
+                const QFileInfo substitute(Kr::settingsStore()->fileName());
+                QCOMPARE(substitute.absoluteDir().absolutePath() == QDir(QDir::tempPath()).absolutePath(), false);
+                const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+                QCOMPARE(QFileInfo(substitute.absolutePath()).permissions() & others, QFile::Permissions());
+                QCOMPARE(QFileInfo(QDir::tempPath()).permissions(), tempMode);
+                Kr::closeSettings();
+                QVERIFY(!substitute.absoluteDir().exists());
             } else {
                 // The old file is kept aside whole; the new one holds only what was set since.
                 const QStringList aside = asideFiles();
