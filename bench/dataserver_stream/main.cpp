@@ -1,5 +1,5 @@
 // Streams 4096-byte data-server packets over loopback through two streams (one sending, one
-// receiving) and moves the same bytes over a plain TCP socket pair in the same run.
+// receiving) and makes and moves the same messages over a plain TCP socket pair in the same run.
 // Prints MB/s and packets/s of both (the median of five rounds, each measuring both in turn);
 // the last line is the median of the rounds' ratios stream / plain, in processor time (the
 // thread does all the work, its system calls included) and in elapsed time. On a machine shared
@@ -9,6 +9,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QtEndian>
 #include <QtNetwork/QSslSocket>
 #include <QtNetwork/QTcpServer>
 #include "corvaview/base/advisesink.h"
@@ -21,6 +22,7 @@
 #include "corvaview/engine/streamer.h"
 #include "tests/support/streamsink/countingstreamsink.h"
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <cstdio>
 #include <vector>
@@ -30,6 +32,7 @@ using namespace KR;
 namespace {
 
 constexpr int kPacketSize = 4096;
+constexpr int kHeaderSize = 22;
 constexpr qint64 kBacklog = 256 * 1024;
 
 // Accepted connections come as QSslSocket, the socket type a stream takes.
@@ -108,7 +111,7 @@ Seconds runStreams(int count)
     receiver->Start();
 
     // One payload buffer for every packet: only its first byte changes.
-    QByteArray payload(kPacketSize - 22, 0);
+    QByteArray payload(kPacketSize - kHeaderSize, 0);
     QElapsedTimer clock;
     clock.start();
     const double processorStart = threadSeconds();
@@ -148,13 +151,17 @@ Seconds runStreams(int count)
     return complete ? seconds : Seconds();
 }
 
-// The same bytes in 4096-byte writes over a plain socket pair.
+// The same bytes in 4096-byte writes over a plain socket pair. Each message is made before it is
+// written, as the streams' sender makes each packet (a header, then the payload copied in after
+// it): a plain sender has its messages to make too, and without that the streams alone would pay
+// for a copy of every byte sent.
 Seconds runPlain(int count)
 {
     Pair pair;
     if (!pair.connect())
         return {};
-    const QByteArray chunk(kPacketSize, 'p');
+    QByteArray payload(kPacketSize - kHeaderSize, 0);
+    QByteArray message(kPacketSize, 0);
     const qint64 total = qint64(count) * kPacketSize;
     qint64 received = 0;
     int written = 0;
@@ -164,7 +171,16 @@ Seconds runPlain(int count)
     const double processorStart = threadSeconds();
     while (received < total && clock.elapsed() < 120000) {
         while (written < count && pair.client->bytesToWrite() < kBacklog) {
-            pair.client->write(chunk);
+            payload[0] = char(written);
+            char *data = message.data();
+            data[0] = 'R';
+            data[1] = 'K';
+            data[2] = 16;
+            data[3] = 0x0C;
+            std::memset(data + 4, 0, kHeaderSize - 4);
+            std::memcpy(data + kHeaderSize, payload.constData(), size_t(payload.size()));
+            qToBigEndian(quint16(kPacketSize), data + 4);
+            pair.client->write(data, kPacketSize);
             ++written;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -42,6 +42,17 @@ public:
     // zeroes what the writer did not overwrite, before the packet goes anywhere.
     uchar *WriteBuffer(int *size);
     void Written(int length);
+    // For the framing reader, which holds the packet it delivered: when nobody else holds it any
+    // more, the packet is the reader's again as if it had gone back to the pool and come out once
+    // more (the bytes its users saw read as zero to the next fill), and the answer is true.
+    bool Reclaim()
+    {
+        if (m_refCount.loadAcquire() != 1)
+            return false;
+        if (m_buffer && m_used > m_releasedBytes)
+            m_releasedBytes = qMin(m_used, m_capacity);
+        return true;
+    }
 
 private:
     friend class PacketAllocator;

@@ -440,14 +440,27 @@ long Streamer::ReadPass()
                     m_stagedBegin += total;
                     // The stream's reference goes with the packet: a listener that closes the
                     // stream meanwhile cannot take the packet from under the others.
-                    const RefPtr<IPacket> packet = std::move(m_inPacket);
+                    RefPtr<IPacket> packet = std::move(m_inPacket);
+                    Packet *const own = m_inFill;
                     m_inFill = nullptr;
                     m_inBuffer = nullptr;
                     m_inCapacity = 0;
                     hr = listeners.Raise([p = packet.get()](IStreamEvents *sink) { sink->OnStreamPacket(p); });
-                    // The next buffer is taken before this one goes back: while the stream reads,
-                    // the pool always has a packet in use and keeps its own reference.
-                    const long prepared = KR_SUCCEEDED(hr) && IsOpen() ? PrepareIncoming() : KR_S_OK;
+                    long prepared = KR_S_OK;
+                    if (KR_SUCCEEDED(hr) && IsOpen()) {
+                        if (own && !m_inPacket && own->Reclaim()) {
+                            // No listener kept the packet: the next one is filled into it rather
+                            // than into one more taken from the pool, whose lock and colder buffer
+                            // (the pool hands out its oldest) a packet would cost.
+                            m_inPacket = std::move(packet);
+                            m_inFill = own;
+                            m_inCapacity = own->Capacity();
+                        } else {
+                            // The next buffer is taken before this one goes back: while the stream
+                            // reads, the pool always has a packet in use and keeps its own reference.
+                            prepared = PrepareIncoming();
+                        }
+                    }
                     if (KR_FAILED(hr) || !IsOpen())
                         break;
                     hr = prepared;

@@ -29,18 +29,28 @@ public:
         held.clear();
     }
     QList<QByteArray> packets;
-    // Keeps delivered packets, as a slow consumer (the rendering thread) does.
+    // Keeps delivered packets, as a slow consumer (the rendering thread) does; holdEvery keeps
+    // only every n-th one.
     bool holdPackets = false;
+    int holdEvery = 1;
     QList<IPacket *> held;
+    // Packets whose buffer held something other than zero past their end.
+    int dirtyTails = 0;
 
 protected:
     void onPacket(IPacket *packet, const uchar *data, int length) override
     {
-        if (holdPackets) {
+        if (holdPackets && packets.size() % holdEvery == 0) {
             packet->AddRef();
             held << packet;
         }
         packets << QByteArray(reinterpret_cast<const char *>(data), length);
+        for (int i = length; i < PacketFormat::MaxReadLength; ++i) {
+            if (data[i] != 0) {
+                ++dirtyTails;
+                break;
+            }
+        }
     }
 };
 
@@ -395,6 +405,33 @@ private slots:
         QTRY_COMPARE(m_sink->packets.size(), 30);
         QVERIFY(m_sink->statuses.isEmpty());
         QCOMPARE(m_sink->packets.last(), rawPacket(16, 10, char('a' + 29 % 26)));
+    }
+
+    void heldPacketsKeepTheirBytesWhileLaterOnesArrive()
+    {
+        // Long and short packets in turn, every third held by the listener: the ones it holds are
+        // never filled again, and a buffer filled again shows nothing of its last packet past the
+        // new one's end.
+        m_sink->holdPackets = true;
+        m_sink->holdEvery = 3;
+        QByteArray bytes;
+        QList<QByteArray> sent;
+        for (int i = 0; i < 40; ++i) {
+            sent << rawPacket(16, i % 2 ? 5098 : i % 7, char('a' + i % 26));
+            bytes += sent.last();
+        }
+        writeToStream(bytes);
+        QTRY_COMPARE(m_sink->packets.size(), 40);
+        QCOMPARE(m_sink->packets, sent);
+        QCOMPARE(m_sink->dirtyTails, 0);
+        QCOMPARE(m_sink->held.size(), 14);
+        for (int i = 0; i < m_sink->held.size(); ++i) {
+            uchar *data = nullptr;
+            int length = 0;
+            QCOMPARE(m_sink->held.at(i)->GetData(&data, &length), KR_S_OK);
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(data), length), sent.at(i * 3));
+        }
+        QCOMPARE(m_pool->InUseCount(), 15); // the held ones and the buffer for the next packet
     }
 
     void rateWindows()
