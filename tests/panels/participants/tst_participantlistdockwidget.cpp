@@ -396,6 +396,52 @@ private slots:
         QCOMPARE(f.meeting.take(), QStringList({"chat:" + guid(2) + ":psst"}));
     }
 
+    // The table reads its rows from the records: rows keep their places through sorts and leaves,
+    // the view's selection follows a sort, and a change repaints only its participant's row.
+    void tableFollowsRecords()
+    {
+        Fixture f;
+        CParticipant *a = f.enter(1, QStringLiteral("A"));
+        f.enter(2, QStringLiteral("B"));
+        CParticipant *c = f.enter(3, QStringLiteral("C"));
+        f.view.selectRow(f.dock.rowOf(a));
+        f.view.sortBy(1); // the name column again: descending
+        QCOMPARE(f.names(), QStringList({"C", "B", "A"}));
+        QCOMPARE(f.view.selectionModel()->selectedRows(1).value(0).data().toString(), QStringLiteral("A"));
+
+        QSignalSpy removed(f.dock.model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(f.dock.model(), &QAbstractItemModel::modelReset);
+        f.dock.SlotParticipantLeave(guid(2));
+        f.enter(4, QStringLiteral("D")); // after the last row until the next sort
+        QCOMPARE(f.names(), QStringList({"C", "A", "D"}));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(reset.size(), 0);
+        CParticipant *p = nullptr;
+        QCOMPARE(f.dock.getParticipantAt(1, &p), 0L);
+        QCOMPARE(p, a);
+        QCOMPARE(f.dock.rowOf(a), 1);
+        QCOMPARE(f.dock.rowOf(c), 0);
+
+        QSignalSpy changed(f.dock.model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy moved(f.dock.model(), &QAbstractItemModel::layoutChanged);
+        f.dock.setParticipantAttribute(a, Voice, true);
+        f.dock.setParticipantAttribute(a, Moderator, true);
+        QVERIFY(!changed.isEmpty());
+        for (const QList<QVariant> &signal : qAsConst(changed)) {
+            QCOMPARE(signal.at(0).toModelIndex().row(), 1);
+            QCOMPARE(signal.at(1).toModelIndex().row(), 1);
+        }
+        QCOMPARE(moved.size(), 0);
+        const QAbstractItemModel *m = f.dock.model();
+        QCOMPARE(m->index(1, 2).data().toString(), QStringLiteral("Guest Moderator"));
+        QCOMPARE(m->index(1, 4).data().toInt(), 4);
+        QVERIFY(m->index(1, 1).data(Qt::FontRole).value<QFont>().italic());
+        QCOMPARE(m->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::magenta));
+        // The others keep the view's font and colours.
+        QVERIFY(!m->index(0, 1).data(Qt::FontRole).isValid());
+        QVERIFY(!m->index(0, 0).data(Qt::ForegroundRole).isValid());
+    }
+
     void viewSetUp()
     {
         Fixture f;
