@@ -192,12 +192,12 @@ long ParticipantListDockWidget::getParticipantAt(int row, CParticipant **out)
 
 int ParticipantListDockWidget::rowOf(CParticipant *participant) const { return m_model->rowOf(participant); }
 
-void ParticipantListDockWidget::showRole(CParticipant *p)
+void ParticipantListDockWidget::showRole(int row, CParticipant *p)
 {
     if (!m_account.ge || !m_roleInfo)
         return;
-    m_model->setMarks(p, ParticipantTableModel::RoleShown);
-    m_model->setToolTip(p, Kr::plainText(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
+    m_model->setMarks(row, ParticipantTableModel::RoleShown);
+    m_model->setToolTip(row, Kr::plainText(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
 }
 
 void ParticipantListDockWidget::addRow(CParticipant *p)
@@ -205,7 +205,7 @@ void ParticipantListDockWidget::addRow(CParticipant *p)
     // The row arrives whole: the view lays out and paints the one new row.
     if (!m_model->append(p))
         return;
-    showRole(p);
+    showRole(m_model->rowCount() - 1, p);
     if (m_view) {
         m_view->setColumnWidth(0, 20);
         m_view->setColumnWidth(1, m_view->width() - 23);
@@ -221,7 +221,7 @@ void ParticipantListDockWidget::removeRow(CParticipant *p)
 
 void ParticipantListDockWidget::renameRow(CParticipant *p)
 {
-    m_model->cellChanged(p, ParticipantTableModel::ColumnName);
+    m_model->cellChanged(m_model->rowOf(p), ParticipantTableModel::ColumnName);
 }
 
 void ParticipantListDockWidget::clearRows()
@@ -245,7 +245,8 @@ void ParticipantListDockWidget::updateCounts()
 void ParticipantListDockWidget::updateRow(CParticipant *p, int attribute)
 {
     using M = ParticipantTableModel;
-    if (m_model->rowOf(p) < 0)
+    const int row = m_model->rowOf(p);
+    if (row < 0)
         return;
     // The cells read the record when they are painted: a change repaints the cells that show the
     // attribute, each on its own (the table repaints all its rows for a change of several cells).
@@ -254,7 +255,7 @@ void ParticipantListDockWidget::updateRow(CParticipant *p, int attribute)
     switch (attribute) {
     case Voice:
     case TextChat:
-        m_model->setMarks(p, M::VoiceColoured);
+        m_model->setMarks(row, M::VoiceColoured);
         voiceCell = true;
         break;
     case Muted:
@@ -269,23 +270,23 @@ void ParticipantListDockWidget::updateRow(CParticipant *p, int attribute)
     case RemoteSupport:
     case CanPresent:
     case Support:
-        m_model->setMarks(p, M::NameStyled);
+        m_model->setMarks(row, M::NameStyled);
         nameCell = roleCells = true;
         break;
     default:
         break;
     }
     if (m_account.ge && m_roleInfo) {
-        showRole(p);
+        showRole(row, p);
         nameCell = true;
     }
     if (voiceCell)
-        m_model->cellChanged(p, M::ColumnVoice);
+        m_model->cellChanged(row, M::ColumnVoice);
     if (nameCell)
-        m_model->cellChanged(p, M::ColumnName);
+        m_model->cellChanged(row, M::ColumnName);
     if (roleCells) {
-        m_model->cellChanged(p, M::ColumnRole);
-        m_model->cellChanged(p, M::ColumnSortKey);
+        m_model->cellChanged(row, M::ColumnRole);
+        m_model->cellChanged(row, M::ColumnSortKey);
     }
 }
 
@@ -299,8 +300,9 @@ long ParticipantListDockWidget::SlotXpsFour11(bool ok, const QString &context, c
         return 0; // a participant of the presentation keeps its name and its tip
     const QString tip = record.toText(QStringLiteral(":"), QStringLiteral("\n"));
     if (!tip.isEmpty()) {
-        m_model->setToolTip(p, Kr::plainText(tip));
-        m_model->cellChanged(p, ParticipantTableModel::ColumnName);
+        const int row = m_model->rowOf(p);
+        m_model->setToolTip(row, Kr::plainText(tip));
+        m_model->cellChanged(row, ParticipantTableModel::ColumnName);
     }
     return 0;
 }
@@ -341,8 +343,9 @@ void ParticipantListDockWidget::setHighlightedParticipant(CParticipant *p)
         m_model->setMarksOfAll(ParticipantTableModel::Unhighlighted, ParticipantTableModel::Highlighted);
         return;
     }
-    m_model->setMarks(p, ParticipantTableModel::Highlighted, ParticipantTableModel::Unhighlighted);
-    m_model->cellChanged(p, ParticipantTableModel::ColumnName);
+    const int row = m_model->rowOf(p);
+    m_model->setMarks(row, ParticipantTableModel::Highlighted, ParticipantTableModel::Unhighlighted);
+    m_model->cellChanged(row, ParticipantTableModel::ColumnName);
     const bool plain = !p->attribute(Moderator) && !p->attribute(Host);
     CParticipant *local = localParticipant();
     if (p != local && (plain || (local && local->attribute(Host))) && m_host)

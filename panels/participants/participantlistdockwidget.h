@@ -188,7 +188,7 @@ private:
     void updateRow(CParticipant *participant, int attribute);
     void clearRows();
     // The role picture and tip of a row, for the maker's staff with role information on.
-    void showRole(CParticipant *participant);
+    void showRole(int row, CParticipant *participant);
     void updateCounts();
     void fitColumns();
 

@@ -183,10 +183,9 @@ CParticipant *ParticipantTableModel::participantAt(int row) const
     return row >= 0 && row < m_rows.size() ? m_rows.at(row).participant : nullptr;
 }
 
-void ParticipantTableModel::setMarks(CParticipant *participant, quint8 set, quint8 cleared)
+void ParticipantTableModel::setMarks(int row, quint8 set, quint8 cleared)
 {
-    const int row = findRow(participant);
-    if (row >= 0) {
+    if (row >= 0 && row < m_rows.size()) {
         Row &r = m_rows[row];
         r.marks = quint8((r.marks & ~cleared) | set);
     }
@@ -201,23 +200,15 @@ void ParticipantTableModel::setMarksOfAll(quint8 set, quint8 cleared)
     emit dataChanged(index(0, ColumnName), index(m_rows.size() - 1, ColumnName));
 }
 
-quint8 ParticipantTableModel::marks(CParticipant *participant) const
+void ParticipantTableModel::setToolTip(int row, const QString &tip)
 {
-    const int row = findRow(participant);
-    return row >= 0 ? m_rows.at(row).marks : 0;
+    if (!tip.isEmpty() && row >= 0 && row < m_rows.size())
+        m_toolTips.insert(m_rows.at(row).participant, tip);
 }
 
-void ParticipantTableModel::setToolTip(CParticipant *participant, const QString &tip)
+void ParticipantTableModel::cellChanged(int row, int column)
 {
-    if (tip.isEmpty() || findRow(participant) < 0)
-        return;
-    m_toolTips.insert(participant, tip);
-}
-
-void ParticipantTableModel::cellChanged(CParticipant *participant, int column)
-{
-    const int row = findRow(participant);
-    if (row >= 0) {
+    if (row >= 0 && row < m_rows.size()) {
         const QModelIndex cell = index(row, column);
         emit dataChanged(cell, cell);
     }

@@ -52,16 +52,15 @@ public:
     int rowOf(CParticipant *participant) const;
     CParticipant *participantAt(int row) const;
 
-    // Sets and clears marks of a record's row; the row is not repainted (see rowChanged).
-    void setMarks(CParticipant *participant, quint8 set, quint8 cleared = 0);
+    // Sets and clears marks of a row (see rowOf); the row is not repainted (see cellChanged).
+    void setMarks(int row, quint8 set, quint8 cleared = 0);
     // Marks every row, then announces the name cells of all of them as changed.
     void setMarksOfAll(quint8 set, quint8 cleared);
-    quint8 marks(CParticipant *participant) const;
-    // The name's tool tip, kept as given until the next one; an empty text keeps the row's.
-    void setToolTip(CParticipant *participant, const QString &tip);
+    // The name's tool tip of a row, kept as given until the next one; an empty text keeps the row's.
+    void setToolTip(int row, const QString &tip);
 
-    // A cell of a record's row shows something new.
-    void cellChanged(CParticipant *participant, int column);
+    // A cell of a row shows something new.
+    void cellChanged(int row, int column);
 
     // The picture of a path, read once for all rows.
     QIcon icon(const QString &path) const;
