@@ -24,6 +24,23 @@ QString image(const char *name) { return QStringLiteral(":/Images/Resources/") +
 
 QString uuidText(const QUuid &id) { return id.toString(); }
 
+// The join time as the lists show it. Records made within the same second share one text: a
+// meeting that fills at its start would otherwise keep thousands of equal copies.
+QString joinText(const QDateTime &time)
+{
+    thread_local QDate lastDate;
+    thread_local int lastSecond = -1;
+    thread_local QString lastText;
+    const QDate date = time.date();
+    const int second = time.time().msecsSinceStartOfDay() / 1000;
+    if (date != lastDate || second != lastSecond || lastText.isNull()) {
+        lastText = time.toString(Qt::TextDate);
+        lastDate = date;
+        lastSecond = second;
+    }
+    return lastText;
+}
+
 } // namespace
 
 QString CDataParticipant::toString() const
@@ -67,12 +84,12 @@ void CParticipant::reset()
     m_sharingDesktop = false;
     m_number = 0;
     m_joinTime = QDateTime::currentDateTime();
-    m_joinTimeText = m_joinTime.toString(Qt::TextDate);
+    m_joinTimeText = joinText(m_joinTime);
     for (QString &t : m_info)
         t.clear();
     m_screenWidth = -1;
     m_screenHeight = -1;
-    m_directory.clear();
+    m_directory.reset();
 }
 
 void CParticipant::setRoleWords(const QString &host, const QString &guest, const QString &moderator,
@@ -187,9 +204,15 @@ bool CParticipant::attribute(int attribute) const
     return attribute >= 0 && attribute < ParticipantAttributeCount && m_flags[attribute];
 }
 
+const CFour11 &CParticipant::directory() const
+{
+    static const CFour11 none;
+    return m_directory ? *m_directory : none;
+}
+
 int CParticipant::setDirectoryRecord(const CFour11 &record)
 {
-    m_directory = record;
+    m_directory = std::make_shared<const CFour11>(record);
     return 0;
 }
 

@@ -9,6 +9,8 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 
+#include <memory>
+
 #include "service/cfour11.h"
 
 // The rights and states that can be set one at a time; the number is also the character position
@@ -100,7 +102,8 @@ public:
     int screenWidth() const { return m_screenWidth; }
     int screenHeight() const { return m_screenHeight; }
     void setScreenSize(int w, int h) { m_screenWidth = w; m_screenHeight = h; }
-    const CFour11 &directory() const { return m_directory; }
+    // Empty unless the directory answered about this caller.
+    const CFour11 &directory() const;
 
     // The main window writes these on its own record when its presentation changes.
     bool isSharing() const { return m_sharing; }
@@ -151,7 +154,9 @@ private:
     QString m_info[4];
     int m_screenWidth = -1;
     int m_screenHeight = -1;
-    CFour11 m_directory;
+    // Kept apart: few records have one, and every record of a meeting of thousands would carry the
+    // empty fields.
+    std::shared_ptr<const CFour11> m_directory;
 };
 
 Q_DECLARE_METATYPE(CParticipant *)

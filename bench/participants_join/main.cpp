@@ -17,7 +17,6 @@
 #include <functional>
 
 #include "panels/participants/iparticipantdockhost.h"
-#include "panels/participants/krlistmodel.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
 #include "qmlui/data/krmoderatorlist.h"

@@ -1,12 +1,9 @@
 #include "panels/participants/participantlistdockwidget.h"
 
-#include <QtGui/QFont>
-#include <QtGui/QIcon>
 #include <QtWidgets/QHeaderView>
 
 #include "app/core/kr.h"
 #include "panels/participants/iparticipantdockhost.h"
-#include "panels/participants/krlistmodel.h"
 #include "panels/participants/participantlistview.h"
 #include "platform/krresult.h"
 
@@ -19,20 +16,11 @@ ParticipantListDockWidget *s_instance = nullptr;
 ParticipantListDockWidget::ParticipantListDockWidget(QWidget *parent)
     : KrDockWidget(parent, QStringLiteral("plist"))
     , m_ownRoster(std::make_unique<MeetingRoster>())
-    , m_model(new KrListModel(1, Qt::ItemIsSelectable | Qt::ItemIsEnabled, this))
+    , m_model(new ParticipantTableModel(this))
     , m_title(tr("Participant List"))
     , m_roleInfo(Kr::settingBool(QStringLiteral("debug_role"), false, false))
 {
     setWindowTitle(m_title);
-    // A presenter's name is bold, a moderator's italic.
-    for (int presenter = 0; presenter < 2; ++presenter) {
-        for (int moderator = 0; moderator < 2; ++moderator)
-            m_nameFonts[presenter * 2 + moderator] =
-                QFont(QStringLiteral("Sans Serif"), 8, presenter ? QFont::Bold : QFont::Normal, moderator);
-    }
-    const Qt::GlobalColor voiceColours[4] = {Qt::gray, Qt::magenta, Qt::black, Qt::blue}; // text chat * 2 + voice
-    for (int i = 0; i < 4; ++i)
-        m_voiceBrushes[i] = QColor(voiceColours[i]);
     connect(this, &QDockWidget::topLevelChanged, this, &ParticipantListDockWidget::SlotDockFloat);
     follow(m_ownRoster.get());
     s_instance = this;
@@ -99,9 +87,7 @@ void ParticipantListDockWidget::setView(ParticipantListView *view)
     if (!view)
         return;
     view->setParticipantList(this);
-    m_model->setColumnCount(3);
     view->setModel(m_model);
-    m_model->removeRows(0, m_model->rowCount());
     view->setIconSize(QSize(12, 12));
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
@@ -200,53 +186,26 @@ long ParticipantListDockWidget::getCount(int *count)
 
 long ParticipantListDockWidget::getParticipantAt(int row, CParticipant **out)
 {
-    *out = nullptr;
-    if (!m_model || row < 0 || row >= m_model->rowCount())
-        return KR_E_FAIL;
-    const QStandardItem *item = m_model->item(row, 1);
-    if (!item)
-        return KR_E_FAIL;
-    return findParticipantByName(item->text(), out);
+    *out = m_model ? m_model->participantAt(row) : nullptr;
+    return *out ? 0 : KR_E_FAIL;
 }
 
-int ParticipantListDockWidget::rowOf(CParticipant *participant) const
-{
-    const QStandardItem *item = nameItem(participant);
-    return item ? item->row() : -1;
-}
+int ParticipantListDockWidget::rowOf(CParticipant *participant) const { return m_model->rowOf(participant); }
 
-QStandardItem *ParticipantListDockWidget::nameItem(CParticipant *participant) const
+void ParticipantListDockWidget::showRole(int row, CParticipant *p)
 {
-    return m_rows.value(participant);
-}
-
-QIcon ParticipantListDockWidget::statusIcon(const QString &path)
-{
-    // A handful of pictures serve every row: reading the file again for each join or change of a
-    // participant would cost a meeting of thousands seconds.
-    auto found = m_icons.find(path);
-    if (found == m_icons.end())
-        found = m_icons.insert(path, QIcon(path));
-    return *found;
+    if (!m_account.ge || !m_roleInfo)
+        return;
+    m_model->setMarks(row, ParticipantTableModel::RoleShown);
+    m_model->setToolTip(row, Kr::plainText(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
 }
 
 void ParticipantListDockWidget::addRow(CParticipant *p)
 {
-    if (m_rows.contains(p))
+    // The row arrives whole: the view lays out and paints the one new row.
+    if (!m_model->append(p))
         return;
-    auto *voice = new QStandardItem(statusIcon(p->voiceIcon()), QString());
-    auto *name = new QStandardItem(p->displayName());
-    if (m_account.ge && m_roleInfo) {
-        name->setIcon(statusIcon(p->roleIcon()));
-        name->setToolTip(Kr::plainText(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
-    }
-    auto *sortKey = new QStandardItem;
-    sortKey->setData(p->sortKey(), Qt::DisplayRole);
-    // The row arrives whole: putting items into an empty row one by one is a layout change of the
-    // whole table each time, which the view answers by laying out and painting every row again.
-    m_model->appendRow({voice, name, new QStandardItem(p->roleText()),
-                        new QStandardItem(p->joinTimeText()), sortKey});
-    m_rows.insert(p, name);
+    showRole(m_model->rowCount() - 1, p);
     if (m_view) {
         m_view->setColumnWidth(0, 20);
         m_view->setColumnWidth(1, m_view->width() - 23);
@@ -256,27 +215,20 @@ void ParticipantListDockWidget::addRow(CParticipant *p)
 
 void ParticipantListDockWidget::removeRow(CParticipant *p)
 {
-    if (QStandardItem *item = m_rows.take(p)) {
-        m_model->removeRow(item->row());
+    if (m_model->remove(p))
         emit SignalParticipantRemovedFromList(p->callGuid());
-    }
 }
 
 void ParticipantListDockWidget::renameRow(CParticipant *p)
 {
-    if (QStandardItem *item = nameItem(p))
-        item->setText(p->displayName());
+    m_model->cellChanged(m_model->rowOf(p), ParticipantTableModel::ColumnName);
 }
 
 void ParticipantListDockWidget::clearRows()
 {
-    if (m_model) {
-        m_model->removeRows(0, m_model->rowCount());
-        m_model->clear();
-        m_model->setColumnCount(5);
-    }
     // The title keeps its counts until the next change, as it always has.
-    m_rows.clear();
+    if (m_model)
+        m_model->clear();
 }
 
 void ParticipantListDockWidget::updateCounts()
@@ -292,22 +244,24 @@ void ParticipantListDockWidget::updateCounts()
 
 void ParticipantListDockWidget::updateRow(CParticipant *p, int attribute)
 {
-    QStandardItem *name = nameItem(p);
-    if (!name)
+    using M = ParticipantTableModel;
+    const int row = m_model->rowOf(p);
+    if (row < 0)
         return;
-    const int row = name->row();
-    if (m_account.ge && m_roleInfo) {
-        name->setIcon(statusIcon(p->roleIcon()));
-        name->setToolTip(Kr::plainText(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
-    }
-    QStandardItem *voice = m_model->item(row, 0);
+    // The cells read the record when they are painted: a change repaints the cells that show the
+    // attribute, each on its own (the table repaints all its rows for a change of several cells).
+    // The name's font and the voice cell's colour are the view's until a change of their attributes.
+    bool voiceCell = false, nameCell = false, roleCells = false;
     switch (attribute) {
     case Voice:
+    case TextChat:
+        m_model->setMarks(row, M::VoiceColoured);
+        voiceCell = true;
+        break;
     case Muted:
     case HandRaised:
     case HandRaiseAccepted:
-        if (voice)
-            voice->setIcon(statusIcon(p->voiceIcon()));
+        voiceCell = true;
         break;
     case Presenter:
     case Moderator:
@@ -316,18 +270,24 @@ void ParticipantListDockWidget::updateRow(CParticipant *p, int attribute)
     case RemoteSupport:
     case CanPresent:
     case Support:
-        name->setFont(m_nameFonts[p->attribute(Presenter) * 2 + p->attribute(Moderator)]);
+        m_model->setMarks(row, M::NameStyled);
+        nameCell = roleCells = true;
         break;
     default:
         break;
     }
-    if ((attribute == Voice || attribute == TextChat) && voice) {
-        voice->setForeground(m_voiceBrushes[p->attribute(TextChat) * 2 + p->attribute(Voice)]);
+    if (m_account.ge && m_roleInfo) {
+        showRole(row, p);
+        nameCell = true;
     }
-    if (QStandardItem *role = m_model->item(row, 2))
-        role->setText(p->roleText());
-    if (QStandardItem *sortKey = m_model->item(row, 4))
-        sortKey->setData(p->sortKey(), Qt::DisplayRole);
+    if (voiceCell)
+        m_model->cellChanged(row, M::ColumnVoice);
+    if (nameCell)
+        m_model->cellChanged(row, M::ColumnName);
+    if (roleCells) {
+        m_model->cellChanged(row, M::ColumnRole);
+        m_model->cellChanged(row, M::ColumnSortKey);
+    }
 }
 
 long ParticipantListDockWidget::SlotXpsFour11(bool ok, const QString &context, const CFour11 &record)
@@ -338,10 +298,11 @@ long ParticipantListDockWidget::SlotXpsFour11(bool ok, const QString &context, c
         return hr;
     if (hr == 1)
         return 0; // a participant of the presentation keeps its name and its tip
-    if (QStandardItem *item = nameItem(p)) {
-        const QString tip = record.toText(QStringLiteral(":"), QStringLiteral("\n"));
-        if (!tip.isEmpty())
-            item->setToolTip(Kr::plainText(tip));
+    const QString tip = record.toText(QStringLiteral(":"), QStringLiteral("\n"));
+    if (!tip.isEmpty()) {
+        const int row = m_model->rowOf(p);
+        m_model->setToolTip(row, Kr::plainText(tip));
+        m_model->cellChanged(row, ParticipantTableModel::ColumnName);
     }
     return 0;
 }
@@ -379,12 +340,12 @@ long ParticipantListDockWidget::sendChatToModerators(const QString &text)
 void ParticipantListDockWidget::setHighlightedParticipant(CParticipant *p)
 {
     if (!p) {
-        for (QStandardItem *item : qAsConst(m_rows))
-            item->setForeground(QColor(Qt::black));
+        m_model->setMarksOfAll(ParticipantTableModel::Unhighlighted, ParticipantTableModel::Highlighted);
         return;
     }
-    if (QStandardItem *item = nameItem(p))
-        item->setForeground(QColor(Qt::red));
+    const int row = m_model->rowOf(p);
+    m_model->setMarks(row, ParticipantTableModel::Highlighted, ParticipantTableModel::Unhighlighted);
+    m_model->cellChanged(row, ParticipantTableModel::ColumnName);
     const bool plain = !p->attribute(Moderator) && !p->attribute(Host);
     CParticipant *local = localParticipant();
     if (p != local && (plain || (local && local->attribute(Host))) && m_host)

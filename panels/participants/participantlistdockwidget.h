@@ -4,12 +4,8 @@
 // rows, counts them in its title and passes the roster's announcements on under its own signal
 // names. Its feed and lookup calls are the roster's, for the callers that hold the dock.
 
-#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
-#include <QtGui/QBrush>
-#include <QtGui/QFont>
-#include <QtGui/QIcon>
 
 #include <memory>
 
@@ -19,14 +15,13 @@
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/iparticipantlist.h"
 #include "panels/participants/participantlistview.h"
+#include "panels/participants/participanttablemodel.h"
 #include "widgets/krdockwidget.h"
 #include "service/caccountinfo.h"
 #include "service/cfour11.h"
 #include "service/cvoiceparticipant.h"
 
 class IParticipantDockHost;
-class KrListModel;
-class QStandardItem;
 
 class ParticipantListDockWidget : public KrDockWidget, public IParticipantList
 {
@@ -50,7 +45,7 @@ public:
     MeetingRoster *roster() const { return m_roster; }
     void setView(ParticipantListView *view);
     ParticipantListView *view() const { return m_view; }
-    KrListModel *model() const { return m_model; }
+    ParticipantTableModel *model() const { return m_model; }
     void setHandRaiseDock(HandRaiseDockWidget *dock) { m_handRaiseDock = dock; }
     HandRaiseDockWidget *handRaiseDock() const { return m_handRaiseDock; }
     void setMainWindow(IParticipantDockHost *host) { m_host = host; }
@@ -192,10 +187,10 @@ private:
     void renameRow(CParticipant *participant);
     void updateRow(CParticipant *participant, int attribute);
     void clearRows();
-    QIcon statusIcon(const QString &path);
+    // The role picture and tip of a row, for the maker's staff with role information on.
+    void showRole(int row, CParticipant *participant);
     void updateCounts();
     void fitColumns();
-    QStandardItem *nameItem(CParticipant *participant) const;
 
     RosterHost m_rosterHost{*this};
     std::unique_ptr<MeetingRoster> m_ownRoster;
@@ -203,17 +198,10 @@ private:
     QList<QMetaObject::Connection> m_followed;
     CAccountInfo m_account;
     QPointer<HandRaiseDockWidget> m_handRaiseDock;
-    KrListModel *m_model = nullptr;
+    ParticipantTableModel *m_model = nullptr;
     QPointer<ParticipantListView> m_view;
     QString m_title;
     int m_total = 0;
     bool m_roleInfo = false;
     IParticipantDockHost *m_host = nullptr;
-    // The name cell of each record with a row; rows move when the table sorts, items do not.
-    QHash<CParticipant *, QStandardItem *> m_rows;
-    QHash<QString, QIcon> m_icons; // status pictures by path
-    // The name's fonts (by presenter * 2 + moderator) and the voice cell's colours (by text chat * 2
-    // + voice): the rows share these few values instead of each change making its own.
-    QFont m_nameFonts[4];
-    QBrush m_voiceBrushes[4];
 };

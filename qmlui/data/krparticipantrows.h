@@ -107,10 +107,19 @@ protected:
     // The shown row of the full-list item with that arrival, -1 when it has none.
     int shownRow(quint64 order) const
     {
-        // One announcement asks for the same row more than once (its update, then its settling):
-        // the row found last is tried before searching.
-        if (m_lastShown < m_rows.size() && m_rows.at(m_lastShown).order == order)
-            return m_lastShown;
+        // One announcement asks for the same row more than once (its update, then its settling),
+        // and a walk over everybody (muting all) asks for the rows in their order: the row found
+        // last and the one after it are tried before searching, and a newcomer, after the last
+        // row, needs no search either.
+        const int size = m_rows.size();
+        for (const int guess : {m_lastShown, m_lastShown + 1}) {
+            if (guess >= 0 && guess < size && m_rows.at(guess).order == order) {
+                m_lastShown = guess;
+                return guess;
+            }
+        }
+        if (size == 0 || m_rows.at(size - 1).order < order)
+            return -1;
         const auto place = std::lower_bound(m_rows.cbegin(), m_rows.cend(), order,
                                             [](const KrParticipantItem &i, quint64 o) { return i.order < o; });
         if (place == m_rows.cend() || place->order != order)

@@ -5,7 +5,6 @@
 
 #include "app/core/kr.h"
 #include "fakehosts.h"
-#include "panels/participants/krlistmodel.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
 #include "platform/krresult.h"
@@ -62,7 +61,7 @@ class TestParticipantListDock : public QObject
         {
             QStringList list;
             for (int row = 0; row < dock.model()->rowCount(); ++row)
-                list << dock.model()->item(row, 1)->text();
+                list << dock.model()->index(row, 1).data().toString();
             return list;
         }
     };
@@ -188,10 +187,10 @@ private slots:
         QVERIFY(b->attribute(Presenter));
         QCOMPARE(update.size(), 3); // a on, b on, a off
         QCOMPARE(update.at(2).first().value<CParticipant *>(), a);
-        QCOMPARE(f.dock.model()->item(f.dock.rowOf(a), 2)->text(), QStringLiteral("Guest"));
-        QCOMPARE(f.dock.model()->item(f.dock.rowOf(b), 2)->text(), QStringLiteral("Presenting"));
-        QVERIFY(f.dock.model()->item(f.dock.rowOf(b), 1)->font().bold());
-        QCOMPARE(f.dock.model()->item(f.dock.rowOf(b), 4)->data(Qt::DisplayRole).toInt(), 2);
+        QCOMPARE(f.dock.model()->index(f.dock.rowOf(a), 2).data().toString(), QStringLiteral("Guest"));
+        QCOMPARE(f.dock.model()->index(f.dock.rowOf(b), 2).data().toString(), QStringLiteral("Presenting"));
+        QVERIFY(f.dock.model()->index(f.dock.rowOf(b), 1).data(Qt::FontRole).value<QFont>().bold());
+        QCOMPARE(f.dock.model()->index(f.dock.rowOf(b), 4).data().toInt(), 2);
 
         f.dock.setParticipantAttribute(a, Controller, true);
         f.dock.setParticipantAttribute(b, Controller, true);
@@ -266,13 +265,13 @@ private slots:
         dir.company = QStringLiteral("Acme");
         QCOMPARE(f.dock.SlotXpsFour11(true, QStringLiteral("SIP/1"), dir), 0L);
         QCOMPARE(p->displayName(), QStringLiteral("Anna Meier at Acme"));
-        QCOMPARE(f.dock.model()->item(f.dock.rowOf(p), 1)->text(), p->displayName());
-        QCOMPARE(shownToolTip(f.dock.model()->item(f.dock.rowOf(p), 1)->toolTip()),
+        QCOMPARE(f.dock.model()->index(f.dock.rowOf(p), 1).data().toString(), p->displayName());
+        QCOMPARE(shownToolTip(f.dock.model()->index(f.dock.rowOf(p), 1).data(Qt::ToolTipRole).toString()),
                  QStringLiteral("company:'Acme'\nfirst name:'Anna'\nlast name:'Meier'"));
         // Markup in a record is shown as written, never read as rich text.
         dir.company = QStringLiteral("<img src=\"/dev/zero\"><b>Acme</b>");
         QCOMPARE(f.dock.SlotXpsFour11(true, QStringLiteral("SIP/1"), dir), 0L);
-        QCOMPARE(shownToolTip(f.dock.model()->item(f.dock.rowOf(p), 1)->toolTip()),
+        QCOMPARE(shownToolTip(f.dock.model()->index(f.dock.rowOf(p), 1).data(Qt::ToolTipRole).toString()),
                  QStringLiteral("company:'<img src=\"/dev/zero\"><b>Acme</b>'\nfirst name:'Anna'\nlast name:'Meier'"));
         QCOMPARE(f.dock.SlotXpsFour11(true, QStringLiteral("SIP/9"), dir), KR_E_FAIL);
 
@@ -309,7 +308,7 @@ private slots:
         f.dock.setParticipantAttribute(a, Voice, true);
         QCOMPARE(f.dock.windowTitle(), QStringLiteral("Participant List 2/1/1"));
         QCOMPARE(f.dock.toolTip(), QStringLiteral("Participant List: 2 Total, 1 in Presentation, 1 on Voice Bridge"));
-        QCOMPARE(f.dock.model()->item(f.dock.rowOf(a), 0)->foreground().color(), QColor(Qt::blue));
+        QCOMPARE(f.dock.model()->index(f.dock.rowOf(a), 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
         int count = 0;
         QCOMPARE(f.dock.getCount(&count), 0L);
         QCOMPARE(count, 2);
@@ -385,16 +384,62 @@ private slots:
         f.dock.setParticipantAttribute(m, Moderator, true);
         f.meeting.calls.clear();
         f.dock.setHighlightedParticipant(a);
-        QCOMPARE(f.dock.model()->item(f.dock.rowOf(a), 1)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(f.dock.model()->index(f.dock.rowOf(a), 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
         f.dock.setHighlightedParticipant(m); // a moderator, and the local user is no host
         QCOMPARE(f.meeting.take(), QStringList({"wbFlag:1"}));
         f.dock.setHighlightedParticipant(nullptr);
-        QCOMPARE(f.dock.model()->item(f.dock.rowOf(a), 1)->foreground().color(), QColor(Qt::black));
+        QCOMPARE(f.dock.model()->index(f.dock.rowOf(a), 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
 
         f.dock.sendChatToAll(QStringLiteral("hi"));
         QCOMPARE(f.meeting.take().size(), 3);
         f.dock.sendChatToModerators(QStringLiteral("psst"));
         QCOMPARE(f.meeting.take(), QStringList({"chat:" + guid(2) + ":psst"}));
+    }
+
+    // The table reads its rows from the records: rows keep their places through sorts and leaves,
+    // the view's selection follows a sort, and a change repaints only its participant's row.
+    void tableFollowsRecords()
+    {
+        Fixture f;
+        CParticipant *a = f.enter(1, QStringLiteral("A"));
+        f.enter(2, QStringLiteral("B"));
+        CParticipant *c = f.enter(3, QStringLiteral("C"));
+        f.view.selectRow(f.dock.rowOf(a));
+        f.view.sortBy(1); // the name column again: descending
+        QCOMPARE(f.names(), QStringList({"C", "B", "A"}));
+        QCOMPARE(f.view.selectionModel()->selectedRows(1).value(0).data().toString(), QStringLiteral("A"));
+
+        QSignalSpy removed(f.dock.model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(f.dock.model(), &QAbstractItemModel::modelReset);
+        f.dock.SlotParticipantLeave(guid(2));
+        f.enter(4, QStringLiteral("D")); // after the last row until the next sort
+        QCOMPARE(f.names(), QStringList({"C", "A", "D"}));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(reset.size(), 0);
+        CParticipant *p = nullptr;
+        QCOMPARE(f.dock.getParticipantAt(1, &p), 0L);
+        QCOMPARE(p, a);
+        QCOMPARE(f.dock.rowOf(a), 1);
+        QCOMPARE(f.dock.rowOf(c), 0);
+
+        QSignalSpy changed(f.dock.model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy moved(f.dock.model(), &QAbstractItemModel::layoutChanged);
+        f.dock.setParticipantAttribute(a, Voice, true);
+        f.dock.setParticipantAttribute(a, Moderator, true);
+        QVERIFY(!changed.isEmpty());
+        for (const QList<QVariant> &signal : qAsConst(changed)) {
+            QCOMPARE(signal.at(0).toModelIndex().row(), 1);
+            QCOMPARE(signal.at(1).toModelIndex().row(), 1);
+        }
+        QCOMPARE(moved.size(), 0);
+        const QAbstractItemModel *m = f.dock.model();
+        QCOMPARE(m->index(1, 2).data().toString(), QStringLiteral("Guest Moderator"));
+        QCOMPARE(m->index(1, 4).data().toInt(), 4);
+        QVERIFY(m->index(1, 1).data(Qt::FontRole).value<QFont>().italic());
+        QCOMPARE(m->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::magenta));
+        // The others keep the view's font and colours.
+        QVERIFY(!m->index(0, 1).data(Qt::FontRole).isValid());
+        QVERIFY(!m->index(0, 0).data(Qt::ForegroundRole).isValid());
     }
 
     void viewSetUp()

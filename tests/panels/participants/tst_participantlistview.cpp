@@ -5,7 +5,6 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "fakehosts.h"
-#include "panels/participants/krlistmodel.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
 #include "service/caccountinfo.h"
@@ -101,7 +100,7 @@ class TestParticipantListView : public QObject
         {
             QStringList list;
             for (int row = 0; row < dock.model()->rowCount(); ++row)
-                list << dock.model()->item(row, 1)->text();
+                list << dock.model()->index(row, 1).data().toString();
             return list;
         }
     };
@@ -290,9 +289,9 @@ private slots:
             if (voiceShown)
                 pictures << p->voiceIcon();
             if (roleShown)
-                QVERIFY2(showsPicture(f.dock.model()->item(row, 1)->icon(), 16), qPrintable(p->roleIcon()));
+                QVERIFY2(showsPicture(f.dock.model()->index(row, 1).data(Qt::DecorationRole).value<QIcon>(), 16), qPrintable(p->roleIcon()));
             if (voiceShown)
-                QVERIFY2(showsPicture(f.dock.model()->item(row, 0)->icon(), 16), qPrintable(p->voiceIcon()));
+                QVERIFY2(showsPicture(f.dock.model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>(), 16), qPrintable(p->voiceIcon()));
             std::unique_ptr<QMenu> menu(f.view.buildMenu(p, nullptr));
             for (QAction *a : menu->actions()) {
                 if (!a->isSeparator() && !a->icon().isNull())

@@ -1,0 +1,89 @@
+#pragma once
+// ParticipantTableModel: the participant dock's table. A row is a listed record and a few marks;
+// every cell is worked out from the record when the view asks, so a participant costs the table a
+// pointer and a byte instead of a row of items holding copies of its texts.
+//
+// The roster owns the records: the dock takes a row away (remove, clear) before its record goes.
+// Rows keep the order they were added in until the view sorts them; a sort moves rows, and new
+// rows go after the last one.
+
+#include <QtCore/QAbstractTableModel>
+#include <QtCore/QHash>
+#include <QtCore/QVector>
+#include <QtGui/QBrush>
+#include <QtGui/QFont>
+#include <QtGui/QIcon>
+
+class CParticipant;
+
+class ParticipantTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column { ColumnVoice, ColumnName, ColumnRole, ColumnJoined, ColumnSortKey, ColumnCount };
+
+    // What a row shows beyond its record. A row starts in the view's font and colours; the dock
+    // marks it once a change of the record gives it its own.
+    enum Mark : quint8 {
+        VoiceColoured = 0x01, // the voice cell's colour follows voice and text chat
+        NameStyled = 0x02,    // the name's font follows presenter and moderator
+        RoleShown = 0x04,     // the name shows the role picture
+        Highlighted = 0x08,   // the name in red
+        Unhighlighted = 0x10, // the name in black, after a highlight was taken away
+        HighlightMarks = Highlighted | Unhighlighted
+    };
+
+    explicit ParticipantTableModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Stable, as the view has always sorted: equal keys keep their order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // False when the record has a row already.
+    bool append(CParticipant *participant, quint8 marks = 0);
+    // False when the record has no row.
+    bool remove(CParticipant *participant);
+    // Every row goes (one reset).
+    void clear();
+    // The row of a record, -1 when it has none.
+    int rowOf(CParticipant *participant) const;
+    CParticipant *participantAt(int row) const;
+
+    // Sets and clears marks of a row (see rowOf); the row is not repainted (see cellChanged).
+    void setMarks(int row, quint8 set, quint8 cleared = 0);
+    // Marks every row, then announces the name cells of all of them as changed.
+    void setMarksOfAll(quint8 set, quint8 cleared);
+    // The name's tool tip of a row, kept as given until the next one; an empty text keeps the row's.
+    void setToolTip(int row, const QString &tip);
+
+    // A cell of a row shows something new.
+    void cellChanged(int row, int column);
+
+    // The picture of a path, read once for all rows.
+    QIcon icon(const QString &path) const;
+
+private:
+    struct Row
+    {
+        CParticipant *participant;
+        quint8 marks;
+    };
+    int findRow(CParticipant *participant) const;
+    bool lessThan(const Row &a, const Row &b, int column) const;
+
+    QVector<Row> m_rows;
+    // Where each record's row was last seen. Rows only move up when one above goes, so a stale
+    // place is found again by looking upwards from it; a sort writes them all anew.
+    mutable QHash<CParticipant *, int> m_places;
+    QHash<CParticipant *, QString> m_toolTips;
+    mutable QHash<QString, QIcon> m_icons;
+    // The name's fonts (by presenter * 2 + moderator) and the voice cell's colours (by text chat * 2
+    // + voice): the rows share these few values.
+    QFont m_nameFonts[4];
+    QBrush m_voiceBrushes[4];
+    QBrush m_highlight;
+    QBrush m_plain;
+};
