@@ -345,7 +345,11 @@ void WbMessage::abandonPayload(const QString &why)
 
 QByteArray WbMessage::readByteArray()
 {
-    const qint64 length = readI64();
+    return readByteArrayOf(readI64());
+}
+
+QByteArray WbMessage::readByteArrayOf(qint64 length)
+{
     if (quint64(length) >= MaxByteArrayLength) {
         abandonPayload(QStringLiteral("byte array of length %1 in a message; rest of the message dropped").arg(length));
         return QByteArray();
@@ -357,10 +361,43 @@ QByteArray WbMessage::readByteArray()
     return m_reader.take(length);
 }
 
+// A string is read up to its first NUL.
 QString WbMessage::readString()
 {
-    const QByteArray bytes = readByteArray();
-    return QString::fromUtf8(bytes.constData(), -1);  // up to the first NUL
+    const qint64 length = readI64();
+    if (quint64(length) < MaxByteArrayLength && m_reader.remaining() >= length) {
+        // Straight from the payload, without a byte array of its own on the way.
+        if (const char *bytes = m_reader.peek(length)) {
+            m_reader.pos += length;
+            return QString::fromUtf8(bytes, int(qstrnlen(bytes, uint(length))));
+        }
+    }
+    const QByteArray bytes = readByteArrayOf(length);
+    return QString::fromUtf8(bytes.constData(), -1);
+}
+
+QString WbMessage::readKey()
+{
+    const qint64 length = readI64();
+    const char *bytes = length <= KnownKey::MaxLength ? m_reader.peek(qMax<qint64>(length, 0)) : nullptr;
+    if (length < 0 || !bytes) {
+        const QByteArray read = readByteArrayOf(length);
+        return QString::fromUtf8(read.constData(), -1);
+    }
+    m_reader.pos += length;
+    const int size = int(qstrnlen(bytes, uint(length)));
+    uint hash = uint(size);
+    for (int i = 0; i < size; ++i)
+        hash = hash * 31 + uchar(bytes[i]);
+    if (!m_knownKeys)
+        m_knownKeys = std::make_unique<KnownKey[]>(KnownKeys);
+    KnownKey &known = m_knownKeys[hash % KnownKeys];
+    if (known.size != size || std::memcmp(known.bytes, bytes, size_t(size)) != 0) {
+        known.size = size;
+        std::memcpy(known.bytes, bytes, size_t(size));
+        known.text = QString::fromUtf8(bytes, size);
+    }
+    return known.text;
 }
 
 QVariant WbMessage::readVariant()
@@ -414,6 +451,8 @@ QVariantList WbMessage::readListAt(int depth)
                            .arg(MaxNestingDepth));
         return out;
     }
+    // Room for the entries at once, never for more than the bytes left can hold (a tag each).
+    out.reserve(int(qMin<qint64>(count, m_reader.remaining())));
     // Every entry takes at least its tag byte: a count beyond the data ends with the data, so a
     // few bytes cannot make the reader build tens of thousands of empty values.
     for (int i = 0; i < count && !m_reader.atEnd(); ++i)
@@ -430,8 +469,9 @@ QVariantMap WbMessage::readVariantMap()
     QVariantMap out;
     int read = 0;
     for (; read < count && !m_reader.atEnd(); ++read) {
-        const QString key = readString();
-        out.insert(key, readVariantAt(0));
+        const QString key = readKey();
+        // Keys come in order as a map writes them: the end is where each goes.
+        out.insert(out.constEnd(), key, readVariantAt(0));
     }
     if (read < count)
         m_malformed = true;

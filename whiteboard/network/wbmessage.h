@@ -13,6 +13,8 @@
 
 #include <QtCore/QVariant>
 
+#include <memory>
+
 class QColor;
 class QLineF;
 class QPointF;
@@ -116,6 +118,10 @@ private:
     quint64 readBigEndian(int n);
     QVariant readVariantAt(int depth);
     QVariantList readListAt(int depth);
+    QByteArray readByteArrayOf(qint64 length);
+    // A map's key: the same few keys come in every message of a kind, so the keys met last are
+    // kept, and a key read again is the kept string (shared) rather than a new one.
+    QString readKey();
     void abandonPayload(const QString &why);
 
     // The framed message being written: the length's 8 bytes, then m_fill - 8 payload bytes;
@@ -128,6 +134,16 @@ private:
     WbMessageReader m_reader;
     bool m_headerRejected = false;
     bool m_malformed = false;
+    // Made with the first key read: a message that is only written has none.
+    struct KnownKey
+    {
+        static constexpr int MaxLength = 32;
+        int size = -1;
+        char bytes[MaxLength];
+        QString text;
+    };
+    static constexpr uint KnownKeys = 64;
+    std::unique_ptr<KnownKey[]> m_knownKeys;
 };
 
 } // namespace KR

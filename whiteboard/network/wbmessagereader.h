@@ -67,6 +67,13 @@ struct WbMessageReader
     }
     quint8 next() { return fill() ? data[pos++ - windowBegin] : 0; }
 
+    // The next length bytes where they lie, when all of them are in memory (the read position
+    // stays); null when some are still in the device.
+    const char *peek(qint64 length) const
+    {
+        return pos + length <= windowEnd ? reinterpret_cast<const char *>(data + (pos - windowBegin)) : nullptr;
+    }
+
     // The next length bytes (length <= remaining()), copied once into their own array.
     QByteArray take(qint64 length)
     {

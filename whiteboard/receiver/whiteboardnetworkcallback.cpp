@@ -25,6 +25,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 
+#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <cmath>
 #include <utility>
@@ -60,7 +61,29 @@ WhiteboardNetworkCallback::WhiteboardNetworkCallback(SharedWhiteBoard *whiteBoar
 {
 }
 
-WhiteboardNetworkCallback::~WhiteboardNetworkCallback() = default;
+WhiteboardNetworkCallback::~WhiteboardNetworkCallback()
+{
+    endQuietRun();
+}
+
+void WhiteboardNetworkCallback::quietRunOn(Document *slide)
+{
+    UndoStack *stack = slide->getUndoStack();
+    if (m_quietStack == stack && stack->isQuiet())
+        return;
+    endQuietRun();
+    m_quietStack = stack;
+    stack->beginQuietRun();
+    // A run that nothing else ends (the last message of a packet) ends once the event loop turns.
+    QTimer::singleShot(0, stack, [stack] { stack->endQuietRun(); });
+}
+
+void WhiteboardNetworkCallback::endQuietRun()
+{
+    if (UndoStack *stack = m_quietStack.data())
+        stack->endQuietRun();
+    m_quietStack.clear();
+}
 
 bool WhiteboardNetworkCallback::isWebAddress(const QString &url)
 {
@@ -176,6 +199,8 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
         }
     }
     replayHeldRun();
+    if (m_remote)
+        quietRunOn(slide);
 
     switch (commandId) {
     case 0:
@@ -510,6 +535,7 @@ void WhiteboardNetworkCallback::applyCommand(Document *slide, int commandId, int
 
 void WhiteboardNetworkCallback::onCallState(quint32 state)
 {
+    endQuietRun();
     replayHeldRun();
     if (m_whiteBoard)
         m_whiteBoard->callStateChanged(state);
@@ -517,6 +543,7 @@ void WhiteboardNetworkCallback::onCallState(quint32 state)
 
 void WhiteboardNetworkCallback::onHello(const QVariantMap &map)
 {
+    endQuietRun();
     replayHeldRun();
     if (m_whiteBoard)
         m_whiteBoard->helloAnswerReceived(map);
@@ -524,11 +551,13 @@ void WhiteboardNetworkCallback::onHello(const QVariantMap &map)
 
 void WhiteboardNetworkCallback::onHold(quint16, quint16, bool)
 {
+    endQuietRun();
     replayHeldRun();
 }
 
 void WhiteboardNetworkCallback::onCurrentSlide(quint16 workbookId, quint16 slideId, bool flag)
 {
+    endQuietRun();
     replayHeldRun();
     if (!m_whiteBoard || !fromPresenter("current slide"))
         return;
@@ -559,6 +588,7 @@ void WhiteboardNetworkCallback::onCurrentSlide(quint16 workbookId, quint16 slide
 
 void WhiteboardNetworkCallback::onRemove(quint16 workbookId, quint16 slideId)
 {
+    endQuietRun();
     replayHeldRun();
     if (!m_whiteBoard || !fromPresenter("removal"))
         return;
@@ -575,6 +605,7 @@ void WhiteboardNetworkCallback::onRemove(quint16 workbookId, quint16 slideId)
 
 void WhiteboardNetworkCallback::onUndoIndex(quint16 workbookId, quint16 slideId, qint32 index, bool flag)
 {
+    endQuietRun();
     if (!m_whiteBoard || m_whiteBoard->isLoadingFile() || !fromPresenter("undo index")) {
         replayHeldRun();
         return;
@@ -615,6 +646,7 @@ void WhiteboardNetworkCallback::onUndoIndex(quint16 workbookId, quint16 slideId,
 void WhiteboardNetworkCallback::onImageData(quint16 workbookId, quint16 imageId, const QString &name,
                                             const QByteArray &bytes)
 {
+    endQuietRun();
     replayHeldRun();
     if (!m_whiteBoard)
         return;
@@ -665,6 +697,7 @@ void WhiteboardNetworkCallback::onImageData(quint16 workbookId, quint16 imageId,
 
 void WhiteboardNetworkCallback::onImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked)
 {
+    endQuietRun();
     replayHeldRun();
     if (!m_whiteBoard)
         return;
@@ -686,6 +719,7 @@ void WhiteboardNetworkCallback::onImageLink(quint16 workbookId, quint16 slideId,
 
 void WhiteboardNetworkCallback::onInfo(quint16 workbookId, quint16 slideId, const QVariantMap &map)
 {
+    endQuietRun();
     replayHeldRun();
     if (!m_whiteBoard || !fromPresenter("slide or presentation information"))
         return;
@@ -760,6 +794,7 @@ void WhiteboardNetworkCallback::onInfo(quint16 workbookId, quint16 slideId, cons
 
 void WhiteboardNetworkCallback::onGeneric(const QVariantMap &map)
 {
+    endQuietRun();
     replayHeldRun();
     if (!m_whiteBoard)
         return;
@@ -845,6 +880,7 @@ void WhiteboardNetworkCallback::videoCommand(const QVariantMap &map)
 void WhiteboardNetworkCallback::onPointer(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
                                           const QVariantMap &map)
 {
+    endQuietRun();
     replayHeldRun();
     if (!m_whiteBoard)
         return;
@@ -927,6 +963,7 @@ void WhiteboardNetworkCallback::onPointer(quint16 workbookId, quint16 slideId, q
 void WhiteboardNetworkCallback::onLiveText(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
                                            const QVariantMap &map)
 {
+    endQuietRun();
     replayHeldRun();
     if (!m_whiteBoard)
         return;

@@ -12,6 +12,7 @@
 #include "whiteboard/network/ikr_whiteboardnetworkcallback.h"
 #include "whiteboard/scene/wbimagestore.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@ class Document;
 class GraphicsScene;
 class Item;
 class SharedWhiteBoard;
+class UndoStack;
 
 class WhiteboardNetworkCallback : public IKR_WhiteboardNetworkCallback
 {
@@ -130,6 +132,12 @@ private:
     // Applies a run's waiting background address as the presenter's (the run is over).
     void applyHeldAddress(const HeldRun &run);
 
+    // Commands received one after another for one slide go on its stack as a quiet run (see
+    // UndoStack::beginQuietRun): the window hears of the stack once, when any other message comes
+    // or the event loop next turns, not once per command.
+    void quietRunOn(Document *slide);
+    void endQuietRun();
+
     SharedWhiteBoard *m_whiteBoard;
     bool m_remote;
     int m_workbookId;
@@ -141,6 +149,7 @@ private:
     int m_refusedPictures = 0;
     HeldRun m_heldRun;
     bool m_replayingHeld = false;
+    QPointer<UndoStack> m_quietStack;
 };
 
 } // namespace KR

@@ -35,11 +35,48 @@ void UndoStack::push(std::unique_ptr<AbstractCommand> command)
     const int cnt = m_stack.count();
     if (p == -1)
         p = command->setStackPos(idx + 1);
-    if (p > idx + 1 && p < cnt)
-        m_stack.setIndex(p - 1);
-    pushQuietly(command.release());
+    if (m_quiet) {
+        const QSignalBlocker quiet(&m_stack);
+        if (p > idx + 1 && p < cnt)
+            m_stack.setIndex(p - 1);
+        m_stack.push(command.release());
+    } else {
+        if (p > idx + 1 && p < cnt)
+            m_stack.setIndex(p - 1);
+        pushQuietly(command.release());
+    }
     m_pushing = false;
     emit SignalAddedCommandToStack(p);
+}
+
+void UndoStack::beginQuietRun()
+{
+    if (!m_quiet)
+        m_quiet = std::make_unique<Announced>(announced());
+}
+
+void UndoStack::endQuietRun()
+{
+    if (!m_quiet)
+        return;
+    const std::unique_ptr<Announced> before = std::move(m_quiet);
+    // What is announced are the run's pushes.
+    m_pushing = true;
+    announceSince(*before);
+    m_pushing = false;
+}
+
+UndoStack::Announced UndoStack::announced() const
+{
+    Announced state;
+    state.clean = m_stack.isClean();
+    state.canUndo = m_stack.canUndo();
+    state.canRedo = m_stack.canRedo();
+    state.undoText = m_stack.undoText();
+    // With nothing to redo a push leaves redo as it was: its text is not asked.
+    if (state.canRedo)
+        state.redoText = m_stack.redoText();
+    return state;
 }
 
 // QUndoStack::push announces every property of the stack, changed or not, and whatever follows
@@ -48,34 +85,34 @@ void UndoStack::push(std::unique_ptr<AbstractCommand> command)
 // The push itself stays silent and only what changed is announced, in QUndoStack's own order.
 void UndoStack::pushQuietly(QUndoCommand *command)
 {
-    const bool cleanBefore = m_stack.isClean();
-    const bool canUndoBefore = m_stack.canUndo();
-    // A push drops whatever could be redone: with nothing to redo, redo stays as it was.
-    const bool canRedoBefore = m_stack.canRedo();
-    const QString undoTextBefore = m_stack.undoText();
-    const QString redoTextBefore = canRedoBefore ? m_stack.redoText() : QString();
+    const Announced before = announced();
     {
         const QSignalBlocker quiet(&m_stack);
         m_stack.push(command);
     }
+    announceSince(before);
+}
+
+void UndoStack::announceSince(const Announced &before)
+{
     // The index is announced after every push, as QUndoStack does.
     emit m_stack.indexChanged(m_stack.index());
     const bool canUndo = m_stack.canUndo();
-    if (canUndo != canUndoBefore)
+    if (canUndo != before.canUndo)
         emit m_stack.canUndoChanged(canUndo);
     const QString undoText = m_stack.undoText();
-    if (undoText != undoTextBefore)
+    if (undoText != before.undoText)
         emit m_stack.undoTextChanged(undoText);
-    if (canRedoBefore) {
-        const bool canRedo = m_stack.canRedo();
-        if (canRedo != canRedoBefore)
+    const bool canRedo = m_stack.canRedo();
+    if (before.canRedo || canRedo) {
+        if (canRedo != before.canRedo)
             emit m_stack.canRedoChanged(canRedo);
-        const QString redoText = m_stack.redoText();
-        if (redoText != redoTextBefore)
+        const QString redoText = canRedo ? m_stack.redoText() : QString();
+        if (redoText != before.redoText)
             emit m_stack.redoTextChanged(redoText);
     }
     const bool clean = m_stack.isClean();
-    if (clean != cleanBefore)
+    if (clean != before.clean)
         emit m_stack.cleanChanged(clean);
 }
 

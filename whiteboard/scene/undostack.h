@@ -42,8 +42,17 @@ public:
     QUndoStack *qUndoStack() { return &m_stack; }
     UndoGroup *group() const { return m_group; }
 
+    // Between these two the pushes announce nothing of the stack's state (SignalAddedCommandToStack
+    // still comes for each); the end announces once what changed over them all, as one push
+    // would. For a run of commands received together, which the window need not follow one by
+    // one. Beginning again while quiet, or ending when not, does nothing.
+    void beginQuietRun();
+    void endQuietRun();
+    bool isQuiet() const { return m_quiet != nullptr; }
+
     void setActive();
-    // True only while push runs: index changes it causes are not undo-index messages.
+    // True only while push runs (or a quiet run's end announces its pushes): index changes it
+    // causes are not undo-index messages.
     bool isPushing() const { return m_pushing; }
 
     void setScene(GraphicsScene *scene);
@@ -59,6 +68,20 @@ signals:
 
 private:
     void pushQuietly(QUndoCommand *command);
+    // What the stack announces, as it was before a push or a quiet run.
+    struct Announced
+    {
+        bool clean = false;
+        bool canUndo = false;
+        bool canRedo = false;
+        QString undoText;
+        QString redoText;
+    };
+    Announced announced() const;
+    // Announces what changed since before: the index always, the rest when changed.
+    void announceSince(const Announced &before);
+
+    std::unique_ptr<Announced> m_quiet;
 
     QUndoStack m_stack;
     bool m_pushing = false;

@@ -3,6 +3,7 @@
 
 #include "whiteboard/network/wbmessage.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QLineF>
 #include <QtCore/QRectF>
 #include <QtGui/QColor>
@@ -49,6 +50,7 @@ private slots:
     void shortDataReadsAsZero();
     void unknownTagReadsEmptyString();
     void stringStopsAtNul();
+    void mapKeysAcrossMessages();
     void byteArrayLengthGuards();
     void headerStates();
     void hostileHeadersResetDecoder_data();
@@ -275,6 +277,47 @@ void TestWbMessage::stringStopsAtNul()
     load(d, hex("0000000000000004 61 00 62 63  0001"));
     QCOMPARE(d.readString(), QStringLiteral("a"));
     QCOMPARE(d.readU16(), quint16(1));
+}
+
+// The decoder keeps the keys it has met: every map must still get exactly its own keys, whatever
+// came before (alike, sharing a slot, cut at a NUL, long, read from a device), in any order.
+void TestWbMessage::mapKeysAcrossMessages()
+{
+    QStringList keys;
+    for (int i = 0; i < 200; ++i)
+        keys << QStringLiteral("k%1").arg(i);
+    keys << QString() << QString(31, QLatin1Char('x')) << QString(32, QLatin1Char('x')) << QString::fromUtf8("\xc3\xbc");
+    WbMessage d;
+    for (qlonglong round = 0; round < 2; ++round) {
+        for (const QString &key : keys) {
+            const QVariantMap map{{key, round}, {key + QLatin1Char('x'), true}};
+            WbMessage m;
+            m.write(map);
+            load(d, payloadOf(m));
+            QCOMPARE(d.readVariantMap(), map);
+            d.release();
+        }
+    }
+
+    // Out of order and repeated, as another writer may send them: the last value of a key wins.
+    load(d, hex("0003 0000000000000001 62 01 0000000000000001  0000000000000001 61 01 0000000000000002"
+                "     0000000000000003 62 00 7a 01 0000000000000003"));
+    QCOMPARE(d.readVariantMap(), (QVariantMap{{QStringLiteral("a"), qlonglong(2)}, {QStringLiteral("b"), qlonglong(3)}}));
+    d.release();
+
+    // A map longer than the window a device is read through: keys reach across its edges.
+    QVariantMap large;
+    for (int i = 0; i < 6000; ++i)
+        large.insert(QStringLiteral("key%1").arg(i, 5 + i % 3, 10, QLatin1Char('0')), qlonglong(i));
+    WbMessage m;
+    m.write(large);
+    QBuffer device;
+    device.setData(m.finish());
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QVERIFY(!d.feed(&device));
+    QVERIFY(d.feed(&device));
+    QCOMPARE(d.readVariantMap(), large);
+    d.release();
 }
 
 void TestWbMessage::byteArrayLengthGuards()

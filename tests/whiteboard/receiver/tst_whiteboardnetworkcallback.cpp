@@ -486,6 +486,36 @@ private slots:
         QCOMPARE(viewerSlide->getUndoStack()->index(), 1);
     }
 
+    // Commands received one after another reach the window as one change of the stack, when the
+    // next other message comes or else once the event loop turns; the stack holds and undoes them
+    // as ever.
+    void receivedRunIsAnnouncedOnce()
+    {
+        UndoStack *stack = viewerSlide->getUndoStack();
+        QSignalSpy index(stack->qUndoStack(), &QUndoStack::indexChanged);
+        QSignalSpy canUndo(stack->qUndoStack(), &QUndoStack::canUndoChanged);
+        for (int i = 1; i <= 3; ++i)
+            remote->onCommand(Book, Slide, ItemId + i, i, polygonMap());
+        QCOMPARE(index.size(), 0);
+        remote->onHold(Book, Slide, false);
+        QCOMPARE(index.size(), 1);
+        QCOMPARE(index.first().first().toInt(), 3);
+        QCOMPARE(canUndo.size(), 1);
+        QVERIFY(!stack->isQuiet());
+        stack->setIndex(2);
+        QVERIFY(!viewerSlide->itemById(ItemId + 3));
+        QVERIFY(viewerSlide->itemById(ItemId + 2));
+
+        index.clear();
+        remote->onCommand(Book, Slide, ItemId + 4, 3, polygonMap());
+        QCOMPARE(index.size(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(index.size(), 1);
+        QCOMPARE(stack->count(), 3);
+        QVERIFY(!viewerSlide->itemById(ItemId + 3));
+        QVERIFY(viewerSlide->itemById(ItemId + 4));
+    }
+
     void picturesAndLinksReachTheStore()
     {
         WbImageStore *store = window->books[viewerId(Book)].workbook->imageStore();

@@ -47,6 +47,7 @@ private slots:
     void pushHonoursTheStackPosition_data();
     void pushHonoursTheStackPosition();
     void signalComesAfterRedoAndOnlyThePushIsPushing();
+    void quietRunAnnouncesOnceWhatChanged();
     void hiddenHistoryStartsAtTheModeIndex();
     void hiddenHistoryFollowsPushesUndoAndClear();
     void historyModeZeroListsNothing();
@@ -125,6 +126,52 @@ void TestUndoStack::signalComesAfterRedoAndOnlyThePushIsPushing()
     stack->setIndex(0);
     QCOMPARE(log, (QStringList{"redo a", "added 1", "undo a"}));
     QCOMPARE(pushingOnIndexChange, (QList<bool>{true, false}));
+}
+
+// A run of pushes, one of them inside undone commands: the stack ends as separate pushes leave
+// it, each push is still reported, and the state is announced once, at the end, as pushes.
+void TestUndoStack::quietRunAnnouncesOnceWhatChanged()
+{
+    // Heard until the slide is gone, which announces its stack's end too.
+    QStringList heard;
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0);
+    UndoStack *stack = slide->getUndoStack();
+    QStringList log;
+    fill(slide, 4, 1, &log);
+    log.clear();
+    QUndoStack *q = stack->qUndoStack();
+    connect(q, &QUndoStack::indexChanged, this,
+            [&heard, stack](int i) { heard << QStringLiteral("index %1 %2").arg(i).arg(stack->isPushing()); });
+    connect(q, &QUndoStack::canUndoChanged, this, [&](bool b) { heard << QStringLiteral("canUndo %1").arg(b); });
+    connect(q, &QUndoStack::undoTextChanged, this, [&](const QString &t) { heard << "undoText " + t; });
+    connect(q, &QUndoStack::canRedoChanged, this, [&](bool b) { heard << QStringLiteral("canRedo %1").arg(b); });
+    connect(q, &QUndoStack::redoTextChanged, this, [&](const QString &t) { heard << "redoText " + t; });
+    connect(q, &QUndoStack::cleanChanged, this, [&](bool b) { heard << QStringLiteral("clean %1").arg(b); });
+    QSignalSpy added(stack, &UndoStack::SignalAddedCommandToStack);
+
+    stack->beginQuietRun();
+    stack->beginQuietRun(); // again: still one run
+    QVERIFY(stack->isQuiet());
+    pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("x"), &log, false, 3));
+    pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("y"), &log));
+    QCOMPARE(heard, QStringList());
+    QCOMPARE(added.size(), 2);
+    stack->endQuietRun();
+    QVERIFY(!stack->isQuiet());
+    QCOMPARE(heard, (QStringList{"index 4 1", "undoText y", "canRedo 0", "redoText "}));
+    QCOMPARE(log, (QStringList{"redo c2", "redo x", "redo y"}));
+    QStringList texts;
+    for (int i = 0; i < stack->count(); ++i)
+        texts << stack->command(i)->text();
+    QCOMPARE(texts, (QStringList{"c1", "c2", "x", "y"}));
+
+    heard.clear();
+    stack->endQuietRun(); // not quiet: nothing
+    pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("z"), &log));
+    QCOMPARE(heard, (QStringList{"index 5 1", "undoText z"}));
+    stack->setIndex(4);
+    QCOMPARE(log.last(), QStringLiteral("undo z"));
 }
 
 void TestUndoStack::hiddenHistoryStartsAtTheModeIndex()
