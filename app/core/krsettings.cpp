@@ -154,6 +154,19 @@ void checkSettingsFile(const QString &path)
     KrStorageNotices::report(KrStorageNotices::SettingsUnreadable, path);
 }
 
+// A run that ended while it took the store's lock (killed, or the power lost) can leave the lock
+// file empty: it is made first and its owner written into it next. Qt cannot tell whose such a
+// lock is and holds every write until the lock is 30 s old, so the next start waited that long
+// before its first window. A live writer fills its lock at once: an empty one seconds old is
+// left over.
+void removeLeftoverLock(const QString &store)
+{
+    const QFileInfo lock(store + QStringLiteral(".lock"));
+    if (lock.isFile() && !lock.isSymLink() && lock.size() == 0
+        && lock.lastModified().msecsTo(QDateTime::currentDateTime()) > 2000)
+        QFile::remove(lock.filePath());
+}
+
 // The store kept elsewhere served this run only.
 void removeSubstitute()
 {
@@ -183,7 +196,9 @@ long Kr::openSettings(const QString &applicationName)
         g_store = nullptr;
     }
     removeSubstitute();
-    checkSettingsFile(settingsFilePath(g_format, g_applicationName));
+    const QString path = settingsFilePath(g_format, g_applicationName);
+    removeLeftoverLock(path);
+    checkSettingsFile(path);
     if (!g_substitutePath.isEmpty())
         g_store = new QSettings(g_substitutePath, QSettings::IniFormat);
     else

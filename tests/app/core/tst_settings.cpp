@@ -206,6 +206,28 @@ private slots:
         QVERIFY(!other.contains(QStringLiteral("group/inner")));
     }
 
+    // An empty lock is what a run killed while taking it leaves: an old one is cleared at open, so
+    // writes do not wait for it to go stale; a fresh one may be a live writer's and stays.
+    void leftoverLockIsCleared()
+    {
+        const QString lock = Kr::settingsStore()->fileName() + QStringLiteral(".lock");
+        QCOMPARE(Kr::syncSettings(), KR_S_OK); // nothing left to write while the lock is there
+        for (const bool old : {false, true}) {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (old)
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+            file.close();
+            QCOMPARE(Kr::openSettings(QStringLiteral("CorvaView")), KR_S_OK);
+            QCOMPARE(QFileInfo::exists(lock), !old);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(Kr::setSetting(QStringLiteral("after"), 1), KR_S_OK);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(QSettings(Kr::settingsStore()->fileName(), QSettings::IniFormat).value(QStringLiteral("after")).toInt(), 1);
+    }
+
     void blankTextRemovesButBlankSecretIsStoredEmpty()
     {
         Kr::setSetting(QStringLiteral("k"), QStringLiteral("v"));
