@@ -80,16 +80,24 @@ class TestOperationsEndToEnd : public QObject
         }
         saveE2eShot(QStringLiteral("opened-") + title.simplified().replace(QLatin1Char(' '), QLatin1Char('-')));
         // A key that reaches a window still settling after its first show can be lost whole: it is
-        // given again while the window stays.
+        // given again while the window stays. So is one whose window could not be brought forward:
+        // the annotation tool activates its canvas as it comes up, and a machine under load can
+        // finish that after the test's own activation, which then waits for a focus it never gets.
+        const auto closed = [&] { return !windowsTitled(client, title).contains(opened); };
+        bool reached = false;
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (!LoginWindowUser(opened).key(closeKey)) {
-                *why = QStringLiteral("xdotool could not reach \"%1\"").arg(title);
+                if (!closed())
+                    continue;
+                *why = QStringLiteral("\"%1\" went before a key reached it").arg(title);
                 return false;
             }
-            if (waitUntil([&] { return !windowsTitled(client, title).contains(opened); }, 5000))
+            reached = true;
+            if (waitUntil(closed, 5000))
                 return true;
         }
-        *why = QStringLiteral("\"%1\" did not close on %2").arg(title, closeKey);
+        *why = reached ? QStringLiteral("\"%1\" did not close on %2").arg(title, closeKey)
+                       : QStringLiteral("xdotool could not reach \"%1\"").arg(title);
         return false;
     }
 

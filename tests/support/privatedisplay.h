@@ -8,7 +8,6 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
-#include <QtCore/QThread>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -90,11 +89,35 @@ private:
 class WindowManager
 {
 public:
-    // Starts openbox and waits until it manages windows.
+    // Starts openbox and waits until it manages windows. An openbox that ends before it manages
+    // any (seen now and then on a loaded machine) is started once more; a failure prints what
+    // openbox said.
     bool start()
+    {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (startOnce())
+                return true;
+            const QByteArray said = m_process.readAll().trimmed();
+            std::fprintf(stderr, "openbox did not manage windows (%s)%s%s\n",
+                         m_process.state() == QProcess::NotRunning ? "ended" : "running", said.isEmpty() ? "" : ": ",
+                         said.constData());
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+        return false;
+    }
+    ~WindowManager()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+    }
+
+private:
+    bool startOnce()
     {
         m_process.setProgram(QStringLiteral("openbox"));
         m_process.setArguments({QStringLiteral("--sm-disable")});
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start();
         if (!m_process.waitForStarted(5000))
             return false;
@@ -109,7 +132,7 @@ public:
         QElapsedTimer clock;
         clock.start();
         bool up = false;
-        while (!up && clock.elapsed() < 10000) {
+        while (!up && clock.elapsed() < 10000 && m_process.state() == QProcess::Running) {
             XMapWindow(display, probe);
             XSync(display, False);
             Atom type;
@@ -127,7 +150,8 @@ public:
                 XFree(data);
             if (!up) {
                 XUnmapWindow(display, probe);
-                QThread::msleep(100);
+                XSync(display, False);
+                m_process.waitForFinished(100); // a pause that also notices an openbox that ended
             }
         }
         XDestroyWindow(display, probe);
@@ -135,13 +159,6 @@ public:
         XCloseDisplay(display);
         return up;
     }
-    ~WindowManager()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-
-private:
     QProcess m_process;
 };
 
