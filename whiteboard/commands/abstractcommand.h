@@ -27,6 +27,11 @@ public:
     int itemId() const { return m_itemId; }
     QVariantMap parameterMap() const { return m_parameterMap; }
     void setParameterMap(const QVariantMap &map) { m_parameterMap = map; }
+    // A received command's map as its sender encoded it, kept in place of parameterMap where the
+    // map only serves to tell the command when it comes again: a few hundred bytes rather than a
+    // tree of values made for each of a slide's thousands of shapes.
+    const QByteArray &encodedParameterMap() const { return m_encodedParameterMap; }
+    void setEncodedParameterMap(const QByteArray &bytes) { m_encodedParameterMap = bytes; }
     // 1-based place on the slide's stack; -1 until the stack gives one.
     int stackPos() const { return m_stackPos; }
     int setStackPos(int stackPos) { return m_stackPos = stackPos; }
@@ -58,6 +63,7 @@ private:
     int m_itemId;
     int m_commandId;
     QVariantMap m_parameterMap;
+    QByteArray m_encodedParameterMap;
     int m_stackPos;
     bool m_send = false;
 };

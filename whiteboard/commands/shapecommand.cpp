@@ -3,6 +3,7 @@
 #include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/scene/iwbcallroles.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/undostack.h"
 
 #include "whiteboard/items/item.h"
 #include "whiteboard/items/recentvalues.h"
@@ -10,23 +11,30 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <utility>
+
 namespace KR {
 
 namespace {
 
 // The undo text's format in the user's language. While a workbook file is read the reading thread
 // does nothing else (no event, so no change of language): the file's thousands of commands
-// translate each of their few texts once per read. Any other command translates afresh.
+// translate each of their few texts once per read. Commands received one after another go on
+// their slide's stack in a quiet run, within which no event is handled either: a slide sent whole
+// translates each text once. Any other command translates afresh.
 QString shapeCommandFormat(const GraphicsScene *scene, const char *text)
 {
     const SharedWhiteBoard *owner = scene ? scene->sharedWhiteBoard() : nullptr;
-    if (!owner || !owner->isLoadingFile())
+    const bool loading = owner && owner->isLoadingFile();
+    const UndoStack *stack = scene ? scene->getUndoStack() : nullptr;
+    if (!loading && !(stack && stack->isQuiet()))
         return QCoreApplication::translate("QObject", text);
     thread_local RecentValues<const char *, QString> formats;
-    thread_local quint64 formatsRound = 0;
-    if (formatsRound != SharedWhiteBoard::loadingRound()) {
+    thread_local std::pair<bool, quint64> formatsRound{false, 0};
+    const std::pair<bool, quint64> round{loading, loading ? SharedWhiteBoard::loadingRound() : UndoStack::quietRound()};
+    if (formatsRound != round) {
         formats = RecentValues<const char *, QString>();
-        formatsRound = SharedWhiteBoard::loadingRound();
+        formatsRound = round;
     }
     return formats.value(text, [text] { return QCoreApplication::translate("QObject", text); });
 }

@@ -14,6 +14,17 @@ public:
     virtual void onHello(const QVariantMap &map) = 0;
     virtual void onCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos,
                            const QVariantMap &map) = 0;
+    // A command whose map's bytes, as its sender encoded them, lie at hand: encodedMap views
+    // encodedLength bytes of the message, valid during the call only. For a receiver that keeps
+    // received maps to tell them again later: their bytes are far smaller to keep, and quicker to
+    // compare, than the decoded maps. Others take it as onCommand.
+    virtual void onEncodedCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos,
+                                  const QVariantMap &map, const char *encodedMap, int encodedLength)
+    {
+        Q_UNUSED(encodedMap);
+        Q_UNUSED(encodedLength);
+        onCommand(workbookId, slideId, itemId, stackPos, map);
+    }
     virtual void onPointer(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
                            const QVariantMap &map) = 0;
     virtual void onLiveText(quint16 workbookId, quint16 slideId, quint8 number, bool visible,

@@ -478,4 +478,22 @@ QVariantMap WbMessage::readVariantMap()
     return out;
 }
 
+const char *WbMessage::readSince(qint64 from) const
+{
+    const WbMessageReader &r = m_reader;
+    if (!r.data || from < r.windowBegin || from > r.pos || r.pos > r.windowEnd)
+        return nullptr;
+    return reinterpret_cast<const char *>(r.data + (from - r.windowBegin));
+}
+
+QVariantMap WbMessage::decodeMap(const QByteArray &encoded)
+{
+    m_reader.clear();
+    m_reader.reset(encoded);
+    QVariantMap map = readVariantMap();
+    const bool whole = !m_malformed && m_reader.atEnd();
+    m_reader.clear();
+    return whole ? map : QVariantMap();
+}
+
 } // namespace KR

@@ -108,6 +108,14 @@ public:
     // Read position and size of the payload being decoded.
     qint64 readPosition() const { return m_reader.pos; }
     qint64 readSize() const { return m_reader.size; }
+    // The payload's bytes from position from up to the read position, where all of them lie in
+    // memory (a payload fed as bytes always does); null where they do not. Valid until the next
+    // feed or release().
+    const char *readSince(qint64 from) const;
+    // A map from bytes that hold exactly one map as write() encodes it (no framing), read in place
+    // of a payload: what was being read of one is dropped (a header awaited stays awaited). Empty when the bytes hold anything
+    // else. One decoder reading many maps keeps the keys it met, as for messages.
+    QVariantMap decodeMap(const QByteArray &encoded);
 
 private:
     char *grow(qint64 n);

@@ -253,10 +253,15 @@ bool WbNetworkImpl::dispatch(WbMessage &m, const QString &sender)
         const quint16 slide = m.readU16();
         const qint32 item = m.readI32();
         const qint32 pos = m.readI32();
+        const qint64 mapBegin = m.readPosition();
         const QVariantMap map = m.readVariantMap();
         if (m.readMalformed())
             return refuseMalformed(kind, sender);
-        cb->onCommand(wb, slide, item, pos, map);
+        const qint64 mapLength = m.readPosition() - mapBegin;
+        if (const char *encoded = mapLength <= std::numeric_limits<int>::max() ? m.readSince(mapBegin) : nullptr)
+            cb->onEncodedCommand(wb, slide, item, pos, map, encoded, int(mapLength));
+        else
+            cb->onCommand(wb, slide, item, pos, map);
         break;
     }
     case Pointer:

@@ -14,6 +14,7 @@
 #include "whiteboard/document/shapetable.h"
 #include "whiteboard/media/movie.h"
 #include "whiteboard/network/wbids.h"
+#include "whiteboard/network/wbmessage.h"
 #include "whiteboard/scene/ikr_workbook.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/scene/undostack.h"
@@ -28,6 +29,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -137,9 +139,19 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
     onCommand(workbookId, slideId, itemId, stackPos, map, nullptr);
 }
 
+void WhiteboardNetworkCallback::onEncodedCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos,
+                                                 const QVariantMap &map, const char *encodedMap, int encodedLength)
+{
+    m_encoded = {encodedMap, encodedLength};
+    onCommand(workbookId, slideId, itemId, stackPos, map, nullptr);
+    m_encoded = EncodedMap();
+}
+
 void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos,
                                           const QVariantMap &map, std::unique_ptr<Item> madeAhead)
 {
+    // The bytes are this command's only: commands replayed on the way have none.
+    const EncodedMap encoded = std::exchange(m_encoded, EncodedMap());
     if (m_lastStackPosition >= 0 && stackPos > m_lastStackPosition)
         return;
     if (!m_whiteBoard || !fromPresenter("command"))
@@ -185,7 +197,7 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
             m_heldRun.addressMap = copy;
             return;
         }
-        const int form = alreadyHeld(slide, commandId, itemId, stackPos, copy);
+        const int form = alreadyHeld(slide, commandId, itemId, stackPos, copy, encoded);
         if (form >= 0) {
             if (m_heldRun.commands.empty()) {
                 m_heldRun.workbookId = slide->workbookId();
@@ -206,7 +218,7 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
     case 0:
         return;
     case AddShapeCommandId:
-        addShape(slide, itemId, stackPos, copy, send, std::move(madeAhead));
+        addShape(slide, itemId, stackPos, copy, send, std::move(madeAhead), encoded);
         if (m_remote)
             logViewerCommand(slide, commandId, itemId);
         return;
@@ -251,22 +263,6 @@ void WhiteboardNetworkCallback::logViewerCommand(const Document *slide, int comm
 
 namespace {
 
-// A held command's map in the form the presenter sends it: as it came, as the shape is now (an
-// add: a slide is sent with its shapes as they are now), or for other commands as the map they
-// came with completed by their own values.
-QVariantMap heldCommandMap(const ShapeCommand *held, int form)
-{
-    if (form == 0)
-        return held->parameterMap();
-    if (form == 1)
-        return held->messageMap();
-    QVariantMap written = held->parameterMap();
-    const QVariantMap own = held->messageMap();
-    for (auto it = own.constBegin(); it != own.constEnd(); ++it)
-        written.insert(it.key(), it.value());
-    return written;
-}
-
 const ShapeCommand *heldShapeCommand(Document *slide, int stackPos)
 {
     UndoStack *stack = slide ? slide->getUndoStack() : nullptr;
@@ -277,8 +273,29 @@ const ShapeCommand *heldShapeCommand(Document *slide, int stackPos)
 
 } // namespace
 
+// A held command's map in the form the presenter sends it: as it came (kept as its bytes, or as
+// the map), as the shape is now (an add: a slide is sent with its shapes as they are now), or for
+// other commands as the map they came with completed by their own values.
+QVariantMap WhiteboardNetworkCallback::heldMap(const ShapeCommand *held, int form) const
+{
+    if (form == 0) {
+        if (held->encodedParameterMap().isEmpty())
+            return held->parameterMap();
+        if (!m_mapDecoder)
+            m_mapDecoder = std::make_unique<WbMessage>();
+        return m_mapDecoder->decodeMap(held->encodedParameterMap());
+    }
+    if (form == 1)
+        return held->messageMap();
+    QVariantMap written = held->parameterMap();
+    const QVariantMap own = held->messageMap();
+    for (auto it = own.constBegin(); it != own.constEnd(); ++it)
+        written.insert(it.key(), it.value());
+    return written;
+}
+
 int WhiteboardNetworkCallback::alreadyHeld(Document *slide, int commandId, qint32 itemId, qint32 stackPos,
-                                           const QVariantMap &map) const
+                                           const QVariantMap &map, EncodedMap encoded) const
 {
     // A command below the undo index is applied: its copy would change nothing on the slide until
     // the run ends. An undone one is held too when it follows the run without a gap (the slide's
@@ -298,12 +315,17 @@ int WhiteboardNetworkCallback::alreadyHeld(Document *slide, int commandId, qint3
     if (!held || held->id() != commandId || !held->item() || held->messageItem() != itemId)
         return -1;
     if (commandId == AddShapeCommandId) {
-        const QVariantMap received = held->parameterMap();
+        // The same bytes are the same map; other bytes may still encode an equal one.
+        const QByteArray &kept = held->encodedParameterMap();
+        if (!kept.isEmpty() && encoded.data && kept.size() == encoded.size
+            && std::memcmp(kept.constData(), encoded.data, size_t(encoded.size)) == 0)
+            return 0;
+        const QVariantMap received = kept.isEmpty() || !encoded.data ? heldMap(held, 0) : QVariantMap();
         if (!received.isEmpty() && received == map)
             return 0;
-        return heldCommandMap(held, 1) == map ? 1 : -1;
+        return heldMap(held, 1) == map ? 1 : -1;
     }
-    return heldCommandMap(held, 2) == map ? 2 : -1;
+    return heldMap(held, 2) == map ? 2 : -1;
 }
 
 void WhiteboardNetworkCallback::replayHeldRun()
@@ -317,7 +339,7 @@ void WhiteboardNetworkCallback::replayHeldRun()
     maps.reserve(int(run.commands.size()));
     for (const HeldCommand &c : run.commands) {
         const ShapeCommand *held = heldShapeCommand(slide, c.stackPos);
-        maps.append(held ? heldCommandMap(held, c.form) : QVariantMap());
+        maps.append(held ? heldMap(held, c.form) : QVariantMap());
     }
     const QString sender = std::exchange(m_sender, run.sender);
     m_replayingHeld = true;
@@ -388,8 +410,10 @@ std::unique_ptr<Item> WhiteboardNetworkCallback::makeShapeAhead(qint32 itemId, c
 }
 
 void WhiteboardNetworkCallback::addShape(Document *slide, int itemId, int stackPos, QVariantMap &map, bool send,
-                                         std::unique_ptr<Item> madeAhead)
+                                         std::unique_ptr<Item> madeAhead, EncodedMap encoded)
 {
+    // The map as it came (shared): a pasted picture's bytes are taken out of map below.
+    const QVariantMap received = map;
     // A shape made ahead was made from this map's "type": no need to look it up again.
     const int type = madeAhead ? madeAhead->type() : map.value(QStringLiteral("type")).toInt();
     Item *item = madeAhead ? madeAhead.release() : nullptr;
@@ -422,10 +446,16 @@ void WhiteboardNetworkCallback::addShape(Document *slide, int itemId, int stackP
     }
     // Pushed on the slide's stack, which owns the item from here on.
     AddShapeCommand *command = pushCommand(std::make_unique<AddShapeCommand>(slide, item, send, stackPos));
-    // A viewer keeps the presenter's map (shared, not copied): a slide sent again is told from
-    // it without saving each shape anew (alreadyHeld).
-    if (m_remote)
-        command->setParameterMap(map);
+    // A viewer keeps the presenter's map, to tell a slide sent again without saving each shape
+    // anew (alreadyHeld): as its bytes where they came with it and it is unchanged, else the map
+    // itself (shared, not copied). The decoded map is then freed here, and the next command's is
+    // decoded into the same memory rather than into fresh pages.
+    if (m_remote) {
+        if (encoded.data && map.isSharedWith(received))
+            command->setEncodedParameterMap(QByteArray(encoded.data, encoded.size));
+        else
+            command->setParameterMap(map);
+    }
 }
 
 void WhiteboardNetworkCallback::imageSteps(Document *slide, Item *item, int itemId, int stackPos, QVariantMap &map)

@@ -23,7 +23,9 @@ class Document;
 class GraphicsScene;
 class Item;
 class SharedWhiteBoard;
+class ShapeCommand;
 class UndoStack;
+class WbMessage;
 
 class WhiteboardNetworkCallback : public IKR_WhiteboardNetworkCallback
 {
@@ -49,6 +51,9 @@ public:
     void onHello(const QVariantMap &map) override;
     void onCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos,
                    const QVariantMap &map) override;
+    // A viewer keeps an add command's map as these bytes (see AbstractCommand::encodedParameterMap).
+    void onEncodedCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos, const QVariantMap &map,
+                          const char *encodedMap, int encodedLength) override;
     void onPointer(quint16 workbookId, quint16 slideId, quint8 number, bool visible, const QVariantMap &map) override;
     void onLiveText(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
                     const QVariantMap &map) override;
@@ -79,11 +84,17 @@ public:
                    std::unique_ptr<Item> madeAhead);
 
 private:
+    // The bytes of the command being received, as onEncodedCommand has them (none otherwise).
+    struct EncodedMap
+    {
+        const char *data = nullptr;
+        int size = 0;
+    };
     // The workbook id messages address: the viewer id (remote) or the target workbook (local).
     int targetWorkbookId(quint16 wireWorkbookId) const;
     Document *document(int workbookId, int slideId) const;
     void addShape(Document *slide, int itemId, int stackPos, QVariantMap &map, bool send,
-                  std::unique_ptr<Item> madeAhead);
+                  std::unique_ptr<Item> madeAhead, EncodedMap encoded);
     void imageSteps(Document *slide, Item *image, int itemId, int stackPos, QVariantMap &map);
     void applyCommand(Document *slide, int commandId, int itemId, int stackPos, const QVariantMap &map, bool send);
     void videoCommand(const QVariantMap &map);
@@ -123,8 +134,13 @@ private:
         QVariantMap addressMap;
     };
     // Whether the command at stackPos of this viewer slide is applied and is this very command:
-    // the form of the held command's map found equal to map (see heldCommandMap), -1 when not.
-    int alreadyHeld(Document *slide, int commandId, qint32 itemId, qint32 stackPos, const QVariantMap &map) const;
+    // the form of the held command's map found equal to map (see heldMap), -1 when not. encoded, the
+    // bytes map came as, tells a command kept as its bytes without comparing maps.
+    int alreadyHeld(Document *slide, int commandId, qint32 itemId, qint32 stackPos, const QVariantMap &map,
+                    EncodedMap encoded) const;
+    // A held command's map in a form alreadyHeld compares: 0 as it came, 1 as its shape is now, 2
+    // as it came completed by the command's own values.
+    QVariantMap heldMap(const ShapeCommand *held, int form) const;
     // Applies the commands kept aside, as they would have been when they came.
     void replayHeldRun();
     // Ends a run at an undo index for its slide: true when the copies could be dropped.
@@ -150,6 +166,9 @@ private:
     HeldRun m_heldRun;
     bool m_replayingHeld = false;
     QPointer<UndoStack> m_quietStack;
+    EncodedMap m_encoded;
+    // Reads kept bytes back into maps; made when first needed.
+    mutable std::unique_ptr<WbMessage> m_mapDecoder;
 };
 
 } // namespace KR

@@ -49,10 +49,26 @@ void UndoStack::push(std::unique_ptr<AbstractCommand> command)
     emit SignalAddedCommandToStack(p);
 }
 
+namespace {
+quint64 g_quietRound = 0;
+} // namespace
+
 void UndoStack::beginQuietRun()
 {
-    if (!m_quiet)
+    if (!m_quiet) {
+        ++g_quietRound;
         m_quiet = std::make_unique<Announced>(announced());
+    }
+}
+
+quint64 UndoStack::quietRound()
+{
+    return g_quietRound;
+}
+
+void UndoStack::languageChanged()
+{
+    ++g_quietRound;
 }
 
 void UndoStack::endQuietRun()

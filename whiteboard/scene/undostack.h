@@ -49,6 +49,11 @@ public:
     void beginQuietRun();
     void endQuietRun();
     bool isQuiet() const { return m_quiet != nullptr; }
+    // Counts the quiet runs begun in this process and the changes of the user's language: what is
+    // kept over one run only, and depends on the language, holds while this stays the same.
+    static quint64 quietRound();
+    // The user's language changed, maybe within a run (between two packets of one).
+    static void languageChanged();
 
     void setActive();
     // True only while push runs (or a quiet run's end announces its pushes): index changes it

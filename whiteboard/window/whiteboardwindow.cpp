@@ -626,6 +626,8 @@ void WhiteBoardWindow::hideEvent(QHideEvent *event)
 void WhiteBoardWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        UndoStack::languageChanged(); // undo texts made from now on are in the new language
     if (event->type() == QEvent::LanguageChange && m_formBuilt) {
         m_ui->retranslateUi(this);
         // The form's own title is a placeholder; the window keeps its name in every language.

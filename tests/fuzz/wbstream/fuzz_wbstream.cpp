@@ -33,6 +33,15 @@ struct Receiver : IKR_WhiteboardNetworkCallback
     void onCallState(quint32) override {}
     void onHello(const QVariantMap &m) override { reencode(m); }
     void onCommand(quint16, quint16, qint32, qint32, const QVariantMap &m) override { reencode(m); }
+    void onEncodedCommand(quint16, quint16, qint32, qint32, const QVariantMap &m, const char *encoded,
+                          int length) override
+    {
+        // The bytes a command's map came as read back as that map.
+        WbMessage in;
+        if (in.decodeMap(QByteArray(encoded, length)).size() != m.size())
+            __builtin_trap();
+        reencode(m);
+    }
     void onPointer(quint16, quint16, quint8, bool, const QVariantMap &m) override { reencode(m); }
     void onLiveText(quint16, quint16, quint8, bool, const QVariantMap &m) override { reencode(m); }
     void onCurrentSlide(quint16, quint16, bool) override {}

@@ -51,6 +51,7 @@ private slots:
     void unknownTagReadsEmptyString();
     void stringStopsAtNul();
     void mapKeysAcrossMessages();
+    void mapBytesReadBack();
     void byteArrayLengthGuards();
     void headerStates();
     void hostileHeadersResetDecoder_data();
@@ -317,6 +318,51 @@ void TestWbMessage::mapKeysAcrossMessages()
     QVERIFY(!d.feed(&device));
     QVERIFY(d.feed(&device));
     QCOMPARE(d.readVariantMap(), large);
+    d.release();
+}
+
+// A map's bytes as the payload held them read back as the map; anything but exactly one whole
+// map reads as none.
+void TestWbMessage::mapBytesReadBack()
+{
+    const QVariantMap map{{QStringLiteral("p"), QPointF(1.5, -2)},
+                          {QStringLiteral("points"), QVariantList{QPointF(0, 0), QPointF(4, 3)}},
+                          {QStringLiteral("c"), QColor(10, 20, 30, 40)},
+                          {QStringLiteral("t"), QStringLiteral("x")}};
+    WbMessage m;
+    m.write(quint8(7)).write(map).write(quint8(9));
+    WbMessage d;
+    load(d, payloadOf(m));
+    QCOMPARE(d.readU8(), quint8(7));
+    const qint64 begin = d.readPosition();
+    QCOMPARE(d.readVariantMap(), map);
+    const QByteArray bytes(d.readSince(begin), int(d.readPosition() - begin));
+    QVERIFY(!d.readSince(d.readPosition() + 1)); // not read yet
+    d.release();
+
+    WbMessage mapOnly;
+    mapOnly.write(map);
+    QCOMPARE(bytes, payloadOf(mapOnly));
+    WbMessage reader;
+    for (int round = 0; round < 2; ++round) // the second time with the keys known
+        QCOMPARE(reader.decodeMap(bytes), map);
+    QVERIFY(reader.decodeMap(bytes + hex("00")).isEmpty());
+    QVERIFY(reader.decodeMap(bytes.left(bytes.size() - 1)).isEmpty());
+    QVERIFY(reader.decodeMap(hex("0002 0000000000000001 61 0301")).isEmpty()); // one of two entries
+
+    // A payload read from a device through its window: in memory only as far as the window goes.
+    QVariantMap large;
+    for (int i = 0; i < 6000; ++i)
+        large.insert(QStringLiteral("key%1").arg(i), qlonglong(i));
+    WbMessage big;
+    big.write(large);
+    QBuffer device;
+    device.setData(big.finish());
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QVERIFY(!d.feed(&device));
+    QVERIFY(d.feed(&device));
+    QCOMPARE(d.readVariantMap(), large);
+    QVERIFY(!d.readSince(0));
     d.release();
 }
 

@@ -250,6 +250,10 @@ private slots:
         int index = mine->index();
         QCOMPARE(held->count(), 3);
         QCOMPARE(held->index(), index);
+        // The viewer keeps an add command's map as the bytes it came as, not as the decoded map.
+        const auto *firstAdd = static_cast<const AbstractCommand *>(held->command(0));
+        QVERIFY(!firstAdd->encodedParameterMap().isEmpty());
+        QVERIFY(firstAdd->parameterMap().isEmpty());
         const auto shapesOf = [](Document *d) {
             QList<QPointF> places;
             for (QGraphicsItem *item : d->items())
@@ -301,6 +305,37 @@ private slots:
         QCOMPARE(held->index(), index);
         QCOMPARE(shapesOf(copy), shapes);
         QCOMPARE(copy->itemById(b->id())->pos(), b->pos());
+    }
+
+    // A command sent again that no undo index follows: the viewer applies it after all, with the
+    // map it came with (read back from the bytes the viewer kept of it).
+    void aCommandSentAgainAndLeftOpenIsAppliedAsItCame()
+    {
+        Participant presenter(true);
+        Participant viewer(false);
+        join(presenter, viewer);
+        const int bookId = 3;
+        Workbook *book = presenter.window.makeBook(bookId, false);
+        auto *slide = qobject_cast<Document *>(book->addSlide(1));
+        presenter.window.setCurrentDocument(bookId, 1);
+        book->sendWorkbookInfo(&presenter.network, QString(), QString(), true);
+        book->sendSlideInfo(&presenter.network, slide, true);
+        Document *copy = viewer.window.doc(viewerId(bookId), 1);
+        QVERIFY(copy);
+        Polygon *a = triangle(slide);
+        a->setPos(QPointF(25, 35));
+        auto *add = pushCommand(std::make_unique<AddShapeCommand>(slide, a, true, -1));
+        UndoStack *held = copy->getUndoStack();
+        QCOMPARE(held->count(), 1);
+        const QVariantMap shape = copy->itemById(a->id())->save();
+
+        presenter.network.sendCommand(bookId, 1, a->id(), 1, add->messageMap());
+        QCOMPARE(held->count(), 1); // kept aside, waiting for what follows
+        presenter.network.sendCurrentSlide(bookId, 1, false);
+        QCOMPARE(held->count(), 2);
+        const auto *again = dynamic_cast<const ShapeCommand *>(held->command(1));
+        QVERIFY(again && again->item());
+        QCOMPARE(again->item()->save(), shape);
     }
 
     // Two participants' packets, each split mid-message and interleaved: each sender's stream is

@@ -2,6 +2,8 @@
 
 #include "receiverfixture.h"
 
+#include <QtCore/QTranslator>
+
 #include "whiteboard/media/movie.h"
 #include "whiteboard/shapes/ellipse.h"
 #include "whiteboard/shapes/image.h"
@@ -514,6 +516,38 @@ private slots:
         QCOMPARE(stack->count(), 3);
         QVERIFY(!viewerSlide->itemById(ItemId + 3));
         QVERIFY(viewerSlide->itemById(ItemId + 4));
+    }
+
+    // A received run's undo texts are in the user's language, also when it changes within the run.
+    void receivedRunTextsFollowTheLanguage()
+    {
+        struct Marking : QTranslator
+        {
+            QString mark;
+            QString translate(const char *context, const char *source, const char *, int) const override
+            {
+                return qstrcmp(context, "QObject") == 0 ? mark + QLatin1String(source) : QString();
+            }
+            bool isEmpty() const override { return false; }
+        } marking;
+        marking.mark = QStringLiteral("a:");
+        QCoreApplication::installTranslator(&marking);
+        UndoStack *stack = viewerSlide->getUndoStack();
+        const auto text = [stack](int i) { return stack->command(i)->text(); };
+        for (int i = 1; i <= 2; ++i)
+            remote->onCommand(Book, Slide, ItemId + i, i, polygonMap());
+        marking.mark = QStringLiteral("b:");
+        UndoStack::languageChanged();
+        remote->onCommand(Book, Slide, ItemId + 3, 3, polygonMap());
+        QVERIFY(stack->isQuiet());
+        QCoreApplication::removeTranslator(&marking);
+        UndoStack::languageChanged();
+        remote->onCommand(Book, Slide, ItemId + 4, 4, polygonMap());
+        QCOMPARE(stack->count(), 4);
+        QCOMPARE(text(0), QStringLiteral("a:Add Polygon"));
+        QCOMPARE(text(1), text(0));
+        QCOMPARE(text(2), QStringLiteral("b:Add Polygon"));
+        QCOMPARE(text(3), QStringLiteral("Add Polygon"));
     }
 
     void picturesAndLinksReachTheStore()

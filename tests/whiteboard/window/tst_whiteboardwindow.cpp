@@ -3,6 +3,7 @@
 #include "windowfixture.h"
 
 #include "app/core/krlog.h"
+#include "whiteboard/scene/undostack.h"
 #include "whiteboard/shapes/text.h"
 #include "whiteboard/window/whiteboardwindowform.h"
 #include "whiteboard/window/workbookbar.h"
@@ -173,9 +174,12 @@ private slots:
         auto window = setUpWindow();
         QCOMPARE(window->windowTitle(), QStringLiteral("Whiteboard"));
         QCOMPARE(window->form()->actionDefaultColors->shortcut(), QKeySequence(Qt::Key_D));
+        const quint64 textsRound = KR::UndoStack::quietRound();
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(window.get(), &change);
         QCOMPARE(window->form()->actionDefaultColors->shortcut(), QKeySequence(QStringLiteral("D, Ctrl+Shift+S")));
+        // Undo texts kept over a received run are made again in the new language.
+        QVERIFY(KR::UndoStack::quietRound() != textsRound);
         QCOMPARE(window->windowTitle(), QStringLiteral("Whiteboard"));
     }
 
