@@ -320,7 +320,7 @@ int WhiteboardNetworkCallback::alreadyHeld(Document *slide, int commandId, qint3
         if (!kept.isEmpty() && encoded.data && kept.size() == encoded.size
             && std::memcmp(kept.constData(), encoded.data, size_t(encoded.size)) == 0)
             return 0;
-        const QVariantMap received = kept.isEmpty() || !encoded.data ? heldMap(held, 0) : QVariantMap();
+        const QVariantMap received = heldMap(held, 0);
         if (!received.isEmpty() && received == map)
             return 0;
         return heldMap(held, 1) == map ? 1 : -1;
