@@ -58,7 +58,7 @@ public slots:
     void stopCurrentPresenter();
     void stopCurrentController();
     bool isTempModerator(const QString &callGuid);
-    int count() const { return int(m_all.size()); }
+    int count() const { return heldCount(); }
     void SlotParticipantAdded(CParticipant *p);
     void SlotParticipantRemoved(CParticipant *p);
     void SlotParticipantUpdated(CParticipant *p);

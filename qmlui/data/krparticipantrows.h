@@ -59,7 +59,7 @@ public:
     // otherwise (the model keeps its own store).
     bool shareItemsWith(KrParticipantRows *other)
     {
-        if (!other || other->m_store == m_store || !m_all.isEmpty())
+        if (!other || other->m_store == m_store || heldCount() != 0)
             return false;
         const int place = other->m_store->takePlace();
         if (place < 0)
@@ -160,12 +160,14 @@ protected:
         return place;
     }
 
+    // How many participants the full list holds.
+    int heldCount() const { return m_all.size() - m_dropped; }
     // Adds a participant this model does not hold yet at the end of its full list; the shared
     // entry takes the item's values.
     Entry &appendToAll(const KrParticipantItem &item)
     {
         Entry &entry = m_store->hold(m_place, item, ++m_lastOrder);
-        m_all.append(&entry);
+        m_all.append({m_lastOrder, &entry});
         return entry;
     }
     // Replaces a held entry's values, keeping its arrival.
@@ -218,10 +220,13 @@ protected:
         // Shown rows are a subsequence of the full list: as many rows as items means all of them,
         // which is what the empty search shows when it admits everything. Skips the rebuild that
         // would otherwise follow every participant's every update.
-        if (!m_searching && showsAllWithoutSearch() && m_rows.size() == m_all.size())
+        if (!m_searching && showsAllWithoutSearch() && m_rows.size() == heldCount())
             return;
         QVector<KrParticipantRow> wanted;
-        for (Entry *entry : qAsConst(m_all)) {
+        for (const Held &held : qAsConst(m_all)) {
+            if (!held.entry)
+                continue;
+            Entry *entry = held.entry;
             const KrParticipantItem &item = entry->item;
             const bool pass = m_searching ? item.name.contains(text, Qt::CaseInsensitive) ||
                                                 item.role.contains(text, Qt::CaseInsensitive)
@@ -254,10 +259,7 @@ protected:
             return;
         const quint32 order = arrival(*entry);
         const int row = shownRow(order);
-        const auto place = std::lower_bound(m_all.begin(), m_all.end(), order,
-                                            [this](const Entry *e, quint32 o) { return arrival(*e) < o; });
-        if (place != m_all.end() && *place == entry)
-            m_all.erase(place);
+        dropHeld(order);
         if (row >= 0)
             removeRowAt(row);
         m_store->release(m_place, entry);
@@ -265,9 +267,12 @@ protected:
     void clearAll()
     {
         resetRows();
-        const QVector<Entry *> held = std::exchange(m_all, {});
-        for (Entry *entry : held)
-            m_store->release(m_place, entry);
+        const QVector<Held> all = std::exchange(m_all, {});
+        m_dropped = 0;
+        for (const Held &held : all) {
+            if (held.entry)
+                m_store->release(m_place, held.entry);
+        }
     }
     void selectRows(int startIndex, int endIndex)
     {
@@ -290,11 +295,33 @@ protected:
     }
 
     QPointer<MeetingRoster> m_roster;
-    QVector<Entry *> m_all; // what this model holds, by arrival
     bool m_searching = false;
     QString m_searchText;
 
 private:
+    // The full list: what this model holds, by arrival. A participant that goes leaves a gap (a
+    // null entry) rather than moving everybody after it, as muting everybody in a meeting of
+    // thousands would take them out of the VIP model's list from its start; the gaps go when they
+    // are half the list.
+    struct Held
+    {
+        quint32 arrival;
+        Entry *entry;
+    };
+    void dropHeld(quint32 order)
+    {
+        const auto place = std::lower_bound(m_all.begin(), m_all.end(), order,
+                                            [](const Held &h, quint32 o) { return h.arrival < o; });
+        if (place == m_all.end() || place->arrival != order || !place->entry)
+            return;
+        place->entry = nullptr;
+        if (++m_dropped > 16 && m_dropped * 2 > m_all.size()) {
+            m_all.erase(std::remove_if(m_all.begin(), m_all.end(), [](const Held &h) { return !h.entry; }),
+                        m_all.end());
+            m_dropped = 0;
+        }
+    }
+
     static KrParticipantRow rowOf(Entry &entry) { return KrParticipantRow{&entry, entry.revision, false}; }
     // Where a row of that arrival stands or would stand among the shown rows.
     int rowPlace(quint32 order) const
@@ -307,6 +334,8 @@ private:
     int m_place = 0; // set by the store's creation below: declared first
     std::shared_ptr<KrParticipantStore> m_store; // shared with the scene's other participant models
     const QVector<Field> m_fields;
+    QVector<Held> m_all;
+    int m_dropped = 0; // gaps in m_all
     quint32 m_lastOrder = 0;
     mutable int m_lastShown = 0; // a guess only: shownRow checks it
 };
