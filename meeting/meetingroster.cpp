@@ -1,6 +1,8 @@
 #include "meeting/meetingroster.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QtCore/QReadLocker>
 #include <QtCore/QStringList>
@@ -149,9 +151,16 @@ CParticipant *MeetingRoster::participant(const QString &callGuid) const
 
 QList<CParticipant *> MeetingRoster::listed() const
 {
+    // Put in order when asked (a chat to everybody, a menu), not at every entry of a meeting of
+    // thousands: one index less to fill per participant.
+    std::vector<std::pair<quint64, CParticipant *>> order;
+    order.reserve(size_t(m_listedOrder.size()));
+    for (auto it = m_listedOrder.cbegin(); it != m_listedOrder.cend(); ++it)
+        order.emplace_back(it.value(), it.key());
+    std::sort(order.begin(), order.end());
     QList<CParticipant *> records;
-    records.reserve(int(m_listed.size()));
-    for (const auto &entry : m_listed)
+    records.reserve(int(order.size()));
+    for (const auto &entry : order)
         records.append(entry.second);
     return records;
 }
@@ -338,7 +347,7 @@ void MeetingRoster::deleteParticipant(CParticipant *p)
         dequeueHand(p);
     if (m_listedOrder.contains(p)) {
         emit participantUnlisted(p);
-        m_listed.erase(m_listedOrder.take(p));
+        m_listedOrder.remove(p);
     }
     {
         QWriteLocker lock(&m_lock);
@@ -375,7 +384,6 @@ long MeetingRoster::list(CParticipant *p)
         return KR_E_FAIL;
     }
     m_listedOrder.insert(p, ++m_lastListed);
-    m_listed.emplace_hint(m_listed.end(), m_lastListed, p);
     emit participantListed(p);
     emit countsChanged();
     return 0;
@@ -662,7 +670,6 @@ void MeetingRoster::clear(bool connected)
     keepChat();
     m_chatMeeting.clear();
     m_inPresentation = m_onVoiceBridge = 0;
-    m_listed.clear();
     m_listedOrder.clear();
     m_hands.clear();
     m_local = nullptr;

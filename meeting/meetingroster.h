@@ -24,8 +24,6 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 
-#include <map>
-
 #include "meeting/cparticipant.h"
 #include "service/cfour11.h"
 #include "service/cvoiceparticipant.h"
@@ -157,10 +155,9 @@ private:
     QHash<QString, CParticipant *> m_byChannel; // only looked up, never walked
     QHash<QString, CParticipant *> m_byCallGuid; // walked in the keys' order (reannounceParticipants)
     QHash<QString, CParticipant *> m_byClientGuid; // only looked up, never walked
-    // Listed records by the number of their listing, so the order is kept and a removal touches
-    // nobody else.
+    // Listed records with the number of their listing: listed() puts them in that order, and a
+    // removal touches nobody else.
     QHash<CParticipant *, quint64> m_listedOrder;
-    std::map<quint64, CParticipant *> m_listed; // the newest is put last without a search
     quint64 m_lastListed = 0;
     QList<CParticipant *> m_hands;
     CParticipant *m_local = nullptr;
