@@ -88,6 +88,10 @@ public:
     const QString &privateChatHistory() const { return m_history; }
     int number() const { return m_number; }
     void setNumber(int n) { m_number = n; }
+    // The roster's number of the record's listing (its place in the lists' order); 0 when not
+    // listed.
+    quint32 listing() const { return m_listing; }
+    void setListing(quint32 number) { m_listing = number; }
     QDateTime joinTime() const { return m_joinTime; }
     // The join time as the lists show it (Qt::TextDate), made once: every list asks at every change.
     QString joinTimeText() const { return m_joinTimeText; }
@@ -141,6 +145,7 @@ private:
     QString m_callGuidText;
     QString m_clientGuidText;
     ETerminalType m_terminalType = TerminalUnknown;
+    quint32 m_listing = 0; // beside the terminal type: fills what would be padding
     QString m_voiceChannel;
     QString m_callerId;
     QString m_chatColour;

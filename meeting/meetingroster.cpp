@@ -1,8 +1,6 @@
 #include "meeting/meetingroster.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 #include <QtCore/QReadLocker>
 #include <QtCore/QStringList>
@@ -151,17 +149,12 @@ CParticipant *MeetingRoster::participant(const QString &callGuid) const
 
 QList<CParticipant *> MeetingRoster::listed() const
 {
-    // Put in order when asked (a chat to everybody, a menu), not at every entry of a meeting of
-    // thousands: one index less to fill per participant.
-    std::vector<std::pair<quint64, CParticipant *>> order;
-    order.reserve(size_t(m_listedOrder.size()));
-    for (auto it = m_listedOrder.cbegin(); it != m_listedOrder.cend(); ++it)
-        order.emplace_back(it.value(), it.key());
-    std::sort(order.begin(), order.end());
     QList<CParticipant *> records;
-    records.reserve(int(order.size()));
-    for (const auto &entry : order)
-        records.append(entry.second);
+    records.reserve(listedCount());
+    for (const Listing &l : m_listedOrder) {
+        if (l.participant)
+            records.append(l.participant);
+    }
     return records;
 }
 
@@ -345,9 +338,9 @@ void MeetingRoster::deleteParticipant(CParticipant *p)
     // A hand that leaves with its participant leaves the queue: nobody is left to answer.
     if (m_hands.contains(p))
         dequeueHand(p);
-    if (m_listedOrder.contains(p)) {
+    if (p->listing() != 0) {
         emit participantUnlisted(p);
-        m_listedOrder.remove(p);
+        unlist(p);
     }
     {
         QWriteLocker lock(&m_lock);
@@ -379,14 +372,32 @@ long MeetingRoster::list(CParticipant *p)
     // A voice leg named after its client or its channel is the data participant's own leg.
     if (p->displayName() == p->clientGuid().toUpper() || p->voiceChannel().contains(p->name(), Qt::CaseInsensitive))
         return KR_E_FAIL;
-    if (m_listedOrder.contains(p)) {
+    if (p->listing() != 0) {
         emit countsChanged();
         return KR_E_FAIL;
     }
-    m_listedOrder.insert(p, ++m_lastListed);
+    p->setListing(++m_lastListed);
+    m_listedOrder.append({m_lastListed, p});
     emit participantListed(p);
     emit countsChanged();
     return 0;
+}
+
+void MeetingRoster::unlist(CParticipant *p)
+{
+    const quint32 number = p->listing();
+    p->setListing(0);
+    const auto place = std::lower_bound(m_listedOrder.begin(), m_listedOrder.end(), number,
+                                        [](const Listing &l, quint32 n) { return l.number < n; });
+    if (place == m_listedOrder.end() || place->participant != p)
+        return;
+    place->participant = nullptr;
+    if (++m_listedGaps > 16 && m_listedGaps * 2 > m_listedOrder.size()) {
+        m_listedOrder.erase(std::remove_if(m_listedOrder.begin(), m_listedOrder.end(),
+                                           [](const Listing &l) { return !l.participant; }),
+                            m_listedOrder.end());
+        m_listedGaps = 0;
+    }
 }
 
 // --- Attributes ---
@@ -670,7 +681,12 @@ void MeetingRoster::clear(bool connected)
     keepChat();
     m_chatMeeting.clear();
     m_inPresentation = m_onVoiceBridge = 0;
+    for (const Listing &l : qAsConst(m_listedOrder)) {
+        if (l.participant)
+            l.participant->setListing(0);
+    }
     m_listedOrder.clear();
+    m_listedGaps = 0;
     m_hands.clear();
     m_local = nullptr;
     for (CParticipant **slot : {&m_recorder, &m_player}) {

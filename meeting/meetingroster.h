@@ -23,6 +23,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <QtCore/QVector>
 
 #include "meeting/cparticipant.h"
 #include "service/cfour11.h"
@@ -104,7 +105,7 @@ public:
 
     // The listed participants, in the order they were listed.
     QList<CParticipant *> listed() const;
-    int listedCount() const { return m_listedOrder.size(); }
+    int listedCount() const { return m_listedOrder.size() - m_listedGaps; }
     int inPresentationCount() const { return m_inPresentation; }
     int onVoiceBridgeCount() const { return m_onVoiceBridge; }
     QString presenterCallGuid() const { return m_presenterCallGuid; }
@@ -155,10 +156,17 @@ private:
     QHash<QString, CParticipant *> m_byChannel; // only looked up, never walked
     QHash<QString, CParticipant *> m_byCallGuid; // walked in the keys' order (reannounceParticipants)
     QHash<QString, CParticipant *> m_byClientGuid; // only looked up, never walked
-    // Listed records with the number of their listing: listed() puts them in that order, and a
-    // removal touches nobody else.
-    QHash<CParticipant *, quint64> m_listedOrder;
-    quint64 m_lastListed = 0;
+    // The listed records by their listing number (which each record carries). One that goes leaves
+    // a gap rather than moving everybody after it; the gaps go when they are half the list.
+    struct Listing
+    {
+        quint32 number;
+        CParticipant *participant; // null: a gap
+    };
+    void unlist(CParticipant *participant);
+    QVector<Listing> m_listedOrder;
+    int m_listedGaps = 0;
+    quint32 m_lastListed = 0;
     QList<CParticipant *> m_hands;
     CParticipant *m_local = nullptr;
     CParticipant *m_recorder = nullptr;
