@@ -92,7 +92,7 @@ public:
     // listed.
     quint32 listing() const { return m_listing; }
     void setListing(quint32 number) { m_listing = number; }
-    QDateTime joinTime() const { return m_joinTime; }
+    QDateTime joinTime() const { return QDateTime::fromMSecsSinceEpoch(m_joinTime); }
     // The join time as the lists show it (Qt::TextDate), made once: every list asks at every change.
     QString joinTimeText() const { return m_joinTimeText; }
     QString infoText1() const { return m_info[0]; }
@@ -154,7 +154,7 @@ private:
     bool m_sharing = false;
     bool m_sharingDesktop = false;
     int m_number = 0;
-    QDateTime m_joinTime;
+    qint64 m_joinTime = 0; // ms since the epoch: local time is made only when asked
     QString m_joinTimeText;
     QString m_info[4];
     int m_screenWidth = -1;
