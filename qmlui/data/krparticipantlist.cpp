@@ -129,7 +129,7 @@ void KrParticipantList::SlotParticipantUpdated(CParticipant *p)
 bool KrParticipantList::isLocalCall(const QString &guid) const
 {
     KrSharingLink *s = sharing();
-    return s && guid.toUpper() == s->localCallGuid().toUpper();
+    return s && guid.compare(s->localCallGuid(), Qt::CaseInsensitive) == 0;
 }
 
 QVector<std::pair<QString, QString>> KrParticipantList::shownGuidsAndRoles() const
