@@ -70,7 +70,6 @@ void CParticipant::reset()
     m_callGuid = QUuid();
     m_clientGuid = QUuid();
     m_callGuidText = uuidText(m_callGuid);
-    m_clientGuidText = uuidText(m_clientGuid);
     m_terminalType = TerminalUnknown;
     m_voiceChannel.clear();
     m_callerId.clear();
@@ -142,7 +141,6 @@ int CParticipant::setClientGuid(const QString &text)
     if (clientGuid().toUpper() == text.toUpper() || QUuid(text) == m_clientGuid)
         return 1;
     m_clientGuid = QUuid(text);
-    m_clientGuidText = uuidText(m_clientGuid);
     return 0;
 }
 

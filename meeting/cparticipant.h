@@ -74,7 +74,9 @@ public:
     QString displayName() const { return m_displayName; }
     // Brace text, made when the identifier changes: every list asks for it at every change.
     QString callGuid() const { return m_callGuidText; }
-    QString clientGuid() const { return m_clientGuidText; }
+    // Made when asked: a meeting of thousands keeps no second text per participant, and the
+    // roster finds clients by their identifier.
+    QString clientGuid() const { return m_clientGuid.toString(); }
     QUuid callUuid() const { return m_callGuid; }
     QUuid clientUuid() const { return m_clientGuid; }
     ETerminalType terminalType() const { return m_terminalType; }
@@ -143,7 +145,6 @@ private:
     QUuid m_callGuid;
     QUuid m_clientGuid;
     QString m_callGuidText;
-    QString m_clientGuidText;
     ETerminalType m_terminalType = TerminalUnknown;
     quint32 m_listing = 0; // beside the terminal type: fills what would be padding
     QString m_voiceChannel;

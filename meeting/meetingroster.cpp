@@ -94,18 +94,18 @@ long MeetingRoster::findParticipantByCallGuid(const QUuid &callGuid, CParticipan
 
 long MeetingRoster::findParticipantByClientGuid(const QString &clientGuid, CParticipant **out) const
 {
+    // The brace text alone, in any case, as the records have always been found.
+    const QUuid id = clientGuid.size() == 38 && clientGuid.startsWith(QLatin1Char('{')) ? QUuid(clientGuid) : QUuid();
     QReadLocker lock(&m_lock);
-    *out = m_byClientGuid.value(clientGuid.toLower());
+    *out = id.isNull() ? nullptr : m_byClientGuid.value(id);
     return *out ? 0 : KR_E_FAIL;
 }
 
 long MeetingRoster::findParticipantByClientGuid(const QUuid &clientGuid, CParticipant **out) const
 {
-    if (clientGuid.isNull()) {
-        *out = nullptr;
-        return KR_E_FAIL;
-    }
-    return findParticipantByClientGuid(clientGuid.toString(), out);
+    QReadLocker lock(&m_lock);
+    *out = clientGuid.isNull() ? nullptr : m_byClientGuid.value(clientGuid);
+    return *out ? 0 : KR_E_FAIL;
 }
 
 long MeetingRoster::findParticipantByChannel(const QString &channel, CParticipant **out) const
@@ -243,10 +243,10 @@ bool MeetingRoster::setClientGuid(CParticipant *p, const QUuid &guid)
         return false;
     QWriteLocker lock(&m_lock);
     if (!p->clientUuid().isNull())
-        m_byClientGuid.remove(rosterKey(p->clientUuid()));
+        m_byClientGuid.remove(p->clientUuid());
     p->setClientGuid(guid.toString());
     if (!guid.isNull())
-        m_byClientGuid.insert(p->clientGuid(), p);
+        m_byClientGuid.insert(p->clientUuid(), p);
     return true;
 }
 
@@ -350,8 +350,8 @@ void MeetingRoster::deleteParticipant(CParticipant *p)
             m_byChannel.remove(p->voiceChannel().toUpper());
         if (!p->callUuid().isNull() && m_byCallGuid.value(rosterKey(p->callUuid())) == p)
             m_byCallGuid.remove(rosterKey(p->callUuid()));
-        if (!p->clientUuid().isNull() && m_byClientGuid.value(rosterKey(p->clientUuid())) == p)
-            m_byClientGuid.remove(rosterKey(p->clientUuid()));
+        if (!p->clientUuid().isNull() && m_byClientGuid.value(p->clientUuid()) == p)
+            m_byClientGuid.remove(p->clientUuid());
     }
     if (m_local == p)
         m_local = nullptr;

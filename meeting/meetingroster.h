@@ -155,7 +155,7 @@ private:
     QHash<QString, CParticipant *> m_byName; // walked in the names' order (clear)
     QHash<QString, CParticipant *> m_byChannel; // only looked up, never walked
     QHash<QString, CParticipant *> m_byCallGuid; // walked in the keys' order (reannounceParticipants)
-    QHash<QString, CParticipant *> m_byClientGuid; // only looked up, never walked
+    QHash<QUuid, CParticipant *> m_byClientGuid; // only looked up, never walked
     // The listed records by their listing number (which each record carries). One that goes leaves
     // a gap rather than moving everybody after it; the gaps go when they are half the list.
     struct Listing

@@ -9,7 +9,7 @@ KrParticipantItem KrParticipantItem::from(const CParticipant *p)
 {
     KrParticipantItem item;
     item.guid = p->callGuid();
-    item.clientGuid = p->clientGuid();
+    item.clientUuid = p->clientUuid();
     item.name = p->displayName();
     item.role = p->roleText();
     item.time = p->joinTimeText();
@@ -33,7 +33,7 @@ bool KrParticipantItem::isChatPseudoParticipant(const CParticipant *p)
 
 bool KrParticipantItem::operator==(const KrParticipantItem &o) const
 {
-    return guid == o.guid && clientGuid == o.clientGuid && name == o.name && role == o.role && time == o.time &&
+    return guid == o.guid && clientUuid == o.clientUuid && name == o.name && role == o.role && time == o.time &&
            isModerator == o.isModerator && isHandRaised == o.isHandRaised && isHost == o.isHost && isVip == o.isVip;
 }
 

@@ -3,6 +3,7 @@
 // texts and flags as they were when the item was taken from its record.
 
 #include <QtCore/QString>
+#include <QtCore/QUuid>
 
 class CParticipant;
 
@@ -11,7 +12,7 @@ namespace KR {
 struct KrParticipantItem
 {
     QString guid; // call GUID, brace text: the row's key
-    QString clientGuid;
+    QUuid clientUuid; // its text is made when asked (clientGuid)
     QString name;
     QString role;
     QString time; // join time, Qt::TextDate
@@ -19,6 +20,8 @@ struct KrParticipantItem
     bool isHandRaised = false;
     bool isHost = false;
     bool isVip = false; // moderator, presenter, sharing, hand raised or accepted
+
+    QString clientGuid() const { return clientUuid.toString(); }
 
     static KrParticipantItem from(const CParticipant *p);
     // The chat conversations are participant records without rows.

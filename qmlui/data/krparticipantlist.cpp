@@ -29,7 +29,7 @@ void KrParticipantList::log(const KrParticipantItem &item, const QString &suffix
     if (Skin::currentSkin() == QLatin1String("hvk"))
         KrLog::log(QStringLiteral("KrParticipantList: Participant with display name: ") + item.name + suffix, 99);
     else
-        KrLog::log(QStringLiteral("KrParticipantList: Participant with guid: ") + item.clientGuid + suffix, 99);
+        KrLog::log(QStringLiteral("KrParticipantList: Participant with guid: ") + item.clientGuid() + suffix, 99);
 }
 
 void KrParticipantList::SlotParticipantAdded(CParticipant *p)
@@ -42,7 +42,7 @@ void KrParticipantList::SlotParticipantAdded(CParticipant *p)
 void KrParticipantList::addItem(const KrParticipantItem &item)
 {
     KrLog::log(QStringLiteral("KrParticipantList: Participant about to be added to wb sharing list..."), 99);
-    if (item.clientGuid.compare(item.name, Qt::CaseInsensitive) == 0) {
+    if (item.clientGuid().compare(item.name, Qt::CaseInsensitive) == 0) {
         KrLog::log(QStringLiteral("KrParticipantList: Participant with display name: ") + item.name +
                        QStringLiteral(" not added because the name is the client guid."),
                    99);
@@ -57,7 +57,7 @@ void KrParticipantList::addItem(const KrParticipantItem &item)
         if (Skin::currentSkin() == QLatin1String("hvk"))
             KrLog::log(QStringLiteral("KrParticipantList: Participant added with display name: ") + item.name, 99);
         else
-            KrLog::log(QStringLiteral("KrParticipantList: Participant added with guid: ") + item.clientGuid, 99);
+            KrLog::log(QStringLiteral("KrParticipantList: Participant added with guid: ") + item.clientGuid(), 99);
         if (!m_searching) {
             appendShown(added);
             emit participantCountChanged();
@@ -173,7 +173,7 @@ bool KrParticipantList::mayEditModerators() const
 QString KrParticipantList::clientGuidOfShown(const QString &callGuid) const
 {
     const int row = shownIndex(callGuid);
-    return row >= 0 ? m_rows.at(row).entry->item.clientGuid : QString();
+    return row >= 0 ? m_rows.at(row).entry->item.clientGuid() : QString();
 }
 
 bool KrParticipantList::isTempModerator(const QString &callGuid)

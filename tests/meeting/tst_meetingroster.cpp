@@ -79,6 +79,13 @@ private slots:
         QCOMPARE(f.roster.findParticipantByName(QStringLiteral("Bob"), &p), KR_E_FAIL);
         QCOMPARE(f.roster.findParticipantByClientGuid(guid(103).toLower(), &p), 0L);
         QCOMPARE(p, carl);
+        // The client is found by its brace text in any case (its record makes that text when
+        // asked), not by the bare digits.
+        QCOMPARE(carl->clientGuid(), guid(103).toLower());
+        QCOMPARE(f.roster.findParticipantByClientGuid(QUuid(guid(103)), &p), 0L);
+        QCOMPARE(p, carl);
+        QCOMPARE(f.roster.findParticipantByClientGuid(guid(103).mid(1, 36), &p), KR_E_FAIL);
+        QCOMPARE(f.roster.findParticipantByClientGuid(QStringLiteral("{not-a-guid}"), &p), KR_E_FAIL);
         QCOMPARE(f.roster.findParticipantByChannel(QStringLiteral("SIP:77"), &p), 0L);
         QCOMPARE(p, carl);
         QCOMPARE(f.roster.participant(guid(2).toLower()), bob);
