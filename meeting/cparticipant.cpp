@@ -25,17 +25,16 @@ QString image(const char *name) { return QStringLiteral(":/Images/Resources/") +
 QString uuidText(const QUuid &id) { return id.toString(); }
 
 // The join time as the lists show it. Records made within the same second share one text: a
-// meeting that fills at its start would otherwise keep thousands of equal copies.
-QString joinText(const QDateTime &time)
+// meeting that fills at its start would otherwise keep thousands of equal copies. Only a new
+// second is turned into local time, which has the C library look at the time-zone file again: a
+// join storm asks once a second, not once a participant.
+QString joinText(qint64 msecsSinceEpoch)
 {
-    thread_local QDate lastDate;
-    thread_local int lastSecond = -1;
+    thread_local qint64 lastSecond = 0;
     thread_local QString lastText;
-    const QDate date = time.date();
-    const int second = time.time().msecsSinceStartOfDay() / 1000;
-    if (date != lastDate || second != lastSecond || lastText.isNull()) {
-        lastText = time.toString(Qt::TextDate);
-        lastDate = date;
+    const qint64 second = msecsSinceEpoch / 1000;
+    if (second != lastSecond || lastText.isNull()) {
+        lastText = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toString(Qt::TextDate);
         lastSecond = second;
     }
     return lastText;
@@ -71,7 +70,6 @@ void CParticipant::reset()
     m_callGuid = QUuid();
     m_clientGuid = QUuid();
     m_callGuidText = uuidText(m_callGuid);
-    m_clientGuidText = uuidText(m_clientGuid);
     m_terminalType = TerminalUnknown;
     m_voiceChannel.clear();
     m_callerId.clear();
@@ -83,7 +81,7 @@ void CParticipant::reset()
     m_sharing = false;
     m_sharingDesktop = false;
     m_number = 0;
-    m_joinTime = QDateTime::currentDateTime();
+    m_joinTime = QDateTime::currentMSecsSinceEpoch();
     m_joinTimeText = joinText(m_joinTime);
     for (QString &t : m_info)
         t.clear();
@@ -143,7 +141,6 @@ int CParticipant::setClientGuid(const QString &text)
     if (clientGuid().toUpper() == text.toUpper() || QUuid(text) == m_clientGuid)
         return 1;
     m_clientGuid = QUuid(text);
-    m_clientGuidText = uuidText(m_clientGuid);
     return 0;
 }
 

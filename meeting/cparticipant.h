@@ -74,7 +74,9 @@ public:
     QString displayName() const { return m_displayName; }
     // Brace text, made when the identifier changes: every list asks for it at every change.
     QString callGuid() const { return m_callGuidText; }
-    QString clientGuid() const { return m_clientGuidText; }
+    // Made when asked: a meeting of thousands keeps no second text per participant, and the
+    // roster finds clients by their identifier.
+    QString clientGuid() const { return m_clientGuid.toString(); }
     QUuid callUuid() const { return m_callGuid; }
     QUuid clientUuid() const { return m_clientGuid; }
     ETerminalType terminalType() const { return m_terminalType; }
@@ -88,7 +90,11 @@ public:
     const QString &privateChatHistory() const { return m_history; }
     int number() const { return m_number; }
     void setNumber(int n) { m_number = n; }
-    QDateTime joinTime() const { return m_joinTime; }
+    // The roster's number of the record's listing (its place in the lists' order); 0 when not
+    // listed.
+    quint32 listing() const { return m_listing; }
+    void setListing(quint32 number) { m_listing = number; }
+    QDateTime joinTime() const { return QDateTime::fromMSecsSinceEpoch(m_joinTime); }
     // The join time as the lists show it (Qt::TextDate), made once: every list asks at every change.
     QString joinTimeText() const { return m_joinTimeText; }
     QString infoText1() const { return m_info[0]; }
@@ -139,8 +145,8 @@ private:
     QUuid m_callGuid;
     QUuid m_clientGuid;
     QString m_callGuidText;
-    QString m_clientGuidText;
     ETerminalType m_terminalType = TerminalUnknown;
+    quint32 m_listing = 0; // beside the terminal type: fills what would be padding
     QString m_voiceChannel;
     QString m_callerId;
     QString m_chatColour;
@@ -149,7 +155,7 @@ private:
     bool m_sharing = false;
     bool m_sharingDesktop = false;
     int m_number = 0;
-    QDateTime m_joinTime;
+    qint64 m_joinTime = 0; // ms since the epoch: local time is made only when asked
     QString m_joinTimeText;
     QString m_info[4];
     int m_screenWidth = -1;

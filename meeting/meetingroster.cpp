@@ -94,18 +94,18 @@ long MeetingRoster::findParticipantByCallGuid(const QUuid &callGuid, CParticipan
 
 long MeetingRoster::findParticipantByClientGuid(const QString &clientGuid, CParticipant **out) const
 {
+    // The brace text alone, in any case, as the records have always been found.
+    const QUuid id = clientGuid.size() == 38 && clientGuid.startsWith(QLatin1Char('{')) ? QUuid(clientGuid) : QUuid();
     QReadLocker lock(&m_lock);
-    *out = m_byClientGuid.value(clientGuid.toLower());
+    *out = id.isNull() ? nullptr : m_byClientGuid.value(id);
     return *out ? 0 : KR_E_FAIL;
 }
 
 long MeetingRoster::findParticipantByClientGuid(const QUuid &clientGuid, CParticipant **out) const
 {
-    if (clientGuid.isNull()) {
-        *out = nullptr;
-        return KR_E_FAIL;
-    }
-    return findParticipantByClientGuid(clientGuid.toString(), out);
+    QReadLocker lock(&m_lock);
+    *out = clientGuid.isNull() ? nullptr : m_byClientGuid.value(clientGuid);
+    return *out ? 0 : KR_E_FAIL;
 }
 
 long MeetingRoster::findParticipantByChannel(const QString &channel, CParticipant **out) const
@@ -150,9 +150,11 @@ CParticipant *MeetingRoster::participant(const QString &callGuid) const
 QList<CParticipant *> MeetingRoster::listed() const
 {
     QList<CParticipant *> records;
-    records.reserve(int(m_listed.size()));
-    for (const auto &entry : m_listed)
-        records.append(entry.second);
+    records.reserve(listedCount());
+    for (const Listing &l : m_listedOrder) {
+        if (l.participant)
+            records.append(l.participant);
+    }
     return records;
 }
 
@@ -241,10 +243,10 @@ bool MeetingRoster::setClientGuid(CParticipant *p, const QUuid &guid)
         return false;
     QWriteLocker lock(&m_lock);
     if (!p->clientUuid().isNull())
-        m_byClientGuid.remove(rosterKey(p->clientUuid()));
+        m_byClientGuid.remove(p->clientUuid());
     p->setClientGuid(guid.toString());
     if (!guid.isNull())
-        m_byClientGuid.insert(p->clientGuid(), p);
+        m_byClientGuid.insert(p->clientUuid(), p);
     return true;
 }
 
@@ -336,9 +338,9 @@ void MeetingRoster::deleteParticipant(CParticipant *p)
     // A hand that leaves with its participant leaves the queue: nobody is left to answer.
     if (m_hands.contains(p))
         dequeueHand(p);
-    if (m_listedOrder.contains(p)) {
+    if (p->listing() != 0) {
         emit participantUnlisted(p);
-        m_listed.erase(m_listedOrder.take(p));
+        unlist(p);
     }
     {
         QWriteLocker lock(&m_lock);
@@ -348,8 +350,8 @@ void MeetingRoster::deleteParticipant(CParticipant *p)
             m_byChannel.remove(p->voiceChannel().toUpper());
         if (!p->callUuid().isNull() && m_byCallGuid.value(rosterKey(p->callUuid())) == p)
             m_byCallGuid.remove(rosterKey(p->callUuid()));
-        if (!p->clientUuid().isNull() && m_byClientGuid.value(rosterKey(p->clientUuid())) == p)
-            m_byClientGuid.remove(rosterKey(p->clientUuid()));
+        if (!p->clientUuid().isNull() && m_byClientGuid.value(p->clientUuid()) == p)
+            m_byClientGuid.remove(p->clientUuid());
     }
     if (m_local == p)
         m_local = nullptr;
@@ -370,15 +372,32 @@ long MeetingRoster::list(CParticipant *p)
     // A voice leg named after its client or its channel is the data participant's own leg.
     if (p->displayName() == p->clientGuid().toUpper() || p->voiceChannel().contains(p->name(), Qt::CaseInsensitive))
         return KR_E_FAIL;
-    if (m_listedOrder.contains(p)) {
+    if (p->listing() != 0) {
         emit countsChanged();
         return KR_E_FAIL;
     }
-    m_listedOrder.insert(p, ++m_lastListed);
-    m_listed.emplace_hint(m_listed.end(), m_lastListed, p);
+    p->setListing(++m_lastListed);
+    m_listedOrder.append({m_lastListed, p});
     emit participantListed(p);
     emit countsChanged();
     return 0;
+}
+
+void MeetingRoster::unlist(CParticipant *p)
+{
+    const quint32 number = p->listing();
+    p->setListing(0);
+    const auto place = std::lower_bound(m_listedOrder.begin(), m_listedOrder.end(), number,
+                                        [](const Listing &l, quint32 n) { return l.number < n; });
+    if (place == m_listedOrder.end() || place->participant != p)
+        return;
+    place->participant = nullptr;
+    if (++m_listedGaps > 16 && m_listedGaps * 2 > m_listedOrder.size()) {
+        m_listedOrder.erase(std::remove_if(m_listedOrder.begin(), m_listedOrder.end(),
+                                           [](const Listing &l) { return !l.participant; }),
+                            m_listedOrder.end());
+        m_listedGaps = 0;
+    }
 }
 
 // --- Attributes ---
@@ -662,8 +681,12 @@ void MeetingRoster::clear(bool connected)
     keepChat();
     m_chatMeeting.clear();
     m_inPresentation = m_onVoiceBridge = 0;
-    m_listed.clear();
+    for (const Listing &l : qAsConst(m_listedOrder)) {
+        if (l.participant)
+            l.participant->setListing(0);
+    }
     m_listedOrder.clear();
+    m_listedGaps = 0;
     m_hands.clear();
     m_local = nullptr;
     for (CParticipant **slot : {&m_recorder, &m_player}) {

@@ -23,8 +23,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
-
-#include <map>
+#include <QtCore/QVector>
 
 #include "meeting/cparticipant.h"
 #include "service/cfour11.h"
@@ -106,7 +105,7 @@ public:
 
     // The listed participants, in the order they were listed.
     QList<CParticipant *> listed() const;
-    int listedCount() const { return m_listedOrder.size(); }
+    int listedCount() const { return m_listedOrder.size() - m_listedGaps; }
     int inPresentationCount() const { return m_inPresentation; }
     int onVoiceBridgeCount() const { return m_onVoiceBridge; }
     QString presenterCallGuid() const { return m_presenterCallGuid; }
@@ -156,12 +155,18 @@ private:
     QHash<QString, CParticipant *> m_byName; // walked in the names' order (clear)
     QHash<QString, CParticipant *> m_byChannel; // only looked up, never walked
     QHash<QString, CParticipant *> m_byCallGuid; // walked in the keys' order (reannounceParticipants)
-    QHash<QString, CParticipant *> m_byClientGuid; // only looked up, never walked
-    // Listed records by the number of their listing, so the order is kept and a removal touches
-    // nobody else.
-    QHash<CParticipant *, quint64> m_listedOrder;
-    std::map<quint64, CParticipant *> m_listed; // the newest is put last without a search
-    quint64 m_lastListed = 0;
+    QHash<QUuid, CParticipant *> m_byClientGuid; // only looked up, never walked
+    // The listed records by their listing number (which each record carries). One that goes leaves
+    // a gap rather than moving everybody after it; the gaps go when they are half the list.
+    struct Listing
+    {
+        quint32 number;
+        CParticipant *participant; // null: a gap
+    };
+    void unlist(CParticipant *participant);
+    QVector<Listing> m_listedOrder;
+    int m_listedGaps = 0;
+    quint32 m_lastListed = 0;
     QList<CParticipant *> m_hands;
     CParticipant *m_local = nullptr;
     CParticipant *m_recorder = nullptr;

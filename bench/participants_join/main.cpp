@@ -115,6 +115,10 @@ Result run(QApplication &app, bool shown, int count = kParticipants)
     KR::KrParticipantList participants;
     KR::KrModeratorList moderators;
     KR::KrVipParticipantList vips;
+    // As their init does in the client: the moderator and VIP models keep their items in the
+    // participant model's store.
+    moderators.shareItemsWith(&participants);
+    vips.shareItemsWith(&participants);
     follow(dock, participants, r.sceneResets);
     follow(dock, moderators, r.sceneResets);
     follow(dock, vips, r.sceneResets);

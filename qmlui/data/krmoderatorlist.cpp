@@ -15,8 +15,10 @@ KrModeratorList::KrModeratorList(QObject *parent)
 
 void KrModeratorList::init()
 {
-    if (followDock(this))
+    if (followDock(this)) {
         m_participants = sceneHost()->participants();
+        shareItemsWith(m_participants);
+    }
 }
 
 void KrModeratorList::SlotParticipantAdded(CParticipant *p)
@@ -29,9 +31,9 @@ void KrModeratorList::SlotParticipantAdded(CParticipant *p)
 void KrModeratorList::addItem(const KrParticipantItem &item)
 {
     if (!fullItem(item.guid)) {
-        const KrParticipantItem &added = appendToAll(item);
+        Entry &added = appendToAll(item);
         if (!m_searching)
-            appendRow(added);
+            appendShown(added);
         settle(added);
     } else {
         resettle();
@@ -49,7 +51,7 @@ void KrModeratorList::SlotParticipantUpdated(CParticipant *p)
     if (!p || KrParticipantItem::isChatPseudoParticipant(p))
         return;
     const KrParticipantItem item = KrParticipantItem::from(p);
-    KrParticipantItem *slot = fullItem(item.guid);
+    Entry *slot = fullItem(item.guid);
     if (!slot) {
         if (p->attribute(Moderator))
             addItem(item);

@@ -9,7 +9,7 @@ KrParticipantItem KrParticipantItem::from(const CParticipant *p)
 {
     KrParticipantItem item;
     item.guid = p->callGuid();
-    item.clientGuid = p->clientGuid();
+    item.clientUuid = p->clientUuid();
     item.name = p->displayName();
     item.role = p->roleText();
     item.time = p->joinTimeText();
@@ -31,17 +31,10 @@ bool KrParticipantItem::isChatPseudoParticipant(const CParticipant *p)
            name == QLatin1String("All Moderators");
 }
 
-bool KrParticipantItem::mergeKeepingSelection(const KrParticipantItem &o)
+bool KrParticipantItem::operator==(const KrParticipantItem &o) const
 {
-    const bool changed = guid != o.guid || clientGuid != o.clientGuid || name != o.name || role != o.role ||
-                         time != o.time || isModerator != o.isModerator || isHandRaised != o.isHandRaised ||
-                         isHost != o.isHost || isVip != o.isVip;
-    const bool selected = isSelected;
-    const quint64 arrival = order;
-    *this = o;
-    isSelected = selected;
-    order = arrival;
-    return changed;
+    return guid == o.guid && clientUuid == o.clientUuid && name == o.name && role == o.role && time == o.time &&
+           isModerator == o.isModerator && isHandRaised == o.isHandRaised && isHost == o.isHost && isVip == o.isVip;
 }
 
 } // namespace KR

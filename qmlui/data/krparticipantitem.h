@@ -1,8 +1,9 @@
 #pragma once
-// KrParticipantItem: one row of the participant, moderator and VIP models: the participant's texts
-// and flags as they were when the row was built from its record.
+// KrParticipantItem: what the participant, moderator and VIP models show of a participant: its
+// texts and flags as they were when the item was taken from its record.
 
 #include <QtCore/QString>
+#include <QtCore/QUuid>
 
 class CParticipant;
 
@@ -11,23 +12,22 @@ namespace KR {
 struct KrParticipantItem
 {
     QString guid; // call GUID, brace text: the row's key
-    QString clientGuid;
+    QUuid clientUuid; // its text is made when asked (clientGuid)
     QString name;
     QString role;
     QString time; // join time, Qt::TextDate
     bool isModerator = false;
     bool isHandRaised = false;
-    bool isSelected = false;
     bool isHost = false;
     bool isVip = false; // moderator, presenter, sharing, hand raised or accepted
-    quint64 order = 0; // arrival in the model's full list: rows keep that order
+
+    QString clientGuid() const { return clientUuid.toString(); }
 
     static KrParticipantItem from(const CParticipant *p);
     // The chat conversations are participant records without rows.
     static bool isChatPseudoParticipant(const CParticipant *p);
 
-    // Takes other's values but keeps this row's selection and arrival; true when anything changed.
-    bool mergeKeepingSelection(const KrParticipantItem &other);
+    bool operator==(const KrParticipantItem &o) const;
 };
 
 } // namespace KR

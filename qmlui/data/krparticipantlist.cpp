@@ -29,7 +29,7 @@ void KrParticipantList::log(const KrParticipantItem &item, const QString &suffix
     if (Skin::currentSkin() == QLatin1String("hvk"))
         KrLog::log(QStringLiteral("KrParticipantList: Participant with display name: ") + item.name + suffix, 99);
     else
-        KrLog::log(QStringLiteral("KrParticipantList: Participant with guid: ") + item.clientGuid + suffix, 99);
+        KrLog::log(QStringLiteral("KrParticipantList: Participant with guid: ") + item.clientGuid() + suffix, 99);
 }
 
 void KrParticipantList::SlotParticipantAdded(CParticipant *p)
@@ -42,20 +42,24 @@ void KrParticipantList::SlotParticipantAdded(CParticipant *p)
 void KrParticipantList::addItem(const KrParticipantItem &item)
 {
     KrLog::log(QStringLiteral("KrParticipantList: Participant about to be added to wb sharing list..."), 99);
-    if (item.clientGuid.compare(item.name, Qt::CaseInsensitive) == 0) {
+    if (item.clientGuid().compare(item.name, Qt::CaseInsensitive) == 0) {
         KrLog::log(QStringLiteral("KrParticipantList: Participant with display name: ") + item.name +
                        QStringLiteral(" not added because the name is the client guid."),
                    99);
         return;
     }
     if (!fullItem(item.guid)) {
-        const KrParticipantItem &added = appendToAll(item);
+        Entry &added = appendToAll(item);
+        if (isLocalCall(item.guid)) {
+            m_localRoleGuid = item.guid;
+            m_localRole = item.role;
+        }
         if (Skin::currentSkin() == QLatin1String("hvk"))
             KrLog::log(QStringLiteral("KrParticipantList: Participant added with display name: ") + item.name, 99);
         else
-            KrLog::log(QStringLiteral("KrParticipantList: Participant added with guid: ") + item.clientGuid, 99);
+            KrLog::log(QStringLiteral("KrParticipantList: Participant added with guid: ") + item.clientGuid(), 99);
         if (!m_searching) {
-            appendRow(added);
+            appendShown(added);
             emit participantCountChanged();
         }
         if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
@@ -72,16 +76,14 @@ void KrParticipantList::SlotParticipantRemoved(CParticipant *p)
     if (!p)
         return;
     const QString guid = p->callGuid();
-    const KrParticipantItem *item = fullItem(guid);
-    if (!item)
+    const Entry *entry = fullItem(guid);
+    if (!entry)
         return;
-    log(*item, QStringLiteral(" removed."));
+    log(entry->item, QStringLiteral(" removed."));
     const int row = shownIndex(guid);
-    removeFromAll(guid);
-    if (row >= 0) {
-        removeRowAt(row);
+    removeGuid(guid);
+    if (row >= 0)
         emit participantCountChanged();
-    }
     if (guid == m_presenterGuid)
         setPresenter(QString(), QString());
     if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
@@ -93,28 +95,50 @@ void KrParticipantList::SlotParticipantUpdated(CParticipant *p)
     if (!p)
         return;
     KrParticipantItem r = KrParticipantItem::from(p);
-    KrParticipantItem *slot = fullItem(r.guid);
+    Entry *slot = fullItem(r.guid);
     if (!slot) {
         log(r, QStringLiteral(" not found when updating - adding it."));
         addItem(r);
         return;
     }
-    const QString oldRole = slot->role;
+    // The entry is shared: another model may have taken the record's new values already, so the
+    // local participant's role is compared with the one this model took last.
+    const bool local = isLocalCall(r.guid);
+    const QString oldRole = local && m_localRoleGuid == r.guid ? m_localRole : slot->item.role;
     replaceInAll(*slot, r);
+    if (local) {
+        m_localRoleGuid = r.guid;
+        m_localRole = r.role;
+    }
 
     if (p->attribute(Presenter))
         setPresenter(p->displayName(), r.guid);
     else if (r.guid == m_presenterGuid)
         setPresenter(QString(), QString()); // the presenter stopped presenting
 
-    if (oldRole != r.role && sharing() && r.guid.toUpper() == sharing()->localCallGuid().toUpper())
+    if (local && oldRole != r.role)
         emit localParticipantRoleChanged();
 
     if (shownIndex(r.guid) < 0)
         log(r, QStringLiteral(" found and not added."));
     // A shown row keeps its selection: an update of somebody's state is no reason to lose it.
-    if (const KrParticipantItem *now = fullItem(r.guid))
+    if (Entry *now = fullItem(r.guid))
         settle(*now);
+}
+
+bool KrParticipantList::isLocalCall(const QString &guid) const
+{
+    KrSharingLink *s = sharing();
+    return s && guid.compare(s->localCallGuid(), Qt::CaseInsensitive) == 0;
+}
+
+QVector<std::pair<QString, QString>> KrParticipantList::shownGuidsAndRoles() const
+{
+    QVector<std::pair<QString, QString>> out;
+    out.reserve(m_rows.size());
+    for (const KrParticipantRow &row : m_rows)
+        out.append({row.entry->item.guid, row.entry->item.role});
+    return out;
 }
 
 void KrParticipantList::setPresenter(const QString &name, const QString &guid)
@@ -132,6 +156,8 @@ void KrParticipantList::SlotClearList(bool b)
         return;
     clearAll();
     setPresenter(QString(), QString());
+    m_localRoleGuid.clear();
+    m_localRole.clear();
 }
 
 void KrParticipantList::findParticipants(const QString &searchStr) { runSearch(searchStr); }
@@ -147,7 +173,7 @@ bool KrParticipantList::mayEditModerators() const
 QString KrParticipantList::clientGuidOfShown(const QString &callGuid) const
 {
     const int row = shownIndex(callGuid);
-    return row >= 0 ? m_rows.at(row).clientGuid : QString();
+    return row >= 0 ? m_rows.at(row).entry->item.clientGuid() : QString();
 }
 
 bool KrParticipantList::isTempModerator(const QString &callGuid)
@@ -188,10 +214,10 @@ void KrParticipantList::stopCurrentPresenter()
     KrSharingLink *s = sharing();
     if (!s)
         return;
-    const QVector<KrParticipantItem> rows = m_rows;
-    for (const KrParticipantItem &item : rows) {
-        if (item.role.contains(QLatin1String("present"), Qt::CaseInsensitive) && s->hasView())
-            s->grantPresentation(item.guid, false);
+    // The rows may change while the grants go out: their texts are taken first.
+    for (const auto &[guid, role] : shownGuidsAndRoles()) {
+        if (role.contains(QLatin1String("present"), Qt::CaseInsensitive) && s->hasView())
+            s->grantPresentation(guid, false);
     }
 }
 
@@ -200,10 +226,9 @@ void KrParticipantList::stopCurrentController()
     KrSharingLink *s = sharing();
     if (!s)
         return;
-    const QVector<KrParticipantItem> rows = m_rows;
-    for (const KrParticipantItem &item : rows) {
-        if (item.role.contains(QLatin1String("control"), Qt::CaseInsensitive))
-            s->sendClientCommand(s->presenterCallGuid(), QStringLiteral("revokecontrol"), item.guid.toUpper());
+    for (const auto &[guid, role] : shownGuidsAndRoles()) {
+        if (role.contains(QLatin1String("control"), Qt::CaseInsensitive))
+            s->sendClientCommand(s->presenterCallGuid(), QStringLiteral("revokecontrol"), guid.toUpper());
     }
 }
 

@@ -6,6 +6,9 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
+#include <QtCore/QVector>
+
+#include <utility>
 
 #include "qmlui/data/krmoderatormarkrows.h"
 
@@ -55,7 +58,7 @@ public slots:
     void stopCurrentPresenter();
     void stopCurrentController();
     bool isTempModerator(const QString &callGuid);
-    int count() const { return int(m_all.size()); }
+    int count() const { return heldCount(); }
     void SlotParticipantAdded(CParticipant *p);
     void SlotParticipantRemoved(CParticipant *p);
     void SlotParticipantUpdated(CParticipant *p);
@@ -70,9 +73,14 @@ private:
     void addItem(const KrParticipantItem &item);
     void log(const KrParticipantItem &item, const QString &suffix) const;
     void setPresenter(const QString &name, const QString &guid);
+    bool isLocalCall(const QString &guid) const;
+    QVector<std::pair<QString, QString>> shownGuidsAndRoles() const;
 
     QString m_currentPresenter;
     QString m_presenterGuid; // call GUID of the current presenter
+    // The local participant's role text as this model took it last.
+    QString m_localRoleGuid;
+    QString m_localRole;
 };
 
 } // namespace KR

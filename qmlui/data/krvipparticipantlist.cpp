@@ -2,6 +2,7 @@
 
 #include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
+#include "qmlui/data/krparticipantlist.h"
 #include "qmlui/data/krscene.h"
 
 namespace KR {
@@ -13,7 +14,8 @@ KrVipParticipantList::KrVipParticipantList(QObject *parent)
 
 void KrVipParticipantList::init()
 {
-    followDock(this);
+    if (followDock(this))
+        shareItemsWith(sceneHost()->participants());
 }
 
 void KrVipParticipantList::SlotParticipantAdded(CParticipant *p)
@@ -42,7 +44,7 @@ void KrVipParticipantList::SlotParticipantUpdated(CParticipant *p)
     if (!p || KrParticipantItem::isChatPseudoParticipant(p))
         return;
     const KrParticipantItem item = KrParticipantItem::from(p);
-    KrParticipantItem *slot = fullItem(item.guid);
+    Entry *slot = fullItem(item.guid);
     if (!slot) {
         addItem(item);
         return;
@@ -52,10 +54,9 @@ void KrVipParticipantList::SlotParticipantUpdated(CParticipant *p)
         return;
     }
     replaceInAll(*slot, item);
-    const int row = shownRow(slot->order);
+    const int row = shownRow(arrival(*slot));
     if (row >= 0) {
-        if (m_rows[row].mergeKeepingSelection(item))
-            rowChanged(row); // no search runs for a shown row
+        refreshRow(row); // no search runs for a shown row
     } else {
         settle(*slot);
     }

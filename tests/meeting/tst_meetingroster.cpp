@@ -79,6 +79,13 @@ private slots:
         QCOMPARE(f.roster.findParticipantByName(QStringLiteral("Bob"), &p), KR_E_FAIL);
         QCOMPARE(f.roster.findParticipantByClientGuid(guid(103).toLower(), &p), 0L);
         QCOMPARE(p, carl);
+        // The client is found by its brace text in any case (its record makes that text when
+        // asked), not by the bare digits.
+        QCOMPARE(carl->clientGuid(), guid(103).toLower());
+        QCOMPARE(f.roster.findParticipantByClientGuid(QUuid(guid(103)), &p), 0L);
+        QCOMPARE(p, carl);
+        QCOMPARE(f.roster.findParticipantByClientGuid(guid(103).mid(1, 36), &p), KR_E_FAIL);
+        QCOMPARE(f.roster.findParticipantByClientGuid(QStringLiteral("{not-a-guid}"), &p), KR_E_FAIL);
         QCOMPARE(f.roster.findParticipantByChannel(QStringLiteral("SIP:77"), &p), 0L);
         QCOMPARE(p, carl);
         QCOMPARE(f.roster.participant(guid(2).toLower()), bob);
@@ -109,6 +116,39 @@ private slots:
         QVERIFY(f.roster.findParticipantByCallGuid(guid(50), &p) >= 0 && p && p->attribute(Recorder));
         QCOMPARE(f.names(f.roster.listed()), QStringList({"Anna"}));
         QCOMPARE(f.roster.listedCount(), 1);
+    }
+
+    // Leaves from the start, the middle and the end of a long list (enough to tidy it up), a
+    // rejoin and a new call: the rest keep their order and a returning participant comes last.
+    void listedOrderSurvivesLeavesAndANewCall()
+    {
+        Fixture f;
+        QStringList expected;
+        for (int n = 1; n <= 60; ++n) {
+            f.enter(n, QStringLiteral("P%1").arg(n));
+            if (n % 3 == 0 || n > 55)
+                expected << QStringLiteral("P%1").arg(n);
+        }
+        for (int n = 1; n <= 55; ++n) {
+            if (n % 3 != 0)
+                QCOMPARE(f.roster.participantLeave(guid(n)), 0L);
+        }
+        QCOMPARE(f.names(f.roster.listed()), expected);
+        QCOMPARE(f.roster.listedCount(), expected.size());
+        f.roster.participantLeave(guid(3));
+        f.enter(3, QStringLiteral("P3"));
+        expected.removeFirst();
+        expected << QStringLiteral("P3");
+        QCOMPARE(f.names(f.roster.listed()), expected);
+        QCOMPARE(f.roster.listedCount(), expected.size());
+
+        QSignalSpy listed(&f.roster, &MeetingRoster::participantListed);
+        f.roster.clear(true);
+        QCOMPARE(f.roster.listedCount(), 0);
+        f.enter(7, QStringLiteral("Anna"));
+        f.enter(8, QStringLiteral("Bob"));
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(f.names(f.roster.listed()), QStringList({"Anna", "Bob"}));
     }
 
     // One presenter and one controller: giving the role to another takes it from the holder.

@@ -348,6 +348,78 @@ private slots:
         QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Bob", "Cid", "Ann"}));
     }
 
+    // The scene's three models keep one item per participant: a model letting a participant go
+    // leaves the others' rows as they are, and a change is announced by every model showing it,
+    // on its own row, once, whichever model took the new values first.
+    void sharedItemsStayRightForEveryModel()
+    {
+        KrParticipantList participants;
+        host->participantModel = &participants;
+        participants.init();
+        KrModeratorList moderators;
+        KrVipParticipantList vips;
+        moderators.init();
+        vips.init();
+        QAbstractItemModelTester t1(&participants, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester t2(&moderators, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester t3(&vips, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        CParticipant *ann = person(1, QStringLiteral("Ann"), kModerator);
+        CParticipant *bob = person(2, QStringLiteral("Bob"));
+        CParticipant *cid = person(3, QStringLiteral("Cid"), kModerator);
+        host->sharing.localCall = ann->callGuid().toLower();
+        // The order the models hear an announcement in is the order of their connections: try the
+        // participant model last, after the others took the values.
+        auto added = [&](CParticipant *p) {
+            for (KrParticipantRows *m : std::initializer_list<KrParticipantRows *>{&moderators, &vips, &participants})
+                QMetaObject::invokeMethod(m, "SlotParticipantAdded", Q_ARG(CParticipant *, p));
+        };
+        auto updated = [&](CParticipant *p, const QString &state) {
+            setState(p, state);
+            for (KrParticipantRows *m : std::initializer_list<KrParticipantRows *>{&moderators, &vips, &participants})
+                QMetaObject::invokeMethod(m, "SlotParticipantUpdated", Q_ARG(CParticipant *, p));
+        };
+        for (CParticipant *p : {ann, bob, cid})
+            added(p);
+        QCOMPARE(column(participants, KrParticipantList::NameRole), (QStringList{"Ann", "Bob", "Cid"}));
+        QCOMPARE(column(moderators, KrModeratorList::NameRole), (QStringList{"Ann", "Cid"}));
+        QCOMPARE(column(vips, KrVipParticipantList::NameRole), (QStringList{"Ann", "Cid"}));
+
+        QSignalSpy pChanged(&participants, &QAbstractItemModel::dataChanged);
+        QSignalSpy mChanged(&moderators, &QAbstractItemModel::dataChanged);
+        QSignalSpy vChanged(&vips, &QAbstractItemModel::dataChanged);
+        QSignalSpy localRole(&participants, &KrParticipantList::localParticipantRoleChanged);
+        // Cid becomes host: one change on each model's own row.
+        updated(cid, kHostModerator);
+        QCOMPARE(pChanged.count(), 1);
+        QCOMPARE(pChanged.first().at(0).toModelIndex().row(), 2);
+        QCOMPARE(mChanged.count(), 1);
+        QCOMPARE(mChanged.first().at(0).toModelIndex().row(), 1);
+        QCOMPARE(vChanged.count(), 1);
+        QCOMPARE(vChanged.first().at(0).toModelIndex().row(), 1);
+        QCOMPARE(vips.index(1, 0).data(KrVipParticipantList::RoleRole).toString(), QStringLiteral("Host Moderator"));
+        // Ann, the local participant, loses her moderator right: the moderator and VIP models let
+        // her go, the participant model keeps her row with her new role and tells of it.
+        updated(ann, kGuest);
+        QCOMPARE(column(moderators, KrModeratorList::NameRole), (QStringList{"Cid"}));
+        QCOMPARE(column(vips, KrVipParticipantList::NameRole), (QStringList{"Cid"}));
+        QCOMPARE(participants.index(0, 0).data(KrParticipantList::RoleRole).toString(), QStringLiteral("Guest"));
+        QCOMPARE(participants.index(0, 0).data(KrParticipantList::GuidRole).toString(), ann->callGuid());
+        QCOMPARE(pChanged.count(), 2);
+        QCOMPARE(localRole.count(), 1);
+        // Back on the short lists: a new arrival there, after Cid.
+        updated(ann, kModerator);
+        QCOMPARE(column(moderators, KrModeratorList::NameRole), (QStringList{"Cid", "Ann"}));
+        QCOMPARE(column(vips, KrVipParticipantList::NameRole), (QStringList{"Cid", "Ann"}));
+        QCOMPARE(column(participants, KrParticipantList::NameRole), (QStringList{"Ann", "Bob", "Cid"}));
+        QCOMPARE(localRole.count(), 2);
+
+        // The participant model's clearing leaves what the others hold.
+        participants.SlotClearList(false);
+        QCOMPARE(column(moderators, KrModeratorList::RoleRole), (QStringList{"Host Moderator", "Guest Moderator"}));
+        participants.SlotParticipantAdded(bob);
+        QCOMPARE(column(participants, KrParticipantList::NameRole), (QStringList{"Bob"}));
+    }
+
     void handRaiseRowsAreKeyedByCall()
     {
         KrNotifications hub;
