@@ -303,6 +303,9 @@ KrResult<void> MainWindowParts::buildParts()
     hooks.finishScene = [this] {
         if (m_scene)
             m_scene->finishLoading();
+        // The whiteboard window is not part of the login window: it follows its first paint,
+        // unless a first use made it earlier.
+        whiteboardWindow();
     };
     hooks.tearDownScene = [this] {
         if (m_clientHost)
@@ -313,7 +316,8 @@ KrResult<void> MainWindowParts::buildParts()
     };
     hooks.windowManager = [this]() -> KrWindowManager * { return m_scene ? m_scene->windowManager() : nullptr; };
     hooks.accountValidated = [this] { return m_account && m_account->isValidated(); };
-    hooks.whiteboardWindow = [this]() -> KR::WhiteBoardWindow * { return m_whiteboard.get(); };
+    hooks.whiteboardWindow = [this]() -> KR::WhiteBoardWindow * { return whiteboardWindow(); };
+    hooks.madeWhiteboardWindow = [this]() -> KR::WhiteBoardWindow * { return m_whiteboard.get(); };
     hooks.openWorkbook = [this](const QString &path) {
         if (m_dial)
             m_dial->openWorkbook(path);
@@ -412,7 +416,10 @@ bool MainWindowParts::setUpScene(tq4 &window)
     }
     HubWiring::scene(*this);
     HubWiring::account(*this);
-    setUpWhiteboard();
+    // The scene's facades connect to the whiteboard link when they are made: it comes before the
+    // scene loads, the window it stands for after the login window's first paint (or at first use).
+    m_wbLink = std::make_unique<SceneWhiteboardLink>([this] { return whiteboardWindow(); });
+    m_scene->sceneHost().setWhiteboardWindow(m_wbLink.get());
     // What the login window does not need of the scene follows its first paint.
     m_scene->setPartsDeferred(true);
     const bool loaded = m_scene->load();
@@ -422,8 +429,6 @@ bool MainWindowParts::setUpScene(tq4 &window)
         m_loginHost->setFacades(m_scene->accountInfo(), m_scene->sessionOptions());
         m_login->setAccount(m_loginHost.get());
     }
-    if (m_whiteboard)
-        m_whiteboard->setQmlView(m_scene->view());
     HubWiring::whiteboardScene(*this, m_wbRelay.get(), m_wbLink.get(), m_scene->notifications());
     setUpAnnotation(window);
     return loaded;

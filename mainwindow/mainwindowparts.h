@@ -168,8 +168,9 @@ public:
     DialogVoipTuner *audioTuner() const;
     // Between the whiteboard window and the data call.
     WhiteboardRelay &whiteboardRelay() const { return *m_wbRelay; }
-    // The whiteboard window, made with the scene; null before it.
-    KR::WhiteBoardWindow *whiteboardWindow() const { return m_whiteboard.get(); }
+    // The whiteboard window: made after the login window's first paint, or here when asked for
+    // earlier; null only without a scene (before it is set up, after it is torn down).
+    KR::WhiteBoardWindow *whiteboardWindow();
     // The text channel: chat lines, client and server commands, the local command words.
     ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
     // --- diagnostics, support and languages ---
@@ -187,8 +188,8 @@ private:
     KrResult<void> buildParts();
     // The window's scene step: hands the form's widgets to the scene and loads it.
     bool setUpScene(tq4 &window);
-    // Makes the whiteboard window, binds it to the relay and hands its pieces to the scene's
-    // widget registry (mainwindowpartswhiteboard.cpp).
+    // Makes the whiteboard window, binds it to the relay and the scene's link and hands its pieces
+    // to the scene's widget registry (mainwindowpartswhiteboard.cpp).
     void setUpWhiteboard();
     // After the scene: the pieces it showed are parked by then, and the window deletes them once.
     void tearDownWhiteboard();
@@ -222,7 +223,8 @@ private:
     std::unique_ptr<DataCallController> m_dataCalls;
     std::unique_ptr<WhiteboardRelayClient> m_wbRelayClient;
     std::unique_ptr<WhiteboardRelay> m_wbRelay;
-    // Made in the scene step; goes after the scene, before the main window it pops up over.
+    // Made after the login window's first paint (or at first use); goes after the scene, before
+    // the main window it pops up over.
     std::unique_ptr<KR::WbImageUpload> m_wbUpload;
     std::unique_ptr<KR::WhiteBoardWindow> m_whiteboard;
     std::unique_ptr<SceneWhiteboardLink> m_wbLink; // the scene's view of the window; goes first

@@ -99,9 +99,11 @@ struct Tq4StartHooks
     std::function<bool()> isTestPlayback;
     // The state store's events leave the window's parts (the exit sequence).
     std::function<void()> disconnectStateEvents;
-    // The whiteboard window (null before it is made), and whether this installation or account
-    // has the whiteboard at all.
+    // The whiteboard window, made when it was not yet (it follows the login window's first
+    // paint); the window only if it was made; and whether this installation or account has the
+    // whiteboard at all.
     std::function<KR::WhiteBoardWindow *()> whiteboardWindow;
+    std::function<KR::WhiteBoardWindow *()> madeWhiteboardWindow;
     std::function<bool()> whiteboardAvailable;
     // Opens the workbook file the program was started with.
     std::function<void(const QString &path)> openWorkbook;

@@ -446,7 +446,9 @@ void tq4::PlaceMenuBar(bool withWhiteboardMenus)
     for (QAction *action : qAsConst(m_menuBarActions))
         if (!present.contains(action))
             bar->addAction(action);
-    KR::WhiteBoardWindow *board = m_hooks.whiteboardWindow ? m_hooks.whiteboardWindow() : nullptr;
+    // A whiteboard window not made yet has no menus on the bar to take away.
+    const auto &boardHook = withWhiteboardMenus ? m_hooks.whiteboardWindow : m_hooks.madeWhiteboardWindow;
+    KR::WhiteBoardWindow *board = boardHook ? boardHook() : nullptr;
     const QMenuBar *boardBar = board ? board->formMenuBar() : nullptr;
     const QList<QAction *> boardMenus = boardBar ? boardBar->actions() : QList<QAction *>();
     if (withWhiteboardMenus) {

@@ -191,8 +191,52 @@ private slots:
         tq4::setTrace(nullptr);
     }
 
-    // The hub makes the whiteboard window with the scene and binds it to the relay; the scene
-    // shows its pieces by name. At teardown the scene goes first and gives the pieces back; the
+    // The whiteboard window is no part of the login window: it is made after the login window's
+    // first paint, or by the first request that needs it, once. Until then the scene's link
+    // answers "none" and keeps the paste switch for it.
+    void whiteboardWindowWaitsForTheFirstPaint()
+    {
+        for (const bool askedEarly : {false, true}) {
+            QStringList steps;
+            tq4::setTrace([&steps](const QString &step) { steps << step; });
+            KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
+            QVERIFY(built.ok());
+            std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+            parts->initialize(QString(), {}, false);
+            const QString made = QStringLiteral("whiteboard window");
+            QVERIFY(steps.contains(QStringLiteral("login window")));
+            QVERIFY(!steps.contains(made));
+            KR::KrWhiteboardLink *link = parts->scene().sceneHost().whiteboard();
+            QVERIFY(link);
+            QVERIFY(link->presenterCallGuid().isEmpty());
+            QVERIFY(!link->isPresentationPaused());
+            QVERIFY(!link->currentSlide(nullptr, nullptr));
+            link->setPasteEnabled(false);
+            QVERIFY(!steps.contains(made));
+            if (askedEarly) {
+                link->setGuestCopyMarker(true);
+                QCOMPARE(steps.count(made), 1);
+            }
+            QTRY_VERIFY(steps.contains(QStringLiteral("initialized later")));
+            QCOMPARE(steps.count(made), 1);
+            QVERIFY(steps.indexOf(made) > steps.indexOf(QStringLiteral("login window")));
+            KR::WhiteBoardWindow *wb = parts->whiteboardWindow();
+            QVERIFY(wb);
+            QCOMPARE(steps.count(made), 1);
+            QVERIFY(!wb->isPasteEnabled());
+            QCOMPARE(wb->isPresentationHandedOver(), askedEarly);
+            QCOMPARE(wb->qmlView(), static_cast<QWidget *>(parts->scene().view()));
+            QCOMPARE(KrWidgetRegistry::instance()->widget(QStringLiteral("wbMenuBar")), wb->formMenuBar());
+            // Its announcements reach the scene's facades through the link made before it.
+            QSignalSpy paused(parts->scene().sessionOptions(), &KR::KrSessionOptions::wbSharingPausedChanged);
+            emit wb->SignalPresentationPausedChanged();
+            QCOMPARE(paused.count(), 1);
+            parts.reset();
+            tq4::setTrace(nullptr);
+        }
+    }
+
+    // The hub binds the whiteboard window to the relay; the scene shows its pieces by name. At teardown the scene goes first and gives the pieces back; the
     // window then deletes each once and the registry forgets them.
     void whiteboardWindowJoinsTheScene()
     {
