@@ -39,6 +39,7 @@
 #include "widgets/krslider.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QResource>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFontDatabase>
@@ -64,12 +65,26 @@ QStringList tq4::embeddedFontPaths()
             QStringLiteral(":/fonts/Resources/courbd.ttf"),  QStringLiteral(":/fonts/Resources/courbi.ttf")};
 }
 
+namespace {
+// A font compiled into the program is handed over where it lies: a copy would read (and fault in)
+// every page of it at start-up, where the font database reads only its tables. Other paths, and a
+// compressed resource, are read whole; empty when unreadable.
+QByteArray embeddedFontData(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), int(resource.size()));
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
 int tq4::LoadEmbeddedFonts(const QStringList &paths, QWidget *errorParent)
 {
     int failed = 0;
     for (const QString &path : paths) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && QFontDatabase::addApplicationFontFromData(file.readAll()) != -1)
+        const QByteArray data = embeddedFontData(path);
+        if (!data.isEmpty() && QFontDatabase::addApplicationFontFromData(data) != -1)
             continue;
         // One box for the whole set: the start goes on with the fonts that loaded.
         if (failed++ == 0)
