@@ -318,6 +318,10 @@ KrResult<void> MainWindowParts::buildParts()
     hooks.accountValidated = [this] { return m_account && m_account->isValidated(); };
     hooks.whiteboardWindow = [this]() -> KR::WhiteBoardWindow * { return whiteboardWindow(); };
     hooks.madeWhiteboardWindow = [this]() -> KR::WhiteBoardWindow * { return m_whiteboard.get(); };
+    hooks.annotationToolMade = [this](Annotation::AnnotationToolbar *tool) {
+        if (tool)
+            setUpAnnotation(*tool);
+    };
     hooks.openWorkbook = [this](const QString &path) {
         if (m_dial)
             m_dial->openWorkbook(path);
@@ -430,17 +434,16 @@ bool MainWindowParts::setUpScene(tq4 &window)
         m_login->setAccount(m_loginHost.get());
     }
     HubWiring::whiteboardScene(*this, m_wbRelay.get(), m_wbLink.get(), m_scene->notifications());
-    setUpAnnotation(window);
     return loaded;
 }
 
-void MainWindowParts::setUpAnnotation(tq4 &window)
+void MainWindowParts::setUpAnnotation(Annotation::AnnotationToolbar &tool)
 {
-    if (m_annotationRelay || !window.annotationTool())
+    if (m_annotationRelay || !m_window)
         return;
     AnnotationRelay::Hooks hooks;
     hooks.windowManager = [this]() -> KrWindowManager * { return m_scene ? m_scene->windowManager() : nullptr; };
-    hooks.window = &window;
+    hooks.window = m_window.data();
     hooks.accountValidated = [this] { return m_account && m_account->isValidated(); };
     hooks.restoreWindow = [this] {
         if (m_window)
@@ -453,7 +456,12 @@ void MainWindowParts::setUpAnnotation(tq4 &window)
         m_login->raise();
         m_login->activateWindow();
     };
-    m_annotationRelay = std::make_unique<AnnotationRelay>(window.annotationTool(), std::move(hooks));
+    m_annotationRelay = std::make_unique<AnnotationRelay>(&tool, std::move(hooks));
+    // A tool made after the sharing client was attached joins its share-settings rows here.
+    if (CorvaViewClient *client = m_meetingWired ? CorvaViewClient::existing() : nullptr)
+        QObject::connect(client, &CorvaViewClient::SignalSharingSettingsClosed, m_annotationRelay.get(),
+                         &AnnotationRelay::SlotSharingSettingsClosed);
+    HubWiring::annotationTool(*this, &tool);
 }
 
 void MainWindowParts::wire(Tq4WiringStage stage)
@@ -577,6 +585,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     HubWiring::rights(m_rights.get(), m_moderation.get(), client, m_dataCalls.get(), m_session.get());
     HubWiring::sceneRequests(client, m_rights.get(), m_moderation.get());
     HubWiring::sceneViewer(*m_scene, client);
+    // A tool made later joins these rows when it is made (setUpAnnotation).
     if (m_annotationRelay)
         QObject::connect(client, &CorvaViewClient::SignalSharingSettingsClosed, m_annotationRelay.get(),
                          &AnnotationRelay::SlotSharingSettingsClosed);
@@ -603,6 +612,8 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
 MainWindowParts::~MainWindowParts()
 {
     // The meeting's controllers talk to the window and the preferences dialog: they go first.
+    if (m_window)
+        m_window->startHooks().annotationToolMade = nullptr; // a tool made from here on stays alone
     m_annotationRelay.reset();
     KR::KrSessionOptions::setFeedbackLink(nullptr);
     m_pageLink.reset();

@@ -102,6 +102,9 @@ class Login;
 class WbImageUpload;
 class WhiteBoardWindow;
 } // namespace KR
+namespace Annotation {
+class AnnotationToolbar;
+}
 
 // The process-wide objects the window's parts talk to; any may be null (tests).
 struct MainWindowNeighbours
@@ -193,8 +196,9 @@ private:
     void setUpWhiteboard();
     // After the scene: the pieces it showed are parked by then, and the window deletes them once.
     void tearDownWhiteboard();
-    // The annotation tool's captures and visibility through the annotation relay.
-    void setUpAnnotation(tq4 &window);
+    // The annotation tool's captures and visibility through the annotation relay, once the tool
+    // is made (after the login window's first paint, or at first use).
+    void setUpAnnotation(Annotation::AnnotationToolbar &tool);
     void wire(Tq4WiringStage stage);
 
     MainWindowNeighbours m_neighbours;
@@ -229,7 +233,7 @@ private:
     std::unique_ptr<KR::WhiteBoardWindow> m_whiteboard;
     std::unique_ptr<SceneWhiteboardLink> m_wbLink; // the scene's view of the window; goes first
     QStringList m_wbPieceNames; // registered with the scene's widget registry
-    std::unique_ptr<AnnotationRelay> m_annotationRelay; // made with the scene, goes first
+    std::unique_ptr<AnnotationRelay> m_annotationRelay; // made with the annotation tool, goes first
     std::unique_ptr<PageBridgeHost> m_pageBridge; // goes before the dial controller
     std::unique_ptr<RightsWindowHost> m_rightsHost;
     std::unique_ptr<RightsController> m_rights;

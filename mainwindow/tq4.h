@@ -107,6 +107,8 @@ struct Tq4StartHooks
     std::function<bool()> whiteboardAvailable;
     // Opens the workbook file the program was started with.
     std::function<void(const QString &path)> openWorkbook;
+    // The desktop annotation tool was just made: its relay and connects join it.
+    std::function<void(Annotation::AnnotationToolbar *tool)> annotationToolMade;
 };
 
 class tq4 : public QMainWindow,
@@ -193,7 +195,10 @@ public:
     void RetranslateAll();
     // The form's widgets that the window detached for the scene; the window deletes them.
     QList<QWidget *> detachedWidgets() const;
-    Annotation::AnnotationToolbar *annotationTool() const;
+    // The desktop annotation tool, made when it was not yet (it follows the login window's first
+    // paint); null once the window's own objects are gone. madeAnnotationTool: only if made.
+    Annotation::AnnotationToolbar *annotationTool();
+    Annotation::AnnotationToolbar *madeAnnotationTool() const;
 
     // CAnnotationEngine
     bool shareWindow(WId window, bool share) override;

@@ -265,9 +265,9 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
 
 void tq4::CreateWhiteboardAndAnnotation()
 {
-    // The whiteboard window joins later; its scale factor follows the screen's resolution.
+    // The whiteboard window and the annotation tool (annotationTool) join after the login
+    // window's first paint; the capture type is known from here.
     registerAnnotateScreenCaptureHash();
-    m_annotation = new (std::nothrow) Annotation::AnnotationToolbar(this, this);
 }
 
 void tq4::detachFormWidgets()
@@ -361,6 +361,7 @@ void tq4::InitializeLater()
 {
     if (m_hooks.finishScene)
         m_hooks.finishScene();
+    annotationTool();
     // Links and workbooks open in this client; Uninstall learns from the record what to remove.
     // The desktop's caches are rebuilt in processes of their own: that waits for the first window.
     KrWin::registerProtocol(QStringLiteral("corvaview"), QStringLiteral("CorvaView Dialer"), KrState::exePath());

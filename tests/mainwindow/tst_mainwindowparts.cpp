@@ -191,10 +191,11 @@ private slots:
         tq4::setTrace(nullptr);
     }
 
-    // The whiteboard window is no part of the login window: it is made after the login window's
-    // first paint, or by the first request that needs it, once. Until then the scene's link
-    // answers "none" and keeps the paste switch for it.
-    void whiteboardWindowWaitsForTheFirstPaint()
+    // The whiteboard window and the desktop annotation tool are no part of the login window: they
+    // are made after the login window's first paint, or by the first request that needs them,
+    // once, and wired then. Until then the scene's whiteboard link answers "none" and keeps the
+    // paste switch for the window.
+    void partsOutsideTheLoginWindowWaitForTheFirstPaint()
     {
         for (const bool askedEarly : {false, true}) {
             QStringList steps;
@@ -213,11 +214,24 @@ private slots:
             QVERIFY(!link->currentSlide(nullptr, nullptr));
             link->setPasteEnabled(false);
             QVERIFY(!steps.contains(made));
+            tq4 &window = parts->window();
+            QVERIFY(!window.madeAnnotationTool());
+            Annotation::AnnotationToolbar *earlyTool = nullptr;
             if (askedEarly) {
                 link->setGuestCopyMarker(true);
                 QCOMPARE(steps.count(made), 1);
+                earlyTool = window.annotationTool();
+                QVERIFY(earlyTool);
             }
             QTRY_VERIFY(steps.contains(QStringLiteral("initialized later")));
+            Annotation::AnnotationToolbar *tool = window.madeAnnotationTool();
+            QVERIFY(tool);
+            if (askedEarly)
+                QCOMPARE(tool, earlyTool);
+            window.show();
+            QTRY_VERIFY(window.isVisible());
+            emit tool->SignalHideTq4Now(); // wired when it was made
+            QVERIFY(!window.isVisible());
             QCOMPARE(steps.count(made), 1);
             QVERIFY(steps.indexOf(made) > steps.indexOf(QStringLiteral("login window")));
             KR::WhiteBoardWindow *wb = parts->whiteboardWindow();
