@@ -222,6 +222,13 @@ KrResult<void> MainWindowParts::buildParts()
     m_window->setSessions(m_sessions.get());
     m_window->setRecorder(m_sessions.get());
     m_callHost->setJoinDialog([this] { return m_sessions ? m_sessions->askJoinAccessCode() : QString(); });
+    // A workbook file given at start or by a later start opens in the whiteboard window (which
+    // switches to the whiteboard first; it is made for it if it was not yet); the scene then shows
+    // the board.
+    m_callHost->setWorkbookOpener([this](const QString &path) {
+        if (KR::WhiteBoardWindow *board = whiteboardWindow())
+            board->openDocumentFile(path);
+    });
     m_chatHost->setRecorderDuration([this](qint64 seconds) {
         if (m_sessions && m_sessions->recorder())
             m_sessions->recorder()->setPlaybackDuration(seconds);
@@ -641,8 +648,10 @@ MainWindowParts::~MainWindowParts()
     m_idleSource.reset();
     m_wbRelay.reset();
     m_wbRelayClient.reset();
-    if (m_callHost)
+    if (m_callHost) {
         m_callHost->setJoinDialog(nullptr);
+        m_callHost->setWorkbookOpener(nullptr);
+    }
     if (m_window)
         m_window->setRecorder(nullptr);
     m_sessions.reset();

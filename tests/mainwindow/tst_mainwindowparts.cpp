@@ -197,7 +197,10 @@ private slots:
     // paste switch for the window.
     void partsOutsideTheLoginWindowWaitForTheFirstPaint()
     {
-        for (const bool askedEarly : {false, true}) {
+        // Asked for before the first paint: by nobody, by the scene's guest marker, by a workbook
+        // file from a later start (which opens in the window, and the scene hears of it after).
+        enum Early { Nobody, GuestMarker, Workbook };
+        for (const Early early : {Nobody, GuestMarker, Workbook}) {
             QStringList steps;
             tq4::setTrace([&steps](const QString &step) { steps << step; });
             KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
@@ -217,16 +220,21 @@ private slots:
             tq4 &window = parts->window();
             QVERIFY(!window.madeAnnotationTool());
             Annotation::AnnotationToolbar *earlyTool = nullptr;
-            if (askedEarly) {
+            if (early == GuestMarker) {
                 link->setGuestCopyMarker(true);
                 QCOMPARE(steps.count(made), 1);
                 earlyTool = window.annotationTool();
                 QVERIFY(earlyTool);
+            } else if (early == Workbook) {
+                QSignalSpy opened(parts->scene().sessionOptions(), &KR::KrSessionOptions::wbOpened);
+                parts->callHost().openWorkbook(QString());
+                QCOMPARE(steps.count(made), 1);
+                QCOMPARE(opened.count(), 1);
             }
             QTRY_VERIFY(steps.contains(QStringLiteral("initialized later")));
             Annotation::AnnotationToolbar *tool = window.madeAnnotationTool();
             QVERIFY(tool);
-            if (askedEarly)
+            if (earlyTool)
                 QCOMPARE(tool, earlyTool);
             window.show();
             QTRY_VERIFY(window.isVisible());
@@ -237,8 +245,9 @@ private slots:
             KR::WhiteBoardWindow *wb = parts->whiteboardWindow();
             QVERIFY(wb);
             QCOMPARE(steps.count(made), 1);
-            QVERIFY(!wb->isPasteEnabled());
-            QCOMPARE(wb->isPresentationHandedOver(), askedEarly);
+            // The scene's last word on pasting holds (an opened workbook shows the board: on).
+            QCOMPARE(wb->isPasteEnabled(), early == Workbook);
+            QCOMPARE(wb->isPresentationHandedOver(), early == GuestMarker);
             QCOMPARE(wb->qmlView(), static_cast<QWidget *>(parts->scene().view()));
             QCOMPARE(KrWidgetRegistry::instance()->widget(QStringLiteral("wbMenuBar")), wb->formMenuBar());
             // Its announcements reach the scene's facades through the link made before it.
@@ -250,8 +259,9 @@ private slots:
         }
     }
 
-    // The hub binds the whiteboard window to the relay; the scene shows its pieces by name. At teardown the scene goes first and gives the pieces back; the
-    // window then deletes each once and the registry forgets them.
+    // The hub binds the whiteboard window to the relay; the scene shows its pieces by name. At
+    // teardown the scene goes first and gives the pieces back; the window then deletes each once
+    // and the registry forgets them.
     void whiteboardWindowJoinsTheScene()
     {
         QStringList steps;
