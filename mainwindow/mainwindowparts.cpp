@@ -222,6 +222,13 @@ KrResult<void> MainWindowParts::buildParts()
     m_window->setSessions(m_sessions.get());
     m_window->setRecorder(m_sessions.get());
     m_callHost->setJoinDialog([this] { return m_sessions ? m_sessions->askJoinAccessCode() : QString(); });
+    // A workbook file given at start or by a later start opens in the whiteboard window (which
+    // switches to the whiteboard first; it is made for it if it was not yet); the scene then shows
+    // the board.
+    m_callHost->setWorkbookOpener([this](const QString &path) {
+        if (KR::WhiteBoardWindow *board = whiteboardWindow())
+            board->openDocumentFile(path);
+    });
     m_chatHost->setRecorderDuration([this](qint64 seconds) {
         if (m_sessions && m_sessions->recorder())
             m_sessions->recorder()->setPlaybackDuration(seconds);
@@ -303,6 +310,9 @@ KrResult<void> MainWindowParts::buildParts()
     hooks.finishScene = [this] {
         if (m_scene)
             m_scene->finishLoading();
+        // The whiteboard window is not part of the login window: it follows its first paint,
+        // unless a first use made it earlier.
+        whiteboardWindow();
     };
     hooks.tearDownScene = [this] {
         if (m_clientHost)
@@ -313,7 +323,12 @@ KrResult<void> MainWindowParts::buildParts()
     };
     hooks.windowManager = [this]() -> KrWindowManager * { return m_scene ? m_scene->windowManager() : nullptr; };
     hooks.accountValidated = [this] { return m_account && m_account->isValidated(); };
-    hooks.whiteboardWindow = [this]() -> KR::WhiteBoardWindow * { return m_whiteboard.get(); };
+    hooks.whiteboardWindow = [this]() -> KR::WhiteBoardWindow * { return whiteboardWindow(); };
+    hooks.madeWhiteboardWindow = [this]() -> KR::WhiteBoardWindow * { return m_whiteboard.get(); };
+    hooks.annotationToolMade = [this](Annotation::AnnotationToolbar *tool) {
+        if (tool)
+            setUpAnnotation(*tool);
+    };
     hooks.openWorkbook = [this](const QString &path) {
         if (m_dial)
             m_dial->openWorkbook(path);
@@ -412,7 +427,10 @@ bool MainWindowParts::setUpScene(tq4 &window)
     }
     HubWiring::scene(*this);
     HubWiring::account(*this);
-    setUpWhiteboard();
+    // The scene's facades connect to the whiteboard link when they are made: it comes before the
+    // scene loads, the window it stands for after the login window's first paint (or at first use).
+    m_wbLink = std::make_unique<SceneWhiteboardLink>([this] { return whiteboardWindow(); });
+    m_scene->sceneHost().setWhiteboardWindow(m_wbLink.get());
     // What the login window does not need of the scene follows its first paint.
     m_scene->setPartsDeferred(true);
     const bool loaded = m_scene->load();
@@ -422,20 +440,17 @@ bool MainWindowParts::setUpScene(tq4 &window)
         m_loginHost->setFacades(m_scene->accountInfo(), m_scene->sessionOptions());
         m_login->setAccount(m_loginHost.get());
     }
-    if (m_whiteboard)
-        m_whiteboard->setQmlView(m_scene->view());
     HubWiring::whiteboardScene(*this, m_wbRelay.get(), m_wbLink.get(), m_scene->notifications());
-    setUpAnnotation(window);
     return loaded;
 }
 
-void MainWindowParts::setUpAnnotation(tq4 &window)
+void MainWindowParts::setUpAnnotation(Annotation::AnnotationToolbar &tool)
 {
-    if (m_annotationRelay || !window.annotationTool())
+    if (m_annotationRelay || !m_window)
         return;
     AnnotationRelay::Hooks hooks;
     hooks.windowManager = [this]() -> KrWindowManager * { return m_scene ? m_scene->windowManager() : nullptr; };
-    hooks.window = &window;
+    hooks.window = m_window.data();
     hooks.accountValidated = [this] { return m_account && m_account->isValidated(); };
     hooks.restoreWindow = [this] {
         if (m_window)
@@ -448,7 +463,12 @@ void MainWindowParts::setUpAnnotation(tq4 &window)
         m_login->raise();
         m_login->activateWindow();
     };
-    m_annotationRelay = std::make_unique<AnnotationRelay>(window.annotationTool(), std::move(hooks));
+    m_annotationRelay = std::make_unique<AnnotationRelay>(&tool, std::move(hooks));
+    // A tool made after the sharing client was attached joins its share-settings rows here.
+    if (CorvaViewClient *client = m_meetingWired ? CorvaViewClient::existing() : nullptr)
+        QObject::connect(client, &CorvaViewClient::SignalSharingSettingsClosed, m_annotationRelay.get(),
+                         &AnnotationRelay::SlotSharingSettingsClosed);
+    HubWiring::annotationTool(*this, &tool);
 }
 
 void MainWindowParts::wire(Tq4WiringStage stage)
@@ -572,6 +592,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     HubWiring::rights(m_rights.get(), m_moderation.get(), client, m_dataCalls.get(), m_session.get());
     HubWiring::sceneRequests(client, m_rights.get(), m_moderation.get());
     HubWiring::sceneViewer(*m_scene, client);
+    // A tool made later joins these rows when it is made (setUpAnnotation).
     if (m_annotationRelay)
         QObject::connect(client, &CorvaViewClient::SignalSharingSettingsClosed, m_annotationRelay.get(),
                          &AnnotationRelay::SlotSharingSettingsClosed);
@@ -598,6 +619,8 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
 MainWindowParts::~MainWindowParts()
 {
     // The meeting's controllers talk to the window and the preferences dialog: they go first.
+    if (m_window)
+        m_window->startHooks().annotationToolMade = nullptr; // a tool made from here on stays alone
     m_annotationRelay.reset();
     KR::KrSessionOptions::setFeedbackLink(nullptr);
     m_pageLink.reset();
@@ -625,8 +648,10 @@ MainWindowParts::~MainWindowParts()
     m_idleSource.reset();
     m_wbRelay.reset();
     m_wbRelayClient.reset();
-    if (m_callHost)
+    if (m_callHost) {
         m_callHost->setJoinDialog(nullptr);
+        m_callHost->setWorkbookOpener(nullptr);
+    }
     if (m_window)
         m_window->setRecorder(nullptr);
     m_sessions.reset();

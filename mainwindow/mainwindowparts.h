@@ -102,6 +102,9 @@ class Login;
 class WbImageUpload;
 class WhiteBoardWindow;
 } // namespace KR
+namespace Annotation {
+class AnnotationToolbar;
+}
 
 // The process-wide objects the window's parts talk to; any may be null (tests).
 struct MainWindowNeighbours
@@ -168,8 +171,9 @@ public:
     DialogVoipTuner *audioTuner() const;
     // Between the whiteboard window and the data call.
     WhiteboardRelay &whiteboardRelay() const { return *m_wbRelay; }
-    // The whiteboard window, made with the scene; null before it.
-    KR::WhiteBoardWindow *whiteboardWindow() const { return m_whiteboard.get(); }
+    // The whiteboard window: made after the login window's first paint, or here when asked for
+    // earlier; null only without a scene (before it is set up, after it is torn down).
+    KR::WhiteBoardWindow *whiteboardWindow();
     // The text channel: chat lines, client and server commands, the local command words.
     ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
     // --- diagnostics, support and languages ---
@@ -187,13 +191,14 @@ private:
     KrResult<void> buildParts();
     // The window's scene step: hands the form's widgets to the scene and loads it.
     bool setUpScene(tq4 &window);
-    // Makes the whiteboard window, binds it to the relay and hands its pieces to the scene's
-    // widget registry (mainwindowpartswhiteboard.cpp).
+    // Makes the whiteboard window, binds it to the relay and the scene's link and hands its pieces
+    // to the scene's widget registry (mainwindowpartswhiteboard.cpp).
     void setUpWhiteboard();
     // After the scene: the pieces it showed are parked by then, and the window deletes them once.
     void tearDownWhiteboard();
-    // The annotation tool's captures and visibility through the annotation relay.
-    void setUpAnnotation(tq4 &window);
+    // The annotation tool's captures and visibility through the annotation relay, once the tool
+    // is made (after the login window's first paint, or at first use).
+    void setUpAnnotation(Annotation::AnnotationToolbar &tool);
     void wire(Tq4WiringStage stage);
 
     MainWindowNeighbours m_neighbours;
@@ -222,12 +227,13 @@ private:
     std::unique_ptr<DataCallController> m_dataCalls;
     std::unique_ptr<WhiteboardRelayClient> m_wbRelayClient;
     std::unique_ptr<WhiteboardRelay> m_wbRelay;
-    // Made in the scene step; goes after the scene, before the main window it pops up over.
+    // Made after the login window's first paint (or at first use); goes after the scene, before
+    // the main window it pops up over.
     std::unique_ptr<KR::WbImageUpload> m_wbUpload;
     std::unique_ptr<KR::WhiteBoardWindow> m_whiteboard;
     std::unique_ptr<SceneWhiteboardLink> m_wbLink; // the scene's view of the window; goes first
     QStringList m_wbPieceNames; // registered with the scene's widget registry
-    std::unique_ptr<AnnotationRelay> m_annotationRelay; // made with the scene, goes first
+    std::unique_ptr<AnnotationRelay> m_annotationRelay; // made with the annotation tool, goes first
     std::unique_ptr<PageBridgeHost> m_pageBridge; // goes before the dial controller
     std::unique_ptr<RightsWindowHost> m_rightsHost;
     std::unique_ptr<RightsController> m_rights;

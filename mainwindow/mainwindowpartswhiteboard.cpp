@@ -1,5 +1,6 @@
-// The whiteboard window's place among the main window's parts: made in the scene step, bound to
-// the relay, its pieces shown by the scene, and gone after the scene.
+// The whiteboard window's place among the main window's parts: made after the login window's
+// first paint (or when first asked for), bound to the relay, its pieces shown by the scene, and
+// gone after the scene.
 #include "mainwindow/mainwindowparts.h"
 
 #include "mainwindow/clientversion.h"
@@ -20,9 +21,16 @@
 
 #include <limits>
 
+KR::WhiteBoardWindow *MainWindowParts::whiteboardWindow()
+{
+    setUpWhiteboard();
+    return m_whiteboard.get();
+}
+
 void MainWindowParts::setUpWhiteboard()
 {
-    if (m_whiteboard || !m_window)
+    // It shows in the scene and is bound to the scene's link: no scene, no window.
+    if (m_whiteboard || !m_window || !m_scene || !m_wbLink)
         return;
     // A close request hides the window: it lives as long as the main window.
     m_whiteboard = std::make_unique<KR::WhiteBoardWindow>(m_window.data(), false, ClientVersion());
@@ -47,9 +55,8 @@ void MainWindowParts::setUpWhiteboard()
     HubWiring::whiteboardWindow(*this, m_wbRelay.get(), m_whiteboard.get(), m_wbUpload.get(), m_session.get());
     m_whiteboard->setClient(m_wbRelay.get());
 
-    // The scene's facades connect to the link when they are made: it comes before the scene loads.
-    m_wbLink = std::make_unique<SceneWhiteboardLink>(*m_whiteboard);
-    m_scene->sceneHost().setWhiteboardWindow(m_wbLink.get());
+    m_whiteboard->setQmlView(m_scene->view());
+    m_wbLink->setWindow(m_whiteboard.get());
     m_dockHost->setWhiteboard(m_whiteboard.get());
 
     KrWidgetRegistry *registry = KrWidgetRegistry::instance();
@@ -62,8 +69,12 @@ void MainWindowParts::setUpWhiteboard()
 
 void MainWindowParts::tearDownWhiteboard()
 {
-    if (!m_whiteboard)
+    if (m_scene)
+        m_scene->sceneHost().setWhiteboardWindow(nullptr);
+    if (!m_whiteboard) {
+        m_wbLink.reset();
         return;
+    }
     // The registry forgets the pieces before their owner deletes them (the names are the
     // window's alone).
     for (const QString &name : qAsConst(m_wbPieceNames))
@@ -71,8 +82,6 @@ void MainWindowParts::tearDownWhiteboard()
     m_wbPieceNames.clear();
     if (m_wbRelay)
         m_wbRelay->setWhiteboard(nullptr, nullptr, nullptr);
-    if (m_scene)
-        m_scene->sceneHost().setWhiteboardWindow(nullptr);
     if (m_dockHost)
         m_dockHost->setWhiteboard(nullptr);
     m_wbLink.reset();

@@ -146,7 +146,17 @@ QWidget *tq4::errorParent()
 
 void tq4::setTray(KrSystemTray *tray) { m_tray = tray; }
 
-Annotation::AnnotationToolbar *tq4::annotationTool() const { return m_annotation; }
+Annotation::AnnotationToolbar *tq4::madeAnnotationTool() const { return m_annotation; }
+
+Annotation::AnnotationToolbar *tq4::annotationTool()
+{
+    if (m_annotation || m_ownObjectsGone)
+        return m_annotation;
+    m_annotation = new (std::nothrow) Annotation::AnnotationToolbar(this, this);
+    if (m_annotation && m_hooks.annotationToolMade)
+        m_hooks.annotationToolMade(m_annotation);
+    return m_annotation;
+}
 
 QList<QWidget *> tq4::detachedWidgets() const
 {

@@ -99,12 +99,16 @@ struct Tq4StartHooks
     std::function<bool()> isTestPlayback;
     // The state store's events leave the window's parts (the exit sequence).
     std::function<void()> disconnectStateEvents;
-    // The whiteboard window (null before it is made), and whether this installation or account
-    // has the whiteboard at all.
+    // The whiteboard window, made when it was not yet (it follows the login window's first
+    // paint); the window only if it was made; and whether this installation or account has the
+    // whiteboard at all.
     std::function<KR::WhiteBoardWindow *()> whiteboardWindow;
+    std::function<KR::WhiteBoardWindow *()> madeWhiteboardWindow;
     std::function<bool()> whiteboardAvailable;
     // Opens the workbook file the program was started with.
     std::function<void(const QString &path)> openWorkbook;
+    // The desktop annotation tool was just made: its relay and connects join it.
+    std::function<void(Annotation::AnnotationToolbar *tool)> annotationToolMade;
 };
 
 class tq4 : public QMainWindow,
@@ -191,7 +195,10 @@ public:
     void RetranslateAll();
     // The form's widgets that the window detached for the scene; the window deletes them.
     QList<QWidget *> detachedWidgets() const;
-    Annotation::AnnotationToolbar *annotationTool() const;
+    // The desktop annotation tool, made when it was not yet (it follows the login window's first
+    // paint); null once the window's own objects are gone. madeAnnotationTool: only if made.
+    Annotation::AnnotationToolbar *annotationTool();
+    Annotation::AnnotationToolbar *madeAnnotationTool() const;
 
     // CAnnotationEngine
     bool shareWindow(WId window, bool share) override;

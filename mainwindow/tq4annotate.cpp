@@ -24,12 +24,13 @@ bool annotateWhiteboardAvailable(const Tq4StartHooks &hooks)
 void tq4::SlotActionAnnotate(bool checked)
 {
     KR::WhiteBoardWindow *board = annotateWhiteboard(m_hooks);
-    if (!m_annotation || !board)
+    Annotation::AnnotationToolbar *tool = annotationTool();
+    if (!tool || !board)
         return;
     if (!checked) {
         bool shown = false;
-        m_annotation->isToolbarVisible(shown);
-        m_annotation->ShowToolbar(!shown, false);
+        tool->isToolbarVisible(shown);
+        tool->ShowToolbar(!shown, false);
         return;
     }
     if (accountValidated() && annotateWhiteboardAvailable(m_hooks))
@@ -56,8 +57,8 @@ QMenu *tq4::makeAnnotateMenu()
         m_annotation->isToolbarVisible(shown);
     desktop->setChecked(shown);
     connect(desktop, &QAction::triggered, this, [this](bool on) {
-        if (m_annotation)
-            m_annotation->ShowToolbar(on, false);
+        if (Annotation::AnnotationToolbar *tool = annotationTool())
+            tool->ShowToolbar(on, false);
     });
     return menu;
 }

@@ -39,6 +39,7 @@
 #include "widgets/krslider.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QResource>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFontDatabase>
@@ -64,12 +65,26 @@ QStringList tq4::embeddedFontPaths()
             QStringLiteral(":/fonts/Resources/courbd.ttf"),  QStringLiteral(":/fonts/Resources/courbi.ttf")};
 }
 
+namespace {
+// A font compiled into the program is handed over where it lies: a copy would read (and fault in)
+// every page of it at start-up, where the font database reads only its tables. Other paths, and a
+// compressed resource, are read whole; empty when unreadable.
+QByteArray embeddedFontData(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), int(resource.size()));
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
 int tq4::LoadEmbeddedFonts(const QStringList &paths, QWidget *errorParent)
 {
     int failed = 0;
     for (const QString &path : paths) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && QFontDatabase::addApplicationFontFromData(file.readAll()) != -1)
+        const QByteArray data = embeddedFontData(path);
+        if (!data.isEmpty() && QFontDatabase::addApplicationFontFromData(data) != -1)
             continue;
         // One box for the whole set: the start goes on with the fonts that loaded.
         if (failed++ == 0)
@@ -250,9 +265,9 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
 
 void tq4::CreateWhiteboardAndAnnotation()
 {
-    // The whiteboard window joins later; its scale factor follows the screen's resolution.
+    // The whiteboard window and the annotation tool (annotationTool) join after the login
+    // window's first paint; the capture type is known from here.
     registerAnnotateScreenCaptureHash();
-    m_annotation = new (std::nothrow) Annotation::AnnotationToolbar(this, this);
 }
 
 void tq4::detachFormWidgets()
@@ -346,6 +361,7 @@ void tq4::InitializeLater()
 {
     if (m_hooks.finishScene)
         m_hooks.finishScene();
+    annotationTool();
     // Links and workbooks open in this client; Uninstall learns from the record what to remove.
     // The desktop's caches are rebuilt in processes of their own: that waits for the first window.
     KrWin::registerProtocol(QStringLiteral("corvaview"), QStringLiteral("CorvaView Dialer"), KrState::exePath());
@@ -446,7 +462,9 @@ void tq4::PlaceMenuBar(bool withWhiteboardMenus)
     for (QAction *action : qAsConst(m_menuBarActions))
         if (!present.contains(action))
             bar->addAction(action);
-    KR::WhiteBoardWindow *board = m_hooks.whiteboardWindow ? m_hooks.whiteboardWindow() : nullptr;
+    // A whiteboard window not made yet has no menus on the bar to take away.
+    const auto &boardHook = withWhiteboardMenus ? m_hooks.whiteboardWindow : m_hooks.madeWhiteboardWindow;
+    KR::WhiteBoardWindow *board = boardHook ? boardHook() : nullptr;
     const QMenuBar *boardBar = board ? board->formMenuBar() : nullptr;
     const QList<QAction *> boardMenus = boardBar ? boardBar->actions() : QList<QAction *>();
     if (withWhiteboardMenus) {

@@ -17,6 +17,8 @@
 #include <QtCore/QTextStream>
 #include <QtCore/QTimer>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -59,9 +61,7 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, const Q
 
 LogWindow::LogWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_ui(new Ui::LogWindowClass)
 {
-    m_ui->setupUi(this);
     m_debug = Kr::settingBool(QStringLiteral("custom_debug"), false);
     m_maxLevel = Kr::settingInt(QStringLiteral("pref_miscLogLevel"), 99);
     m_logFolder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
@@ -73,9 +73,30 @@ LogWindow::LogWindow(QWidget *parent)
     for (const QString &name : logs.entryList({QStringLiteral("tq5log_*.log")}, QDir::Files))
         Kr::makePrivateFile(logs.filePath(name));
     connect(this, &LogWindow::SignalAddMessage, this, &LogWindow::SlotAddMessage, Qt::QueuedConnection);
-    connect(m_ui->btnClear, &QPushButton::clicked, this, &LogWindow::SlotPressedClear, Qt::QueuedConnection);
-    if (g_progressFactory)
-        m_progress.reset(g_progressFactory(this));
+    // The progress window is a window of its own: it waits for the first upload.
+    m_progressFactory = g_progressFactory;
+}
+
+QObject *LogWindow::progressWindow() const
+{
+    if (!m_progress && m_progressFactory) {
+        const ProgressFactory factory = std::move(m_progressFactory);
+        m_progressFactory = nullptr;
+        m_progress.reset(factory(const_cast<LogWindow *>(this)));
+    }
+    return m_progress.get();
+}
+
+void LogWindow::ensureUi() const
+{
+    if (m_ui)
+        return;
+    auto *self = const_cast<LogWindow *>(this);
+    m_ui.reset(new Ui::LogWindowClass);
+    m_ui->setupUi(self);
+    connect(m_ui->btnClear, &QPushButton::clicked, self, &LogWindow::SlotPressedClear, Qt::QueuedConnection);
+    QMutexLocker guard(&m_lock);
+    self->setViewerTextLocked();
 }
 
 LogWindow::~LogWindow()
@@ -140,6 +161,13 @@ void LogWindow::setQtMessagesLogged(bool on) { g_qtMessagesLogged.storeRelease(o
 
 QString LogWindow::redact(const QString &text)
 {
+    // Most lines name no secret: the words every secret's name holds are looked for first, so
+    // those lines never reach the expression (whose first use compiles it, at start-up).
+    static const QLatin1String kNameParts[] = {QLatin1String("pass"), QLatin1String("pwd"), QLatin1String("otp"),
+                                               QLatin1String("secret"), QLatin1String("key")};
+    if (std::none_of(std::begin(kNameParts), std::end(kNameParts),
+                     [&text](QLatin1String part) { return text.contains(part, Qt::CaseInsensitive); }))
+        return text;
     // A secret's name, "=" or ":" (in a query, a header, JSON or a sentence), then the value: up to
     // the closing quote when quoted, else up to a separator.
     static const QRegularExpression secret(
@@ -183,6 +211,7 @@ QString LogWindow::header() const
 
 QString LogWindow::viewerText() const
 {
+    ensureUi();
     QMutexLocker guard(&m_lock);
     return m_ui->editText->toPlainText();
 }
@@ -219,6 +248,8 @@ void LogWindow::refreshHeaderLocked()
 void LogWindow::setViewerTextLocked()
 {
     // Lines are appended as paragraphs; the last line end would show as an empty one.
+    if (!m_ui)
+        return; // the viewer takes the text when it is made
     QString text = m_header + m_messages;
     if (text.endsWith(kCrLf))
         text.chop(kCrLf.size());
@@ -293,13 +324,21 @@ void LogWindow::SlotPressedScreenshot() {}
 void LogWindow::SlotAddMessage(const QString &line)
 {
     QMutexLocker guard(&m_lock);
-    if (isVisible())
+    if (m_ui && isVisible())
         m_ui->editText->append(line);
     m_messages += line + kCrLf;
     if (m_logStream) {
         *m_logStream << line << kCrLf;
         flushLogLocked();
     }
+}
+
+void LogWindow::setVisible(bool visible)
+{
+    // The widgets and the window's title are in place before the window is.
+    if (visible)
+        ensureUi();
+    QWidget::setVisible(visible);
 }
 
 void LogWindow::showEvent(QShowEvent *event)
@@ -313,12 +352,14 @@ void LogWindow::showEvent(QShowEvent *event)
 
 void LogWindow::uploadCurrentLog(const QString &fileName, const QString &description)
 {
-    uploadLogs(QStringLiteral("LogWindow"), fileName, description, m_progress.get());
+    uploadLogs(QStringLiteral("LogWindow"), fileName, description, progressWindow());
 }
 
 void LogWindow::uploadLogs(const QString &folderName, const QString &fileName, const QString &description,
                            QObject *progress)
 {
+    // What is uploaded is the viewer's text.
+    ensureUi();
     LogUpload upload;
     {
         QMutexLocker guard(&m_lock);

@@ -1,6 +1,8 @@
 #pragma once
 // LogWindow: the client's log viewer and log files. It receives what is logged through KrLog while
-// it exists; lines travel to the GUI thread by a queued signal.
+// it exists; lines travel to the GUI thread by a queued signal. The viewer's widgets are made when
+// the window is first shown or its text first read: the log itself (lines, header, file) runs from
+// the start without them.
 
 #include <QtCore/QMutex>
 #include <QtWidgets/QWidget>
@@ -66,7 +68,9 @@ public:
     // The open log file, or empty when none is open.
     QString logFileName() const;
     QString logFolder() const { return m_logFolder; }
-    QObject *progressWindow() const { return m_progress.get(); }
+    // The window's own transfer progress window, made by the factory at first need (null
+    // without a factory).
+    QObject *progressWindow() const;
 
     void uploadCurrentLog(const QString &fileName, const QString &description);
     void uploadLogs(const QString &folderName, const QString &fileName, const QString &description, QObject *progress);
@@ -92,9 +96,12 @@ public slots:
 
 protected:
     explicit LogWindow(QWidget *parent);
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Makes the viewer's widgets with the text so far; GUI thread, m_lock not held.
+    void ensureUi() const;
     // Callers hold m_lock.
     void refreshHeaderLocked();
     void setViewerTextLocked();
@@ -102,7 +109,7 @@ private:
     void closeLogFileLocked();
     void flushLogLocked();
 
-    std::unique_ptr<Ui::LogWindowClass> m_ui;
+    mutable std::unique_ptr<Ui::LogWindowClass> m_ui; // null until first needed
     QString m_header;
     QString m_messages;
     QString m_lastDate;
@@ -113,5 +120,6 @@ private:
     QString m_logFolder;
     std::unique_ptr<QFile> m_logFile;
     std::unique_ptr<QTextStream> m_logStream;
-    std::unique_ptr<QObject> m_progress;
+    mutable ProgressFactory m_progressFactory; // the factory at construction, until it made the window
+    mutable std::unique_ptr<QObject> m_progress;
 };

@@ -81,9 +81,10 @@
 //   (IDiagnosticsToolsHost, IDiagnosticsHelpHost)
 // IDialogInfoHost (widgets: the call-     DiagnosticsWindowHost    MainWindowParts (the dialog is
 //   information dialog)                                             made on first use)
-// SharedWhiteBoard (whiteboard): the window KR::WhiteBoardWindow, owned by MainWindowParts (made in
-//   the scene step, mainwindowpartswhiteboard.cpp), bound to WhiteboardRelay by WhiteBoardWindow::
-//   setClient; its pieces go to the scene's widget registry by name
+// SharedWhiteBoard (whiteboard): the window KR::WhiteBoardWindow, owned by MainWindowParts (made
+//   after the login window's first paint or at first use, mainwindowpartswhiteboard.cpp), bound to
+//   WhiteboardRelay by WhiteBoardWindow::setClient; its pieces go to the scene's widget registry by
+//   name
 // KrStateHooks, KrStartupServices          start-up bags, filled    tq4/main.cpp
 //   (app/startup)                          in tq4/main.cpp
 //

@@ -40,6 +40,9 @@ public:
     void setUpdater(KrUpdater *updater);
     // The window's join dialog and its client event report, once the window has them.
     void setJoinDialog(std::function<QString()> dialog) { m_joinDialog = std::move(dialog); }
+    // Opens a workbook file in the whiteboard window (made then when it was not yet), before the
+    // scene hears of it and shows the board.
+    void setWorkbookOpener(std::function<void(const QString &path)> open) { m_workbookOpener = std::move(open); }
 
     // IMeetingCallHost: the window.
     QWidget *dialogParent() override;
@@ -83,7 +86,12 @@ public:
     {
         emit SignalRememberLastOutgoing(number, display);
     }
-    void openWorkbook(const QString &path) override { emit SignalOpenWorkbook(path); }
+    void openWorkbook(const QString &path) override
+    {
+        if (m_workbookOpener)
+            m_workbookOpener(path);
+        emit SignalOpenWorkbook(path);
+    }
     void showAudioTuningWizard() override { emit SignalShowAudioTuningWizard(); }
     bool isTuningWizardTestCallUp() override { return m_tuningTestCall; }
     void setSessionConnecting(bool connecting) override { emit SignalSessionConnecting(connecting); }
@@ -138,5 +146,6 @@ private:
     bool m_recordingToStop = false;
     QPointer<KrUpdater> m_updater;
     std::function<QString()> m_joinDialog;
+    std::function<void(const QString &path)> m_workbookOpener;
     std::function<void(const QVariantMap &)> m_reporter;
 };

@@ -8,15 +8,35 @@
 #include "whiteboard/window/workbookbar.h"
 #include "whiteboard/workbook/workbook.h"
 
-SceneWhiteboardLink::SceneWhiteboardLink(KR::WhiteBoardWindow &window, QObject *parent)
-    : KR::KrWhiteboardLink(parent), m_window(&window)
+SceneWhiteboardLink::SceneWhiteboardLink(Maker make, QObject *parent)
+    : KR::KrWhiteboardLink(parent), m_make(std::move(make))
 {
+}
+
+void SceneWhiteboardLink::setWindow(KR::WhiteBoardWindow *window)
+{
+    if (m_window == window)
+        return;
+    if (m_window)
+        disconnect(m_window, nullptr, this, nullptr);
+    m_window = window;
+    if (!window)
+        return;
+    if (m_pasteEnabled)
+        window->setPasteEnabled(*m_pasteEnabled);
     using KR::WhiteBoardWindow;
-    connect(&window, &WhiteBoardWindow::SignalPresenterChanged, this, &KrWhiteboardLink::SignalPresenterChanged);
-    connect(&window, &WhiteBoardWindow::SignalWhiteboardPresentationStarted, this,
+    connect(window, &WhiteBoardWindow::SignalPresenterChanged, this, &KrWhiteboardLink::SignalPresenterChanged);
+    connect(window, &WhiteBoardWindow::SignalWhiteboardPresentationStarted, this,
             &KrWhiteboardLink::SignalWhiteboardPresentationStarted);
-    connect(&window, &WhiteBoardWindow::SignalPresentationPausedChanged, this,
+    connect(window, &WhiteBoardWindow::SignalPresentationPausedChanged, this,
             &KrWhiteboardLink::SignalPresentationPausedChanged);
+}
+
+KR::WhiteBoardWindow *SceneWhiteboardLink::madeWindow()
+{
+    if (!m_window && m_make)
+        m_make(); // hands the window over by setWindow
+    return m_window;
 }
 
 bool SceneWhiteboardLink::isPresentationPaused() const
@@ -45,18 +65,21 @@ void SceneWhiteboardLink::pausePresentation()
 
 void SceneWhiteboardLink::setGuestCopyMarker(bool on)
 {
-    if (m_window)
-        m_window->setPresentationHandedOver(on);
+    if (KR::WhiteBoardWindow *window = madeWindow())
+        window->setPresentationHandedOver(on);
 }
 
 void SceneWhiteboardLink::sendGenericCommand(const QVariantMap &map)
 {
-    if (m_window)
-        m_window->sendGenericCommand(map);
+    if (KR::WhiteBoardWindow *window = madeWindow())
+        window->sendGenericCommand(map);
 }
 
 void SceneWhiteboardLink::setPasteEnabled(bool enabled)
 {
+    // The scene says this as its centre changes, also while it loads: that alone does not make
+    // the window, which takes the last word when it comes.
+    m_pasteEnabled = enabled;
     if (m_window)
         m_window->setPasteEnabled(enabled);
 }

@@ -4,6 +4,12 @@
 // sharing and guest-copy requests, and the window's announcements passed on. A window that goes
 // first leaves the link answering "none".
 //
+// The scene's facades connect to the link when the scene loads; the window itself is made after
+// the login window's first paint. Until then the questions answer "none" (nothing is presented,
+// paused or open yet), a request that changes the window's state (guest marker, command) has the
+// window made first through the link's maker, and the paste switch is kept for the window to come:
+// nothing asked early is lost.
+//
 // The guest copy marker is the window's handed-over flag: when the guest who got the whiteboard
 // right or a slide copy loses the right again, the moderator keeps the shared slide in the markups
 // workbook (whiteboardRightChanged).
@@ -11,6 +17,9 @@
 // Threads: GUI thread only.
 
 #include <QtCore/QPointer>
+
+#include <functional>
+#include <optional>
 
 #include "qmlui/data/krwhiteboardlink.h"
 
@@ -22,7 +31,12 @@ class SceneWhiteboardLink : public KR::KrWhiteboardLink
 {
     Q_OBJECT
 public:
-    explicit SceneWhiteboardLink(KR::WhiteBoardWindow &window, QObject *parent = nullptr);
+    using Maker = std::function<KR::WhiteBoardWindow *()>;
+    // make returns the window, making it when it does not exist yet (null: none can be made).
+    explicit SceneWhiteboardLink(Maker make, QObject *parent = nullptr);
+
+    // The window once made: its announcements reach the scene from then on.
+    void setWindow(KR::WhiteBoardWindow *window);
 
     bool isPresentationPaused() const override;
     QString presenterCallGuid() const override;
@@ -41,5 +55,10 @@ public:
                                 bool localModerates);
 
 private:
+    // The window, made now when it was not yet.
+    KR::WhiteBoardWindow *madeWindow();
+
+    Maker m_make;
     QPointer<KR::WhiteBoardWindow> m_window;
+    std::optional<bool> m_pasteEnabled; // the scene's last word, for a window made later
 };

@@ -58,8 +58,9 @@ void HubWiring::formActions(MainWindowParts &parts)
 }
 
 // The moderators menu fills itself as it opens (rightswiring.cpp); here its action shows only to the
-// host of a connected call. The annotation tool's capture and visibility rows run through
-// AnnotationRelay; the sharing client's viewer reaches the scene in sceneViewer.
+// host of a connected call. The annotation tool's rows join it when it is made (annotationTool);
+// its capture and visibility run through AnnotationRelay; the sharing client's viewer reaches the
+// scene in sceneViewer.
 void HubWiring::lateForm(MainWindowParts &parts)
 {
     tq4 *window = &parts.window();
@@ -68,28 +69,12 @@ void HubWiring::lateForm(MainWindowParts &parts)
     if (KR::KrSessionOptions *options = parts.scene().sessionOptions())
         check(parts, QObject::connect(ui.actionLeave_Meeting, &QAction::triggered, options,
                                       &KR::KrSessionOptions::leaveSessionPromptForEnd), "actionLeave_Meeting");
-    // The annotation tool hides the window and the window manager's panels before it captures.
-    if (Annotation::AnnotationToolbar *annotation = window->annotationTool())
-        check(parts, QObject::connect(annotation, &Annotation::AnnotationToolbar::SignalHideTq4Now, window,
-                                      [&scene = parts.scene(), window] {
-                                          if (KrWindowManager *manager = scene.windowManager())
-                                              manager->hideAll();
-                                          else
-                                              window->hide();
-                                      }),
-              "AnnotationToolbar::SignalHideTq4Now");
     // Both web views empty the shared disk cache and reload when the user asks.
     for (KrProxyItem *item : {parts.scene().webView(), parts.scene().feedbackWebView()})
         if (auto *view = qobject_cast<KR::KrWebView *>(item))
             check(parts, QObject::connect(window, &tq4::SignalQmlClearWebCache, view, &KR::KrWebView::SlotClearWebCache),
                   "SignalQmlClearWebCache");
     if (KrWindowManager *manager = parts.scene().windowManager()) {
-        // While the annotation tool bar shows, the undocked panels stay above it and the window
-        // keeps out of the way.
-        if (Annotation::AnnotationToolbar *annotation = window->annotationTool())
-            check(parts, QObject::connect(annotation, &Annotation::AnnotationToolbar::SignalVisiblityChanged, manager,
-                                          [manager, annotation] { manager->setAnnotationToolBarVisible(annotation->isVisible()); }),
-                  "AnnotationToolbar::SignalVisiblityChanged");
         // The scene follows the view's size through the window manager.
         if (KrWidgetHost *view = parts.scene().view())
             check(parts, QObject::connect(view, &KrWidgetHost::SignalResized, manager, &KrWindowManager::SlotEmitResizeEvent),
@@ -137,4 +122,26 @@ void HubWiring::lateForm(MainWindowParts &parts)
                                       }),
               "CallStateController::SignalConnectedCall moderators");
     }
+}
+
+// The annotation tool, made after the login window's first paint: it hides the window and the
+// window manager's panels before it captures, and while it shows, the undocked panels stay above
+// it and the window keeps out of the way.
+void HubWiring::annotationTool(MainWindowParts &parts, Annotation::AnnotationToolbar *annotation)
+{
+    if (!annotation)
+        return;
+    tq4 *window = &parts.window();
+    check(parts, QObject::connect(annotation, &Annotation::AnnotationToolbar::SignalHideTq4Now, window,
+                                  [&scene = parts.scene(), window] {
+                                      if (KrWindowManager *manager = scene.windowManager())
+                                          manager->hideAll();
+                                      else
+                                          window->hide();
+                                  }),
+          "AnnotationToolbar::SignalHideTq4Now");
+    if (KrWindowManager *manager = parts.scene().windowManager())
+        check(parts, QObject::connect(annotation, &Annotation::AnnotationToolbar::SignalVisiblityChanged, manager,
+                                      [manager, annotation] { manager->setAnnotationToolBarVisible(annotation->isVisible()); }),
+              "AnnotationToolbar::SignalVisiblityChanged");
 }

@@ -1,6 +1,5 @@
 #include "mainwindow/wiring/wiring.h"
 
-#include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/hosts/scenewhiteboardlink.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/accountcontroller.h"
@@ -72,12 +71,6 @@ void HubWiring::whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay,
     }
     check(parts, QObject::connect(window, &WhiteBoardWindow::SignalWb, relay, &WhiteboardRelay::SlotSetWb),
           "whiteboard open");
-    // A workbook file given at start or by a later start opens in the window (which switches to
-    // the whiteboard first); the scene then shows the board.
-    check(parts,
-          QObject::connect(&parts.callHost(), &MeetingCallWindowHost::SignalOpenWorkbook, window,
-                           [window](const QString &path) { window->openDocumentFile(path); }),
-          "whiteboard workbook file");
     check(parts,
           QObject::connect(window, &WhiteBoardWindow::SignalGrantPresentation, relay,
                            &WhiteboardRelay::SlotGrantWbPresenter),

@@ -17,6 +17,9 @@ class KrSessionOptions;
 class WbImageUpload;
 class WhiteBoardWindow;
 } // namespace KR
+namespace Annotation {
+class AnnotationToolbar;
+}
 class MainScene;
 class MainWindowParts;
 class MeetingCallWindowHost;
@@ -79,6 +82,8 @@ void account(MainWindowParts &parts);
 // What the form connects after the scene: the Audio menu, the chat shortcuts, the leave-meeting
 // action to the scene's session options, the sharing client's hide-all to the window manager.
 void lateForm(MainWindowParts &parts);
+// The desktop annotation tool's rows to the window and the window manager, when it is made.
+void annotationTool(MainWindowParts &parts, Annotation::AnnotationToolbar *annotation);
 // The web-service client's rows to the window.
 void webService(MainWindowParts &parts);
 // The state store's event rows to the window (queued: the store has its own thread).

@@ -191,9 +191,77 @@ private slots:
         tq4::setTrace(nullptr);
     }
 
-    // The hub makes the whiteboard window with the scene and binds it to the relay; the scene
-    // shows its pieces by name. At teardown the scene goes first and gives the pieces back; the
-    // window then deletes each once and the registry forgets them.
+    // The whiteboard window and the desktop annotation tool are no part of the login window: they
+    // are made after the login window's first paint, or by the first request that needs them,
+    // once, and wired then. Until then the scene's whiteboard link answers "none" and keeps the
+    // paste switch for the window.
+    void partsOutsideTheLoginWindowWaitForTheFirstPaint()
+    {
+        // Asked for before the first paint: by nobody, by the scene's guest marker, by a workbook
+        // file from a later start (which opens in the window, and the scene hears of it after).
+        enum Early { Nobody, GuestMarker, Workbook };
+        for (const Early early : {Nobody, GuestMarker, Workbook}) {
+            QStringList steps;
+            tq4::setTrace([&steps](const QString &step) { steps << step; });
+            KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
+            QVERIFY(built.ok());
+            std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+            parts->initialize(QString(), {}, false);
+            const QString made = QStringLiteral("whiteboard window");
+            QVERIFY(steps.contains(QStringLiteral("login window")));
+            QVERIFY(!steps.contains(made));
+            KR::KrWhiteboardLink *link = parts->scene().sceneHost().whiteboard();
+            QVERIFY(link);
+            QVERIFY(link->presenterCallGuid().isEmpty());
+            QVERIFY(!link->isPresentationPaused());
+            QVERIFY(!link->currentSlide(nullptr, nullptr));
+            link->setPasteEnabled(false);
+            QVERIFY(!steps.contains(made));
+            tq4 &window = parts->window();
+            QVERIFY(!window.madeAnnotationTool());
+            Annotation::AnnotationToolbar *earlyTool = nullptr;
+            if (early == GuestMarker) {
+                link->setGuestCopyMarker(true);
+                QCOMPARE(steps.count(made), 1);
+                earlyTool = window.annotationTool();
+                QVERIFY(earlyTool);
+            } else if (early == Workbook) {
+                QSignalSpy opened(parts->scene().sessionOptions(), &KR::KrSessionOptions::wbOpened);
+                parts->callHost().openWorkbook(QString());
+                QCOMPARE(steps.count(made), 1);
+                QCOMPARE(opened.count(), 1);
+            }
+            QTRY_VERIFY(steps.contains(QStringLiteral("initialized later")));
+            Annotation::AnnotationToolbar *tool = window.madeAnnotationTool();
+            QVERIFY(tool);
+            if (earlyTool)
+                QCOMPARE(tool, earlyTool);
+            window.show();
+            QTRY_VERIFY(window.isVisible());
+            emit tool->SignalHideTq4Now(); // wired when it was made
+            QVERIFY(!window.isVisible());
+            QCOMPARE(steps.count(made), 1);
+            QVERIFY(steps.indexOf(made) > steps.indexOf(QStringLiteral("login window")));
+            KR::WhiteBoardWindow *wb = parts->whiteboardWindow();
+            QVERIFY(wb);
+            QCOMPARE(steps.count(made), 1);
+            // The scene's last word on pasting holds (an opened workbook shows the board: on).
+            QCOMPARE(wb->isPasteEnabled(), early == Workbook);
+            QCOMPARE(wb->isPresentationHandedOver(), early == GuestMarker);
+            QCOMPARE(wb->qmlView(), static_cast<QWidget *>(parts->scene().view()));
+            QCOMPARE(KrWidgetRegistry::instance()->widget(QStringLiteral("wbMenuBar")), wb->formMenuBar());
+            // Its announcements reach the scene's facades through the link made before it.
+            QSignalSpy paused(parts->scene().sessionOptions(), &KR::KrSessionOptions::wbSharingPausedChanged);
+            emit wb->SignalPresentationPausedChanged();
+            QCOMPARE(paused.count(), 1);
+            parts.reset();
+            tq4::setTrace(nullptr);
+        }
+    }
+
+    // The hub binds the whiteboard window to the relay; the scene shows its pieces by name. At
+    // teardown the scene goes first and gives the pieces back; the window then deletes each once
+    // and the registry forgets them.
     void whiteboardWindowJoinsTheScene()
     {
         QStringList steps;

@@ -305,8 +305,10 @@ private slots:
         });
         LogWindow *log = LogWindow::instance();
         LogWindow::setProgressWindowFactory(nullptr);
+        QVERIFY(!bar); // made at its first need
+        QObject *progress = log->progressWindow();
         QVERIFY(bar);
-        QCOMPARE(log->progressWindow(), bar);
+        QCOMPARE(progress, bar);
         log->addMessage(QStringLiteral("a line for support"), 0);
         QCoreApplication::processEvents();
         QSignalSpy complete(bar, &KrProgressBar::SignalFileComplete);

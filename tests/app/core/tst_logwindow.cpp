@@ -324,6 +324,35 @@ private slots:
         QCOMPARE(m_uploads.last().progress, &receiver);
     }
 
+    // The viewer's widgets and the progress window wait for their first need; the log runs
+    // without them, and the viewer made later shows every line so far.
+    void widgetsWaitForFirstNeed()
+    {
+        int made = 0;
+        LogWindow::setProgressWindowFactory([&made](LogWindow *) -> QObject * {
+            ++made;
+            return new FakeProgress;
+        });
+        LogWindow *w = freshWindow();
+        LogWindow::setProgressWindowFactory(nullptr);
+        KrLog::log(QStringLiteral("before the viewer"), 0);
+        QCoreApplication::processEvents();
+        w->SlotRefreshInfo();
+        QVERIFY(!w->findChild<QTextEdit *>());
+        QCOMPARE(made, 0);
+
+        w->show();
+        QVERIFY(w->findChild<QTextEdit *>());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Log Window"));
+        QCOMPARE(w->viewerText(), QStringLiteral("Header one\nHeader two\n23:59:58 Date: 2026-03-04\n"
+                                                 "23:59:58 before the viewer"));
+        QCOMPARE(made, 0);
+        w->SlotPressedUpload();
+        w->SlotPressedUpload();
+        QCOMPARE(made, 1);
+        QVERIFY(qobject_cast<FakeProgress *>(m_uploads.last().progress));
+    }
+
     void uploadOfHiddenWindowHoldsEveryLine()
     {
         // Lines logged after the last refresh reach a hidden viewer only when it is shown; an upload
@@ -349,8 +378,9 @@ private slots:
         });
         LogWindow *w = freshWindow();
         LogWindow::setProgressWindowFactory(nullptr);
+        QObject *progress = w->progressWindow();
         QVERIFY(fake);
-        QCOMPARE(w->progressWindow(), fake);
+        QCOMPARE(progress, fake);
 
         w->SlotPressedUpload();
         QCOMPARE(fake->started, QStringList{"Uploading logs||1|0"});
@@ -420,6 +450,12 @@ private slots:
         QTest::newRow("pass phrase quoted") << "{\"passPhrase\": \"open sesame\"}" << "{\"passPhrase\": \"***\"}";
         QTest::newRow("pwd header") << "PWD=abc" << "PWD=***";
         QTest::newRow("nothing secret") << "Dial corvaview:4711 user=bob" << "Dial corvaview:4711 user=bob";
+        // Every name of a secret, in any case: lines are looked at for these words first.
+        QTest::newRow("upper case passwd") << "PASSWD=abc" << "PASSWD=***";
+        QTest::newRow("otp") << "Otp: 123456" << "Otp: ***";
+        QTest::newRow("secret") << "client SECRET='x y'" << "client SECRET='***'";
+        QTest::newRow("login key") << "LoginKey=77&x=1" << "LoginKey=***&x=1";
+        QTest::newRow("private key") << "Private Key: abc" << "Private Key: ***";
     }
     void secretsRedacted()
     {
