@@ -112,6 +112,30 @@ Polygon *triangle(Document *slide)
     return p;
 }
 
+// A presenter sharing slide 1 of workbook bookId with a viewer: copy is the viewer's slide.
+struct SharedSlide {
+    static constexpr int bookId = 3;
+    Participant presenter{true};
+    Participant viewer{false};
+    Workbook *book = nullptr;
+    Document *slide = nullptr;
+    Document *copy = nullptr;
+
+    bool share()
+    {
+        join(presenter, viewer);
+        book = presenter.window.makeBook(bookId, false);
+        slide = qobject_cast<Document *>(book->addSlide(1));
+        if (!slide)
+            return false;
+        presenter.window.setCurrentDocument(bookId, 1);
+        book->sendWorkbookInfo(&presenter.network, QString(), QString(), true);
+        book->sendSlideInfo(&presenter.network, slide, true);
+        copy = viewer.window.doc(viewerId(bookId), 1);
+        return copy != nullptr;
+    }
+};
+
 } // namespace
 
 class TestWbExchange : public QObject
@@ -222,17 +246,13 @@ private slots:
     {
         QFETCH(bool, undoneStep);
         QFETCH(QString, background);
-        Participant presenter(true);
-        Participant viewer(false);
-        join(presenter, viewer);
-        const int bookId = 3;
-        Workbook *book = presenter.window.makeBook(bookId, false);
-        auto *slide = qobject_cast<Document *>(book->addSlide(1));
-        presenter.window.setCurrentDocument(bookId, 1);
-        book->sendWorkbookInfo(&presenter.network, QString(), QString(), true);
-        book->sendSlideInfo(&presenter.network, slide, true);
-        Document *copy = viewer.window.doc(viewerId(bookId), 1);
-        QVERIFY(copy);
+        SharedSlide shared;
+        QVERIFY(shared.share());
+        Participant &presenter = shared.presenter;
+        const int bookId = SharedSlide::bookId;
+        Workbook *book = shared.book;
+        Document *slide = shared.slide;
+        Document *copy = shared.copy;
 
         Polygon *a = triangle(slide);
         Polygon *b = triangle(slide);
@@ -311,17 +331,12 @@ private slots:
     // map it came with (read back from the bytes the viewer kept of it).
     void aCommandSentAgainAndLeftOpenIsAppliedAsItCame()
     {
-        Participant presenter(true);
-        Participant viewer(false);
-        join(presenter, viewer);
-        const int bookId = 3;
-        Workbook *book = presenter.window.makeBook(bookId, false);
-        auto *slide = qobject_cast<Document *>(book->addSlide(1));
-        presenter.window.setCurrentDocument(bookId, 1);
-        book->sendWorkbookInfo(&presenter.network, QString(), QString(), true);
-        book->sendSlideInfo(&presenter.network, slide, true);
-        Document *copy = viewer.window.doc(viewerId(bookId), 1);
-        QVERIFY(copy);
+        SharedSlide shared;
+        QVERIFY(shared.share());
+        Participant &presenter = shared.presenter;
+        const int bookId = SharedSlide::bookId;
+        Document *slide = shared.slide;
+        Document *copy = shared.copy;
         Polygon *a = triangle(slide);
         a->setPos(QPointF(25, 35));
         auto *add = pushCommand(std::make_unique<AddShapeCommand>(slide, a, true, -1));
