@@ -131,17 +131,19 @@ void HubWiring::annotationTool(MainWindowParts &parts, Annotation::AnnotationToo
 {
     if (!annotation)
         return;
-    tq4 *window = &parts.window();
-    check(parts, QObject::connect(annotation, &Annotation::AnnotationToolbar::SignalHideTq4Now, window,
-                                  [&scene = parts.scene(), window] {
-                                      if (KrWindowManager *manager = scene.windowManager())
-                                          manager->hideAll();
-                                      else
-                                          window->hide();
-                                  }),
+    check(parts, QObject::connect(annotation, &Annotation::AnnotationToolbar::SignalHideTq4Now, &parts.window(),
+                                  [&parts] { hideClient(parts); }),
           "AnnotationToolbar::SignalHideTq4Now");
     if (KrWindowManager *manager = parts.scene().windowManager())
         check(parts, QObject::connect(annotation, &Annotation::AnnotationToolbar::SignalVisiblityChanged, manager,
                                       [manager, annotation] { manager->setAnnotationToolBarVisible(annotation->isVisible()); }),
               "AnnotationToolbar::SignalVisiblityChanged");
+}
+
+void HubWiring::hideClient(MainWindowParts &parts)
+{
+    if (KrWindowManager *manager = parts.scene().windowManager())
+        manager->hideAll();
+    else
+        parts.window().hide();
 }

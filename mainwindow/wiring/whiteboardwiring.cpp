@@ -124,13 +124,7 @@ void HubWiring::whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay,
     // chat and the whiteboard owns the Copy key.
     tq4 *main = &parts.window();
     check(parts,
-          QObject::connect(window, &WhiteBoardWindow::SignalHideParentWindows, main,
-                           [&scene = parts.scene(), main] {
-                               if (KrWindowManager *manager = scene.windowManager())
-                                   manager->hideAll();
-                               else
-                                   main->hide();
-                           }),
+          QObject::connect(window, &WhiteBoardWindow::SignalHideParentWindows, main, [&parts] { hideClient(parts); }),
           "whiteboard capture hides the client");
     check(parts,
           QObject::connect(window, &WhiteBoardWindow::SignalShowEvent, main,

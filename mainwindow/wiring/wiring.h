@@ -38,6 +38,9 @@ class WhiteboardRelay;
 namespace HubWiring {
 // Checks one connection: a failed one is logged with its name and counted.
 bool check(MainWindowParts &parts, const QMetaObject::Connection &connection, const char *name);
+// Puts the client out of the way of a screen capture: the window manager's panels and window, or
+// the main window alone without a window manager.
+void hideClient(MainWindowParts &parts);
 
 // The application object: a second start's message and the exit request reach the window; the
 // browser bridge's dial strings too.
