@@ -434,7 +434,8 @@ private slots:
                 STEP(number.endsWith(code), "the conference dialled is not the meeting's");
                 STEP(waitUntil([&] { return p->voiceConnected(); }, 30000), "the meeting's voice call was not answered");
             }
-            STEP(readAll(runDir + QStringLiteral("/standins/voice/conference-messages.log")).count(QStringLiteral("INVITE sip:%1@").arg(number)) >= 2,
+            STEP(waitUntil([&] { return readAll(runDir + QStringLiteral("/standins/voice/conference-messages.log"))
+                                            .count(QStringLiteral("INVITE sip:%1@").arg(number)) >= 2; }, 10000),
                  "the conference did not get both calls");
             STEP(!markedRunning(first.mark(), QStringLiteral("kamailio")).isEmpty() && !markedRunning(first.mark(), QStringLiteral("sipp")).isEmpty(),
                  "the voice server or its conference is not running");
@@ -468,7 +469,10 @@ private slots:
         }
         runShot(QStringLiteral("03-chat"));
         STEP(crossed, "the chat line did not reach the guest");
-        STEP(readAll(standins + QStringLiteral("/room-101.log")).contains(line), "the room's data server did not pass the line on");
+        // The stand-ins copy the data server's lines to its log from a thread of their own, so
+        // the log can lag behind what the server already passed on.
+        STEP(waitUntil([&] { return readAll(standins + QStringLiteral("/room-101.log")).contains(line); }, 10000),
+             "the room's data server did not pass the line on");
 
         // The host records and stops: the recorder joins and leaves, the recording is listed on
         // the room page.
