@@ -495,7 +495,9 @@ private slots:
         const QRegularExpression listed(QStringLiteral("RECORD recording (\\d+) at "));
         STEP(waitUntil([&] { return listed.match(pageRecords()).hasMatch(); }, 30000),
              "the stopped recording is not listed on the room page");
-        STEP(first.output().contains(QStringLiteral("the recorder left")), "the recorder did not leave");
+        // The stand-ins list the recording on the page before they say so.
+        STEP(waitUntil([&] { return first.output().contains(QStringLiteral("the recorder left")); }, 10000),
+             "the recorder did not leave");
         runShot(QStringLiteral("05-listed"));
 
         // The first client ends (as at the session's end): its scripts/run stops everything it
