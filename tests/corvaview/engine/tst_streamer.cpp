@@ -270,6 +270,63 @@ private slots:
         QTRY_VERIFY((received += m_peer->readAll()).size() == 4096);
     }
 
+    void unwritablePacketsAreDroppedInOrder_data()
+    {
+        QTest::addColumn<int>("declaredLength");
+        QTest::addColumn<bool>("fromOtherThread");
+        QTest::newRow("empty") << 0 << false;
+        QTest::newRow("longer than its buffer") << 0xFFFF << false;
+        QTest::newRow("longer than its buffer, queued from another thread") << 0xFFFF << true;
+    }
+    void unwritablePacketsAreDroppedInOrder()
+    {
+        // A packet whose header gives no length it can be written with is dropped where it
+        // stands: the packets around it still go, in order, and the pending count comes back
+        // to zero.
+        QFETCH(int, declaredLength);
+        QFETCH(bool, fromOtherThread);
+        const auto sendAll = [this, declaredLength] {
+            for (int i = 0; i < 3; ++i) {
+                IPacket *packet = nullptr;
+                if (i == 1) {
+                    uchar *data = nullptr;
+                    int size = 0;
+                    if (m_pool->Allocate(&packet) != KR_S_OK || packet->GetWriteBuffer(&data, &size) != KR_S_OK)
+                        return;
+                    data[0] = 'R';
+                    data[1] = 'K';
+                    data[2] = 16;
+                    qToBigEndian(quint16(declaredLength), data + 4);
+                } else {
+                    PacketWriter writer;
+                    if (writer.Begin(m_pool, 16, 0x0C) != KR_S_OK)
+                        return;
+                    writer.PutU8(quint8(i));
+                    if (writer.Finish(&packet) != KR_S_OK)
+                        return;
+                }
+                m_stream->Send(packet);
+                packet->Release();
+            }
+        };
+        if (fromOtherThread) {
+            QScopedPointer<QThread> sender(QThread::create(sendAll));
+            sender->start();
+            QVERIFY(sender->wait(5000));
+        } else {
+            sendAll();
+        }
+        QByteArray buffer;
+        QList<QByteArray> got;
+        QTRY_VERIFY((buffer += m_peer->readAll(), got += cutPackets(buffer), got.size() == 2));
+        QCOMPARE(got.at(0).at(22), char(0));
+        QCOMPARE(got.at(1).at(22), char(2));
+        int pending = -1;
+        QTRY_VERIFY(m_stream->GetPendingBytes(&pending) == KR_S_OK && pending == 0);
+        QVERIFY(m_stream->IsOpen());
+        QVERIFY(m_sink->statuses.isEmpty());
+    }
+
     void closeFromAnotherThreadWhileSending()
     {
         // The stream's thread keeps sending (every packet flushed, so the pump writes on the
