@@ -1,6 +1,7 @@
 #include "qmlui/data/krqmlsettings.h"
 
 #include <QtCore/QSettings>
+#include <QtCore/QTimer>
 
 namespace KR {
 
@@ -18,12 +19,23 @@ KrQmlSettings::~KrQmlSettings() = default;
 void KrQmlSettings::writeSetting(const QString &key, const QVariant &value)
 {
     m_store->setValue(key.startsWith(Prefix) ? key : Prefix + key, value);
+    // Writes made together (the defaults a document stores as it loads) reach the file in one
+    // sync when the event loop turns: a sync per write costs a locked rewrite of the whole file.
+    if (!m_syncPending) {
+        m_syncPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_syncPending = false;
+            m_store->sync();
+        });
+    }
 }
 
 QVariant KrQmlSettings::readValue(const QString &key) const
 {
-    // Several instances (and the client's own settings object) share the file: see their writes.
-    m_store->sync();
+    // Other processes share the file: see their writes. With a write of ours waiting, the sync
+    // comes with it; in this process every settings object reads the same values meanwhile.
+    if (!m_syncPending)
+        m_store->sync();
     const QVariant v = m_store->value(key);
     return v.isNull() ? m_store->value(Prefix + key) : v;
 }

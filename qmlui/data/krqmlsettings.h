@@ -32,6 +32,7 @@ private:
     QVariant readValue(const QString &key) const;
 
     QScopedPointer<QSettings> m_store;
+    bool m_syncPending = false;
 };
 
 } // namespace KR

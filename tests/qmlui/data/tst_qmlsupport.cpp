@@ -71,6 +71,34 @@ private slots:
         QVERIFY(!file.contains(QStringLiteral("participantPanelW")));
     }
 
+    void writesTogetherReachTheFileOnce()
+    {
+        // A document stores its defaults as it loads, reading between the writes: the reads see
+        // the writes at once, the file gets them all in one rewrite when the event loop turns, and
+        // a write by another process is seen again after that.
+        KrQmlSettings settings;
+        const QString path = QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                                       QStringLiteral("CorvaView"))
+                                 .fileName();
+        const auto fileText = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        for (const char *key : {"batchA", "batchB", "batchC"}) {
+            QCOMPARE(settings.readString(QLatin1String(key)), QString());
+            settings.writeSetting(QLatin1String(key), 220);
+            QCOMPARE(settings.readInt(QLatin1String(key)), 220);
+        }
+        QVERIFY(!fileText().contains(QStringLiteral("qml_batchA")));
+        QTRY_VERIFY(fileText().contains(QStringLiteral("qml_batchA=220")) && fileText().contains(QStringLiteral("qml_batchC=220")));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("qml_fromOther=9\n");
+        file.close();
+        QCOMPARE(settings.readInt(QStringLiteral("fromOther")), 9);
+    }
+
     void boundTextsFollowALanguageSwitch()
     {
         KrTranslator translator;
