@@ -83,6 +83,7 @@ void HotKeyMgr::grab(bool on)
         const quint16 numLock = m_numLock;
         // The shortcut must fire whatever the state of NumLock and CapsLock.
         const quint16 locks[] = {0, quint16(LockMask), numLock, quint16(LockMask | numLock)};
+        QVector<xcb_void_cookie_t> cookies;
         for (const Key &k : keys()) {
             if (!k.keysym)
                 continue;
@@ -90,13 +91,15 @@ void HotKeyMgr::grab(bool on)
             if (!code)
                 continue;
             m_grabs.push_back({k.id, quint8(code), quint16(k.modifiers)});
-            for (quint16 lock : locks) {
-                // A combination that another client holds fails quietly: its presses never arrive.
-                xcb_void_cookie_t cookie = xcb_grab_key_checked(c, 1, root, quint16(k.modifiers | lock), code,
-                                                                XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-                free(xcb_request_check(c, cookie));
-            }
+            for (quint16 lock : locks)
+                cookies.push_back(xcb_grab_key_checked(c, 1, root, quint16(k.modifiers | lock), code,
+                                                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         }
+        // Every grab is asked for first and the answers read after, in one round trip to the
+        // server instead of one per grab. A combination that another client holds fails quietly:
+        // its presses never arrive.
+        for (const xcb_void_cookie_t &cookie : qAsConst(cookies))
+            free(xcb_request_check(c, cookie));
     } else {
         const quint16 numLock = m_numLock;
         const quint16 locks[] = {0, quint16(LockMask), numLock, quint16(LockMask | numLock)};

@@ -6,6 +6,9 @@
 #include "app/desktop/x11appbarshell.h"
 #include "tests/support/x11testmain.h"
 
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
 namespace {
 QString tool(const QString &program, const QStringList &args)
 {
@@ -14,6 +17,13 @@ QString tool(const QString &program, const QStringList &args)
     if (!p.waitForFinished(10000))
         return QStringLiteral("timeout");
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QStringList g_warnings;
+void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << message;
 }
 
 QString strutOf(WId window)
@@ -71,6 +81,30 @@ private slots:
         tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Pause")});
         QTest::qWait(300);
         QCOMPARE(hot.count(), 2);
+    }
+
+    void aCombinationHeldElsewhereFailsQuietly()
+    {
+        // Another client holds Pause with any modifiers: those grabs fail without an error in the
+        // log, and the other combinations still fire.
+        Display *other = XOpenDisplay(nullptr);
+        QVERIFY(other);
+        XGrabKey(other, XKeysymToKeycode(other, XK_Pause), AnyModifier, DefaultRootWindow(other), True, GrabModeAsync,
+                 GrabModeAsync);
+        XSync(other, False);
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+        {
+            HotKeyMgr manager;
+            QSignalSpy hot(&manager, &HotKeyMgr::SignalHotKey);
+            tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+Scroll_Lock")});
+            QTRY_COMPARE(hot.count(), 1);
+            QCOMPARE(hot.at(0).at(0).toInt(), 1);
+            QTest::qWait(100);
+        }
+        qInstallMessageHandler(previous);
+        XCloseDisplay(other);
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
     }
 
     void strutOnTheDockedEdge_data()
