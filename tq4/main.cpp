@@ -16,6 +16,7 @@
 #include "mainwindow/hosts/hosts.h"
 #include "mainwindow/mainwindowparts.h"
 #include "preferences/setup.h"
+#include "qmlui/scene/krelementmodule.h"
 #include "service/krconnection.h"
 #include "service/krproxylist.h"
 #include "service/xps.h"
@@ -139,7 +140,10 @@ int main(int argc, char *argv[])
         KrConnection::setClientVersion(ClientVersion());
     };
     s.reloadAccount = [] { Xps::instance()->reloadAccount(); };
-    s.createApplication = [](int &c, char **v) { g_app.reset(new tqApp(c, v)); };
+    s.createApplication = [](int &c, char **v) {
+        KrElementModule::chooseRendering(c, v);
+        g_app.reset(new tqApp(c, v));
+    };
     s.createProxyList = [] { KrProxyList::instance(); };
     s.sendMessage = [](const QString &message, int timeoutMs) { return g_app->sendMessage(message, timeoutMs); };
     s.becomeListeningInstance = [] { g_app->isSecondInstance(); };

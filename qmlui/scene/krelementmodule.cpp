@@ -1,5 +1,6 @@
 #include "qmlui/scene/krelementmodule.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <QtGui/QOffscreenSurface>
 #include <QtGui/QOpenGLContext>
@@ -17,6 +18,11 @@
 #include "qmlui/scene/krsharedscreen.h"
 #include "qmlui/scene/krwhiteboardproxies.h"
 #include "qmlui/scene/krwindowmanager.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 
 static void initSceneResources()
 {
@@ -95,8 +101,54 @@ QHash<QString, Registrar> &provided()
 }
 
 bool registered = false;
+bool software = false;
+
+// Whether the X server offers a way to render in hardware: Mesa's direct rendering (DRI2, DRI3) or
+// NVIDIA's own GLX. True when the display cannot be asked, so that the full test decides.
+bool displayMayRenderInHardware()
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return true;
+    }
+    const char *names[] = {"DRI3", "DRI2", "NV-GLX"};
+    xcb_query_extension_cookie_t cookies[3];
+    for (int i = 0; i < 3; ++i)
+        cookies[i] = xcb_query_extension(c, uint16_t(std::strlen(names[i])), names[i]);
+    bool offered = false;
+    for (const xcb_query_extension_cookie_t &cookie : cookies) {
+        xcb_query_extension_reply_t *reply = xcb_query_extension_reply(c, cookie, nullptr);
+        offered = offered || !reply || reply->present;
+        std::free(reply);
+    }
+    xcb_disconnect(c);
+    return offered;
+}
 
 } // namespace
+
+void KrElementModule::chooseRendering(int argc, char **argv)
+{
+    if (QCoreApplication::instance() || !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
+        || !qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+        return;
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        if (std::strcmp(arg, "-display") == 0 || std::strcmp(arg, "--display") == 0 || std::strcmp(arg, "-platform") == 0
+            || std::strcmp(arg, "--platform") == 0)
+            return;
+    }
+    if (displayMayRenderInHardware())
+        return;
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    software = true;
+}
+
+bool KrElementModule::softwareChosen() { return software; }
 
 const QStringList &KrElementModule::typeNames()
 {
@@ -123,7 +175,7 @@ void KrElementModule::registerTypes()
         return;
     registered = true;
     initSceneResources();
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !hasHardwareOpenGL())
+    if (software || (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !hasHardwareOpenGL()))
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     // The base item's revision carries activeFocusOnTab, which the scene sets on host items.
     qmlRegisterRevision<QQuickItem, 1>(uri, 1, 0);

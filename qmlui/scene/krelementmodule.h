@@ -32,6 +32,15 @@ bool provide(const QString &qmlName, Registrar registrar);
 // software rasteriser every widget repaint would compose the whole window). QT_QUICK_BACKEND, when
 // set, decides instead.
 void registerTypes();
+// Called before the application is made, with its arguments: when the X display cannot render in
+// hardware at all (its server offers neither DRI2, DRI3 nor NVIDIA's GLX), the software scene graph
+// is chosen then, and widget windows are made without OpenGL. Otherwise the first window would load
+// the OpenGL driver (a software rasteriser there) only to find out, a tenth of a second or more
+// before the first window shows. Leaves the choice to registerTypes() on any other platform, on
+// another display named by -display, or with QT_QUICK_BACKEND or QT_XCB_GL_INTEGRATION set.
+void chooseRendering(int argc, char **argv);
+// True when chooseRendering() chose the software scene graph.
+bool softwareChosen();
 // True when OpenGL renders on a GPU (not a software rasteriser, not unavailable).
 bool hasHardwareOpenGL();
 bool isRegistered();

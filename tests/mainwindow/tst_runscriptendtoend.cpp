@@ -262,8 +262,9 @@ class TestRunScriptEndToEnd : public QObject
         env.insert(QStringLiteral("TMPDIR"), m_dir.filePath(QStringLiteral("tmp")));
         env.insert(QStringLiteral("KR_RUN_DIR"), runDir);
         env.insert(QStringLiteral("KR_RUN_PORT"), QString::number(port));
-        env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
-        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        // Nothing chooses the client's rendering for it: it finds out itself, as at a user's.
+        env.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
+        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
         return env;
     }
 
