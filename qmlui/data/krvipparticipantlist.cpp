@@ -22,7 +22,9 @@ void KrVipParticipantList::SlotParticipantAdded(CParticipant *p)
 {
     if (!p || KrParticipantItem::isChatPseudoParticipant(p))
         return;
-    addItem(KrParticipantItem::from(p));
+    const KrParticipantItem item = KrParticipantItem::from(p);
+    m_unflagged.remove(item.guid);
+    addItem(item);
 }
 
 void KrVipParticipantList::addItem(const KrParticipantItem &item)
@@ -35,8 +37,10 @@ void KrVipParticipantList::addItem(const KrParticipantItem &item)
 
 void KrVipParticipantList::SlotParticipantRemoved(CParticipant *p)
 {
-    if (p)
-        removeGuid(p->callGuid());
+    if (!p)
+        return;
+    m_unflagged.remove(p->callGuid());
+    removeGuid(p->callGuid());
 }
 
 void KrVipParticipantList::SlotParticipantUpdated(CParticipant *p)
@@ -46,11 +50,17 @@ void KrVipParticipantList::SlotParticipantUpdated(CParticipant *p)
     const KrParticipantItem item = KrParticipantItem::from(p);
     Entry *slot = fullItem(item.guid);
     if (!slot) {
+        // One dropped for losing its flags stays out, and out of searches, through updates that
+        // bring none back: its status, a mute.
+        if (!item.isVip && m_unflagged.contains(item.guid))
+            return;
+        m_unflagged.remove(item.guid);
         addItem(item);
         return;
     }
     if (!item.isVip) {
-        removeGuid(item.guid); // back with its next update that carries a short-list flag
+        removeGuid(item.guid);
+        m_unflagged.insert(item.guid);
         return;
     }
     replaceInAll(*slot, item);
@@ -64,8 +74,10 @@ void KrVipParticipantList::SlotParticipantUpdated(CParticipant *p)
 
 void KrVipParticipantList::SlotClearList(bool b)
 {
-    if (!b)
+    if (!b) {
         clearAll();
+        m_unflagged.clear();
+    }
 }
 
 void KrVipParticipantList::findParticipants(const QString &searchStr) { runSearch(searchStr); }

@@ -4,6 +4,7 @@
 // looks through every participant it holds, short-listed or not.
 
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 
 #include "qmlui/data/krparticipantrows.h"
 
@@ -36,6 +37,10 @@ protected:
 
 private:
     void addItem(const KrParticipantItem &item);
+
+    // Call GUIDs dropped by an update without a short-list flag: such a participant is held again
+    // only from an update that carries one (or when it enters again).
+    QSet<QString> m_unflagged;
 };
 
 } // namespace KR

@@ -315,6 +315,18 @@ private slots:
         QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Ann"}));
         model.findParticipants(QStringLiteral("bo"));
         QCOMPARE(model.rowCount(), 0);
+        // Later updates without a flag (a status line, a mute) leave it out of searches; the next
+        // one with a flag brings it back.
+        for (int update = 0; update < 2; ++update) {
+            model.SlotParticipantUpdated(bob);
+            QCOMPARE(model.rowCount(), 0);
+        }
+        setState(bob, kHand);
+        model.SlotParticipantUpdated(bob);
+        QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Bob"}));
+        setState(bob, kGuest);
+        model.SlotParticipantUpdated(bob);
+        QCOMPARE(model.rowCount(), 0);
         model.findParticipants(QString());
         setState(ann, kPresenter);
         model.SlotParticipantUpdated(ann);
@@ -482,8 +494,10 @@ private slots:
         QCOMPARE(participants.rowCount(), 7);
         QCOMPARE(joined.count(), 7);
         QCOMPARE(moderators.rowCount(), 3);
+        // P2's status, without a short-list flag, dropped it from the short list; its raised hand
+        // brings it back as a new arrival.
         dock.setParticipantAttributeByGuid(guid(2), HandRaised, true);
-        QCOMPARE(column(vips, KrVipParticipantList::NameRole), (QStringList{"P1", "P2", "P3", "P5"}));
+        QCOMPARE(column(vips, KrVipParticipantList::NameRole), (QStringList{"P1", "P3", "P5", "P2"}));
         dock.SlotParticipantLeave(guid(3));
         QCOMPARE(participants.rowCount(), 6);
         QCOMPARE(moderators.rowCount(), 2);
