@@ -71,6 +71,10 @@ protected:
     void wheelEvent(QWheelEvent *e) override { events << QStringLiteral("wheel %1").arg(e->angleDelta().y()); }
     void keyPressEvent(QKeyEvent *e) override
     {
+        // A key held down while the next input crosses a loaded machine is repeated by the X
+        // server itself: those presses are not input that was sent.
+        if (e->isAutoRepeat())
+            return;
         QString name = e->key() == Qt::Key_Shift     ? QStringLiteral("Shift")
                      : e->key() == Qt::Key_Control ? QStringLiteral("Ctrl")
                                                    : QKeySequence(e->key()).toString();
@@ -337,7 +341,8 @@ private slots:
         const QStringList expected{"press 1 40,30", "release 1", "press 2 40,30", "release 2", "wheel 120",
                                    "wheel -120", "wheel -120", "key Shift+Shift", "key Shift+A A", "key Ctrl+Ctrl", "key Ctrl+C"};
         // The input crosses the data server and the X server: a loaded machine may take its time.
-        QTRY_COMPARE_WITH_TIMEOUT(window.events, expected, 20000);
+        // Compared as text, so that a failure shows what did arrive.
+        QTRY_COMPARE_WITH_TIMEOUT(window.events.join(QLatin1String(" | ")), expected.join(QLatin1String(" | ")), 20000);
 
         // Eve presents nothing and controls nothing: her input and clipboard text are refused.
         eveInput.OnControlGranted(eve.callId(), true);
