@@ -16,6 +16,7 @@
 #include <QtWidgets/QScrollBar>
 
 #include "app/core/kr.h"
+#include "app/core/krfilewriter.h"
 
 namespace {
 KrTextBrowser::DialogRunner &dialogRunner()
@@ -165,10 +166,8 @@ void KrTextBrowser::save(bool selectionOnly)
         document()->print(&printer);
         return;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    file.write(text(extension != QLatin1String("txt"), selectionOnly).toUtf8());
+    // A file that cannot be written whole stays as it was; the user is told why.
+    KrFileWriter::writeWhole(fileName, text(extension != QLatin1String("txt"), selectionOnly).toUtf8());
 }
 
 QMenu *KrTextBrowser::createContextMenu()
