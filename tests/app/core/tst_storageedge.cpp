@@ -18,6 +18,7 @@
 #include "app/core/krwin.h"
 #include "app/core/logwindow.h"
 #include "app/diagnostics/crashreport.h"
+#include "app/diagnostics/crashreportarchive.h"
 #include "tests/support/privatemounts.h"
 
 #include <QtWidgets/QMessageBox>
@@ -119,7 +120,7 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("midway"); // room for half the new bytes, not none
         const int sizes[] = {1, 4096, 16 * 1024 - 1, 16 * 1024 + 1, 2 * 1024 * 1024};
-        for (const char *kind : {"file", "settings"}) {
+        for (const char *kind : {"file", "settings", "crash archive"}) {
             for (int size : sizes) {
                 // Settings that large are refused when read (put aside as too large).
                 if (size > 1024 * 1024 && qstrcmp(kind, "settings") == 0)
@@ -150,6 +151,14 @@ private slots:
             files << disk + QStringLiteral("/kept.dat");
             QVERIFY(writeAll(files.first(), QByteArray(3000, 'o')));
             write = [&] { return KrFileWriter::writeWhole(files.first(), bytes).ok(); };
+        } else if (kind == QLatin1String("crash archive")) {
+            // The next start rewrites a report with its backtrace's names made readable.
+            files << disk + QStringLiteral("/TQ5_1.zip");
+            QVERIFY(writeAll(files.first(), CrashReportArchive::write({
+                                                {QStringLiteral("crash.txt"), "Backtrace:\n#00 0x1 _ZN1a1bEv+0x1\n"},
+                                                {QStringLiteral("tq5.log"), bytes},
+                                            })));
+            write = [&] { return CrashReportArchive::demangleReport(files.first()); };
         } else if (kind == QLatin1String("settings")) {
             files << settingsPath();
             Kr::initSettings();
