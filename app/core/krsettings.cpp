@@ -90,7 +90,12 @@ bool syncKeepingWholeFile()
             KrFileWriter::tellUser(path, KrFileWriter::tr("the file could not be written"));
         return false;
     }
-    if (KrFileWriter::isWholeSettingsFile(path, !g_store->allKeys().isEmpty()))
+    // Looked at only when the file changed: one a person edited by hand need not end in a line end.
+    QFile written(path);
+    const bool unchanged = written.size() == before.size() && written.open(QIODevice::ReadOnly)
+                        && written.readAll() == before;
+    written.close();
+    if (unchanged || KrFileWriter::isWholeSettingsFile(path, !g_store->allKeys().isEmpty()))
         return true;
     if (!before.isEmpty())
         KrFileWriter::writeWhole(path, before, KrFileWriter::CallerTells);
