@@ -19,7 +19,10 @@
 #include "app/core/logwindow.h"
 #include "app/diagnostics/crashreport.h"
 #include "app/diagnostics/crashreportarchive.h"
+#include "service/krconnection.h"
+#include "service/krproxylist.h"
 #include "tests/support/privatemounts.h"
+#include "tests/support/webservicesim.h"
 
 #include <QtWidgets/QMessageBox>
 
@@ -77,6 +80,21 @@ QStringList namesIn(const QString &folder)
     names.removeAll(QStringLiteral("filler"));
     return names;
 }
+
+// Keeps what downloads answered.
+class DownloadOwner : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList bodies;
+
+public slots:
+    void SlotConnectionResponse(const KrConnection *, const QString &, const int, const QString &body, const int,
+                                QObject *, const QVariant &)
+    {
+        bodies << body;
+    }
+};
 
 } // namespace
 
@@ -275,6 +293,38 @@ private slots:
         QVERIFY(texts.first().endsWith(asidePath + QLatin1Char('.')));
         // The copy is as private as the store.
         QCOMPARE(QFileInfo(asidePath).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+
+    // A download over an earlier copy on a full disk is answered failed and leaves the earlier
+    // copy. Used to be: one under Qt's write buffer put an empty file in its place, answered ok.
+    void downloadOnAFullDiskKeepsTheEarlierCopy_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("under the write buffer") << 3000;
+        QTest::newRow("over the write buffer") << 100000;
+    }
+    void downloadOnAFullDiskKeepsTheEarlierCopy()
+    {
+        QFETCH(int, size);
+        if (!PrivateMounts::available())
+            QSKIP("no private mount namespace here");
+        KrProxyList::clear();
+        WebServiceSim sim;
+        QVERIFY(sim.start(QJsonArray{QJsonObject{
+            {"match", QJsonObject{{"path", "/file"}}},
+            {"reply", QJsonObject{{"body_pattern", size}, {"content_type", "application/octet-stream"}}}}}));
+        const QString disk = QDir::homePath() + QStringLiteral("/disk");
+        QVERIFY(m_mounts.mountTmpfs(disk, "size=1m"));
+        const QString earlier = disk + QStringLiteral("/earlier.bin");
+        QVERIFY(writeAll(earlier, "the earlier copy"));
+        PrivateMounts::leaveRoom(disk, 0);
+        DownloadOwner owner;
+        KrConnection::create(&owner, QStringLiteral("127.0.0.1"), sim.port(), false, false, nullptr, QVariant())
+            ->downloadFile(QStringLiteral("/file"), 28, earlier, nullptr, nullptr, QVariant());
+        QVERIFY(QTest::qWaitFor([&] { return !owner.bodies.isEmpty(); }, 20000));
+        QCOMPARE(owner.bodies.first(), QStringLiteral("<error>error</error>"));
+        QCOMPARE(readAll(earlier), QByteArray("the earlier copy"));
+        QCOMPARE(namesIn(disk), QStringList{QStringLiteral("earlier.bin")});
     }
 
     void edge_data()
