@@ -131,19 +131,21 @@ KrResult<void> KrFileWriter::writeWhole(const QString &path, const QByteArray &b
     return KrError(KrError::Failed, out.errorString());
 }
 
-KrResult<void> KrFileWriter::putInPlace(const QString &written, const QString &target, qint64 minimumSize,
-                                        Telling telling)
+KrResult<void> KrFileWriter::putInPlace(const QString &written, const QString &target, Telling telling,
+                                        const QByteArray &endMark)
 {
     QString reason;
+    QFile file(written);
+    if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0) {
+        reason = file.errorString();
+    } else if (!endMark.isEmpty()) {
+        // The mark is near the end: a line end may follow it.
+        const qint64 tail = endMark.size() + 16;
+        if (!file.seek(qMax<qint64>(0, file.size() - tail)) || !file.read(tail).contains(endMark))
+            reason = tr("the file was not written whole");
+    }
+    file.close();
     const QByteArray from = QFile::encodeName(written);
-    const int fd = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
-    struct stat info = {};
-    if (fd < 0 || ::fsync(fd) != 0 || ::fstat(fd, &info) != 0)
-        reason = systemReason(errno);
-    else if (qint64(info.st_size) < minimumSize)
-        reason = tr("the file was not written whole");
-    if (fd >= 0)
-        ::close(fd);
     if (reason.isEmpty() && std::rename(from.constData(), QFile::encodeName(target).constData()) != 0)
         reason = systemReason(errno);
     if (reason.isEmpty()) {
@@ -224,7 +226,7 @@ KrResult<void> KrFileWriter::updateSettingsFile(const QString &path, const std::
     changed.close();
     // Named now as the file: the temporary object has nothing left to remove.
     copy.setAutoRemove(false);
-    return putInPlace(copy.fileName(), path, 0, telling);
+    return putInPlace(copy.fileName(), path, telling);
 }
 
 bool KrFileWriter::isWholeSettingsFile(const QString &path, bool holdsKeys)

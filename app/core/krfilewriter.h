@@ -72,10 +72,13 @@ public:
     // The whole of bytes as the file at path.
     static KrResult<void> writeWhole(const QString &path, const QByteArray &bytes, Telling telling = TellUser,
                                      QFileDevice::Permissions permissions = {});
-    // Puts a file another writer finished (a printer's output) in place of target, once it is
-    // synced and at least minimumSize long; on failure the written file is removed.
-    static KrResult<void> putInPlace(const QString &written, const QString &target, qint64 minimumSize = 1,
-                                     Telling telling = TellUser);
+    // Puts a file another writer finished (a printer's output) in place of target once it is
+    // synced and, when endMark is given, its last bytes hold that mark (a writer that does not
+    // report a full disk leaves it out); on failure the written file is removed.
+    static KrResult<void> putInPlace(const QString &written, const QString &target, Telling telling = TellUser,
+                                     const QByteArray &endMark = QByteArray());
+    // The mark a finished PDF file ends with.
+    static QByteArray pdfEndMark() { return QByteArrayLiteral("%%EOF"); }
     // Changes a settings file (INI) as a whole: change works on a copy beside it, which replaces
     // the file only when written whole. The file starts empty when there is none.
     static KrResult<void> updateSettingsFile(const QString &path, const std::function<void(QSettings &)> &change,

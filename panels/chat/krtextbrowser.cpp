@@ -160,10 +160,15 @@ void KrTextBrowser::save(bool selectionOnly)
     if (!QFileInfo(fileName).fileName().contains(QLatin1Char('.')))
         fileName += QLatin1Char('.') + extension;
     if (extension == QLatin1String("pdf")) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fileName);
-        document()->print(&printer);
+        // Printed beside the target, which it replaces only when whole.
+        const QString partial = fileName + QStringLiteral(".part");
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(partial);
+            document()->print(&printer);
+        }
+        KrFileWriter::putInPlace(partial, fileName, KrFileWriter::TellUser, KrFileWriter::pdfEndMark());
         return;
     }
     // A file that cannot be written whole stays as it was; the user is told why.

@@ -43,15 +43,6 @@ void setPageFor(QPrinter *printer, const QSize &size)
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
-// Whether the file ends with the end-of-file mark a finished PDF closes with.
-bool endsWithPdfMark(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 16 || !file.seek(file.size() - 16))
-        return false;
-    return file.read(16).contains("%%EOF");
-}
-
 } // namespace
 
 QPrinter *WhiteBoardWindow::printer()
@@ -170,7 +161,7 @@ bool WhiteBoardWindow::exportPdf(Workbook *book, const QString &path)
     // The printer does not tell of a write that found no room: a file that is not whole lacks the
     // end-of-file mark its last write puts there.
     if (ok)
-        ok = endsWithPdfMark(partial) && KrFileWriter::putInPlace(partial, path, 1, KrFileWriter::CallerTells).ok();
+        ok = KrFileWriter::putInPlace(partial, path, KrFileWriter::CallerTells, KrFileWriter::pdfEndMark()).ok();
     if (!ok) {
         QFile::remove(partial);
         warn(m_owner, tr("Error Saving as PDF"),
