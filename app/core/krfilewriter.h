@@ -67,7 +67,6 @@ public:
 
     bool failed() const { return !m_error.isEmpty(); }
     QString errorString() const { return m_error; }
-    QString path() const { return m_path; }
 
     // The whole of bytes as the file at path.
     static KrResult<void> writeWhole(const QString &path, const QByteArray &bytes, Telling telling = TellUser,
