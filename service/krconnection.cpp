@@ -811,7 +811,9 @@ void KrConnection::SlotSendHttpResponse()
         const bool complete = m_status == 200 && !m_cancel && !unfinished && !m_downloadFailed &&
                               (m_contentLength < 0 || m_remaining <= 0);
         if (auto *save = qobject_cast<QSaveFile *>(m_transferFile)) {
-            if (complete && !save->commit())
+            // The last buffered bytes are flushed and checked here: commit() does not hear that
+            // flush fail (a full disk), and would put an empty or short file over the earlier copy.
+            if (complete && !(save->flush() && ::fsync(save->handle()) == 0 && save->commit()))
                 m_downloadFailed = true;
             else if (!complete)
                 save->cancelWriting();

@@ -1,6 +1,7 @@
 #include "app/core/kr.h"
 #include "app/core/krkeychainstore.h"
 #include "platform/krresult.h"
+#include "app/core/krfilewriter.h"
 #include "app/core/krsecretstore.h"
 #include "app/core/krlog.h"
 #include "app/core/logwindow.h"
@@ -49,13 +50,65 @@ void warnSecretFallback()
                    0);
 }
 
+// The store object over the settings file, or over the one kept elsewhere for this run.
+QSettings *newStore()
+{
+    if (!g_substitutePath.isEmpty())
+        return new QSettings(g_substitutePath, QSettings::IniFormat);
+    return new QSettings(g_format, QSettings::UserScope, QString::fromLatin1(kOrganisation), g_applicationName);
+}
+
+// A settings file is a few kilobytes; one far larger took seconds to read at every start.
+constexpr qint64 kMaxSettingsBytes = 2 * 1024 * 1024;
+
+// Writes the store's changes. Qt's own write of the file (shared with the other store objects of
+// the process) renames an empty or cut-short file over the good one on a full disk and reports no
+// error. So the file is read before the write and looked at after it; a file left less than whole
+// gets its old bytes back through the checked write, the user is told, and the write counts as
+// failed.
+// Called with the store lock held.
+bool syncKeepingWholeFile()
+{
+    // A store object keeps the first error it met for good: a write that succeeds once there is
+    // room again would still answer failed. A fresh object over the same file starts clean; the
+    // changes not written yet belong to the file's shared state, not to the object, and stay.
+    if (g_store->status() != QSettings::NoError) {
+        delete g_store;
+        g_store = newStore();
+    }
+    const QString path = g_store->fileName();
+    QByteArray before;
+    QFile old(path);
+    if (old.size() <= kMaxSettingsBytes && old.open(QIODevice::ReadOnly))
+        before = old.readAll();
+    old.close();
+    g_store->sync();
+    if (g_store->status() != QSettings::NoError) {
+        // The write was refused as a whole (no room for its larger part, a read-only folder): the
+        // old file is as it was.
+        if (g_store->status() == QSettings::AccessError)
+            KrFileWriter::tellUser(path, KrFileWriter::tr("the file could not be written"));
+        return false;
+    }
+    // Looked at only when the file changed: one a person edited by hand need not end in a line end.
+    QFile written(path);
+    const bool unchanged = written.size() == before.size() && written.open(QIODevice::ReadOnly)
+                        && written.readAll() == before;
+    written.close();
+    if (unchanged || KrFileWriter::isWholeSettingsFile(path, !g_store->allKeys().isEmpty()))
+        return true;
+    if (!before.isEmpty())
+        KrFileWriter::writeWhole(path, before, KrFileWriter::CallerTells);
+    KrFileWriter::tellUser(path, KrFileWriter::tr("the file was not written whole"));
+    return false;
+}
+
 // A store whose file cannot be written (read-only or full disk, a folder in its place) keeps values
 // in memory only: they are gone at exit. The write is reported as failed and the log says so once
 // per run. Called with the store lock held.
 long syncedResult(QString *warning)
 {
-    g_store->sync();
-    if (g_store->status() == QSettings::NoError)
+    if (syncKeepingWholeFile())
         return KR_S_OK;
     if (!g_writeFailureWarned) {
         // Writes before the log exists (the start-up imports) would drop the warning: it is given
@@ -106,9 +159,6 @@ bool holdsNothing(const QString &key)
     return empty;
 }
 
-// A settings file is a few kilobytes; one far larger took seconds to read at every start.
-constexpr qint64 kMaxSettingsBytes = 2 * 1024 * 1024;
-
 // The file the store reads, found without reading it.
 QString settingsFilePath(QSettings::Format format, const QString &applicationName)
 {
@@ -117,15 +167,83 @@ QString settingsFilePath(QSettings::Format format, const QString &applicationNam
     return QFileInfo(probe.fileName()).absolutePath() + QLatin1Char('/') + applicationName + QStringLiteral(".conf");
 }
 
+// Whether a line is one a settings file holds: a group, a key with its value, a comment or an
+// empty line. The store's writer escapes every control character, so a NUL is never its.
+bool isSettingsLine(const QByteArray &line)
+{
+    const QByteArray text = line.trimmed();
+    if (text.contains('\0'))
+        return false;
+    if (text.isEmpty() || text.startsWith(';') || text.startsWith('#'))
+        return true;
+    if (text.startsWith('['))
+        return text.endsWith(']');
+    return text.indexOf('=') > 0;
+}
+
+// The lines of a settings file that can be read; damaged tells whether any were left out. Every
+// line the store writes ends with a line end: a last line without one was cut short, its value
+// incomplete.
+QByteArray readableSettings(const QByteArray &bytes, bool *damaged)
+{
+    *damaged = false;
+    QByteArray kept;
+    int start = 0;
+    while (start < bytes.size()) {
+        const int end = bytes.indexOf('\n', start);
+        if (end < 0) {
+            *damaged = true;
+            break;
+        }
+        const QByteArray line = bytes.mid(start, end + 1 - start);
+        if (isSettingsLine(line))
+            kept += line;
+        else
+            *damaged = true;
+        start = end + 1;
+    }
+    return kept;
+}
+
+// A name beside path for its old file that no other file has.
+QString asidePathFor(const QString &path)
+{
+    const QString base = path + QStringLiteral(".reset-")
+                       + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString aside = base;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = base + QLatin1Char('-') + QString::number(n);
+    return aside;
+}
+
+// Where the store lives for this run when its own file cannot be used or replaced: in a folder
+// made for this run (private, with a name nobody can foresee or plant), never straight in the
+// shared temporary folder, as the store's folder is made the user's alone, which would have shut
+// every other user and service out of that folder. It starts with the bytes given.
+void useSubstitute(const QByteArray &bytes)
+{
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tq5-settings-XXXXXX"));
+    if (!folder.isValid())
+        return;
+    folder.setAutoRemove(false);
+    g_substitutePath = folder.filePath(QStringLiteral("CorvaView.conf"));
+    if (!bytes.isEmpty())
+        KrFileWriter::writeWhole(g_substitutePath, bytes, KrFileWriter::CallerTells,
+                                 QFile::ReadOwner | QFile::WriteOwner);
+}
+
 // A settings file that is too large, not a settings file or unreadable is put aside whole (the
 // user may want it back) and the client starts from the default settings, saying so. Where it
 // cannot be put aside, the store is kept elsewhere for this run and the file is left untouched.
+// A file that is a settings file in part (NULs after a good start, a last line cut short, lines
+// of plain text) is copied aside byte for byte and keeps what can be read of it.
 void checkSettingsFile(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
         return;
     int problem = -1;
+    QByteArray bytes;
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
         problem = KrStorageNotices::SettingsCannotBeRead;
@@ -133,24 +251,42 @@ void checkSettingsFile(const QString &path)
         problem = KrStorageNotices::SettingsTooLarge;
     else if (QSettings(path, QSettings::IniFormat).status() == QSettings::FormatError)
         problem = KrStorageNotices::SettingsNotASettingsFile;
+    else
+        bytes = file.read(kMaxSettingsBytes + 1);
     file.close();
-    if (problem < 0)
+    if (problem < 0) {
+        bool damaged = false;
+        const QByteArray readable = readableSettings(bytes, &damaged);
+        if (!damaged)
+            return;
+        const QString aside = asidePathFor(path);
+        // As private as the store itself: it may hold scrambled passwords.
+        const bool keptAside =
+            KrFileWriter::writeWhole(aside, bytes, KrFileWriter::CallerTells, QFile::ReadOwner | QFile::WriteOwner)
+                .ok();
+        const bool repaired = keptAside && KrFileWriter::writeWhole(path, readable, KrFileWriter::CallerTells).ok();
+        KrStorageNotices::setSettingsProblem(readable.isEmpty() ? KrStorageNotices::SettingsNotASettingsFile
+                                                                : KrStorageNotices::SettingsDamaged);
+        if (repaired) {
+            if (readable.isEmpty())
+                KrStorageNotices::report(KrStorageNotices::SettingsReset, path, aside);
+            else
+                KrStorageNotices::report(KrStorageNotices::SettingsRepaired, path, aside);
+            return;
+        }
+        if (keptAside)
+            QFile::remove(aside);
+        useSubstitute(readable);
+        KrStorageNotices::report(KrStorageNotices::SettingsUnreadable, path);
         return;
+    }
     KrStorageNotices::setSettingsProblem(KrStorageNotices::SettingsProblem(problem));
-    const QString aside = path + QStringLiteral(".reset-")
-                        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString aside = asidePathFor(path);
     if (QFile::rename(path, aside)) {
         KrStorageNotices::report(KrStorageNotices::SettingsReset, path, aside);
         return;
     }
-    // In a folder made for this run (private, with a name nobody can foresee or plant), never
-    // straight in the shared temporary folder: the store's folder is made the user's alone, which
-    // would have shut every other user and service out of that folder.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tq5-settings-XXXXXX"));
-    if (folder.isValid()) {
-        folder.setAutoRemove(false);
-        g_substitutePath = folder.filePath(QStringLiteral("CorvaView.conf"));
-    }
+    useSubstitute(QByteArray());
     KrStorageNotices::report(KrStorageNotices::SettingsUnreadable, path);
 }
 
@@ -199,10 +335,7 @@ long Kr::openSettings(const QString &applicationName)
     const QString path = settingsFilePath(g_format, g_applicationName);
     removeLeftoverLock(path);
     checkSettingsFile(path);
-    if (!g_substitutePath.isEmpty())
-        g_store = new QSettings(g_substitutePath, QSettings::IniFormat);
-    else
-        g_store = new QSettings(g_format, QSettings::UserScope, QString::fromLatin1(kOrganisation), g_applicationName);
+    g_store = newStore();
     // The store holds scrambled passwords and account data: the user's alone, also when an older
     // run left it readable by others. Qt rewrites the file keeping the permissions it finds.
     const QString file = g_store->fileName();
@@ -263,7 +396,7 @@ QVariant Kr::settingValue(const QString &key, const QVariant &def, bool writeBac
     const QVariant v = g_store->value(k, def);
     if (writeBack && v == def && !holdsAlready(k, v)) {
         g_store->setValue(k, v);
-        g_store->sync();
+        syncKeepingWholeFile();
     }
     return v;
 }

@@ -128,6 +128,12 @@ QString KrStorageNotices::text(Kind kind, const QString &place, const QString &d
         return tr("No log is kept: %1 is a file, not a folder.").arg(shownPlace);
     case LogNotWritable:
         return tr("No log is kept: the folder %1 cannot be written (%2).").arg(shownPlace, detail);
+    case FileNotSaved:
+        return tr("%1 could not be saved (%2). The file as it was before is kept.").arg(shownPlace, detail);
+    case SettingsRepaired:
+        return tr("Your settings file was damaged; what could be read of it is kept and the rest is back at the "
+                  "defaults. The damaged file was kept as %1.")
+            .arg(QDir::toNativeSeparators(detail));
     case SettingsReset:
     case SettingsUnreadable: {
         int problem;
@@ -137,6 +143,7 @@ QString KrStorageNotices::text(Kind kind, const QString &place, const QString &d
         }
         const QString reason = problem == SettingsTooLarge ? tr("the file is too large")
                              : problem == SettingsCannotBeRead ? tr("the file cannot be read")
+                             : problem == SettingsDamaged ? tr("the file is damaged")
                                                                : tr("the file is not a settings file");
         if (kind == SettingsReset)
             return tr("Your settings could not be used (%1) and were reset to the defaults. The old file was "

@@ -21,9 +21,11 @@ public:
         LogFolderIsFile,   // place: the log folder's path
         LogNotWritable,    // place: the log folder; detail: the system's reason
         SettingsReset,     // place: the settings file; detail: where the old file was put aside
-        SettingsUnreadable // place: the settings file (it could not be put aside)
+        SettingsUnreadable, // place: the settings file (it could not be put aside)
+        FileNotSaved,       // place: the file that was kept as it was; detail: the reason
+        SettingsRepaired    // place: the settings file; detail: where the damaged file was copied
     };
-    enum SettingsProblem { SettingsTooLarge, SettingsNotASettingsFile, SettingsCannotBeRead };
+    enum SettingsProblem { SettingsTooLarge, SettingsNotASettingsFile, SettingsCannotBeRead, SettingsDamaged };
 
     // Reports a notice; one already told for this kind and place is not told again.
     static void report(Kind kind, const QString &place, const QString &detail = QString());

@@ -5,13 +5,12 @@
 #include "app/core/krwin.h"
 #include "platform/krresult.h"
 #include "app/core/krlog.h"
-#include "app/core/krstoragenotices.h"
+#include "app/core/krfilewriter.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 
@@ -81,24 +80,10 @@ bool writeFile(const QString &path, const QByteArray &content, bool executable =
     if (same)
         return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit()) {
-        KrStorageNotices::reportIfDiskFull(path);
-        return false;
-    }
-    // A file system that took the bytes without room for them (a full disk can show only after
-    // the rename) must not leave a short file that later fails to parse.
-    if (readFile(path) != content) {
-        QFile::remove(path);
-        if (!KrStorageNotices::reportIfDiskFull(path))
-            KrLog::log(QStringLiteral("KrWin: '%1' was not written whole and was removed").arg(path), 0);
-        return false;
-    }
     QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     if (executable)
         perms |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    QFile::setPermissions(path, perms);
-    return true;
+    return KrFileWriter::writeWhole(path, content, KrFileWriter::TellUser, perms).ok();
 }
 
 void runIfInstalled(const QString &tool, const QString &folder)
@@ -181,13 +166,14 @@ void recordFile(const QString &file, bool present)
     const QString path = recordPath(QString::fromLatin1(kInstallEntry));
     if (!present && !QFileInfo::exists(path))
         return;
-    QSettings record(path, QSettings::IniFormat);
-    QStringList files = record.value(QStringLiteral("Files")).toStringList();
-    files.removeAll(file);
-    if (present)
-        files.append(file);
-    files.sort();
-    record.setValue(QStringLiteral("Files"), files);
+    KrFileWriter::updateSettingsFile(path, [&file, present](QSettings &record) {
+        QStringList files = record.value(QStringLiteral("Files")).toStringList();
+        files.removeAll(file);
+        if (present)
+            files.append(file);
+        files.sort();
+        record.setValue(QStringLiteral("Files"), files);
+    });
 }
 
 } // namespace
@@ -266,13 +252,13 @@ int KrWin::registerUninstall(const QString &entryKey, const QString &installFold
 {
     if (!safeName(entryKey))
         return 1;
-    QSettings record(recordPath(entryKey), QSettings::IniFormat);
-    record.setValue(QStringLiteral("DisplayIcon"), QString(installFolder + iconFile));
-    record.setValue(QStringLiteral("DisplayName"), displayName);
-    record.setValue(QStringLiteral("UninstallString"), QString(installFolder + uninstallFile));
-    record.setValue(QStringLiteral("InstallLocation"), installFolder);
-    record.sync();
-    return record.status() == QSettings::NoError ? 0 : 1;
+    const auto written = KrFileWriter::updateSettingsFile(recordPath(entryKey), [&](QSettings &record) {
+        record.setValue(QStringLiteral("DisplayIcon"), QString(installFolder + iconFile));
+        record.setValue(QStringLiteral("DisplayName"), displayName);
+        record.setValue(QStringLiteral("UninstallString"), QString(installFolder + uninstallFile));
+        record.setValue(QStringLiteral("InstallLocation"), installFolder);
+    });
+    return written.ok() ? 0 : 1;
 }
 
 QString KrWin::shellFolder(const QString &folderName, const QString &suffix, bool allUsers)

@@ -1,8 +1,8 @@
 #include "app/diagnostics/crashreportarchive.h"
+#include "app/core/krfilewriter.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 
 #include <array>
@@ -214,10 +214,7 @@ bool CrashReportArchive::demangleReport(const QString &path)
     }
     if (!changed)
         return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    out.write(write(*members));
-    return out.commit();
+    return KrFileWriter::writeWhole(path, write(*members), KrFileWriter::TellUser,
+                                    QFile::ReadOwner | QFile::WriteOwner)
+        .ok();
 }

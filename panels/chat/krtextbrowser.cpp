@@ -16,6 +16,7 @@
 #include <QtWidgets/QScrollBar>
 
 #include "app/core/kr.h"
+#include "app/core/krfilewriter.h"
 
 namespace {
 KrTextBrowser::DialogRunner &dialogRunner()
@@ -159,16 +160,19 @@ void KrTextBrowser::save(bool selectionOnly)
     if (!QFileInfo(fileName).fileName().contains(QLatin1Char('.')))
         fileName += QLatin1Char('.') + extension;
     if (extension == QLatin1String("pdf")) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fileName);
-        document()->print(&printer);
+        // Printed beside the target, which it replaces only when whole.
+        const QString partial = fileName + QStringLiteral(".part");
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(partial);
+            document()->print(&printer);
+        }
+        KrFileWriter::putInPlace(partial, fileName, KrFileWriter::TellUser, KrFileWriter::pdfEndMark());
         return;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    file.write(text(extension != QLatin1String("txt"), selectionOnly).toUtf8());
+    // A file that cannot be written whole stays as it was; the user is told why.
+    KrFileWriter::writeWhole(fileName, text(extension != QLatin1String("txt"), selectionOnly).toUtf8());
 }
 
 QMenu *KrTextBrowser::createContextMenu()

@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "app/core/kr.h"
+#include "app/core/krfilewriter.h"
 #include "app/core/krlog.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krsessionoptions.h"
@@ -307,11 +308,11 @@ void BrevlowApi::ExecuteUpdateItem()
             log(QStringLiteral("Brevlow: Could not open %1 for writing: %2").arg(fileName, QLatin1String(ReasonNotLatin1)));
             continue;
         }
-        QFile file(*path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(*bytes) == bytes->size() && file.flush())
+        const KrResult<void> written = KrFileWriter::writeWhole(*path, *bytes, KrFileWriter::CallerTells);
+        if (written)
             log(QStringLiteral("Brevlow: Successfully updated file: %1").arg(fileName));
         else
-            log(QStringLiteral("Brevlow: Could not open %1 for writing: %2").arg(fileName, file.errorString()));
+            log(QStringLiteral("Brevlow: Could not open %1 for writing: %2").arg(fileName, written.errorText()));
     }
 }
 

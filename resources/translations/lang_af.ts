@@ -3427,6 +3427,21 @@ Wil u die werkboek stoor?</translation>
     </message>
 </context>
 <context>
+    <name>KrFileWriter</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die lêer kon nie geskryf word nie</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>slegs %1 van %2 grepe het die skyf bereik</translation>
+    </message>
+    <message>
+        <source>the file was not written whole</source>
+        <translation>die lêer is nie volledig geskryf nie</translation>
+    </message>
+</context>
+<context>
     <name>KrMessageBox</name>
     <message>
         <source>Dialog</source>
@@ -3602,6 +3617,18 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>it cannot be created</source>
         <translation>dit kan nie geskep word nie</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2). The file as it was before is kept.</source>
+        <translation>%1 kon nie gestoor word nie (%2). Die lêer soos dit voorheen was, word behou.</translation>
+    </message>
+    <message>
+        <source>Your settings file was damaged; what could be read of it is kept and the rest is back at the defaults. The damaged file was kept as %1.</source>
+        <translation>U instellingslêer was beskadig; wat daarvan gelees kon word, is behou en die res is terug na die verstekwaardes. Die beskadigde lêer is as %1 bewaar.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die lêer is beskadig</translation>
     </message>
 </context>
 <context>

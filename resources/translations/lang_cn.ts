@@ -3427,6 +3427,21 @@ Do you want to save the workbook?</source>
     </message>
 </context>
 <context>
+    <name>KrFileWriter</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>无法写入该文件</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>只有 %2 字节中的 %1 字节写入了磁盘</translation>
+    </message>
+    <message>
+        <source>the file was not written whole</source>
+        <translation>该文件未被完整写入</translation>
+    </message>
+</context>
+<context>
     <name>KrMessageBox</name>
     <message>
         <source>Dialog</source>
@@ -3602,6 +3617,18 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>it cannot be created</source>
         <translation>无法创建</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2). The file as it was before is kept.</source>
+        <translation>无法保存 %1（%2）。文件保持原来的内容。</translation>
+    </message>
+    <message>
+        <source>Your settings file was damaged; what could be read of it is kept and the rest is back at the defaults. The damaged file was kept as %1.</source>
+        <translation>您的设置文件已损坏；其中可读取的部分已保留，其余部分已恢复为默认值。损坏的文件已保存为 %1。</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>该文件已损坏</translation>
     </message>
 </context>
 <context>

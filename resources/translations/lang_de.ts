@@ -3427,6 +3427,21 @@ Möchten Sie die Arbeitsmappe speichern?</translation>
     </message>
 </context>
 <context>
+    <name>KrFileWriter</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>nur %1 von %2 Bytes haben die Festplatte erreicht</translation>
+    </message>
+    <message>
+        <source>the file was not written whole</source>
+        <translation>die Datei wurde nicht vollständig geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>KrMessageBox</name>
     <message>
         <source>Dialog</source>
@@ -3602,6 +3617,18 @@ Mögliche Optionen:&lt;br /&gt;
     <message>
         <source>it cannot be created</source>
         <translation>er kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2). The file as it was before is kept.</source>
+        <translation>%1 konnte nicht gespeichert werden (%2). Die Datei bleibt, wie sie vorher war.</translation>
+    </message>
+    <message>
+        <source>Your settings file was damaged; what could be read of it is kept and the rest is back at the defaults. The damaged file was kept as %1.</source>
+        <translation>Ihre Einstellungsdatei war beschädigt; was davon gelesen werden konnte, bleibt erhalten, der Rest ist wieder auf den Standardwerten. Die beschädigte Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
     </message>
 </context>
 <context>

@@ -3427,6 +3427,21 @@ Voulez-vous enregistrer le classeur&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>KrFileWriter</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>seuls %1 octets sur %2 ont atteint le disque</translation>
+    </message>
+    <message>
+        <source>the file was not written whole</source>
+        <translation>le fichier n&apos;a pas été écrit en entier</translation>
+    </message>
+</context>
+<context>
     <name>KrMessageBox</name>
     <message>
         <source>Dialog</source>
@@ -3602,6 +3617,18 @@ Options possibles&#xa0;:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>it cannot be created</source>
         <translation>il ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2). The file as it was before is kept.</source>
+        <translation>%1 n&apos;a pas pu être enregistré (%2). Le fichier est conservé tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>Your settings file was damaged; what could be read of it is kept and the rest is back at the defaults. The damaged file was kept as %1.</source>
+        <translation>Votre fichier de paramètres était endommagé ; ce qui a pu en être lu est conservé et le reste revient aux valeurs par défaut. Le fichier endommagé a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est endommagé</translation>
     </message>
 </context>
 <context>

@@ -3427,6 +3427,21 @@ Do you want to save the workbook?</source>
     </message>
 </context>
 <context>
+    <name>KrFileWriter</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>%2바이트 중 %1바이트만 디스크에 기록되었습니다</translation>
+    </message>
+    <message>
+        <source>the file was not written whole</source>
+        <translation>파일이 완전히 기록되지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>KrMessageBox</name>
     <message>
         <source>Dialog</source>
@@ -3602,6 +3617,18 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>it cannot be created</source>
         <translation>만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2). The file as it was before is kept.</source>
+        <translation>%1을(를) 저장할 수 없습니다(%2). 파일은 이전 상태 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Your settings file was damaged; what could be read of it is kept and the rest is back at the defaults. The damaged file was kept as %1.</source>
+        <translation>설정 파일이 손상되었습니다. 읽을 수 있는 부분은 유지되고 나머지는 기본값으로 돌아갔습니다. 손상된 파일은 %1(으)로 보관되었습니다.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>파일이 손상되었습니다</translation>
     </message>
 </context>
 <context>

@@ -3427,6 +3427,21 @@ Wilt u de werkmap opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>KrFileWriter</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>het bestand kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>slechts %1 van %2 bytes bereikten de schijf</translation>
+    </message>
+    <message>
+        <source>the file was not written whole</source>
+        <translation>het bestand is niet volledig geschreven</translation>
+    </message>
+</context>
+<context>
     <name>KrMessageBox</name>
     <message>
         <source>Dialog</source>
@@ -3602,6 +3617,18 @@ Mogelijke opties:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>it cannot be created</source>
         <translation>ze kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2). The file as it was before is kept.</source>
+        <translation>%1 kon niet worden opgeslagen (%2). Het bestand blijft zoals het was.</translation>
+    </message>
+    <message>
+        <source>Your settings file was damaged; what could be read of it is kept and the rest is back at the defaults. The damaged file was kept as %1.</source>
+        <translation>Uw instellingenbestand was beschadigd; wat ervan gelezen kon worden, is behouden en de rest staat weer op de standaardwaarden. Het beschadigde bestand is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>het bestand is beschadigd</translation>
     </message>
 </context>
 <context>

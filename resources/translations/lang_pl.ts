@@ -3427,6 +3427,21 @@ Czy chcesz zapisać skoroszyt?</translation>
     </message>
 </context>
 <context>
+    <name>KrFileWriter</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>nie można było zapisać pliku</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>tylko %1 z %2 bajtów trafiło na dysk</translation>
+    </message>
+    <message>
+        <source>the file was not written whole</source>
+        <translation>plik nie został zapisany w całości</translation>
+    </message>
+</context>
+<context>
     <name>KrMessageBox</name>
     <message>
         <source>Dialog</source>
@@ -3602,6 +3617,18 @@ Dostępne opcje:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>it cannot be created</source>
         <translation>nie można go utworzyć</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2). The file as it was before is kept.</source>
+        <translation>Nie można było zapisać %1 (%2). Plik pozostaje taki, jaki był wcześniej.</translation>
+    </message>
+    <message>
+        <source>Your settings file was damaged; what could be read of it is kept and the rest is back at the defaults. The damaged file was kept as %1.</source>
+        <translation>Plik ustawień był uszkodzony; to, co dało się z niego odczytać, zostało zachowane, a reszta wróciła do wartości domyślnych. Uszkodzony plik zachowano jako %1.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>plik jest uszkodzony</translation>
     </message>
 </context>
 <context>

@@ -3427,6 +3427,21 @@ Pretende guardar o caderno?</translation>
     </message>
 </context>
 <context>
+    <name>KrFileWriter</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>não foi possível escrever o ficheiro</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>apenas %1 de %2 bytes chegaram ao disco</translation>
+    </message>
+    <message>
+        <source>the file was not written whole</source>
+        <translation>o ficheiro não foi escrito por completo</translation>
+    </message>
+</context>
+<context>
     <name>KrMessageBox</name>
     <message>
         <source>Dialog</source>
@@ -3602,6 +3617,18 @@ Em que as opções são:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>it cannot be created</source>
         <translation>não é possível criá-la</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2). The file as it was before is kept.</source>
+        <translation>Não foi possível guardar %1 (%2). O ficheiro mantém-se como estava.</translation>
+    </message>
+    <message>
+        <source>Your settings file was damaged; what could be read of it is kept and the rest is back at the defaults. The damaged file was kept as %1.</source>
+        <translation>O seu ficheiro de definições estava danificado; o que foi possível ler foi mantido e o resto voltou aos valores predefinidos. O ficheiro danificado foi guardado como %1.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>o ficheiro está danificado</translation>
     </message>
 </context>
 <context>

@@ -3427,6 +3427,21 @@ Do you want to save the workbook?</source>
     </message>
 </context>
 <context>
+    <name>KrFileWriter</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>無法寫入該檔案</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>%2 位元組中只有 %1 位元組寫入了磁碟</translation>
+    </message>
+    <message>
+        <source>the file was not written whole</source>
+        <translation>該檔案未被完整寫入</translation>
+    </message>
+</context>
+<context>
     <name>KrMessageBox</name>
     <message>
         <source>Dialog</source>
@@ -3602,6 +3617,18 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>it cannot be created</source>
         <translation>無法建立</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2). The file as it was before is kept.</source>
+        <translation>無法儲存 %1（%2）。檔案保持原來的內容。</translation>
+    </message>
+    <message>
+        <source>Your settings file was damaged; what could be read of it is kept and the rest is back at the defaults. The damaged file was kept as %1.</source>
+        <translation>您的設定檔已損壞；其中可讀取的部分已保留，其餘部分已恢復為預設值。損壞的檔案已保存為 %1。</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>該檔案已損壞</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "sharingclient/annotation/annotationtoolbar.h"
 
 #include "app/core/kr.h"
+#include "app/core/krfilewriter.h"
 #include "app/core/krlog.h"
 #include "sharingclient/annotation/annotationenvironment.h"
 #include "sharingclient/annotation/menutoolbutton.h"
@@ -8,7 +9,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -512,17 +512,17 @@ bool AnnotationToolbar::writePendingSave(const AnnotateScreenCaptureHash &captur
             x += capture.width();
         }
         painter.end();
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
+        KrFileWriter file(path, KrFileWriter::CallerTells);
+        if (!file.device()) {
             error = file.errorString();
         } else {
-            QImageWriter writer(&file, "PNG");
+            QImageWriter writer(file.device(), "PNG");
             if (!writer.write(combined)) {
                 error = writer.errorString();
-                file.cancelWriting();
-            }
-            if (!file.commit() && error.isEmpty())
+                file.cancel();
+            } else if (!file.commit()) {
                 error = file.errorString();
+            }
         }
     }
     if (error.isEmpty()) {

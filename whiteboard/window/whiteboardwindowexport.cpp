@@ -3,6 +3,7 @@
 
 #include "whiteboardwindow.h"
 
+#include "app/core/krfilewriter.h"
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/scene/graphicsscene.h"
@@ -11,7 +12,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtGui/QImageWriter>
@@ -20,8 +20,6 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
-
-#include <cstdio>
 
 namespace KR {
 
@@ -97,8 +95,8 @@ bool WhiteBoardWindow::saveCurrentSlideImage(const QString &chosen, const QStrin
     const QPixmap picture = slide->renderToPixmap();
     bool ok = QImageWriter::supportedImageFormats().contains(asciiFormat);
     if (ok) {
-        QSaveFile file(path);
-        ok = file.open(QIODevice::WriteOnly) && picture.save(&file, asciiFormat.constData()) && file.commit();
+        KrFileWriter file(path, KrFileWriter::CallerTells);
+        ok = file.device() && picture.save(file.device(), asciiFormat.constData()) && file.commit();
     }
     if (!ok)
         warn(m_owner, tr("Error Saving Image"),
@@ -160,8 +158,10 @@ bool WhiteBoardWindow::exportPdf(Workbook *book, const QString &path)
         }
         ok = painter.end() && ok;
     }
+    // The printer does not tell of a write that found no room: a file that is not whole lacks the
+    // end-of-file mark its last write puts there.
     if (ok)
-        ok = std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) == 0;
+        ok = KrFileWriter::putInPlace(partial, path, KrFileWriter::CallerTells, KrFileWriter::pdfEndMark()).ok();
     if (!ok) {
         QFile::remove(partial);
         warn(m_owner, tr("Error Saving as PDF"),

@@ -9,7 +9,7 @@
 #include "workbookbar.h"
 
 #include "app/core/kr.h"
-#include "app/core/krstoragenotices.h"
+#include "app/core/krfilewriter.h"
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/scene/graphicsview.h"
@@ -25,7 +25,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -78,18 +77,19 @@ QString withoutSuffix(QString path, const QString &suffix)
 }
 
 // Copies a file so that the target is at every moment either its old self or the whole copy: the
-// previous ".bak" stays until the new one is complete, also when the process dies half-way.
+// previous ".bak" stays until the new one is complete and on disk, also when the process dies
+// half-way.
 bool copyWhole(const QString &from, const QString &to)
 {
     QFile in(from);
-    QSaveFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+    if (!in.open(QIODevice::ReadOnly))
         return false;
+    KrFileWriter out(to, KrFileWriter::CallerTells);
     // The copy is as private as the file it keeps.
     out.setPermissions(in.permissions());
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty()) {
-        if (out.write(chunk) != chunk.size())
+        if (!out.write(chunk))
             return false;
     }
     return in.error() == QFileDevice::NoError && out.commit();
@@ -296,28 +296,34 @@ bool WhiteBoardWindow::saveTo(Workbook *book, const QString &path, bool pdf)
     // An autosave landing after this save would look newer than the saved file.
     finishAutosave();
 
-    if (info.exists()) {
+    // The old file is copied to its ".bak" only once the new one is on disk: a save that fails
+    // leaves both as they were.
+    bool cancelled = false;
+    const auto keepBackup = [this, &info, &path, &cancelled] {
+        if (!info.exists())
+            return true;
         QString bak = withoutSuffix(path, KrdSuffix) + QStringLiteral(".bak");
         SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: QFile::remove(bak), bak: ") + bak);
-        if (!copyWhole(path, bak)) {
-            bak += QLatin1Char('_') + QString::number(QRandomGenerator::global()->bounded(1000000));
-            SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: First backup copy failed, trying bak: ") + bak);
-            if (!copyWhole(path, bak)) {
-                SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: Backup copy failed, bak: ") + bak);
-                const int answer = ask(m_owner, QMessageBox::Warning, tr("Backup error"),
-                                       QStringLiteral("E1010004: ") +
-                                           tr("Couldn't backup the file before saving.\nContinue saving without a backup?"),
-                                       QMessageBox::Save | QMessageBox::Cancel);
-                if (answer != QMessageBox::Save)
-                    return false;
-            }
-        }
-    }
+        if (copyWhole(path, bak))
+            return true;
+        bak += QLatin1Char('_') + QString::number(QRandomGenerator::global()->bounded(1000000));
+        SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: First backup copy failed, trying bak: ") + bak);
+        if (copyWhole(path, bak))
+            return true;
+        SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: Backup copy failed, bak: ") + bak);
+        const int answer = ask(m_owner, QMessageBox::Warning, tr("Backup error"),
+                               QStringLiteral("E1010004: ") +
+                                   tr("Couldn't backup the file before saving.\nContinue saving without a backup?"),
+                               QMessageBox::Save | QMessageBox::Cancel);
+        cancelled = answer != QMessageBox::Save;
+        return !cancelled;
+    };
     QString error;
-    if (!WorkbookFile::save(this, book, path, false, m_clientVersion, &error)) {
-        ask(m_owner, QMessageBox::Warning, tr("File error"),
-            QStringLiteral("E3010005: ") + tr("Failed to save to %1").arg(path) + QStringLiteral("\n") + error,
-            QMessageBox::Ok);
+    if (!WorkbookFile::save(this, book, path, false, m_clientVersion, &error, keepBackup)) {
+        if (!cancelled)
+            ask(m_owner, QMessageBox::Warning, tr("File error"),
+                QStringLiteral("E3010005: ") + tr("Failed to save to %1").arg(path) + QStringLiteral("\n") + error,
+                QMessageBox::Ok);
         return false;
     }
     book->setFileName(path);
@@ -462,19 +468,17 @@ void WhiteBoardWindow::writeAutosaveRound()
     m_autosaveWriter->start(
         [files] {
             for (File &file : *files) {
-                file.ok = WorkbookFile::write(file.path, file.blocks, &file.error);
+                file.ok = WorkbookFile::write(file.path, file.blocks, &file.error, true);
                 file.blocks.clear();
             }
         },
         [this, files] {
             // Reported as a failed autosave always was: in the log; the workbook stays modified.
-            // A full disk is told to the user as well, once.
+            // The writer told the user, once per file.
             for (const File &file : qAsConst(*files)) {
-                if (file.ok)
-                    continue;
-                SlotEmitDebugLogMessage(QStringLiteral("WB: Could not autosave to file with name: ") + file.path +
-                                        QStringLiteral(" ") + file.error);
-                KrStorageNotices::reportIfDiskFull(file.path);
+                if (!file.ok)
+                    SlotEmitDebugLogMessage(QStringLiteral("WB: Could not autosave to file with name: ") +
+                                            file.path + QStringLiteral(" ") + file.error);
             }
         });
 }

@@ -13,9 +13,10 @@
 #include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/scene/undostack.h"
 
+#include "app/core/krfilewriter.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 #include <QtWidgets/QMessageBox>
 
@@ -168,26 +169,25 @@ bool WorkbookFile::snapshot(SharedWhiteBoard *owner, Workbook *book, const QStri
     return true;
 }
 
-bool WorkbookFile::write(const QString &path, const QList<QByteArray> &blocks, QString *error)
+bool WorkbookFile::write(const QString &path, const QList<QByteArray> &blocks, QString *error, bool tellUser,
+                         const BeforeReplace &beforeReplace)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, QObject::tr("Cannot write %1: %2").arg(path, file.errorString()));
+    KrFileWriter file(path, tellUser ? KrFileWriter::TellUser : KrFileWriter::CallerTells);
     for (const QByteArray &block : blocks) {
-        if (file.write(block) != block.size()) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return fail(error, QObject::tr("Cannot write %1: %2").arg(path, reason));
-        }
+        if (!file.write(block))
+            break;
     }
-    // The last buffered bytes go out here: a full disk shows now, and nothing is put in place.
+    if (file.prepare() && beforeReplace && !beforeReplace()) {
+        file.cancel();
+        return fail(error, QString());
+    }
     if (!file.commit())
         return fail(error, QObject::tr("Cannot write %1: %2").arg(path, file.errorString()));
     return true;
 }
 
 bool WorkbookFile::save(SharedWhiteBoard *owner, Workbook *book, const QString &path, bool compressed,
-                        const QString &clientInfo, QString *error)
+                        const QString &clientInfo, QString *error, const BeforeReplace &beforeReplace)
 {
     if (!book)
         return fail(error, QObject::tr("There is no workbook to save"));
@@ -202,7 +202,7 @@ bool WorkbookFile::save(SharedWhiteBoard *owner, Workbook *book, const QString &
     QList<QByteArray> blocks;
     if (!snapshot(owner, book, path, compressed, clientInfo, &blocks, error))
         return false;
-    if (write(path, blocks, error))
+    if (write(path, blocks, error, false, beforeReplace))
         return true;
     for (const auto &saved : savedIndexes)
         saved.first->setSavedUndoIndex(saved.second);

@@ -2,13 +2,15 @@
 // WorkbookFile: ".krd" workbook files. A file is the seven bytes "KRWBV1:" followed by a message
 // stream: the workbook and slide info, an empty generic map, every slide's history, another
 // empty generic map, the current slide, and the pictures the slides use. Saving writes a
-// temporary file and puts it in place only when every byte was written, so a failed or killed
-// save leaves the previous file as it was. Reading checks the whole file's framing first, so a
+// temporary file and puts it in place only when every byte is known to be on disk, so a failed or
+// killed save leaves the previous file as it was. Reading checks the whole file's framing first, so a
 // broken file is refused with a clear error before anything of it is applied.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
+
+#include <functional>
 
 class QIODevice;
 
@@ -24,17 +26,24 @@ class WorkbookFile
 public:
     static QByteArray magic() { return QByteArrayLiteral("KRWBV1:"); }
 
+    // Runs once the new file's bytes are on disk, before they replace the file at path (to keep a
+    // backup of the old file only when the new one is good); false gives up, leaving it as it was.
+    using BeforeReplace = std::function<bool()>;
+
     // Writes the workbook to path; false with the reason in error when anything failed (the file
-    // at path is then untouched, and the workbook keeps its unsaved-changes state).
+    // at path is then untouched, and the workbook keeps its unsaved-changes state). A failure is
+    // the caller's to tell.
     static bool save(SharedWhiteBoard *owner, Workbook *book, const QString &path, bool compressed,
-                     const QString &clientInfo, QString *error);
+                     const QString &clientInfo, QString *error, const BeforeReplace &beforeReplace = {});
     // The two halves of save. snapshot turns the workbook into the file's bytes, as blocks to be
     // written back to back (the magic first), and changes the workbook the way a save does (file
     // name, saved undo positions, unsaved-changes state); GUI thread only. write puts blocks in
-    // place at path through a temporary file, touches no workbook and may run on any thread.
+    // place at path through a temporary file, touches no workbook and may run on any thread; with
+    // tellUser a failure is told to the user (once per file) besides being answered.
     static bool snapshot(SharedWhiteBoard *owner, Workbook *book, const QString &path, bool compressed,
                          const QString &clientInfo, QList<QByteArray> *blocks, QString *error);
-    static bool write(const QString &path, const QList<QByteArray> &blocks, QString *error);
+    static bool write(const QString &path, const QList<QByteArray> &blocks, QString *error, bool tellUser = false,
+                      const BeforeReplace &beforeReplace = {});
 
     // Opens a workbook file into a new workbook of the window, the way the window does: the
     // file is checked, read through a local receiver, the slides take their info and tab order,

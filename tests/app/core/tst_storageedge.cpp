@@ -12,46 +12,23 @@
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
+#include "app/core/krfilewriter.h"
 #include "app/core/krlog.h"
 #include "app/core/krstoragenotices.h"
 #include "app/core/krwin.h"
 #include "app/core/logwindow.h"
 #include "app/diagnostics/crashreport.h"
+#include "app/diagnostics/crashreportarchive.h"
+#include "service/krconnection.h"
+#include "service/krproxylist.h"
+#include "tests/support/privatemounts.h"
+#include "tests/support/webservicesim.h"
 
 #include <QtWidgets/QMessageBox>
 
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
+#include <functional>
 
 namespace {
-
-bool g_privateMounts = false;
-
-bool writeProcFile(const char *path, const QByteArray &text)
-{
-    const int fd = ::open(path, O_WRONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    ::close(fd);
-    return ok;
-}
-
-// A user and mount namespace of the test's own, in which it may mount tmpfs; before any thread.
-bool enterPrivateMounts()
-{
-    const uid_t uid = ::getuid();
-    const gid_t gid = ::getgid();
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-        return false;
-    writeProcFile("/proc/self/setgroups", "deny");
-    if (!writeProcFile("/proc/self/uid_map", QByteArray("0 ") + QByteArray::number(uint(uid)) + " 1")
-        || !writeProcFile("/proc/self/gid_map", QByteArray("0 ") + QByteArray::number(uint(gid)) + " 1"))
-        return false;
-    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
 
 // The user's box shows nothing here; what was shown is kept.
 struct ShownBoxes : KrDialogSeam
@@ -96,16 +73,28 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-// Writes into folder until the file system has no room left.
-void fillUp(const QString &folder)
+// The names in folder, but the filler that took its room.
+QStringList namesIn(const QString &folder)
 {
-    QFile f(folder + QStringLiteral("/filler"));
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    const QByteArray block(4096, 'x');
-    while (f.write(block) == block.size() && f.flush()) {
-    }
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    names.removeAll(QStringLiteral("filler"));
+    return names;
 }
+
+// Keeps what downloads answered.
+class DownloadOwner : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList bodies;
+
+public slots:
+    void SlotConnectionResponse(const KrConnection *, const QString &, const int, const QString &body, const int,
+                                QObject *, const QVariant &)
+    {
+        bodies << body;
+    }
+};
 
 } // namespace
 
@@ -114,15 +103,7 @@ class TestStorageEdge : public QObject
     Q_OBJECT
 
     ShownBoxes m_boxes;
-    QStringList m_mounts;
-
-    bool mountTmpfs(const QString &folder, const char *options)
-    {
-        if (!QDir().mkpath(folder) || ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options) != 0)
-            return false;
-        m_mounts.prepend(folder);
-        return true;
-    }
+    PrivateMounts m_mounts;
 
 private slots:
     void initTestCase()
@@ -144,9 +125,206 @@ private slots:
     {
         delete LogWindow::existing();
         Kr::closeSettings();
-        for (const QString &folder : qAsConst(m_mounts))
-            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
-        m_mounts.clear();
+        m_mounts.unmountAll();
+    }
+
+    // A file replaced on a disk that fills up, by every writer of this library: the old file
+    // stays byte for byte, no temporary file is left, the user is told, and once there is room
+    // the same write succeeds. Used to be: a file under Qt's 16 KB write buffer was renamed over
+    // the old one empty, and the write reported success.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("midway"); // room for half the new bytes, not none
+        const int sizes[] = {1, 4096, 16 * 1024 - 1, 16 * 1024 + 1, 2 * 1024 * 1024};
+        for (const char *kind : {"file", "settings", "crash archive"}) {
+            for (int size : sizes) {
+                // Settings that large are refused when read (put aside as too large).
+                if (size > 1024 * 1024 && qstrcmp(kind, "settings") == 0)
+                    continue;
+                QTest::addRow("%s, %d bytes, full before", kind, size) << kind << size << false;
+                // Half of a page or less is no room at all on a file system of pages.
+                if (size / 2 >= 4096)
+                    QTest::addRow("%s, %d bytes, full midway", kind, size) << kind << size << true;
+            }
+        }
+        QTest::newRow("desktop entry, file type and install record") << "desktop" << 0 << false;
+    }
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, size);
+        QFETCH(bool, midway);
+        if (!PrivateMounts::available())
+            QSKIP("no private mount namespace here");
+        const QString home = QDir::homePath();
+        const QString disk = kind == QLatin1String("settings") ? QFileInfo(settingsPath()).absolutePath()
+                                                               : home + QStringLiteral("/disk");
+        QVERIFY(m_mounts.mountTmpfs(disk, "size=6m"));
+        const QByteArray bytes(size, 'n');
+        QStringList files; // what the write replaces
+        std::function<bool()> write;
+        if (kind == QLatin1String("file")) {
+            files << disk + QStringLiteral("/kept.dat");
+            QVERIFY(writeAll(files.first(), QByteArray(3000, 'o')));
+            write = [&] { return KrFileWriter::writeWhole(files.first(), bytes).ok(); };
+        } else if (kind == QLatin1String("crash archive")) {
+            // The next start rewrites a report with its backtrace's names made readable.
+            files << disk + QStringLiteral("/TQ5_1.zip");
+            QVERIFY(writeAll(files.first(), CrashReportArchive::write({
+                                                {QStringLiteral("crash.txt"), "Backtrace:\n#00 0x1 _ZN1a1bEv+0x1\n"},
+                                                {QStringLiteral("tq5.log"), bytes},
+                                            })));
+            write = [&] { return CrashReportArchive::demangleReport(files.first()); };
+        } else if (kind == QLatin1String("settings")) {
+            files << settingsPath();
+            Kr::initSettings();
+            QCOMPARE(Kr::setSetting(QStringLiteral("pref_old"), QString(3000, QLatin1Char('o'))), 0L);
+            write = [&] { return Kr::setSetting(QStringLiteral("pref_new"), QString::fromLatin1(bytes)) == 0; };
+        } else {
+            qputenv("XDG_DATA_HOME", QFile::encodeName(disk));
+            const QString record = KrWin::installRecordPath(QStringLiteral("corvaview"));
+            files << KrWin::protocolDesktopFile(QStringLiteral("corvaview")) << KrWin::krdMimeFile() << record;
+            QCOMPARE(KrWin::registerProtocol(QStringLiteral("corvaview"), QStringLiteral("CorvaView"),
+                                             QStringLiteral("/opt/old/tq4")),
+                     0);
+            QCOMPARE(KrWin::registerUninstall(QStringLiteral("corvaview"), QStringLiteral("/opt/old/"),
+                                              QStringLiteral("icon.png"), QStringLiteral("Uninstall"),
+                                              QStringLiteral("Old")),
+                     0);
+            write = [&] {
+                const bool entry = KrWin::registerProtocol(QStringLiteral("corvaview"), QStringLiteral("CorvaView"),
+                                                           QStringLiteral("/opt/new/tq4"))
+                                == 0;
+                const bool uninstall = KrWin::registerUninstall(QStringLiteral("corvaview"), QStringLiteral("/opt/new/"),
+                                                                QStringLiteral("icon.png"),
+                                                                QStringLiteral("Uninstall"), QStringLiteral("New"))
+                                    == 0;
+                return entry && uninstall && readAll(files.first()).contains("/opt/new/tq4");
+            };
+        }
+        QList<QByteArray> before;
+        for (const QString &file : qAsConst(files))
+            before << readAll(file);
+        QVERIFY(!before.contains(QByteArray()));
+        const QStringList namesBefore = namesIn(QFileInfo(files.first()).absolutePath());
+        KrStorageNotices::resetForTest();
+
+        PrivateMounts::leaveRoom(disk, midway ? (size / 2) / 4096 * 4096 : 0);
+        QVERIFY(!write());
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY2(readAll(files.at(i)) == before.at(i), qPrintable(files.at(i)));
+        QCOMPARE(namesIn(QFileInfo(files.first()).absolutePath()), namesBefore);
+        // Told, naming the file (a full disk once for all of its files).
+        const QStringList told = KrStorageNotices::toldTexts();
+        QVERIFY2(!told.isEmpty() && told.first().contains(disk), qPrintable(told.join(QLatin1Char('\n'))));
+        QVERIFY(!told.join(QLatin1Char('\n')).contains(QStringLiteral("saved successfully")));
+        QCOMPARE(told.size(), 1);
+
+        // With room again the same write goes through.
+        QVERIFY(QFile::remove(disk + QStringLiteral("/filler")));
+        QVERIFY(write());
+        if (kind == QLatin1String("file"))
+            QCOMPARE(readAll(files.first()), bytes);
+        if (kind == QLatin1String("settings")) {
+            Kr::closeSettings();
+            Kr::initSettings();
+            QCOMPARE(Kr::settingString(QStringLiteral("pref_new")).size(), size);
+        }
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
+    }
+
+    // Settings that parse but are not whole: put aside byte for byte, the user told, and what can
+    // be read of them kept. Used to be: read as no settings and rewritten with the defaults.
+    void damagedSettingsKeepWhatCanBeRead_data()
+    {
+        const QByteArray good = "[General]\ncustom_webserver_url=https://meet.example.test\npref_count=3\n"
+                                "; a note of the user's\n\n[Proxy]\nhost=proxy.test\n";
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("kept"); // key=value still read
+        QTest::addColumn<QString>("told"); // empty: nothing is wrong
+        QTest::newRow("whole, with a comment and a group")
+            << good << QStringList{"custom_webserver_url=https://meet.example.test", "Proxy/host=proxy.test"}
+            << QString();
+        QTest::newRow("NUL bytes") << QByteArray(4096, '\0') << QStringList()
+                                   << "Your settings could not be used (the file is not a settings file)";
+        QTest::newRow("plain text") << QByteArray("Remember to call Anna.\nThe code is in the drawer.\n")
+                                    << QStringList() << "Your settings could not be used (the file is not a settings file)";
+        QTest::newRow("valid start padded with NULs")
+            << good + QByteArray(8192, '\0')
+            << QStringList{"custom_webserver_url=https://meet.example.test", "pref_count=3", "Proxy/host=proxy.test"}
+            << "Your settings file was damaged";
+        QTest::newRow("cut short in a value")
+            << QByteArray("[General]\ncustom_webserver_url=https://meet.example.test\npref_count=3\npref_name=Ann")
+            << QStringList{"custom_webserver_url=https://meet.example.test", "pref_count=3", "pref_name="}
+            << "Your settings file was damaged";
+        QTest::newRow("a stray line among settings")
+            << QByteArray("[General]\npref_count=3\nthis line is no setting\npref_name=Ann\n")
+            << QStringList{"pref_count=3", "pref_name=Ann"} << "Your settings file was damaged";
+    }
+    void damagedSettingsKeepWhatCanBeRead()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, kept);
+        QFETCH(QString, told);
+        const QString settings = settingsPath();
+        QVERIFY(writeAll(settings, file));
+        Kr::initSettings();
+        for (const QString &pair : qAsConst(kept)) {
+            const int eq = pair.indexOf(QLatin1Char('='));
+            QCOMPARE(Kr::settingString(pair.left(eq)), pair.mid(eq + 1));
+        }
+        // Still a working store.
+        QCOMPARE(Kr::setSetting(QStringLiteral("pref_later"), 9), 0L);
+        QCOMPARE(Kr::settingInt(QStringLiteral("pref_later")), 9);
+        const QStringList texts = KrStorageNotices::toldTexts();
+        const QStringList aside = asideFiles();
+        if (told.isEmpty()) {
+            QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('\n'))));
+            QVERIFY(aside.isEmpty());
+            return;
+        }
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().startsWith(told), qPrintable(texts.first()));
+        QCOMPARE(aside.size(), 1);
+        const QString asidePath = QFileInfo(settings).absolutePath() + QLatin1Char('/') + aside.first();
+        QCOMPARE(readAll(asidePath), file);
+        QVERIFY(texts.first().endsWith(asidePath + QLatin1Char('.')));
+        // The copy is as private as the store.
+        QCOMPARE(QFileInfo(asidePath).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+
+    // A download over an earlier copy on a full disk is answered failed and leaves the earlier
+    // copy. Used to be: one under Qt's write buffer put an empty file in its place, answered ok.
+    void downloadOnAFullDiskKeepsTheEarlierCopy_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("under the write buffer") << 3000;
+        QTest::newRow("over the write buffer") << 100000;
+    }
+    void downloadOnAFullDiskKeepsTheEarlierCopy()
+    {
+        QFETCH(int, size);
+        if (!PrivateMounts::available())
+            QSKIP("no private mount namespace here");
+        KrProxyList::clear();
+        WebServiceSim sim;
+        QVERIFY(sim.start(QJsonArray{QJsonObject{
+            {"match", QJsonObject{{"path", "/file"}}},
+            {"reply", QJsonObject{{"body_pattern", size}, {"content_type", "application/octet-stream"}}}}}));
+        const QString disk = QDir::homePath() + QStringLiteral("/disk");
+        QVERIFY(m_mounts.mountTmpfs(disk, "size=1m"));
+        const QString earlier = disk + QStringLiteral("/earlier.bin");
+        QVERIFY(writeAll(earlier, "the earlier copy"));
+        PrivateMounts::leaveRoom(disk, 0);
+        DownloadOwner owner;
+        KrConnection::create(&owner, QStringLiteral("127.0.0.1"), sim.port(), false, false, nullptr, QVariant())
+            ->downloadFile(QStringLiteral("/file"), 28, earlier, nullptr, nullptr, QVariant());
+        QVERIFY(QTest::qWaitFor([&] { return !owner.bodies.isEmpty(); }, 20000));
+        QCOMPARE(owner.bodies.first(), QStringLiteral("<error>error</error>"));
+        QCOMPARE(readAll(earlier), QByteArray("the earlier copy"));
+        QCOMPARE(namesIn(disk), QStringList{QStringLiteral("earlier.bin")});
     }
 
     void edge_data()
@@ -181,13 +359,11 @@ private slots:
             QVERIFY(QDir().mkpath(settings)); // a folder in its place
         if (edge == QLatin1String("stuck")) {
             // Its folder cannot be written: the file cannot be put aside.
-            if (!g_privateMounts)
+            if (!PrivateMounts::available())
                 QSKIP("no private mount namespace here");
-            QVERIFY(mountTmpfs(QFileInfo(settings).absolutePath(), "size=1m"));
+            QVERIFY(m_mounts.mountTmpfs(QFileInfo(settings).absolutePath(), "size=1m"));
             QVERIFY(writeAll(settings, original));
-            QCOMPARE(::mount(nullptr, QFile::encodeName(QFileInfo(settings).absolutePath()).constData(), nullptr,
-                             MS_REMOUNT | MS_RDONLY, nullptr),
-                     0);
+            QVERIFY(PrivateMounts::makeReadOnly(QFileInfo(settings).absolutePath()));
         }
 
         if (edge == QLatin1String("large") || edge == QLatin1String("random") || edge == QLatin1String("unreadable")
@@ -240,14 +416,14 @@ private slots:
         }
 
         if (edge == QLatin1String("full")) {
-            if (!g_privateMounts)
+            if (!PrivateMounts::available())
                 QSKIP("no private mount namespace here");
             // The documents (log) and the desktop integration on one small file system, full.
             const QString disk = home + QStringLiteral("/full");
-            QVERIFY(mountTmpfs(disk, "size=128k"));
+            QVERIFY(m_mounts.mountTmpfs(disk, "size=128k"));
             QVERIFY(QDir().mkpath(disk + QStringLiteral("/Documents/tq5/logs")));
             QVERIFY(QDir().mkpath(disk + QStringLiteral("/share/mime/packages")));
-            fillUp(disk);
+            PrivateMounts::leaveRoom(disk, 0);
             QVERIFY(KrStorageNotices::isDiskFull(disk));
             qputenv("HOME", QFile::encodeName(disk));
             qputenv("XDG_DATA_HOME", QFile::encodeName(disk + QStringLiteral("/share")));
@@ -265,11 +441,11 @@ private slots:
         }
 
         if (edge == QLatin1String("readonly")) {
-            if (!g_privateMounts)
+            if (!PrivateMounts::available())
                 QSKIP("no private mount namespace here");
             const QString folder = home + QStringLiteral("/readonly");
-            QVERIFY(mountTmpfs(folder, "size=64k,mode=755"));
-            QCOMPARE(::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+            QVERIFY(m_mounts.mountTmpfs(folder, "size=64k,mode=755"));
+            QVERIFY(PrivateMounts::makeReadOnly(folder));
             QString reason;
             QVERIFY(!KrStorageNotices::canWriteIn(folder, &reason));
             QVERIFY(!reason.isEmpty());
@@ -294,7 +470,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     // Before Qt starts a thread: a namespace is entered by a process of one thread only.
-    g_privateMounts = enterPrivateMounts();
+    PrivateMounts::enter();
     QApplication app(argc, argv);
     TestStorageEdge test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -6,8 +6,10 @@
 #include <QtWidgets/QMenu>
 
 #include "app/core/kr.h"
+#include "app/core/krstoragenotices.h"
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
+#include "tests/support/privatemounts.h"
 
 // Receives the addresses the desktop would open.
 class UrlCatcher : public QObject
@@ -98,6 +100,50 @@ private slots:
         QCOMPARE(Kr::settingString(QStringLiteral("pref_lastPathSave")), dir);
     }
 
+    // On a full disk the file saved before stays as it was, nothing is left beside it, and the
+    // user is told. Used to be: the file was emptied and nothing was said.
+    void saveOnAFullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("text") << 0 << "chat.txt";
+        QTest::newRow("pdf") << 2 << "chat.pdf";
+    }
+    void saveOnAFullDiskKeepsTheOldFile()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, written);
+        if (!PrivateMounts::available())
+            QSKIP("no private mount namespace here");
+        PrivateMounts mounts;
+        const QString disk = m_dir.filePath(QStringLiteral("disk"));
+        QVERIFY(mounts.mountTmpfs(disk, "size=256k"));
+        const QString path = disk + QLatin1Char('/') + written;
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("the chat saved before") > 0);
+        old.close();
+        PrivateMounts::leaveRoom(disk, 0);
+        KrStorageNotices::resetForTest();
+        KrTextBrowser view;
+        fill(view);
+        KrTextBrowser::setDialogRunner([&](QDialog *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->selectNameFilter(dialog->nameFilters().at(filter));
+            dialog->setDirectory(disk);
+            dialog->selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        view.save(false);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the chat saved before"));
+        QCOMPARE(QDir(disk).entryList(QDir::Files), QStringList({written, QStringLiteral("filler")}));
+        const QStringList told = KrStorageNotices::toldTexts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(path), qPrintable(told.first()));
+    }
+
     void cancelledSaveWritesNothing()
     {
         KrTextBrowser view;
@@ -171,5 +217,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKrTextView)
+int main(int argc, char *argv[])
+{
+    // Before Qt starts a thread: a namespace is entered by a process of one thread only.
+    PrivateMounts::enter();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestKrTextView test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_krtextview.moc"

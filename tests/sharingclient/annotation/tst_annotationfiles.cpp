@@ -9,6 +9,8 @@
 #include "sharingclient/annotation/shapeitem.h"
 #include "sharingclient/annotation/whiteboard.h"
 
+#include "tests/support/privatemounts.h"
+
 #include <QtTest/QtTest>
 
 using namespace Annotation;
@@ -43,6 +45,12 @@ public:
 private:
     QList<QRect> m_screens;
 };
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -161,6 +169,46 @@ private slots:
         QTRY_VERIFY(m_toolbar->isVisible());
     }
 
+    // On a disk that fills up the picture saved before stays byte for byte, nothing is left
+    // beside it, and the user is told where and why.
+    void saveOnAFullDiskKeepsTheOldPicture_data()
+    {
+        QTest::addColumn<bool>("midway"); // room for half the picture, not none
+        QTest::newRow("full before") << false;
+        QTest::newRow("full midway") << true;
+    }
+    void saveOnAFullDiskKeepsTheOldPicture()
+    {
+        QFETCH(bool, midway);
+        if (!PrivateMounts::available())
+            QSKIP("no private mount namespace here");
+        PrivateMounts mounts;
+        const QString disk = m_dir->filePath(QStringLiteral("disk"));
+        QVERIFY(mounts.mountTmpfs(disk, "size=4m"));
+        const QString file = disk + QStringLiteral("/shot.png");
+        startAnnotating();
+        m_env->fileAnswer = QStringList{file};
+        m_toolbar->SlotSaveFileDialog();
+        QTRY_VERIFY(!m_toolbar->isSavePending());
+        const QByteArray before = readAll(file);
+        QVERIFY(!before.isEmpty());
+        QVERIFY(m_env->errors.isEmpty());
+
+        WhiteBoard *first = m_toolbar->canvas(0);
+        first->SetPenColor(QColor(255, 0, 0));
+        first->drawStraightLine();
+        drag(first, QPoint(10, 500), QPoint(1900, 500));
+        PrivateMounts::leaveRoom(disk, midway ? before.size() / 2 / 4096 * 4096 : 0);
+        m_toolbar->SlotSaveFileDialog();
+        QTRY_COMPARE(m_env->errors.size(), 1);
+        QVERIFY2(m_env->errors.first().contains(file), qPrintable(m_env->errors.first()));
+        QVERIFY(!m_toolbar->isSavePending());
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({QStringLiteral("filler"), QStringLiteral("shot.png")}));
+        m_toolbar.reset();
+    }
+
     void savedImageOfUnevenScreensIsAsWideAsAllAndAsHighAsTheTallest()
     {
         AnnotationToolbar toolbar(m_engine.get());
@@ -244,5 +292,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnnotationFiles)
+int main(int argc, char *argv[])
+{
+    // Before Qt starts a thread: a namespace is entered by a process of one thread only.
+    PrivateMounts::enter();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestAnnotationFiles test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_annotationfiles.moc"

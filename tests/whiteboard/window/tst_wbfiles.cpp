@@ -431,9 +431,10 @@ private slots:
         // The target is a folder: nothing can be written there.
         QVERIFY(QDir(dir.path()).mkdir("stuck.krd"));
         seam.filePath = dir.filePath("stuck.krd");
-        seam.answers << QMessageBox::Save; // go on without a backup
         QVERIFY(!window->saveCurrentDocument(false));
-        QVERIFY(seam.titles.contains("Backup error"));
+        // The new file failed first: no backup was made or asked about.
+        QVERIFY(!seam.titles.contains("Backup error"));
+        QVERIFY(!QFile::exists(dir.filePath("stuck.bak")));
         QVERIFY(seam.titles.contains("File error"));
         QVERIFY(log.last().first().toString().startsWith("WB: Failed to save file: "));
         QVERIFY(book->isModified());
