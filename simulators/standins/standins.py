@@ -265,8 +265,6 @@ class Service:
 
     def add_room(self, name, fields="", code=None, data=None):
         """A room with a data server of its own (the data server has one meeting)."""
-        if len(self.rooms) >= MAX_ROOMS:
-            return None
         taken = {r["p"] for r in self.rooms} | {r["key"] for r in self.recordings}
         room = {"i": 100 + self.next_room, "n": name, "p": code or self.new_code(taken), "fields": fields}
         self.next_room += 1
@@ -663,7 +661,7 @@ class StandIns:
         for server in self.servers:
             server.shutdown()
             server.server_close()
-        for child in self.children:
+        for child in list(self.children):
             child.stop()
         if self.voice:
             self.voice.stop()
