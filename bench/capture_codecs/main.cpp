@@ -296,8 +296,9 @@ SentTile readJpegTile(const uchar *data, quint32 size, int start)
 // The tile format's own cost on what a level sent of a frame: the JPEG tiles coded by the same
 // encoder at their own quality and chroma one image a tile against one image a frame holding
 // only them, the lossless tiles (zlib and palette) deflated one stream a tile against one stream
-// through them all, and a packet header a tile. perFrame: ours' bytes with each part divided by
-// its cost, and one packet header in all.
+// through them all, and a packet header a tile. formatOnly: ours' bytes with those three costs
+// divided out, and one packet header in all; perFrame: that, with the peer's filters (filterCost)
+// and the codec order's exact tiles (exactCost) divided out too, which are not the format's.
 struct ExactJpeg {
     double bytes = 0, psnr = 0;
     int quality = 0;
@@ -311,7 +312,7 @@ struct ExactJpeg {
 // Ours::ExactCost); exactCost stays 1 where the peer is lossless, no quality reaches it or the
 // exact tiles are the fewer bytes.
 struct SameTilesCost {
-    double jpegBytes = 0, jpegCost = 1, losslessBytes = 0, zlibCost = 1, headerBytes = 0, perFrame = 0;
+    double jpegBytes = 0, jpegCost = 1, losslessBytes = 0, zlibCost = 1, headerBytes = 0, formatOnly = 0, afterFilters = 0, perFrame = 0;
     double rawStream = 0, filteredStream = 0, filterCost = 1;
     int gradientTiles = 0, paletteTiles = 0;
     double exactBytes = 0, exactStream = 0, exactCost = 1, exactPsnr = 0;
@@ -1188,8 +1189,10 @@ SameTilesCost Ours::FormatCost(const Frame &frame, double sentBytes)
         deflateEnd(&filtered);
     }
     cost.headerBytes = qMax(0.0, sentBytes - payload);
-    cost.perFrame = jpegPart + cost.losslessBytes / cost.zlibCost / cost.filterCost + other +
-        (sent ? cost.headerBytes / sent : 0);
+    const double headers = sent ? cost.headerBytes / sent : 0;
+    cost.formatOnly = jpegPart + cost.losslessBytes / cost.zlibCost + other + headers;
+    cost.afterFilters = jpegPart + cost.losslessBytes / cost.zlibCost / cost.filterCost + other + headers;
+    cost.perFrame = cost.afterFilters;
     return cost;
 }
 
@@ -1501,7 +1504,7 @@ int main(int argc, char **argv)
 
     struct Outcome {
         Level level;
-        double cpu = 0, bytes = 0, bytesLeft = 0; // bytesLeft: after the format's own cost
+        double cpu = 0, bytes = 0, bytesLeft = 0; // bytesLeft: after the format's own cost alone
     };
     QVector<Outcome> outcomes;
     double defaultSmall = 0, defaultPeerSmall = 0;
@@ -1509,7 +1512,7 @@ int main(int argc, char **argv)
         Ours ours(level.quality, level.gip);
         std::printf("level %d (depth %d), palette codec %s, %d encoder threads besides the caller\n", ours.Level(),
                     ours.Depth(), level.gip ? "on" : "off", ours.Workers());
-        double oursCpu = 0, oursBytes = 0, oursPerFrame = 0, peerCpu = 0, peerBytes = 0, oursSmall = 0, peerSmall = 0;
+        double oursCpu = 0, oursBytes = 0, oursFormatOnly = 0, peerCpu = 0, peerBytes = 0, oursSmall = 0, peerSmall = 0;
         for (int k = 0; k < 4; ++k) {
             if (frameOf[k].isEmpty())
                 continue;
@@ -1572,7 +1575,14 @@ int main(int argc, char **argv)
             }
             oursCpu += oMs;
             oursBytes += o.bytes;
-            oursPerFrame += f.perFrame;
+            oursFormatOnly += f.formatOnly;
+            // Each kind alone: a noise frame's megabytes would hide the photo's share in a sum.
+            std::printf("%-8s bytes against the peer: raw %.2f, after the format's own cost alone %.2f; the peer's "
+                        "filters' share %.2f, the codec order's exact tiles' share %.2f (%.2f with both divided "
+                        "out too)\n",
+                        kinds[k].name, o.bytes / m.bytes, f.formatOnly / m.bytes,
+                        f.formatOnly / qMax(1.0, f.afterFilters), f.afterFilters / qMax(1.0, f.perFrame),
+                        f.perFrame / m.bytes);
             peerCpu += pMs;
             peerBytes += m.bytes;
             oursSmall += o.smallMs;
@@ -1580,10 +1590,10 @@ int main(int argc, char **argv)
         }
         if (oursOnly || peerCpu <= 0 || peerBytes <= 0)
             continue;
-        std::printf("level %d, palette codec %s: CPU %.2f, bytes %.2f (%.2f after the format's own cost)\n",
+        std::printf("level %d, palette codec %s: CPU %.2f, bytes %.2f (%.2f after the format's own cost alone)\n",
                     level.quality, level.gip ? "on" : "off", oursCpu / peerCpu, oursBytes / peerBytes,
-                    oursPerFrame / peerBytes);
-        outcomes.append({level, oursCpu / peerCpu, oursBytes / peerBytes, oursPerFrame / peerBytes});
+                    oursFormatOnly / peerBytes);
+        outcomes.append({level, oursCpu / peerCpu, oursBytes / peerBytes, oursFormatOnly / peerBytes});
         if (outcomes.size() == 1) {
             defaultSmall = oursSmall;
             defaultPeerSmall = peerSmall;
@@ -1605,8 +1615,8 @@ int main(int argc, char **argv)
             worst = &o;
     }
     const Outcome &first = outcomes[0];
-    std::printf("level %d palette %s: CPU %.2f, bytes %.2f (%.2f after the format's own cost); worst, level %d "
-                "palette %s: CPU %.2f, bytes %.2f (%.2f after the format's own cost)\n",
+    std::printf("level %d palette %s: CPU %.2f, bytes %.2f (%.2f after the format's own cost alone); worst, level %d "
+                "palette %s: CPU %.2f, bytes %.2f (%.2f after the format's own cost alone)\n",
                 first.level.quality, first.level.gip ? "on" : "off", first.cpu, first.bytes, first.bytesLeft,
                 worst->level.quality, worst->level.gip ? "on" : "off", worst->cpu, worst->bytes, worst->bytesLeft);
     free(screen->frameBuffer);

@@ -4,10 +4,11 @@
 // design, which this leaves aside); each is timed from the send until the presenter's input
 // manager has injected it into the X display through XTest. In the same run, alternating with
 // them, a plain data-server packet makes a round trip through the simulator (sent and echoed back
-// on a bare socket). Prints the median and 90th percentile of both in microseconds; the last line
+// on a bare socket that sets up a call of its own, as the simulator relays only a call's packets). Prints the median and 90th percentile of both in microseconds; the last line
 // is the median mouse latency over the median plain round trip. Needs an X display.
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QUuid>
 #include <QtGui/QGuiApplication>
 #include <QtNetwork/QTcpSocket>
 #include "corvaview/base/advisesink.h"
@@ -194,6 +195,40 @@ int main(int argc, char *argv[])
     if (!plain.waitForConnected(5000))
         return fail("no plain connection");
     plain.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // The plain socket is a member of the session like the endpoints, so the controller's mouse
+    // packets reach it too: whole packets are cut from the stream and only the wanted one counts.
+    QByteArray received;
+    const auto nextPacket = [&](int type, QByteArray *out) {
+        return waitUntil([&] {
+            plain.waitForReadyRead(0);
+            received += plain.readAll();
+            while (received.size() >= PacketFormat::HeaderSize) {
+                const int total = (quint8(received[4]) << 8) | quint8(received[5]);
+                if (total < PacketFormat::HeaderSize)
+                    return false;
+                if (received.size() < total)
+                    break;
+                const QByteArray one = received.left(total);
+                received.remove(0, total);
+                if (quint8(one[2]) == type) {
+                    *out = one;
+                    return true;
+                }
+            }
+            return false;
+        });
+    };
+    // A call set-up under the null call id, which the server replaces with one of its own.
+    const QByteArray name("plain");
+    QByteArray setup = QByteArray(16, '\0') + QUuid::createUuid().toRfc4122() + QByteArray(16, '\0');
+    setup += QByteArray("\x00\x01", 2) + char(0) + char(name.size()) + name;
+    const int setupSize = PacketFormat::HeaderSize + setup.size() - 16;
+    setup.prepend(QByteArray("RK\x01\x00", 4) + char(setupSize >> 8) + char(setupSize & 0xff));
+    plain.write(setup);
+    QByteArray answer;
+    if (!nextPacket(0x02, &answer) || answer.size() < PacketFormat::HeaderSize + 2
+        || answer.mid(PacketFormat::HeaderSize, 2) != QByteArray(2, '\0'))
+        return fail("the plain call was not accepted");
     QByteArray packet("RK\x10\x0C\x00\x34", 6);
     packet += QByteArray(16, '\0') + QByteArray("KMOI\x02\x02", 6) + QByteArray(24, '\0');
 
@@ -209,13 +244,12 @@ int main(int argc, char *argv[])
 
         const qint64 start = g_clock.nsecsElapsed();
         plain.write(packet);
+        // The echo comes back under this connection's call id; its payload is what was sent.
         QByteArray back;
-        if (!waitUntil([&] {
-                plain.waitForReadyRead(0);
-                back += plain.readAll();
-                return back.size() >= packet.size();
-            }))
-            return fail("the plain packet did not come back");
+        do {
+            if (!nextPacket(0x10, &back))
+                return fail("the plain packet did not come back");
+        } while (back.mid(PacketFormat::HeaderSize) != packet.mid(PacketFormat::HeaderSize));
         roundTrip.push_back(double(g_clock.nsecsElapsed() - start) / 1000.0);
     }
     const double mouseMedian = percentile(mouse, 0.5), plainMedian = percentile(roundTrip, 0.5);
