@@ -4,7 +4,9 @@
     python3 runprofile.py FILE [--standins STATE] KEY=VALUE...
 
 Each key is set in the [General] section, replacing its old value; every other line of the file
-stays as the client wrote it. A VALUE of "-" removes the key. The file is replaced in one step.
+stays as the client wrote it. A VALUE of "-" removes the key. The file is replaced in one step,
+once the new one is on disk; like the client, it keeps the file (which holds the scrambled
+password) private: the file 0600 in a folder 0700.
 With --standins, the settings that point the client at the running stand-ins come first, from
 their state.json; when they do not run (no file, or its process is gone) it changes nothing and
 ends with exit code 3.
@@ -43,11 +45,47 @@ def update(path, settings):
         section.pop()
     rest = lines[end:]
     out = lines[:start + 1] + section + ([""] if rest else []) + rest
-    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    folder = os.path.dirname(os.path.abspath(path))
+    private_folder(folder)
     tmp = path + ".new"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write("\n".join(out) + "\n")
-    os.replace(tmp, path)
+    try:
+        os.unlink(tmp)
+    except FileNotFoundError:
+        pass
+    fd = os.open(tmp, os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_NOFOLLOW | os.O_CLOEXEC, 0o600)
+    try:
+        with os.fdopen(fd, "w", encoding="utf-8") as f:
+            f.write("\n".join(out) + "\n")
+            f.flush()
+            os.fsync(f.fileno())
+        os.replace(tmp, path)
+    except BaseException:
+        try:
+            os.unlink(tmp)
+        except OSError:
+            pass
+        raise
+    sync_folder(folder)
+
+
+def private_folder(path):
+    """Made when missing and set to 0700 like the client's settings folder: the mode goes on the
+    folder itself, never through a link planted in its place (refused)."""
+    os.makedirs(path, mode=0o700, exist_ok=True)
+    fd = os.open(path, os.O_RDONLY | os.O_DIRECTORY | os.O_NOFOLLOW | os.O_CLOEXEC)
+    try:
+        os.fchmod(fd, 0o700)
+    finally:
+        os.close(fd)
+
+
+def sync_folder(path):
+    """The replacement itself survives a crash."""
+    fd = os.open(path, os.O_RDONLY | os.O_DIRECTORY | os.O_CLOEXEC)
+    try:
+        os.fsync(fd)
+    finally:
+        os.close(fd)
 
 
 def standin_settings(state_path):
@@ -95,7 +133,11 @@ def main(argv):
             sys.stderr.write("not a setting: %s\n" % arg)
             return 2
         settings.append((key, value))
-    update(argv[1], settings)
+    try:
+        update(argv[1], settings)
+    except OSError as e:
+        sys.stderr.write("The settings %s could not be written: %s\n" % (argv[1], e.strerror or e))
+        return 1
     return 0
 
 

@@ -33,6 +33,7 @@ import subprocess
 import sys
 import threading
 import time
+import unicodedata
 import urllib.parse
 
 # Importing the web-service simulator must not leave compiled files in the source tree.
@@ -45,15 +46,48 @@ import voice  # noqa: E402
 
 ACCOUNT = "demo@example.test"
 PASSWORD = "demo-2468"
+# The client sends the account's e-mail and password as headers with every command once signed in
+# (the password is the one the sign-in's answer gave it).
+EMAIL_HEADER = "x-quillmark-email"
 PASSWORD_HEADER = "x-quillmark-password"
 ACCOUNT_ID = 4711
 DEMO_ROOMS = [("Weekly Review", "135790"), ("Design Corner", "246802")]
+# Each planned meeting and each recording played back has a data server of its own: one account
+# makes no more than these.
+MAX_ROOMS = 12
+MAX_PLAYBACKS = 4
+# What only the signed-in account may do; every other command is anybody's (a guest's join, the
+# connectivity test) or answers an anonymous caller with nothing of the account's.
+ACCOUNT_COMMANDS = {
+    "addMeeting", "createMeeting", "updateMeeting", "removeMeeting", "recorder.record", "recorder.deleteRecording",
+    "getVideos", "addModerator", "removeModerator", "file.upload", "file.uploadForSupport", "file.uploadSuccess",
+    "file.list", "file.archive", "file.delete", "file.edit", "file.getDownloadKey"}
 EXIT_PORT_TAKEN = 3
 EXIT_FAILED = 1
 
 
 def xml_text(value):
     return (str(value).replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;"))
+
+
+def shown(text):
+    """A name as the console shows it: quoted, with line breaks and other control characters
+    escaped, so that no name can start a line of its own."""
+    out = []
+    for ch in str(text):
+        if ch in '\\"':
+            out.append("\\" + ch)
+        elif ch == "\n":
+            out.append("\\n")
+        elif ch == "\r":
+            out.append("\\r")
+        elif ch == "\t":
+            out.append("\\t")
+        elif unicodedata.category(ch) in ("Cc", "Cf", "Zl", "Zp"):
+            out.append("\\u%04x" % ord(ch) if ord(ch) < 0x10000 else "\\U%08x" % ord(ch))
+        else:
+            out.append(ch)
+    return '"%s"' % "".join(out)
 
 
 def ok(body=""):
@@ -165,7 +199,7 @@ class Service:
         self.s = standins
         self.lock = threading.Lock()
         self.rooms = []          # dicts: i, n, p, fields (the planned meeting's other fields), data (Child)
-        self.recordings = []     # dicts: key, n, d, ac, t (seconds), started
+        self.recordings = []     # dicts: key, n, d, ac, t (seconds), started, playback (Child, once played)
         self.running = {}        # access code -> recording in progress
         self.files = []          # dicts: id, h, n, fn, s, desc, date, stored, archived
         self.next_room = 1
@@ -173,7 +207,8 @@ class Service:
 
     # The service's records.
     def room_record(self, room):
-        return ("<r><i>%d</i><n>%s</n><p>%s</p>%s</r>"
+        # Every room is the demo account's own, which it may edit and delete.
+        return ("<r><i>%d</i><n>%s</n><p>%s</p><ce>1</ce><cd>1</cd>%s</r>"
                 % (room["i"], xml_text(room["n"]), room["p"], room.get("fields", "")))
 
     def meeting_record(self, room, host):
@@ -185,6 +220,15 @@ class Service:
                 "<ipdns>127.0.0.1</ipdns><ip>127.0.0.1</ip><port>%d</port><l>1</l>%s%s"
                 % (room["p"], xml_text(room["n"]), room["i"], room["data"].port, voice_fields,
                    "<host>1</host><mod>1</mod>" if host else ""))
+
+    @staticmethod
+    def playback_record(rec):
+        """The session that plays a recording back: a data server of its own with the playback
+        terminal in it, found by the recording's number."""
+        return ("<pin>%s</pin><title>%s</title><guid>{5e551000-0000-0000-0001-%s}</guid>"
+                "<ipdns>127.0.0.1</ipdns><ip>127.0.0.1</ip><port>%d</port><l>1</l><v>0</v><rec>1</rec>"
+                "<recduration>%d</recduration>"
+                % (rec["key"], xml_text(rec["n"]), rec["key"].zfill(12), rec["playback"].port, rec["t"]))
 
     def file_records(self):
         out = ""
@@ -230,29 +274,43 @@ class Service:
         self.rooms.append(room)
         return room
 
+    @staticmethod
+    def signed_in(req):
+        """Whether the request carries the account's e-mail and password, as every command of a
+        signed-in client does; an e-mail named in the query must be the same account."""
+        headers = req["header_map"]
+        user = headers.get(EMAIL_HEADER) or req["query"].get("eMail") or ""
+        named = req["query"].get("eMail")
+        return user == ACCOUNT and named in (None, ACCOUNT) and headers.get(PASSWORD_HEADER) == PASSWORD
+
     def answer(self, req):
         q = req["query"]
         command = q.get("command")
         if command is None:
             return None
-        user = q.get("eMail") or q.get("e") or ""
-        signed_in = user == ACCOUNT
+        signed_in = self.signed_in(req)
+        if command in ACCOUNT_COMMANDS and not signed_in:
+            return error("not logged in")
         with self.lock:
             if command == "validateLogin":
-                if user == ACCOUNT and req["header_map"].get(PASSWORD_HEADER) == PASSWORD:
-                    return ok("<username>%s</username><alias>Demo Host</alias><firstname>Demo</firstname>"
-                              "<lastname>Host</lastname><id>%d</id><isActive>1</isActive><premium>1</premium>"
-                              "<ge>1</ge><wb>1</wb>" % (ACCOUNT, ACCOUNT_ID))
+                if signed_in:
+                    # The client sends the password it is given here with each later command.
+                    return ok("<username>%s</username><password>%s</password><alias>Demo Host</alias>"
+                              "<firstname>Demo</firstname><lastname>Host</lastname><id>%d</id><isActive>1</isActive>"
+                              "<premium>1</premium><ge>1</ge><wb>1</wb>" % (ACCOUNT, PASSWORD, ACCOUNT_ID))
                 return error("not logged in")
             if command == "getNearestServer":
                 return ok("<sesurl>%s/room/%%1</sesurl>%s" % (self.s.origin, self.file_server()))
             if command == "getMeetings":
                 return ok("".join(self.room_record(r) for r in self.rooms) if signed_in else "")
             if command in ("addMeeting", "createMeeting"):
+                if len(self.rooms) >= MAX_ROOMS:
+                    self.s.say("Refused a planned meeting: the account has %d already" % MAX_ROOMS)
+                    return error("The account has as many planned meetings as it may have (%d)" % MAX_ROOMS)
                 room = self.add_room(q.get("n") or "New Meeting", self.planned_fields(q))
                 if room is None:
                     return error("the meeting could not be made")
-                self.s.say("A planned meeting was added: %s, access code %s" % (room["n"], room["p"]))
+                self.s.say("A planned meeting was added: %s, access code %s" % (shown(room["n"]), room["p"]))
                 return ok("<id>%d</id><pin>%s</pin><n>%s</n>" % (room["i"], room["p"], xml_text(room["n"])))
             if command == "updateMeeting":
                 room = self.room_by_id(q.get("i"))
@@ -260,26 +318,32 @@ class Service:
                     return error("no such meeting")
                 room["n"] = q.get("n") or room["n"]
                 room["fields"] = self.planned_fields(q)
-                self.s.say("A planned meeting was changed: %s, access code %s" % (room["n"], room["p"]))
+                self.s.say("A planned meeting was changed: %s, access code %s" % (shown(room["n"]), room["p"]))
                 return ok("<id>%d</id><pin>%s</pin>" % (room["i"], room["p"]))
             if command == "removeMeeting":
                 room = self.room_by_id(q.get("i"))
                 if room is None:
                     return error("no such meeting")
                 self.rooms.remove(room)
-                room["data"].stop()
+                self.s.end_child(room["data"])
                 return ok("<id>%d</id><pin>%s</pin>" % (room["i"], room["p"]))
             if command == "getSessionGuidFromPin":
                 room = self.room_of(q.get("pin", ""))
-                if room is None:
+                if room is not None:
+                    return ok(self.meeting_record(room, signed_in))
+                rec = next((r for r in self.recordings if r["key"] == q.get("pin")), None)
+                if rec is None:
                     return error("There is no meeting with this access code")
-                return ok(self.meeting_record(room, signed_in))
+                return self.play_back(rec)
             if command == "recorder.record":
                 return self.record(q)
             if command == "getVideos":
                 return ok(self.recording_records())
             if command == "recorder.deleteRecording":
-                self.recordings = [r for r in self.recordings if r["key"] != q.get("k")]
+                for rec in [r for r in self.recordings if r["key"] == q.get("k")]:
+                    self.recordings.remove(rec)
+                    if rec.get("playback"):
+                        self.s.end_child(rec["playback"])
                 return ok()
             if command == "asterisk.getParticipants":
                 return ok()  # the conference names nobody's voice leg
@@ -345,7 +409,7 @@ class Service:
                                   "ac": code, "started": time.time(), "t": 0}
             # The service's recorder terminal joins the meeting while it records.
             room["data"].command("RECORDER-ENTER 4 Recorder")
-            self.s.say("Recording %s in %s: the recorder joined" % (key, room["n"]))
+            self.s.say("Recording %s in %s: the recorder joined" % (key, shown(room["n"])))
             return ok("<key>%s</key>" % key)
         rec = self.running.get(code)
         if rec is None or rec["key"] != key:
@@ -356,8 +420,19 @@ class Service:
         room["data"].command("RECORDER-LEAVE")
         # Listed from now on: in the recordings list and on the room page.
         self.s.pages.command("RECORDING %s %s %s" % (code, key, " ".join(rec["n"].split()) or "Recording"))
-        self.s.say("Recording %s in %s stopped: the recorder left, the recording is listed" % (key, room["n"]))
+        self.s.say("Recording %s in %s stopped: the recorder left, the recording is listed" % (key, shown(room["n"])))
         return ok()
+
+    def play_back(self, rec):
+        if rec.get("playback") is None:
+            if sum(1 for r in self.recordings if r.get("playback")) >= MAX_PLAYBACKS:
+                self.s.say("Refused to play recording %s back: %d are played back already" % (rec["key"], MAX_PLAYBACKS))
+                return error("The recording cannot be played back now; please try again later")
+            rec["playback"] = self.s.data_server("playback-%s" % rec["key"], ["--recorder", "Playback"])
+            if rec["playback"] is None:
+                return error("The recording cannot be played back now; please try again later")
+            self.s.say("Recording %s (%s) is played back" % (rec["key"], shown(rec["n"])))
+        return ok(self.playback_record(rec))
 
     def upload_ticket(self, q):
         size = q.get("s", "")
@@ -382,7 +457,7 @@ class Service:
                     out.write(data)
                 f["stored"] = True
                 f["s"] = len(data)
-            self.s.say("A file was uploaded: %s" % f["fn"])
+            self.s.say("A file was uploaded: %s" % shown(f["fn"]))
             return ok()
         if req["method"] == "GET" and path.startswith("/file/"):
             with self.lock:
@@ -457,24 +532,30 @@ class StandIns:
     def file_path(self, file_id):
         return os.path.join(self.files_dir, "file-%d" % file_id)
 
-    def data_server(self, name):
-        return self.data_servers([name])[0]
-
-    def data_servers(self, names):
-        """Started together by the spawning thread (a child started from a request's thread would
-        be sent SIGTERM when that thread ends: the parent-death signal follows the thread)."""
+    def data_server(self, name, extra=()):
+        """Started by the spawning thread (a child started from a request's thread would be sent
+        SIGTERM when that thread ends: the parent-death signal follows the thread)."""
         done = queue.Queue()
-        self.spawns.put((names, done))
-        return done.get()
+        self.spawns.put(([name], list(extra), done))
+        return done.get()[0]
+
+    def end_child(self, child):
+        child.stop()
+        if child in self.children:
+            self.children.remove(child)
 
     def _spawn_loop(self):
         while True:
-            names, done = self.spawns.get()
+            names, extra, done = self.spawns.get()
             children = [Child(name, [os.path.join(SIMULATORS, "dataserver", "dataserver.py"), "--port", "0",
-                                     "--grant-echo", "--request-echo", "--lifetime", "31536000"], self.logs)
+                                     "--grant-echo", "--request-echo", "--lifetime", "31536000", *extra], self.logs)
                         for name in names]
             self.children.extend(children)
-            done.put([child if child.wait_port() else None for child in children])
+            started = [child if child.wait_port() else None for child in children]
+            for child in children:
+                if child.port is None:
+                    self.end_child(child)
+            done.put(started)
 
     def certificates(self):
         """Made once and kept: a restart then costs no key generation (they last two days)."""
@@ -509,7 +590,7 @@ class StandIns:
                               "--port", str(self.port + 1), "--lifetime", "31536000"], self.logs)
         self.children += [self.pages, echo]
         rooms = queue.Queue()
-        self.spawns.put((["room-%d" % (101 + i) for i in range(len(DEMO_ROOMS))], rooms))
+        self.spawns.put((["room-%d" % (101 + i) for i in range(len(DEMO_ROOMS))], [], rooms))
         # The web service, in this process, and the file store beside it.
         import ssl
         import webservice_sim
@@ -580,7 +661,7 @@ class StandIns:
         for server in self.servers:
             server.shutdown()
             server.server_close()
-        for child in self.children:
+        for child in list(self.children):
             child.stop()
         if self.voice:
             self.voice.stop()

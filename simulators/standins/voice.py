@@ -211,9 +211,13 @@ class VoiceServer:
         scenario = os.path.join(self.dir, "conference.xml")
         with open(scenario, "w", encoding="utf-8") as f:
             f.write(CONFERENCE_XML % {"rtp_port": self.rtp.getsockname()[1]})
+        # sipp's control port (one datagram to it ends the conference) listens on every interface
+        # unless told otherwise: it stays on the conference's loopback address like the rest.
+        control_port = free_port(CONFERENCE_HOST)
         env = dict(os.environ, TERM="dumb")
         sipp = self._spawn("conference", [SIPP, "-sf", scenario, "-i", CONFERENCE_HOST, "-p", str(conference_port),
-                                          "-mi", CONFERENCE_HOST, "-mp", str(media_port), "-nostdin",
+                                          "-mi", CONFERENCE_HOST, "-mp", str(media_port),
+                                          "-ci", CONFERENCE_HOST, "-cp", str(control_port), "-nostdin",
                                           "-trace_msg", "-message_file", self.messages], env)
         if not self._wait_bound("conference", sipp, CONFERENCE_HOST, conference_port):
             self.stop()

@@ -2,9 +2,10 @@
 // service's stand-ins and the client in a profile of its own and prints how to get in; the user
 // signs in with the printed account, opens the meeting's link, and a second scripts/run --guest
 // with a printed access code joins it. Both list each other, a chat line crosses, a recording the
-// host starts and stops is listed on the room page; where kamailio and sipp are installed, each
-// client's voice call to the meeting's conference is answered. When the first client ends, every
-// process its scripts/run started (the voice server and its conference too) has ended, and nothing was written outside the run folder and the build
+// host starts and stops is listed on the room page, and the guest plays it back by its number;
+// where kamailio and sipp are installed, each client's voice call to the meeting's conference is
+// answered. When the first client ends, every process its scripts/run started (the voice server
+// and its conference too) has ended, and nothing was written outside the run folder and the build
 // folder. Two runs at once, a port taken and a guest without stand-ins are refused cleanly.
 #include "tq4e2e.h"
 #include "tests/telephony/sippeers.h"
@@ -500,6 +501,38 @@ private slots:
         STEP(waitUntil([&] { return first.output().contains(QStringLiteral("the recorder left")); }, 10000),
              "the recorder did not leave");
         runShot(QStringLiteral("05-listed"));
+
+        // The guest plays the recording back by its number (File › "Play Recording...", the
+        // fourth entry the keys reach), leaving the meeting for it: the playback's own data server
+        // takes the guest's call.
+        const QString playbackNumber =
+            QRegularExpression(QStringLiteral("Recording (\\d{8}) in .* stopped")).match(first.output()).captured(1);
+        STEP(!playbackNumber.isEmpty(), "the stand-ins named no recording number");
+        const qint64 guestClient = second.client();
+        const QString guestWindow = clientWindow(guestClient, true);
+        STEP(!guestWindow.isEmpty(), "no main window of the guest");
+        LoginWindowUser guestUser(guestWindow);
+        QString numberBox;
+        for (int attempt = 0; attempt < 3 && numberBox.isEmpty(); ++attempt) {
+            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            STEP(guestUser.key(QStringLiteral("alt+f")), "the guest's File menu did not open");
+            QTest::qWait(500);
+            for (int i = 0; i < 3; ++i)
+                xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+            waitUntil([&] { return !(numberBox = windowsOf(guestClient, QStringLiteral("^Playback Recording$")).value(0)).isEmpty(); }, 5000);
+        }
+        runShot(QStringLiteral("06-playback-number"));
+        STEP(!numberBox.isEmpty(), "File › Play Recording... asked for no number");
+        LoginWindowUser boxUser(numberBox);
+        STEP(boxUser.type(playbackNumber) && boxUser.key(QStringLiteral("Return")), "could not type the number");
+        // "Disconnect and dial the selected room?": Yes.
+        STEP(waitUntil([] { return activeWindowTitle() == QLatin1String("TQ5"); }, 10000), "no question to leave the meeting");
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+y")});
+        const QString playbackLog = standins + QStringLiteral("/playback-%1.log").arg(playbackNumber);
+        STEP(waitUntil([&] { return readAll(playbackLog).contains(QStringLiteral("SETUP ")); }, 30000),
+             "the recording's playback took no call");
+        runShot(QStringLiteral("07-playback"));
 
         // The first client ends (as at the session's end): its scripts/run stops everything it
         // started. Then the guest's.

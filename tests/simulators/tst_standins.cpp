@@ -1,7 +1,10 @@
 // The stand-ins scripts/run starts play the service by themselves: asked as the client asks them
 // (the command API at the service's origin over TLS with the test authority, the file store in
 // plain HTTP), planned meetings are added, changed and removed, a recording brings the recorder
-// into the room's data server and is listed once stopped, and an uploaded file comes back whole.
+// into the room's data server and is listed once stopped, then plays back by its number, and an
+// uploaded file comes back whole. What changes the account needs its e-mail and password, one
+// account makes a bounded number of rooms, names reach the console escaped, and nothing of theirs
+// listens beyond loopback.
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -10,6 +13,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QNetworkAccessManager>
@@ -18,6 +22,7 @@
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QtNetwork/QUdpSocket>
 #include <QtTest/QtTest>
 
@@ -35,6 +40,68 @@ QString field(const QString &xml, const QString &name)
     const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>").arg(name));
     const QRegularExpressionMatch m = re.match(xml);
     return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The process and every process below it.
+QSet<qint64> processTree(qint64 root)
+{
+    QMultiHash<qint64, qint64> children;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString stat = fileText(QStringLiteral("/proc/%1/stat").arg(entry));
+        // pid (comm) state ppid ...
+        const QStringList rest = stat.mid(stat.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
+        if (rest.size() > 1)
+            children.insert(rest.at(1).toLongLong(), entry.toLongLong());
+    }
+    QSet<qint64> tree{root};
+    QList<qint64> open{root};
+    while (!open.isEmpty())
+        for (qint64 child : children.values(open.takeLast()))
+            if (!tree.contains(child)) {
+                tree.insert(child);
+                open.append(child);
+            }
+    return tree;
+}
+
+// The sockets of these processes that take connections or datagrams (TCP sockets that listen,
+// bound UDP sockets), with their owner's program; those on an address that is not a loopback one
+// also in beyondLoopback.
+QStringList listening(const QSet<qint64> &processes, QStringList *beyondLoopback)
+{
+    QHash<QString, QString> owners; // socket inode -> program
+    for (qint64 pid : processes) {
+        const QString program = fileText(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed();
+        for (const QFileInfo &fd : QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+            const QString target = fd.symLinkTarget().section(QLatin1Char('/'), -1);
+            if (target.startsWith(QLatin1String("socket:[")))
+                owners.insert(target.mid(8).chopped(1), program);
+        }
+    }
+    QStringList out;
+    for (const QString &table : {QStringLiteral("tcp"), QStringLiteral("tcp6"), QStringLiteral("udp"), QStringLiteral("udp6")}) {
+        const QStringList lines = fileText(QStringLiteral("/proc/net/") + table).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &line : lines.mid(1)) {
+            // sl local rem st tx:rx tr:when retrnsmt uid timeout inode
+            const QStringList f = line.simplified().split(QLatin1Char(' '));
+            if (f.size() < 10 || !owners.contains(f.at(9)))
+                continue;
+            const QString address = f.at(1).section(QLatin1Char(':'), 0, 0);
+            const bool tcp = table.startsWith(QLatin1String("tcp"));
+            if ((tcp && f.at(3) != QLatin1String("0A")) || f.at(1).section(QLatin1Char(':'), 1) == QLatin1String("0000"))
+                continue;
+            // 127.0.0.0/8 is stored in host order (its last byte first); ::1 and ::ffff:127.x in v6.
+            const bool loopback = address.size() == 8 ? address.endsWith(QLatin1String("7F"))
+                                                      : address == QLatin1String("00000000000000000000000001000000")
+                                                            || (address.startsWith(QLatin1String("0000000000000000FFFF0000"))
+                                                                && address.endsWith(QLatin1String("7F")));
+            const QString socket = QStringLiteral("%1 %2 (%3)").arg(table, f.at(1), owners.value(f.at(9)));
+            out << socket;
+            if (!loopback)
+                *beyondLoopback << socket;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -62,20 +129,42 @@ class TestStandIns : public QObject
         return body;
     }
 
-    // A command of the web API, as the signed-in demo account (or as nobody) sends it.
+    // A command of the web API, as the signed-in demo account (or as nobody) sends it: the
+    // account's e-mail in the query and in a header, its password in a header.
     QString command(const QString &name, const QList<QPair<QString, QString>> &parameters = {}, bool signedIn = true)
+    {
+        return commandAs(name, parameters, signedIn ? QStringLiteral("demo@example.test") : QString(),
+                         signedIn ? QStringLiteral("demo-2468") : QString());
+    }
+    QString commandAs(const QString &name, const QList<QPair<QString, QString>> &parameters, const QString &eMail,
+                      const QString &password, const QString &eMailHeader = QStringLiteral("(same)"))
     {
         QUrl url(m_origin + QStringLiteral("/Control"));
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("command"), name);
-        if (signedIn)
-            query.addQueryItem(QStringLiteral("eMail"), QStringLiteral("demo@example.test"));
+        if (!eMail.isEmpty())
+            query.addQueryItem(QStringLiteral("eMail"), eMail);
         for (const auto &p : parameters)
             query.addQueryItem(p.first, QString::fromUtf8(QUrl::toPercentEncoding(p.second)));
         url.setQuery(query);
         QNetworkRequest request(url);
-        request.setRawHeader("X-Quillmark-pAssword", "demo-2468");
+        const QString header = eMailHeader == QLatin1String("(same)") ? eMail : eMailHeader;
+        if (!header.isEmpty())
+            request.setRawHeader("X-Quillmark-eMail", header.toUtf8());
+        if (!password.isEmpty())
+            request.setRawHeader("X-Quillmark-pAssword", password.toUtf8());
         return QString::fromUtf8(fetch(request));
+    }
+
+    // The data servers the stand-ins run (the rooms' and the playbacks').
+    int dataServers() const
+    {
+        int n = 0;
+        for (qint64 pid : processTree(m_standins.processId())) {
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            n += cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("/dataserver.py");
+        }
+        return n;
     }
 
 private slots:
@@ -99,7 +188,7 @@ private slots:
         m_standins.start(QStringLiteral("python3"),
                          {qEnvironmentVariable("KR_SOURCE_DIR") + QStringLiteral("/simulators/standins/standins.py"), QStringLiteral("--dir"),
                           m_dir.filePath(QStringLiteral("standins")), QStringLiteral("--port"), QString::number(port),
-                          QStringLiteral("--lifetime"), QStringLiteral("110")});
+                          QStringLiteral("--lifetime"), QStringLiteral("230")});
         QVERIFY(m_standins.waitForStarted());
         const QString state = m_dir.filePath(QStringLiteral("standins/state.json"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(state), 60000);
@@ -120,7 +209,10 @@ private slots:
 
     void signInOnlyWithTheDemoPassword()
     {
-        QCOMPARE(field(command(QStringLiteral("validateLogin")), QStringLiteral("username")), QStringLiteral("demo@example.test"));
+        const QString account = command(QStringLiteral("validateLogin"));
+        QCOMPARE(field(account, QStringLiteral("username")), QStringLiteral("demo@example.test"));
+        // The client sends back the password the sign-in gives it with each later command.
+        QCOMPARE(field(account, QStringLiteral("password")), QStringLiteral("demo-2468"));
         QUrl url(m_origin + QStringLiteral("/Control?command=validateLogin&eMail=demo@example.test"));
         QNetworkRequest wrong(url);
         wrong.setRawHeader("X-Quillmark-pAssword", "guess");
@@ -175,13 +267,109 @@ private slots:
         QVERIFY2(audio.match(answers).captured(1).toInt() > 0, qPrintable(answers));
     }
 
+    // Every socket of the stand-ins and of what they started (the voice server, its conference,
+    // the data servers) is on a loopback address.
+    void nothingListensBeyondLoopback()
+    {
+        QStringList beyond;
+        const QStringList all = listening(processTree(m_standins.processId()), &beyond);
+        QVERIFY2(all.size() >= 4, qPrintable(all.join(QLatin1Char('\n'))));
+        QVERIFY2(beyond.isEmpty(), qPrintable(beyond.join(QLatin1Char('\n'))));
+    }
+
+    // What changes the account's rooms, recordings and files takes its e-mail and password, as the
+    // service checks them on every command; without them nothing changes.
+    void accountCommandsNeedTheAccountsPassword()
+    {
+        const QString account = QStringLiteral("demo@example.test"), password = QStringLiteral("demo-2468");
+        const struct
+        {
+            const char *what;
+            QString eMail, password, header;
+        } callers[] = {
+            {"nobody", QString(), QString(), QString()},
+            {"the e-mail alone", account, QString(), account},
+            {"a wrong password", account, QStringLiteral("guess"), account},
+            {"the password under another e-mail", QStringLiteral("eve@example.test"), password, QStringLiteral("eve@example.test")},
+            {"another e-mail in the query than in the header", QStringLiteral("eve@example.test"), password, account},
+        };
+        const QString meetings = command(QStringLiteral("getMeetings"));
+        const QString id = field(meetings, QStringLiteral("i"));
+        QVERIFY(!id.isEmpty());
+        const QList<QPair<QString, QList<QPair<QString, QString>>>> commands{
+            {QStringLiteral("addMeeting"), {{QStringLiteral("n"), QStringLiteral("Intruder")}}},
+            {QStringLiteral("updateMeeting"), {{QStringLiteral("i"), id}, {QStringLiteral("n"), QStringLiteral("Intruder")}}},
+            {QStringLiteral("removeMeeting"), {{QStringLiteral("i"), id}}},
+            {QStringLiteral("recorder.record"), {{QStringLiteral("p"), QStringLiteral("246802")}}},
+            {QStringLiteral("file.upload"), {{QStringLiteral("n"), QStringLiteral("x")}, {QStringLiteral("s"), QStringLiteral("1")}}},
+            {QStringLiteral("getVideos"), {}},
+            {QStringLiteral("file.list"), {}},
+        };
+        for (const auto &caller : callers)
+            for (const auto &c : commands) {
+                const QString reply = commandAs(c.first, c.second, caller.eMail, caller.password, caller.header);
+                QVERIFY2(field(reply, QStringLiteral("error")) == QLatin1String("not logged in"),
+                         qPrintable(QStringLiteral("%1 as %2: %3").arg(c.first, QLatin1String(caller.what), reply)));
+            }
+        QCOMPARE(command(QStringLiteral("getMeetings")), meetings);
+        QVERIFY(!fileText(m_dir.filePath(QStringLiteral("standins/logs/room-102.log"))).contains(QStringLiteral("RECORDER-ENTERED")));
+        // A guest naming the account is not its host.
+        const QString guest = commandAs(QStringLiteral("getSessionGuidFromPin"),
+                                        {{QStringLiteral("pin"), QStringLiteral("246802")}, {QStringLiteral("e"), account}}, account, QString());
+        QVERIFY2(field(guest, QStringLiteral("port")).toInt() > 0 && field(guest, QStringLiteral("host")).isNull(), qPrintable(guest));
+    }
+
+    // Each room has a data server of its own: one account makes no more than twelve rooms.
+    void roomsOfAnAccountAreBounded()
+    {
+        const int rooms = command(QStringLiteral("getMeetings")).count(QStringLiteral("<r>"));
+        const int servers = dataServers();
+        QStringList added;
+        QString refused;
+        for (int i = 0; i < 20 && refused.isEmpty(); ++i) {
+            const QString reply = command(QStringLiteral("addMeeting"), {{QStringLiteral("n"), QStringLiteral("Room %1").arg(i)}});
+            if (reply.contains(QStringLiteral("<error>")))
+                refused = reply;
+            else
+                added << field(reply, QStringLiteral("id"));
+        }
+        QVERIFY2(!refused.isEmpty(), "twenty rooms more were made");
+        QCOMPARE(rooms + added.size(), 12);
+        QCOMPARE(command(QStringLiteral("getMeetings")).count(QStringLiteral("<r>")), 12);
+        QCOMPARE(dataServers(), servers + added.size());
+        // A removed room's data server ends, and its place is free again.
+        for (const QString &id : added)
+            QVERIFY(!command(QStringLiteral("removeMeeting"), {{QStringLiteral("i"), id}}).contains(QStringLiteral("<error>")));
+        QTRY_COMPARE_WITH_TIMEOUT(dataServers(), servers, 10000);
+    }
+
+    // A name with line breaks shows on the console as one quoted, escaped name: no line of the
+    // console starts where the name says.
+    void namesReachTheConsoleEscaped()
+    {
+        const QString added = command(QStringLiteral("addMeeting"), {{QStringLiteral("n"), QStringLiteral("Evil\n[stand-ins] Forged one")}});
+        const QString id = field(added, QStringLiteral("id"));
+        QVERIFY2(!id.isEmpty(), qPrintable(added));
+        command(QStringLiteral("updateMeeting"), {{QStringLiteral("i"), id}, {QStringLiteral("n"), QStringLiteral("Evil\r[stand-ins] Forged two\u2028[stand-ins] Forged three \"")}});
+        command(QStringLiteral("removeMeeting"), {{QStringLiteral("i"), id}});
+        const QString output = fileText(m_dir.filePath(QStringLiteral("output.txt")));
+        QVERIFY2(output.contains(QStringLiteral("added: \"Evil\\n[stand-ins] Forged one\", access code")), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("changed: \"Evil\\r[stand-ins] Forged two\\u2028[stand-ins] Forged three \\\"\", access code")),
+                 qPrintable(output));
+        for (const QString &line : output.split(QRegularExpression(QStringLiteral("[\\n\\r\\x{0b}\\x{0c}\\x{85}\\x{2028}\\x{2029}]"))))
+            QVERIFY2(!line.startsWith(QLatin1String("[stand-ins] Forged")), qPrintable(output));
+    }
+
     void plannedMeetingsAddedChangedRemoved()
     {
         QVERIFY(command(QStringLiteral("getMeetings")).contains(QStringLiteral("<n>Weekly Review</n><p>135790</p>")));
         const QString added = command(QStringLiteral("addMeeting"), {{QStringLiteral("n"), QStringLiteral("Budget & Plans")}, {QStringLiteral("l"), QStringLiteral("true")}});
         const QString id = field(added, QStringLiteral("id")), pin = field(added, QStringLiteral("pin"));
         QVERIFY2(!id.isEmpty() && pin.size() == 6, qPrintable(added));
-        QVERIFY(command(QStringLiteral("getMeetings")).contains(QStringLiteral("<i>%1</i><n>Budget &amp; Plans</n><p>%2</p><l>1</l>").arg(id, pin)));
+        // The account may edit and delete its rooms (the client's "Edit Meeting..." needs it).
+        QVERIFY(command(QStringLiteral("getMeetings"))
+                    .contains(QStringLiteral("<i>%1</i><n>Budget &amp; Plans</n><p>%2</p><ce>1</ce><cd>1</cd><l>1</l>").arg(id, pin)));
+        QVERIFY(command(QStringLiteral("getMeetings")).contains(QStringLiteral("<p>135790</p><ce>1</ce><cd>1</cd>")));
         // The new room has a data server of its own.
         const QString meeting = command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), pin}});
         QVERIFY2(field(meeting, QStringLiteral("port")).toInt() > 0 && field(meeting, QStringLiteral("host")) == QLatin1String("1"), qPrintable(meeting));
@@ -218,6 +406,50 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((listed = fetch(QNetworkRequest(QUrl(m_origin + QStringLiteral("/roomrecordings/135790"))))).contains(key.toLatin1()),
                                  10000);
         QCOMPARE(QJsonDocument::fromJson(listed).array().first().toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Quarter figures"));
+
+        // Its number plays it back, for whoever has the number: a session of its own on a data
+        // server that takes calls, the same one for every viewer.
+        const int servers = dataServers();
+        const QString meeting = command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), QStringLiteral("135790")}});
+        const QString playback = command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), key}}, false);
+        QVERIFY2(field(playback, QStringLiteral("rec")) == QLatin1String("1") && field(playback, QStringLiteral("pin")) == key
+                     && field(playback, QStringLiteral("title")) == QLatin1String("Quarter  figures"),
+                 qPrintable(playback));
+        const int port = field(playback, QStringLiteral("port")).toInt();
+        QVERIFY2(port > 0 && port != field(meeting, QStringLiteral("port")).toInt(), qPrintable(playback + meeting));
+        QTcpSocket viewer;
+        viewer.connectToHost(QHostAddress::LocalHost, quint16(port));
+        QVERIFY(viewer.waitForConnected(5000));
+        QCOMPARE(field(command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), key}}), QStringLiteral("port")).toInt(), port);
+        QCOMPARE(dataServers(), servers + 1);
+        // Deleted, it plays no more and its data server ends.
+        command(QStringLiteral("recorder.deleteRecording"), {{QStringLiteral("k"), key}});
+        QVERIFY(command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), key}}).contains(QStringLiteral("<error>")));
+        QTRY_COMPARE_WITH_TIMEOUT(dataServers(), servers, 10000);
+    }
+
+    // Each recording played back has a data server of its own: four at a time.
+    void playbacksAreBounded()
+    {
+        const int servers = dataServers();
+        QStringList keys, ports;
+        for (int i = 0; i < 5; ++i) {
+            const QString key = field(command(QStringLiteral("recorder.record"), {{QStringLiteral("p"), QStringLiteral("246802")}}), QStringLiteral("key"));
+            QVERIFY(!key.isEmpty());
+            QVERIFY(!command(QStringLiteral("recorder.record"), {{QStringLiteral("p"), QStringLiteral("246802")}, {QStringLiteral("recordingkey"), key}})
+                         .contains(QStringLiteral("<error>")));
+            keys << key;
+            ports << field(command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), key}}), QStringLiteral("port"));
+        }
+        QVERIFY2(ports.mid(0, 4).filter(QRegularExpression(QStringLiteral("^[1-9]"))).size() == 4 && ports.last().isEmpty(),
+                 qPrintable(ports.join(QLatin1Char(' '))));
+        QCOMPARE(dataServers(), servers + 4);
+        // A place freed, the fifth plays.
+        command(QStringLiteral("recorder.deleteRecording"), {{QStringLiteral("k"), keys.first()}});
+        QVERIFY(field(command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), keys.last()}}), QStringLiteral("port")).toInt() > 0);
+        for (const QString &key : keys.mid(1))
+            command(QStringLiteral("recorder.deleteRecording"), {{QStringLiteral("k"), key}});
+        QTRY_COMPARE_WITH_TIMEOUT(dataServers(), servers, 10000);
     }
 
     void uploadedFileListedAndDownloadedWhole()
