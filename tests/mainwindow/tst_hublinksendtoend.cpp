@@ -1,6 +1,6 @@
 // The whole program on a private X display against the project's simulators: a signed-in user
-// who opens the link "corvaview:host" joins the first of the rooms the service listed, and the
-// service and the data server see that meeting looked up and joined.
+// who opens the link "corvaview:host" joins the first room the room list shows, and the service
+// and the data server see that meeting looked up and joined.
 #include "tq4e2e.h"
 
 class TestHubLinksEndToEnd : public QObject
@@ -17,16 +17,18 @@ private slots:
     {
         E2eMeeting m;
         const auto report = [&] { m.report(); };
+        const QString firstShown = QStringLiteral("246802"); // "Design Corner", first by name
         E2E_VERIFY(m.startServers());
+        m.addRulesFirst({commandRule(QStringLiteral("getSessionGuidFromPin"),
+                                     m.meetingRecord(firstShown, QStringLiteral("Design Corner")),
+                                     {{QStringLiteral("pin"), firstShown}})});
         E2E_VERIFY(m.hostSignsIn());
-        const int lookups = requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")).size();
-        E2E_VERIFY(lookups == 0);
+        E2E_VERIFY(requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")).isEmpty());
         E2E_VERIFY(m.host.startAgain({QStringLiteral("corvaview:host")}));
-        // The first room of the list ("Weekly Review") is looked up by its number and joined.
         E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1; }, 30000));
         const QList<QJsonObject> asked = requestsOf(m.service, QStringLiteral("getSessionGuidFromPin"));
-        E2E_VERIFY(!asked.isEmpty());
-        E2E_VERIFY(queryValue(asked.first(), QStringLiteral("pin")) == kAccessCode);
+        E2E_VERIFY(asked.size() == 1);
+        E2E_VERIFY(queryValue(asked.first(), QStringLiteral("pin")) == firstShown);
         E2E_VERIFY(m.host.terminate());
     }
 };
