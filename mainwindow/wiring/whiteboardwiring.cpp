@@ -94,20 +94,17 @@ void HubWiring::whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay,
           "whiteboard shared slide kept");
     // The scene's whiteboard views follow the current slide and workbook (the manager coalesces).
     MainScene *mainScene = &parts.scene();
-    check(parts,
-          QObject::connect(window, &WhiteBoardWindow::SignalCurrentHostSlideChanged, mainScene,
-                           [mainScene] {
-                               if (KrWindowManager *manager = mainScene->windowManager())
-                                   manager->SlotCurrentHostWhiteBoardSlideChanged();
-                           }),
-          "whiteboard current slide");
-    check(parts,
-          QObject::connect(window, &WhiteBoardWindow::SignalCurrentWorkbookChanged, mainScene,
-                           [mainScene] {
-                               if (KrWindowManager *manager = mainScene->windowManager())
-                                   manager->SlotCurrentWorkbookChanged();
-                           }),
-          "whiteboard current workbook");
+    using Change = std::pair<void (WhiteBoardWindow::*)(), void (KrWindowManager::*)()>;
+    for (const Change &change :
+         {Change{&WhiteBoardWindow::SignalCurrentHostSlideChanged, &KrWindowManager::SlotCurrentHostWhiteBoardSlideChanged},
+          Change{&WhiteBoardWindow::SignalCurrentWorkbookChanged, &KrWindowManager::SlotCurrentWorkbookChanged}})
+        check(parts,
+              QObject::connect(window, change.first, mainScene,
+                               [mainScene, slot = change.second] {
+                                   if (KrWindowManager *manager = mainScene->windowManager())
+                                       (manager->*slot)();
+                               }),
+              "whiteboard current slide or workbook");
     // Pictures of new commands and of slides sent whole ask for storage like the upload's own.
     check(parts,
           QObject::connect(window, &WhiteBoardWindow::SignalUploadImageToS3, relay,
