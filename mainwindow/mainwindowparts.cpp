@@ -6,6 +6,8 @@
 #include "app/desktop/krsystemtray.h"
 #include "mainwindow/dialogs/localsendingview.h"
 #include "mainwindow/hosts/scenepagelink.h"
+#include "qmlui/data/krrecordedvideolist.h"
+#include "sessions/sessionlistdockwidget.h"
 #include "mainwindow/hosts/troubleshootinghost.h"
 #include "app/startup/options.h"
 #include "app/startup/tqapp.h"
@@ -73,6 +75,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+
+#include <type_traits>
 
 namespace {
 // What "What Am I Sending" asks of the window, the meeting and the sharing client.
@@ -176,6 +180,14 @@ KrResult<void> MainWindowParts::buildParts()
                                               m_phone.get());
     m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_callHost, *m_callHost, *m_session, *m_dial,
                                                        nullptr, m_phone.get(), nullptr);
+    if (m_neighbours.serviceHost)
+        m_neighbours.serviceHost->setFeedbackReceiver(
+            [calls = QPointer<DataCallController>(m_dataCalls.get())](const QString &feedback, const QString &survey) {
+                if (calls) {
+                    calls->setFeedbackUrl(feedback);
+                    calls->setSurveyUrl(survey);
+                }
+            });
     m_wbRelayClient = std::make_unique<WhiteboardRelayClient>(*m_session);
     m_wbRelay = std::make_unique<WhiteboardRelay>(*m_wbRelayClient, *m_session);
     m_pageBridge = std::make_unique<PageBridgeHost>(*m_window, *m_dial, [this] { return m_scene.get(); }, *m_callHost,
@@ -223,6 +235,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_window->setSessions(m_sessions.get());
     m_window->setRecorder(m_sessions.get());
     m_callHost->setJoinDialog([this] { return m_sessions ? m_sessions->askJoinAccessCode() : QString(); });
+    answerCallHost();
     // A workbook file given at start or by a later start opens in the whiteboard window (which
     // switches to the whiteboard first; it is made for it if it was not yet); the scene then shows
     // the board.
@@ -492,6 +505,7 @@ void MainWindowParts::wire(Tq4WiringStage stage)
         HubWiring::windowStates(*this);
         HubWiring::audioTuner(*this);
         HubWiring::phonePanel(*this);
+        HubWiring::meetingParts(*this);
         HubWiring::stateStoreWindow(*this);
         HubWiring::callState(*this);
         HubWiring::accountWindow(*this);
@@ -563,6 +577,35 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
     tq4::trace(QStringLiteral("updater"));
 }
 
+// What the meeting's controllers ask the window about, answered from the parts that know.
+void MainWindowParts::answerCallHost()
+{
+    MeetingCallWindowHost::Answers answers;
+    // "host" stands for the user's own meeting: the first of the planned-session list.
+    answers.firstPlanned = [this] {
+        auto *planned = m_window ? qobject_cast<SessionListDockWidget *>(m_window->form().dockSessions) : nullptr;
+        return planned && planned->tableView() ? planned->tableView()->hostNumber() : QString();
+    };
+    answers.minimizedToTray = [this] { return m_window && m_window->isMinimizedToTray(); };
+    answers.tuningTestCall = [this] { return m_tuner && m_tuner->isVisible(); };
+    // A recording the scene started and did not stop, or the running recording is the user's own.
+    answers.recordingToStop = [this] {
+        const KR::KrRecordedVideoList *videos = m_scene ? m_scene->recordedVideos() : nullptr;
+        if (videos && videos->recordingStarted() && !videos->recordingStopped() && !videos->stopAlreadyRequested())
+            return true;
+        if (!m_callState || !m_callState->isRecordingInProgress() || !m_client)
+            return false;
+        const QString recorder = m_client->call()->session().lvRecordUserId;
+        const QString account = Setup::currentAccount().id;
+        return !recorder.isEmpty() && !account.isEmpty() && recorder.compare(account, Qt::CaseInsensitive) == 0;
+    };
+    answers.reportEvent = [this](const QVariantMap &details) {
+        if (m_window)
+            m_window->ReportClientEvent(details);
+    };
+    m_callHost->setAnswers(std::move(answers));
+}
+
 void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants)
 {
     if (m_meetingWired || !client)
@@ -590,6 +633,9 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
             view->setMenuHost(m_dockHost.get());
     }
     HubWiring::meeting(m_dial.get(), m_dataCalls.get(), client, participants);
+    // Text a voice call received may carry a meeting's details for the sharing client.
+    QObject::connect(m_voice.get(), &PhoneController::SignalCVCheckForSessionInformation, client->call(),
+                     &CorvaViewCall::SlotCheckForSessionInformation, Qt::QueuedConnection);
     HubWiring::rights(m_rights.get(), m_moderation.get(), client, m_dataCalls.get(), m_session.get());
     HubWiring::sceneRequests(client, m_rights.get(), m_moderation.get());
     HubWiring::sceneViewer(*m_scene, client);
@@ -615,6 +661,73 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     chat.participants = participants;
     HubWiring::chat(chat);
     m_meetingWired = true;
+}
+
+namespace {
+template <typename T> void addSource(QList<QObject *> &sources, T *part)
+{
+    if constexpr (std::is_base_of_v<QObject, T>) {
+        if (part)
+            sources << part;
+    }
+}
+} // namespace
+
+QList<QObject *> MainWindowParts::signalSources() const
+{
+    QList<QObject *> sources;
+    addSource(sources, m_window.data());
+    addSource(sources, m_about.data());
+    if (m_scene) {
+        addSource(sources, m_scene.get());
+        addSource(sources, &m_scene->sceneHost());
+    }
+    const auto addOwned = [&sources](const auto &owned) {
+        if (owned)
+            addSource(sources, owned.get());
+    };
+    addOwned(m_loginHost);
+    addOwned(m_updaterHost);
+    addOwned(m_troubleShooting);
+    addOwned(m_pageLink);
+    addOwned(m_sceneSharing);
+    addOwned(m_sceneAccount);
+    addOwned(m_callHost);
+    addOwned(m_phone);
+    addOwned(m_dial);
+    addOwned(m_dataCalls);
+    addOwned(m_wbRelayClient);
+    addOwned(m_wbRelay);
+    addOwned(m_wbLink);
+    addOwned(m_annotationRelay);
+    addOwned(m_pageBridge);
+    addOwned(m_rightsHost);
+    addOwned(m_rights);
+    addOwned(m_moderation);
+    addOwned(m_dockHost);
+    addOwned(m_sharingHost);
+    addOwned(m_idleSource);
+    addOwned(m_callStateHost);
+    addOwned(m_callState);
+    addOwned(m_accountHost);
+    addOwned(m_account);
+    addOwned(m_clientHost);
+    addOwned(m_voicePhone);
+    addOwned(m_inComingHost);
+    addOwned(m_voiceHost);
+    addOwned(m_voice);
+    addOwned(m_tunerPhone);
+    addOwned(m_tunerHost);
+    addOwned(m_chatHost);
+    addOwned(m_localCommands);
+    addOwned(m_chatCommands);
+    addOwned(m_supportService);
+    addOwned(m_support);
+    addOwned(m_diagnosticsHost);
+    addOwned(m_diagnostics);
+    addOwned(m_sessions);
+    addOwned(m_localView);
+    return sources;
 }
 
 MainWindowParts::~MainWindowParts()
@@ -651,6 +764,7 @@ MainWindowParts::~MainWindowParts()
     m_wbRelayClient.reset();
     if (m_callHost) {
         m_callHost->setJoinDialog(nullptr);
+        m_callHost->setAnswers({});
         m_callHost->setWorkbookOpener(nullptr);
     }
     if (m_window)
@@ -695,8 +809,10 @@ MainWindowParts::~MainWindowParts()
     m_callHost.reset();
     if (m_window)
         m_window->tearDownOwnObjects();
-    if (m_neighbours.serviceHost)
+    if (m_neighbours.serviceHost) {
         m_neighbours.serviceHost->attach(nullptr, nullptr);
+        m_neighbours.serviceHost->setFeedbackReceiver(nullptr);
+    }
     if (m_updaterHost) {
         KrUpdater::deleteInstance();
         KrUpdater::setHost(nullptr);

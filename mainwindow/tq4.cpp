@@ -18,6 +18,8 @@
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
 #include "app/startup/options.h"
+#include "qmlui/data/krscene.h"
+#include "qmlui/data/krsessionoptions.h"
 #include "app/startup/tqapp.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/tq4actionbuttons.h"
@@ -355,6 +357,9 @@ void tq4::showAccountState(bool validated)
     m_ui.actionGo_Online->setVisible(!validated);
     if (validated && m_account)
         m_account->hideOfflinePrompt();
+    // The scene's Join and rooms follow: nothing to join while offline.
+    if (KR::KrSessionOptions *options = KR::KrScene::instance()->sessionOptions())
+        options->emitEnableJoinButton(validated);
 }
 
 void tq4::showOfflinePrompt(const QString &text)

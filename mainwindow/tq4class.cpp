@@ -19,6 +19,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 #include <QtCore/QFile>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -454,6 +455,12 @@ void tq4Class::setupUi(QMainWindow *window)
     statusBar->setObjectName(QStringLiteral("statusBar"));
     statusBar->setMinimumHeight(21);
     window->setStatusBar(statusBar);
+    lblEncryption = new QLabel(statusBar);
+    lblEncryption->setObjectName(QStringLiteral("lblEncryption"));
+    lblEncryption->setPixmap(QPixmap(QStringLiteral(":/Images/Resources/key_small.png"))
+                                 .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    statusBar->addPermanentWidget(lblEncryption);
+    lblEncryption->hide();
 
     menuBar->addAction(menuOptions->menuAction());
     menuBar->addAction(menuSetup->menuAction());
@@ -513,6 +520,7 @@ void tq4Class::retranslateUi(QMainWindow *window)
     editNumber->setToolTip(QCoreApplication::translate("tq4Class", "Enter Access Code or Voice Number Here"));
     btnDisconnect->setText(QCoreApplication::translate("tq4Class", "HangUp"));
     btnDial->setText(QCoreApplication::translate("tq4Class", "Dial"));
+    lblEncryption->setToolTip(QCoreApplication::translate("tq4Class", "Encrypted Chat and Presentation"));
     for (int i = 0; i < moreLanguageActions.size(); ++i)
         moreLanguageActions.at(i)->setText(classText(kMoreLanguages[i].text));
     for (const KeyRow &key : kKeys) {

@@ -149,6 +149,8 @@ public:
     QMenu *menuAudio = nullptr;
     QMenu *menuHelp = nullptr;
     QStatusBar *statusBar = nullptr;
+    // The key in the status bar while the data call is encrypted; hidden otherwise.
+    QLabel *lblEncryption = nullptr;
 
     // The languages the client ships beyond the form's own entries, in menu order; each action's
     // data is its language code. Children of the language menu, not part of actions().

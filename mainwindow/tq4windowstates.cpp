@@ -412,6 +412,11 @@ bool tq4::eventFilter(QObject *watched, QEvent *event)
     case QEvent::WindowStateChange:
         if (windowState() == Qt::WindowMinimized)
             SaveGeometry();
+        // An undocked panel is the window's child: it would go with it.
+        if (windowState() & Qt::WindowMinimized) {
+            if (KrWindowManager *manager = windowManager())
+                manager->detachUndockedPanels();
+        }
         break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {

@@ -567,6 +567,7 @@ bool Setup::useMediumQuality() { return Kr::settingBool(setupKey("pref_useMedium
 bool Setup::useLowQuality() { return Kr::settingBool(setupKey("pref_useLowQuality"), true); }
 int Setup::colorTolerance() { return Kr::settingInt(setupKey("custom_colorTolerance"), 0); }
 bool Setup::scale() { return Kr::settingBool(setupKey("pref_scale"), false); }
+void Setup::setScale(bool scaled) { Kr::setSetting(setupKey("pref_scale"), scaled); }
 bool Setup::encryption() { return Pref::getBool(setupKey("pref_encryption"), false); }
 
 QString Setup::getFileServerDns() { return Kr::settingString(setupKey("custom_fileserver_dns"), setupKey(kFileServerHost)); }

@@ -72,6 +72,7 @@ public:
     static bool useLowQuality();
     static int colorTolerance();
     static bool scale();
+    static void setScale(bool scaled);
     static bool encryption();
 
     // File-server and test-server settings, read without write-back. The setters return 1 when
@@ -192,6 +193,7 @@ public slots:
     void SlotXpsGetClosestServers(const bool success, const CServerList &servers, const QString &context,
                                   const QString &message);
     void SlotVoipDevicesChanged(const QString &mic, const QString &speaker, const QString &ringer);
+    void SlotVoipDeviceListsChanged();
     void accept() override;
     void reject() override;
     void on_btnSpeakerPhone_clicked();

@@ -156,6 +156,8 @@ void Setup::SlotVoipDevicesChanged(const QString &mic, const QString &speaker, c
     Pref::set(audioKey("pref_voiceRingdevice"), ringer, true);
 }
 
+void Setup::SlotVoipDeviceListsChanged() { fillAudioDeviceLists(false); }
+
 void Setup::on_btnSpeakerPhone_clicked()
 {
     Kr::setSetting(audioKey("mem_speakerphone_set"), true);

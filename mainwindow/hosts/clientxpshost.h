@@ -11,6 +11,8 @@
 
 #include <QtCore/QPointer>
 
+#include <functional>
+
 class CorvaViewClient;
 class KrUpdater;
 
@@ -22,8 +24,19 @@ public:
     void importantNotice(const QString &text) override;
     QString accessCode() override;
     QString sessionGuid() override;
+    // A joined meeting's feedback and survey pages go to the receiver while there is one.
+    void setFeedbackReceiver(std::function<void(const QString &feedback, const QString &survey)> receiver)
+    {
+        m_feedbackReceiver = std::move(receiver);
+    }
+    void setFeedbackUrls(const QString &feedback, const QString &survey) override
+    {
+        if (m_feedbackReceiver)
+            m_feedbackReceiver(feedback, survey);
+    }
 
 private:
+    std::function<void(const QString &, const QString &)> m_feedbackReceiver;
     QPointer<KrUpdater> m_updater;
     QPointer<CorvaViewClient> m_client;
 };

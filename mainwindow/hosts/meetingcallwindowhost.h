@@ -43,13 +43,25 @@ public:
     // Opens a workbook file in the whiteboard window (made then when it was not yet), before the
     // scene hears of it and shows the board.
     void setWorkbookOpener(std::function<void(const QString &path)> open) { m_workbookOpener = std::move(open); }
+    // What the window's other parts answer: the first planned meeting's number ("host" dials it),
+    // whether the window is minimized to the tray, whether the tuning wizard's test call is up,
+    // whether leaving should ask to stop a recording, and where client events are reported.
+    struct Answers
+    {
+        std::function<QString()> firstPlanned;
+        std::function<bool()> minimizedToTray;
+        std::function<bool()> tuningTestCall;
+        std::function<bool()> recordingToStop;
+        std::function<void(const QVariantMap &)> reportEvent;
+    };
+    void setAnswers(Answers answers) { m_answers = std::move(answers); }
 
     // IMeetingCallHost: the window.
     QWidget *dialogParent() override;
     bool isLoginWindowVisible() override;
     void raiseLoginWindow() override;
     void restoreWindow() override;
-    bool isMinimizedToTray() override { return m_minimizedToTray; }
+    bool isMinimizedToTray() override { return ask(m_answers.minimizedToTray); }
     void showPhonePanel(bool focusNumber) override { emit SignalShowPhonePanel(focusNumber); }
     void setSessionDockTemporarilyHidden(bool hidden) override { emit SignalSessionDockHidden(hidden); }
     void setEncryptionShown(bool encrypted) override { emit SignalEncryptionShown(encrypted); }
@@ -69,11 +81,11 @@ public:
     bool isPhoneEnabled() override;
     bool startsMinimized() override;
     void validateStoredAccount(const QString &autoconfig) override;
-    QString firstPlannedSessionNumber() override { return m_firstPlanned; }
+    QString firstPlannedSessionNumber() override { return m_answers.firstPlanned ? m_answers.firstPlanned() : QString(); }
     void reportClientEvent(const QVariantMap &details) override
     {
-        if (m_reporter)
-            m_reporter(details);
+        if (m_answers.reportEvent)
+            m_answers.reportEvent(details);
     }
     QString webServerUrl() override;
     void closeSession() override;
@@ -93,13 +105,13 @@ public:
         emit SignalOpenWorkbook(path);
     }
     void showAudioTuningWizard() override { emit SignalShowAudioTuningWizard(); }
-    bool isTuningWizardTestCallUp() override { return m_tuningTestCall; }
+    bool isTuningWizardTestCallUp() override { return ask(m_answers.tuningTestCall); }
     void setSessionConnecting(bool connecting) override { emit SignalSessionConnecting(connecting); }
     void emitSessionConnectedChanged() override { emit SignalSessionConnectedChanged(); }
     void setNewRoom() override { emit SignalNewRoom(); }
     bool hasSceneNotifications() override { return m_sceneNotifications; }
     void sendSceneCommand(const QString &json) override { emit SignalSceneCommand(json); }
-    bool isRecordingToStop() override { return m_recordingToStop; }
+    bool isRecordingToStop() override { return ask(m_answers.recordingToStop); }
     void stopRecording() override { emit SignalStopRecording(); }
     void saveSharedSlide() override { emit SignalSaveSharedSlide(); }
     void setPhoneMuted(bool muted) override { emit SignalPhoneMuted(muted); }
@@ -134,18 +146,16 @@ signals:
     void SignalKeepViewerScale();
 
 private:
+    static bool ask(const std::function<bool()> &answer) { return answer && answer(); }
+
     QPointer<QWidget> m_window;
     QPointer<Setup> m_setup;
     QPointer<Xps> m_service;
     QPointer<QWidget> m_login;
     bool m_accountInfoLoaded = false;
-    QString m_firstPlanned;
-    bool m_minimizedToTray = false;
     bool m_sceneNotifications = false;
-    bool m_tuningTestCall = false;
-    bool m_recordingToStop = false;
     QPointer<KrUpdater> m_updater;
     std::function<QString()> m_joinDialog;
     std::function<void(const QString &path)> m_workbookOpener;
-    std::function<void(const QVariantMap &)> m_reporter;
+    Answers m_answers;
 };

@@ -113,7 +113,8 @@ void ParticipantDockHost::setWhiteboard(KR::WhiteBoardWindow *whiteboard)
     joinSharingList();
 }
 
-// The whiteboard's sharing menu lists the dock's participants: each one added or removed there.
+// The whiteboard's sharing menu lists the dock's participants: each one added or removed there, and
+// none once the dock was emptied at once.
 void ParticipantDockHost::joinSharingList()
 {
     for (const QMetaObject::Connection &connection : qAsConst(m_sharingList))
@@ -126,6 +127,8 @@ void ParticipantDockHost::joinSharingList()
                                       &WhiteBoardWindow::SlotAddParticipantToSharingList);
     m_sharingList << QObject::connect(m_dock, &ParticipantListDockWidget::SignalParticipantRemovedFromList,
                                       m_whiteboard, &WhiteBoardWindow::SlotRemoveParticipant);
+    m_sharingList << QObject::connect(m_dock, &ParticipantListDockWidget::SignalListCleared, m_whiteboard,
+                                      &WhiteBoardWindow::SlotClearParticipants);
 }
 
 void ParticipantDockHost::setWhiteboardLocalUser(const QString &displayName, const QString &callGuid)

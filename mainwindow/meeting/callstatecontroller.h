@@ -102,6 +102,7 @@ public slots:
     void SlotCheckUserIdle();
     void SlotUserIdleSeconds(bool idle, quint32 seconds);
     int SlotRecordStarted(bool started);
+    bool isRecordingInProgress() const { return m_recordingInProgress; }
     // Fails when playback already is in that state, or as the recorder dialog's confirmation fails.
     KrResult<void> SlotPlaybackStarted(bool started);
 

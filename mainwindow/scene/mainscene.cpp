@@ -249,6 +249,7 @@ KR::KrAccountInfo *MainScene::accountInfo() const { return m_accountInfo; }
 KrWindowManager *MainScene::windowManager() const { return m_windowManager; }
 KR::KrNotifications *MainScene::notifications() const { return m_notifications; }
 KR::KrSessionOptions *MainScene::sessionOptions() const { return m_sessionOptions; }
+KR::KrRecordingOptions *MainScene::recordingOptions() const { return m_recordingOptions; }
 KrProxyItem *MainScene::webView() const { return m_webView; }
 KrProxyItem *MainScene::feedbackWebView() const { return m_feedbackWebView; }
 
@@ -321,6 +322,7 @@ void MainScene::findSceneObjects()
     using O = KrSceneObject;
     m_sessionOptions = qobject_cast<KR::KrSessionOptions *>(KrSceneNames::findInScene(root, O::SessionOptions));
     m_accountInfo = qobject_cast<KR::KrAccountInfo *>(KrSceneNames::findInScene(root, O::AccountInfo));
+    m_recordingOptions = qobject_cast<KR::KrRecordingOptions *>(KrSceneNames::findInScene(root, O::RecordingOptions));
     m_windowManager = qobject_cast<KrWindowManager *>(KrSceneNames::findInScene(root, O::WindowManager));
     m_notifications = qobject_cast<KR::KrNotifications *>(KrSceneNames::findInScene(root, O::Notifications));
     m_webView = root ? root->findChild<KrProxyItem *>(KrSceneNames::widget(KrSceneWidget::WebView)) : nullptr;

@@ -38,6 +38,7 @@ class KrModeratorList;
 class KrNotifications;
 class KrParticipantList;
 class KrRecordedVideoList;
+class KrRecordingOptions;
 class KrSessionList;
 class KrSessionOptions;
 class KrTranslator;
@@ -110,6 +111,7 @@ public:
     KrWindowManager *windowManager() const;
     KR::KrNotifications *notifications() const;
     KR::KrSessionOptions *sessionOptions() const;
+    KR::KrRecordingOptions *recordingOptions() const;
     KrProxyItem *webView() const;
     KrProxyItem *feedbackWebView() const;
     KR::KrTranslator *translator() const { return m_translator; }
@@ -178,6 +180,7 @@ private:
     QPointer<KrWindowManager> m_windowManager;
     QPointer<KR::KrNotifications> m_notifications;
     QPointer<KR::KrSessionOptions> m_sessionOptions;
+    QPointer<KR::KrRecordingOptions> m_recordingOptions;
     QPointer<KrProxyItem> m_webView;
     QPointer<KrProxyItem> m_feedbackWebView;
     bool m_partsDeferred = false;

@@ -9,6 +9,7 @@
 #include "preferences/setup.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krsessionlist.h"
+#include "qmlui/web/krwebview.h"
 #include "service/xps.h"
 
 #include <QtWidgets/QAction>
@@ -37,6 +38,13 @@ void HubWiring::account(MainWindowParts &parts)
     check(parts, QObject::connect(account, &AccountController::SignalAccountInfoClearFailSwitch, hub,
                                   &KR::KrScene::SignalAccountInfoClearFailSwitch, Qt::UniqueConnection),
           "AccountController::SignalAccountInfoClearFailSwitch");
+    // Staying offline turns the room page to its offline page.
+    check(parts, QObject::connect(account, &AccountController::SignalOfflineMode, scene,
+                                  [scene] {
+                                      if (auto *page = qobject_cast<KR::KrWebView *>(scene->webView()))
+                                          page->SlotOfflineMode();
+                                  }),
+          "AccountController::SignalOfflineMode");
 }
 
 void HubWiring::accountWindow(MainWindowParts &parts)

@@ -4,9 +4,9 @@
 #include "app/startup/tqapp.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/tq4.h"
+#include "preferences/setup.h"
 
-// The hot keys, the dock rectangle and the desktop's changes are in windowstatewiring.cpp. Not
-// connected yet: tqApp SignalMediaDeviceChanged() -> SlotMediaDeviceChanged (queued).
+// The hot keys, the dock rectangle and the desktop's changes are in windowstatewiring.cpp.
 void HubWiring::application(MainWindowParts &parts)
 {
     tq4 *window = &parts.window();
@@ -17,6 +17,11 @@ void HubWiring::application(MainWindowParts &parts)
         check(parts, QObject::connect(app, &tqApp::SignalTq4Exit, window, &tq4::SlotActionExit), "tqApp::SignalTq4Exit");
         check(parts, QObject::connect(app, &tqApp::SignalTq4Restore, window, &tq4::SlotRestoreWindow, Qt::QueuedConnection),
               "tqApp::SignalTq4Restore");
+        // A device plugged in or out: the preferences' device lists are scanned again.
+        Setup *setup = &parts.setup();
+        check(parts, QObject::connect(app, &tqApp::SignalMediaDeviceChanged, setup,
+                                      [setup] { setup->fillAudioDeviceLists(true); }, Qt::QueuedConnection),
+              "tqApp::SignalMediaDeviceChanged");
     }
     check(parts, QObject::connect(KrMac::instance(), &KrMac::SignalBrowserDial, window, &tq4::SlotBrowserDial),
           "KrMac::SignalBrowserDial");

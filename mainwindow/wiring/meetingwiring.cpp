@@ -4,6 +4,18 @@
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/meeting/moderationcontroller.h"
+#include "mainwindow/meeting/accountcontroller.h"
+#include "mainwindow/hosts/sessionswindowhost.h"
+#include "mainwindow/scene/mainscene.h"
+#include "meeting/cparticipant.h"
+#include "meeting/meetingroster.h"
+#include "preferences/setup.h"
+#include "qmlui/data/krrecordingoptions.h"
+#include "qmlui/web/krsplashscreen.h"
+#include "sessions/dialogguestprompt.h"
+#include "sessions/recorderdialog.h"
+#include "widgets/krdockwidget.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4class.h"
 #include "panels/participants/participantlistdockwidget.h"
@@ -14,6 +26,7 @@
 #include "widgets/krlineedit.h"
 
 #include <QtWidgets/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -43,6 +56,8 @@ void connectClient(DialController *dial, DataCallController *calls, CorvaViewCli
                      &DataCallController::SlotCVPresentationInformation, queued);
     QObject::connect(presentation, &CorvaViewPresentation::SignalMyStatusPresenter, calls,
                      &DataCallController::SlotCVMyStatusPresenter, queued);
+    QObject::connect(calls, &DataCallController::SignalCVShowPresentation, client, &CorvaViewClient::SlotShowPresentation,
+                     queued);
     QObject::connect(presentation, &CorvaViewPresentation::SignalPresentationVisible, dial,
                      &DialController::UpdateCallControls, queued);
     QObject::connect(client, &CorvaViewClient::SignalServerSilent, calls, &DataCallController::SlotCVServerSilent,
@@ -56,12 +71,94 @@ void HubWiring::meetingWindow(MainWindowParts &parts)
     DialController *dial = &parts.dial();
     check(parts, QObject::connect(dial, &DialController::SignalRestoreWindow, host, &MeetingCallWindowHost::restoreWindow),
           "DialController::SignalRestoreWindow");
+    // After the window came forward, the scene's windows (or the login window) follow it.
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalRestoreWindow, &parts.window(),
+                                  &tq4::SlotRestoreWindow),
+          "MeetingCallWindowHost::SignalRestoreWindow");
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalShowPhonePanel, dial, &DialController::ShowPhonePanel),
+          "MeetingCallWindowHost::SignalShowPhonePanel");
     // A number dialled before the account information came waits for it.
     check(parts, QObject::connect(Xps::instance(), &Xps::SignalXpsAccountInfo, dial, [host, dial] {
               host->setAccountInfoLoaded(true);
               dial->SlotAccountInfoLoaded();
           }),
           "Xps::SignalXpsAccountInfo (dialling)");
+}
+
+void HubWiring::meetingParts(MainWindowParts &parts)
+{
+    MeetingCallWindowHost *host = &parts.callHost();
+    tq4 *window = &parts.window();
+    tq4Class &form = window->form();
+    ModerationController *moderation = &parts.moderation();
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalPhoneMuted, moderation,
+                                  [moderation](bool muted) { moderation->SetPhoneMuted(muted); }),
+          "MeetingCallWindowHost::SignalPhoneMuted");
+    QLabel *key = form.lblEncryption;
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalEncryptionShown, key, &QLabel::setVisible),
+          "MeetingCallWindowHost::SignalEncryptionShown");
+    KrDockWidget *sessionDock = form.dockSessions;
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalSessionDockHidden, sessionDock,
+                                  &KrDockWidget::setTemporarilyHidden),
+          "MeetingCallWindowHost::SignalSessionDockHidden");
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalOfferOfflineMode, &parts.account(),
+                                  [account = &parts.account()](const QString &message) {
+                                      account->ShowOfflinePrompt(message, true);
+                                  }),
+          "MeetingCallWindowHost::SignalOfferOfflineMode");
+    // The survey page opens in its own window once the meeting is over, at the size its address
+    // asks for within sane bounds.
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalShowSurvey, window,
+                                  [window](const QString &url, int width, int height) {
+                                      KrSplashScreen *survey = window->splashScreen();
+                                      if (!survey)
+                                          return;
+                                      survey->setUrl(url);
+                                      survey->setMaximumSize(2000, 2000);
+                                      survey->setMinimumSize(50, 50);
+                                      survey->resize(width, height);
+                                      survey->show();
+                                      survey->activateWindow();
+                                  }),
+          "MeetingCallWindowHost::SignalShowSurvey");
+    SessionsWindowHost *sessions = &parts.sessions();
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalCancelGuestPrompt, sessions,
+                                  [sessions] {
+                                      DialogGuestPrompt *prompt = sessions->guestPrompt();
+                                      if (prompt && prompt->isVisible())
+                                          prompt->on_btnCancel_clicked();
+                                  }),
+          "MeetingCallWindowHost::SignalCancelGuestPrompt");
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalStartAutoRecording, sessions,
+                                  [sessions] {
+                                      DialogRecord *recorder = sessions->recorder();
+                                      if (recorder && recorder->canStartRecording())
+                                          recorder->startRecording(false);
+                                  }),
+          "MeetingCallWindowHost::SignalStartAutoRecording");
+    // The local status record carries the presenting flags the others are told of.
+    MeetingRoster *roster = &parts.roster();
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalLocalPresenting, roster,
+                                  [roster](bool presenting, bool desktop) {
+                                      if (CParticipant *local = roster->localParticipant()) {
+                                          local->setSharing(presenting);
+                                          local->setSharingDesktop(desktop);
+                                      }
+                                  }),
+          "MeetingCallWindowHost::SignalLocalPresenting");
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalKeepViewerScale, window,
+                                  [] {
+                                      if (CorvaViewClient *client = CorvaViewClient::existing())
+                                          Setup::setScale(client->IsScaled());
+                                  }),
+          "MeetingCallWindowHost::SignalKeepViewerScale");
+    MainScene *scene = &parts.scene();
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalStopRecording, window,
+                                  [scene] {
+                                      if (KR::KrRecordingOptions *recording = scene->recordingOptions())
+                                          recording->stopRecording();
+                                  }),
+          "MeetingCallWindowHost::SignalStopRecording");
 }
 
 void HubWiring::meetingScene(MeetingCallWindowHost &host, KR::KrSessionOptions *options,
@@ -129,4 +226,21 @@ void HubWiring::phonePanel(MainWindowParts &parts)
                                       }
                                   }),
           "DialController::SignalCallControls");
+    // A dial under way holds the number and the Dial button until the call's state answers.
+    check(parts, QObject::connect(dial, &DialController::SignalDialBusy, &parts.window(),
+                                  [&form](bool busy) {
+                                      form.editNumber->setReadOnly(busy);
+                                      form.btnDial->setEnabled(!busy);
+                                  }),
+          "DialController::SignalDialBusy");
+    // The data call's presentation state: viewing someone, moderating, raising a hand.
+    check(parts, QObject::connect(&parts.dataCalls(), &DataCallController::SignalPresentationActions, &parts.window(),
+                                  [&form](bool viewing, bool moderating, bool handRaise) {
+                                      for (QAction *action : {form.actionViewPresentation, form.actionRemoteControl})
+                                          action->setEnabled(viewing);
+                                      for (QAction *action : {form.actionDisconnectAll, form.actionLock, form.actionInvite})
+                                          action->setEnabled(moderating);
+                                      form.actionHandRaise->setEnabled(handRaise);
+                                  }),
+          "DataCallController::SignalPresentationActions");
 }

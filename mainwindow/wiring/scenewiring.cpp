@@ -1,6 +1,8 @@
 #include "mainwindow/wiring/wiring.h"
 
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/hosts/chatcommandwindowhost.h"
+#include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/scene/mainscenehost.h"
@@ -50,6 +52,40 @@ void HubWiring::scene(MainWindowParts &parts)
     check(parts, QObject::connect(moderation, &ModerationController::SignalLocalParticipantHandGranted, hub,
                                   &KR::KrScene::SignalLocalParticipantHandGranted, Qt::UniqueConnection),
           "ModerationController::SignalLocalParticipantHandGranted");
+    // What else the scene's facades and elements follow: the window minimized, the account read
+    // before its validation, a failed join, the remote-control and presentation answers, a
+    // playback terminal coming or going.
+    tq4 *window = &parts.window();
+    check(parts, QObject::connect(window, &tq4::SignalIsMinimized, hub, &KR::KrScene::SignalIsMinimized,
+                                  Qt::UniqueConnection),
+          "tq4::SignalIsMinimized");
+    check(parts, QObject::connect(window, &tq4::SignalAccountInfoBeforeValidation, hub,
+                                  &KR::KrScene::SignalAccountInfoBeforeValidation, Qt::UniqueConnection),
+          "tq4::SignalAccountInfoBeforeValidation");
+    check(parts, QObject::connect(&parts.dataCalls(), &DataCallController::SignalConnectFail, hub,
+                                  [hub](ETq4Result code, const QString &message) {
+                                      emit hub->SignalConnectFail(int(code), message);
+                                  }),
+          "DataCallController::SignalConnectFail");
+    RightsController *rights = &parts.rights();
+    check(parts, QObject::connect(rights, &RightsController::SignalControlAccepted, hub,
+                                  &KR::KrScene::SignalControlAccepted, Qt::UniqueConnection),
+          "RightsController::SignalControlAccepted");
+    check(parts, QObject::connect(rights, &RightsController::SignalControlGranted, hub,
+                                  &KR::KrScene::SignalControlGranted, Qt::UniqueConnection),
+          "RightsController::SignalControlGranted");
+    check(parts, QObject::connect(rights, &RightsController::SignalRequestedPresentation, hub,
+                                  &KR::KrScene::SignalRequestedPresentation, Qt::UniqueConnection),
+          "RightsController::SignalRequestedPresentation");
+    check(parts, QObject::connect(&parts.chatHost(), &ChatCommandWindowHost::SignalControlRejected, hub,
+                                  &KR::KrScene::SignalControlRejected, Qt::UniqueConnection),
+          "ChatCommandWindowHost::SignalControlRejected");
+    check(parts, QObject::connect(&parts.dataCalls(), &DataCallController::SignalPlaybackStarted, hub,
+                                  &KR::KrScene::SignalPlaybackStarted, Qt::UniqueConnection),
+          "DataCallController::SignalPlaybackStarted");
+    check(parts, QObject::connect(rights, &RightsController::SignalPlaybackStarted, hub,
+                                  &KR::KrScene::SignalPlaybackStarted, Qt::UniqueConnection),
+          "RightsController::SignalPlaybackStarted");
 }
 
 void HubWiring::sceneViewer(MainScene &scene, CorvaViewClient *client)

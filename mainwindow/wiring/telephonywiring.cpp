@@ -161,6 +161,13 @@ void HubWiring::telephony(MainWindowParts &parts)
           "tqphone::SignalVoipMicLevelChanged");
     check(parts, QObject::connect(phone, &tqphone::SignalVoipSpeakerLevelChanged, ui.sliderSpeaker, &KrSlider::SlotVolume),
           "tqphone::SignalVoipSpeakerLevelChanged");
+    // The engine's device lists and chosen devices reach the preferences dialog.
+    Setup *setup = &parts.setup();
+    check(parts, QObject::connect(phone, &tqphone::SignalVoipDeviceListsChanged, setup,
+                                  &Setup::SlotVoipDeviceListsChanged),
+          "tqphone::SignalVoipDeviceListsChanged");
+    check(parts, QObject::connect(phone, &tqphone::SignalVoipDevicesChanged, setup, &Setup::SlotVoipDevicesChanged),
+          "tqphone::SignalVoipDevicesChanged");
     check(parts, QObject::connect(phone, &tqphone::SignalVoipSubsystemFailure, voice,
                                   &PhoneController::SlotVoipSubsystemFailure, Qt::QueuedConnection),
           "tqphone::SignalVoipSubsystemFailure");

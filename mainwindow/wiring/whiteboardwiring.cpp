@@ -1,5 +1,6 @@
 #include "mainwindow/wiring/wiring.h"
 
+#include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/hosts/scenewhiteboardlink.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/accountcontroller.h"
@@ -82,6 +83,28 @@ void HubWiring::whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay,
                                    relay->SlotWbSharingJustStarted();
                            }),
           "whiteboard sharing started");
+    // A moderator leaving a live meeting keeps the shared slide, unless the window presents its own.
+    check(parts,
+          QObject::connect(&parts.callHost(), &MeetingCallWindowHost::SignalSaveSharedSlide, window,
+                           [window] {
+                               const bool presenting = (window->callState() >> 16) & 0xFFu;
+                               if (!presenting)
+                                   window->saveSharedSlideToMarkups();
+                           }),
+          "whiteboard shared slide kept");
+    // The scene's whiteboard views follow the current slide and workbook (the manager coalesces).
+    MainScene *mainScene = &parts.scene();
+    using Change = std::pair<void (WhiteBoardWindow::*)(), void (KrWindowManager::*)()>;
+    for (const Change &change :
+         {Change{&WhiteBoardWindow::SignalCurrentHostSlideChanged, &KrWindowManager::SlotCurrentHostWhiteBoardSlideChanged},
+          Change{&WhiteBoardWindow::SignalCurrentWorkbookChanged, &KrWindowManager::SlotCurrentWorkbookChanged}})
+        check(parts,
+              QObject::connect(window, change.first, mainScene,
+                               [mainScene, slot = change.second] {
+                                   if (KrWindowManager *manager = mainScene->windowManager())
+                                       (manager->*slot)();
+                               }),
+              "whiteboard current slide or workbook");
     // Pictures of new commands and of slides sent whole ask for storage like the upload's own.
     check(parts,
           QObject::connect(window, &WhiteBoardWindow::SignalUploadImageToS3, relay,

@@ -154,6 +154,10 @@ struct ChatWiring
 void chat(const ChatWiring &chat);
 // The meeting's controllers and the window: a dial string brings it forward.
 void meetingWindow(MainWindowParts &parts);
+// What the meeting's controllers ask of the window's other parts: the phone's mute on joining, the
+// survey, the offline offer, the encryption key, the session dock, the guest prompt, the local
+// presenting flags, the automatic recording, the viewer's scaling and stopping a recording.
+void meetingParts(MainWindowParts &parts);
 // The meeting's host and the scene's session facade and notifications (either may be null): the
 // connecting state, the end of a failed join, a new room, the session list's commands, a workbook.
 void meetingScene(MeetingCallWindowHost &host, KR::KrSessionOptions *options, KR::KrNotifications *notifications);

@@ -229,6 +229,7 @@ void ParticipantListDockWidget::clearRows()
     // The title keeps its counts until the next change, as it always has.
     if (m_model)
         m_model->clear();
+    emit SignalListCleared();
 }
 
 void ParticipantListDockWidget::updateCounts()

@@ -145,6 +145,8 @@ signals:
     void SignalUpdateActionsWidget(bool update);
     void SignalParticipantAddedToList(const QString &callGuid, const QString &displayName, bool local);
     void SignalParticipantRemovedFromList(const QString &callGuid);
+    // Every row went at once (the roster was cleared): no removal is announced row by row.
+    void SignalListCleared();
 
 public slots:
     void SlotConnectedCall(bool connected);

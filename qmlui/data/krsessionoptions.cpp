@@ -540,6 +540,12 @@ void KrSessionOptions::emitConnectedChanged()
     SlotConnectedCall(false);
 }
 
+void KrSessionOptions::emitEnableJoinButton(bool enabled)
+{
+    m_offlineMode = !enabled;
+    emit offlineModeChanged();
+}
+
 // --- Events ---------------------------------------------------------------------------------------
 
 void KrSessionOptions::SlotConnectedCall(bool)

@@ -191,6 +191,8 @@ public slots:
     void showSharingDialog();
     void setNewRoom(bool b) { m_newRoom = b; }
     void emitConnectedChanged();
+    // Offline while the account is not validated: the scene turns Join and the rooms off.
+    void emitEnableJoinButton(bool enabled);
 
     // --- Events ---
     void SlotConnectedCall(bool connected);

@@ -648,6 +648,18 @@ void KrWindowManager::hideAll()
         main->hide();
 }
 
+void KrWindowManager::detachUndockedPanels()
+{
+    for (Panel p : {ParticipantPanel, HandRaisePanel, TextChatPanel}) {
+        PanelState &panel = m_panels[p];
+        if (!panel.window || !panel.undocked)
+            continue;
+        reparentKeeping(panel.window, nullptr);
+        panel.window->showWithDrag(true);
+        panel.window->raise();
+    }
+}
+
 void KrWindowManager::raiseDockWidgets()
 {
     for (Panel p : {ParticipantPanel, TextChatPanel, HandRaisePanel}) {

@@ -167,6 +167,9 @@ public slots:
     Q_INVOKABLE void dockPanelsOnMiniToolBar();
     void showAll();
     void hideAll();
+    // The undocked panels leave the main window (keeping their flags and place) so that they stay
+    // on screen while it is minimized.
+    void detachUndockedPanels();
     void raiseDockWidgets();
     void repaintView();
     void SlotEmitResizeEvent() { emit sizeChanged(); }

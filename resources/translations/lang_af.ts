@@ -7521,6 +7521,10 @@ U is dalk vanlyn of word deur &apos;n brandmuur of inhoudfilter geblokkeer.</tra
         <source>&amp;Help</source>
         <translation>&amp;Hulp</translation>
     </message>
+    <message>
+        <source>Encrypted Chat and Presentation</source>
+        <translation>Geënkripteerde klets en aanbieding</translation>
+    </message>
 </context>
 <context>
     <name>tqApp</name>

@@ -7521,6 +7521,10 @@ Möglicherweise sind Sie offline oder werden von einer Firewall oder einem Inhal
         <source>Chinese (Traditional)</source>
         <translation>Chinesisch (traditionell)</translation>
     </message>
+    <message>
+        <source>Encrypted Chat and Presentation</source>
+        <translation>Verschlüsselter Chat und verschlüsselte Präsentation</translation>
+    </message>
 </context>
 <context>
     <name>tqApp</name>

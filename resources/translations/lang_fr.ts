@@ -7521,6 +7521,10 @@ Vous êtes peut-être hors ligne ou bloqué par un pare-feu ou un filtre de cont
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>Encrypted Chat and Presentation</source>
+        <translation>Discussion et présentation chiffrées</translation>
+    </message>
 </context>
 <context>
     <name>tqApp</name>

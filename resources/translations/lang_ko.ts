@@ -7519,6 +7519,10 @@ You may be offline or blocked by a firewall or content filter.</source>
         <source>&amp;Help</source>
         <translation>도움말(&amp;H)</translation>
     </message>
+    <message>
+        <source>Encrypted Chat and Presentation</source>
+        <translation>암호화된 채팅 및 프레젠테이션</translation>
+    </message>
 </context>
 <context>
     <name>tqApp</name>

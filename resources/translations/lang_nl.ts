@@ -7521,6 +7521,10 @@ Mogelijk bent u offline of wordt u geblokkeerd door een firewall of inhoudsfilte
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>Encrypted Chat and Presentation</source>
+        <translation>Versleutelde chat en presentatie</translation>
+    </message>
 </context>
 <context>
     <name>tqApp</name>

@@ -7523,6 +7523,10 @@ Możesz być offline lub blokuje Cię zapora sieciowa albo filtr treści.</trans
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>
+    <message>
+        <source>Encrypted Chat and Presentation</source>
+        <translation>Szyfrowany czat i prezentacja</translation>
+    </message>
 </context>
 <context>
     <name>tqApp</name>

@@ -7521,6 +7521,10 @@ Pode estar offline ou bloqueado por uma firewall ou por um filtro de conteúdos.
         <source>&amp;Help</source>
         <translation>&amp;Ajuda</translation>
     </message>
+    <message>
+        <source>Encrypted Chat and Presentation</source>
+        <translation>Conversa e apresentação encriptadas</translation>
+    </message>
 </context>
 <context>
     <name>tqApp</name>

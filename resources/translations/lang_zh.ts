@@ -7519,6 +7519,10 @@ You may be offline or blocked by a firewall or content filter.</source>
         <source>&amp;Help</source>
         <translation>說明(&amp;H)</translation>
     </message>
+    <message>
+        <source>Encrypted Chat and Presentation</source>
+        <translation>加密的聊天與簡報</translation>
+    </message>
 </context>
 <context>
     <name>tqApp</name>

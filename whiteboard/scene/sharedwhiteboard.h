@@ -182,8 +182,10 @@ public:
     // Added to the position of every pasted shape.
     QPointF pasteOffset() const { return m_pasteOffset; }
     void setPasteOffset(const QPointF &offset) { m_pasteOffset = offset; }
-    // Background pictures are fetched from cloud storage even while a file is read.
-    bool useCloudImageStorage() const { return m_useCloudImageStorage; }
+    // Background pictures are fetched from cloud storage even while a file is read: the window's
+    // "Open from Cloud" switch, off where there is no such switch.
+    virtual bool cloudImageStorageEnabled() const { return false; }
+    bool useCloudImageStorage() const { return cloudImageStorageEnabled(); }
 
     // --- What a workbook asks of the window; by default nothing ---
     // A normal slide of a workbook became its current tab.
@@ -328,7 +330,6 @@ private:
     QVariantMap m_workbookInfo;
     bool m_sharedSlideReceived = false;
     QPointF m_pasteOffset;
-    bool m_useCloudImageStorage = false;
     QString m_authUser;
     QString m_authPassword;
     QStringList m_storageHosts;

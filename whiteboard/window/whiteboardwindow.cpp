@@ -372,6 +372,11 @@ void WhiteBoardWindow::writeSettings()
     settings.setValue(QStringLiteral("wb_DefaultCanvasSize"), defaultCanvasSize());
 }
 
+bool WhiteBoardWindow::cloudImageStorageEnabled() const
+{
+    return m_formBuilt && m_ui->actionUse_Cloud_Image_Storage->isChecked();
+}
+
 // --- Pieces for the client's scene ------------------------------------------------------------------
 
 QMenuBar *WhiteBoardWindow::formMenuBar() const
@@ -655,6 +660,12 @@ void WhiteBoardWindow::SlotAddParticipantToSharingList(const QString &callGuid, 
 {
     if (m_sharingMenu && !isLocal)
         m_sharingMenu->addParticipant(callGuid, displayName);
+}
+
+void WhiteBoardWindow::SlotClearParticipants()
+{
+    if (m_sharingMenu)
+        m_sharingMenu->clearParticipants();
 }
 
 void WhiteBoardWindow::SlotRemoveParticipant(const QString &callGuid)

@@ -79,6 +79,8 @@ public:
     void setupWindow();
     WhiteBoardWindowForm *form() const { return m_ui.get(); }
     bool isFormBuilt() const { return m_formBuilt; }
+    // The checked state of Settings › "Open from Cloud"; off until the form is built.
+    bool cloudImageStorageEnabled() const override;
     QString clientVersion() const { return m_clientVersion; }
     bool isClosing() const { return m_closing; }
     bool isDuplicating() const { return m_duplicating; }
@@ -389,6 +391,7 @@ public slots:
     // Sharing options menu.
     void SlotAddParticipantToSharingList(const QString &callGuid, const QString &displayName, bool isLocal);
     void SlotRemoveParticipant(const QString &callGuid);
+    void SlotClearParticipants();
     void SlotStartPresentationMenuAboutToShow();
 
     // --- Presentation control (the presentation code fills these) ---

@@ -124,6 +124,8 @@ void SharingMenu::removeParticipant(const QString &callGuid)
     }
 }
 
+void SharingMenu::clearParticipants() { m_list->clear(); }
+
 void SharingMenu::SlotAccepted()
 {
     emit SignalAccepted();

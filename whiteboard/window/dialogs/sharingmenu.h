@@ -29,6 +29,7 @@ public:
     void addParticipant(const QString &callGuid, const QString &displayName);
     // The first participant with that call id, in any case; nothing when none.
     void removeParticipant(const QString &callGuid);
+    void clearParticipants();
 
     QListWidget *list() const { return m_list; }
     QCheckBox *selectAllBox() const { return m_selectAll; }
