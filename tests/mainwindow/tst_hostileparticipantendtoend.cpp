@@ -478,6 +478,49 @@ private slots:
         E2E_VERIFY(guest.terminate());
         E2E_VERIFY(host.terminate());
     }
+    // Guests are often in the room before its host. Mallory is, and says she hosts: the guest,
+    // which has nobody else's word, takes her. When the real host joins and says so too, the
+    // guest takes neither, and Mallory's order to mute and disconnect it is refused.
+    void aClaimBeforeTheHostIsContestedWhenTheHostJoins()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        m.hostSessionFields = QStringLiteral("<host>1</host><mod>1</mod><userType>2</userType>");
+        Client &host = m.host, &guest = m.guest;
+        DataServerSim &data = m.data;
+        E2E_VERIFY(m.startServers() && m.hostSignsIn() && m.guestJoins());
+        QString mallory, malloryClient;
+        E2E_VERIFY(hostilePeerJoins(data, QStringLiteral("Mallory"), &mallory, &malloryClient));
+        E2E_VERIFY(waitUntil([&] { return guest.lists(malloryClient); }, 20000));
+        E2E_VERIFY(data.command(QStringLiteral("COMMAND Mallory * s:0000101000000000")));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("call:%1 hosts the meeting, as it said first").arg(mallory)); },
+                             20000));
+
+        E2E_VERIFY(m.hostJoins() && m.bothListBoth());
+        QString hostCall;
+        E2E_VERIFY(waitUntil([&] { return !(hostCall = hostileTestOwnCallId(host, kHostName)).isEmpty(); }, 10000));
+        hostCall = QUuid(hostCall).toString().toUpper();
+        E2E_VERIFY(waitUntil([&] { return !guest.logLines(QStringLiteral("hosts the meeting no more")).filter(hostCall).filter(mallory).isEmpty(); },
+                             20000));
+        QTest::qWait(1000);
+        const int guestMicChanges = guest.logLines(QStringLiteral("VoIP: Mute Mic")).size();
+        const QStringList guestWindows = guest.windows(QStringLiteral(".*"));
+        for (const QString &line : {QStringLiteral("COMMAND Mallory * c:mute:1"), QStringLiteral("COMMAND Mallory * zap")})
+            E2E_VERIFY(data.command(line));
+        E2E_VERIFY(waitUntil([&] { return !guest.logLines(QStringLiteral("ignored: the sender is not entitled")).filter(mallory, Qt::CaseInsensitive).isEmpty(); },
+                             10000));
+        QTest::qWait(1500);
+        E2E_VERIFY(guest.isRunning());
+        E2E_VERIFY(guest.logLines(QStringLiteral("VoIP: Mute Mic")).size() == guestMicChanges);
+        for (const QString &window : guest.windows(QStringLiteral(".*")))
+            E2E_VERIFY(guestWindows.contains(window));
+        // The host's own client was never fooled.
+        E2E_VERIFY(!host.logged(QStringLiteral("hosts the meeting, as it said first")));
+
+        E2E_VERIFY(guest.terminate());
+        E2E_VERIFY(host.terminate());
+    }
+
     // A guest's file named with markup, as the service lists it in the host's Files dialog, where
     // a staff account sees each file's record from the service as the name's tool tip: hovered as
     // a user does, it shows as text. A whiteboard presenter's message in fragments reaches both
