@@ -13,7 +13,12 @@
 #include "service/xps.h"
 #include "sessions/sessionlistdockwidget.h"
 
+#include <QtCore/QRegularExpression>
+#include <QtGui/QRegularExpressionValidator>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 void tq4::setSessions(SessionsWindowHost *sessions) { m_sessions = sessions; }
 
@@ -115,10 +120,26 @@ void tq4::SlotActionPlay_Recording()
     box.setLabelText(tr("Please enter the 8 digit Playback number:"));
     box.setTextValue(QString());
     box.setObjectName(QStringLiteral("playRecordingBox"));
+    // A playback number is eight digits and nothing else: the text goes on as a dial string,
+    // whose other letters would ask for more than a playback (a one-time code, remote support).
+    // The box takes digits only and offers OK once there are eight.
+    static const QRegularExpression eightDigits(QStringLiteral("^[0-9]{8}$"));
+    box.adjustSize(); // lays the box out: its line edit and buttons exist from here on
+    if (QLineEdit *edit = box.findChild<QLineEdit *>()) {
+        edit->setMaxLength(8);
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), edit));
+    }
+    if (QDialogButtonBox *buttons = box.findChild<QDialogButtonBox *>()) {
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok)) {
+            ok->setEnabled(false);
+            connect(&box, &QInputDialog::textValueChanged, ok,
+                    [ok](const QString &text) { ok->setEnabled(eightDigits.match(text).hasMatch()); });
+        }
+    }
     const QString number = Kr::dialogSeam()->execDialog(&box) == QDialog::Accepted ? box.textValue() : QString();
     // Nothing to play: an empty number would only ask a user in a meeting to leave it.
     KR::KrSessionOptions *options = KR::KrScene::instance()->sessionOptions();
-    if (number.isEmpty() || !options)
+    if (!eightDigits.match(number).hasMatch() || !options)
         return;
     const CAccountInfo account = Xps::instance() ? Xps::instance()->account() : CAccountInfo();
     options->startGuestSession(number, account.username, account.email, QString());

@@ -47,6 +47,7 @@ long WhiteboardMgr::QueryInterface(const GUID &iid, void **out)
 long WhiteboardMgr::DetachCall()
 {
     m_incoming.clear();
+    m_pendingCharge = 0;
     // The next call reports its own participants.
     m_participants.clear();
     return ChannelMgr::DetachCall();
@@ -58,7 +59,7 @@ void WhiteboardMgr::SetParticipant(const QUuid &call, bool present)
         m_participants.insert(call);
     } else {
         m_participants.remove(call);
-        m_incoming.remove(call);
+        Drop(call);
     }
 }
 
@@ -160,72 +161,83 @@ long WhiteboardMgr::OnPacket(int channel, IPacket *packet)
         if (!reader.U64(tagAt + 4, &total) || !reader.Bytes(tagAt + 12, reader.Length() - tagAt - 12, &data))
             return KR_S_FALSE;
         // A new first fragment replaces whatever the sender left unfinished.
-        m_incoming.remove(sender);
+        Drop(sender);
         if (total == 0 || total > kMaxMessageBytes || quint64(data.size()) > total)
             return KR_S_FALSE;
-        // A new message waits its turn: without room it is dropped, never an older one.
-        if (!MakeRoom(m_started + 1, qint64(data.size()), true))
+        if (!MakeRoom(sender, Charge(data.size())))
             return KR_S_FALSE;
         Reassembly &message = m_incoming[sender];
         message.expected = quint32(total);
-        message.lastFragmentMs = now;
-        message.started = ++m_started;
+        m_pendingCharge += Charge(0);
     } else if (!reader.Bytes(tagAt + 4, reader.Length() - tagAt - 4, &data)) {
         return KR_S_FALSE;
     } else {
-        auto own = m_incoming.find(sender);
-        if (own == m_incoming.end())
+        auto own = m_incoming.constFind(sender);
+        if (own == m_incoming.constEnd())
             return KR_S_FALSE;
-        own->lastFragmentMs = now;
-        // More than announced is never delivered, and makes no room either.
-        if (quint64(own->buffer.size()) + quint64(data.size()) > own->expected
-            || !MakeRoom(own->started, qint64(data.size()), false)) {
-            m_incoming.remove(sender);
+        // More than announced is never delivered, and makes no room either. The last fragment
+        // needs no room: the message leaves the budget with it.
+        const quint64 after = quint64(own->buffer.size()) + quint64(data.size());
+        if (after > own->expected || (after < own->expected && !MakeRoom(sender, Charge(qint64(after))))) {
+            Drop(sender);
             return KR_S_FALSE;
         }
     }
     auto it = m_incoming.find(sender);
     if (it == m_incoming.end())
         return KR_S_FALSE;
+    it->lastFragmentMs = now;
     it->buffer += data;
+    m_pendingCharge += data.size();
     if (quint32(it->buffer.size()) != it->expected)
         return KR_S_OK;
+    m_pendingCharge -= Charge(it->buffer.size());
     const QByteArray whole = std::move(it->buffer);
     m_incoming.erase(it);
     OnWhiteboardData(sender, channel, whole, isPrivate);
     return KR_S_OK;
 }
 
-qint64 WhiteboardMgr::PendingBytes() const
+void WhiteboardMgr::Drop(const QUuid &sender)
 {
-    qint64 bytes = 0;
-    for (const Reassembly &message : m_incoming)
-        bytes += message.buffer.size();
-    return bytes;
+    auto it = m_incoming.find(sender);
+    if (it == m_incoming.end())
+        return;
+    m_pendingCharge -= Charge(it->buffer.size());
+    m_incoming.erase(it);
 }
 
 void WhiteboardMgr::DropExpired(qint64 now)
 {
+    // A walk over every place at most once a second, not for every fragment.
+    if (now - m_lastExpiryMs < 1000 && now >= m_lastExpiryMs)
+        return;
+    m_lastExpiryMs = now;
     for (auto it = m_incoming.begin(); it != m_incoming.end();) {
-        if (now - it->lastFragmentMs > kFragmentTimeoutMs)
+        if (now - it->lastFragmentMs > kFragmentTimeoutMs) {
+            m_pendingCharge -= Charge(it->buffer.size());
             it = m_incoming.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
 }
 
-bool WhiteboardMgr::MakeRoom(quint64 started, qint64 bytes, bool newMessage)
+bool WhiteboardMgr::MakeRoom(const QUuid &sender, qint64 charge)
 {
-    // The table is small (kMaxSenders), so a walk per eviction is cheap.
-    while (m_incoming.size() + (newMessage ? 1 : 0) > kMaxSenders || PendingBytes() + bytes > kMaxPendingBytes) {
-        auto newest = m_incoming.end();
+    const auto own = m_incoming.constFind(sender);
+    const qint64 held = own == m_incoming.constEnd() ? 0 : Charge(own->buffer.size());
+    // A walk per eviction: each one frees a whole message.
+    while (m_pendingCharge - held + charge > kMaxPendingBytes) {
+        auto largest = m_incoming.end();
         for (auto it = m_incoming.begin(); it != m_incoming.end(); ++it) {
-            if (it->started > started && (newest == m_incoming.end() || it->started > newest->started))
-                newest = it;
+            if (it.key() != sender && (largest == m_incoming.end() || it->buffer.size() > largest->buffer.size()))
+                largest = it;
         }
-        if (newest == m_incoming.end())
+        if (largest == m_incoming.end() || Charge(largest->buffer.size()) <= charge)
             return false;
-        m_incoming.erase(newest);
+        m_pendingCharge -= Charge(largest->buffer.size());
+        m_incoming.erase(largest);
     }
     return true;
 }

@@ -2,9 +2,12 @@
 // WhiteboardMgr: sends whiteboard data on the "KRWB" channel of the attached call, in fragments
 // on the data connection when it does not fit one packet, and puts received fragments together
 // again, one message per sender at a time. Only participants of the meeting get a place: the
-// fragments of a call id the meeting does not know are dropped on arrival. A message in
-// progress is never given up for one that started after it (when the table or the byte budget
-// is full, the newer one goes); unfinished messages expire.
+// fragments of a call id the meeting does not know are dropped on arrival. Every participant
+// has a place of its own, so nobody's message waits for others' unfinished ones; the bytes of
+// unfinished messages share one budget fairly: when it is full, the message holding the most
+// goes, which is the growing one itself when no other holds more (a message never larger than
+// the budget divided by the messages in progress always gets through). Unfinished messages
+// expire.
 
 #include "corvaview/engine/channelmgr.h"
 #include "corvaview/engine/ichannelevents.h"
@@ -24,10 +27,10 @@ public:
     static constexpr int kMaxSinglePacketData = 3999;
     // The largest message a sender may announce; larger announcements are ignored.
     static constexpr quint32 kMaxMessageBytes = 32 * 1024 * 1024;
-    // Senders whose messages are put together at the same time.
-    static constexpr int kMaxSenders = 64;
-    // Bytes held by all unfinished messages together.
+    // Bytes held by all unfinished messages together; each message also counts kPlaceBytes for
+    // its place, so that the places are bounded with the bytes.
     static constexpr qint64 kMaxPendingBytes = 64 * 1024 * 1024;
+    static constexpr qint64 kPlaceBytes = 1024;
     // An unfinished message without a fragment for this long is dropped.
     static constexpr qint64 kFragmentTimeoutMs = 60 * 1000;
     // Flow control: a fragment waits while the pool has less than this percentage free.
@@ -59,21 +62,25 @@ private:
         QByteArray buffer;
         quint32 expected = 0;
         qint64 lastFragmentMs = 0;
-        // Order of the first fragments: a message never makes room at the cost of an older one.
-        quint64 started = 0;
     };
     long SendFragments(const QUuid *target, const QByteArray &data);
     long WaitForPool();
     void DropExpired(qint64 now);
-    // Makes room for bytes more of the message begun at started (a new one: the next number) by
-    // dropping messages begun after it, the newest first; false when that is not enough.
-    bool MakeRoom(quint64 started, qint64 bytes, bool newMessage);
-    qint64 PendingBytes() const;
+    // What a message counts against the budget.
+    static qint64 Charge(qint64 bufferBytes) { return bufferBytes + kPlaceBytes; }
+    // Makes room in the budget for the sender's message to count charge in all by dropping the
+    // messages that hold more, the largest first; false when the sender's own would then be the
+    // largest (it is past its share).
+    bool MakeRoom(const QUuid &sender, qint64 charge);
+    // Forgets the sender's unfinished message, if any.
+    void Drop(const QUuid &sender);
 
     Dispatcher *m_whiteboardMap = nullptr;
     QHash<QUuid, Reassembly> m_incoming;
+    // The charges of all unfinished messages together.
+    qint64 m_pendingCharge = 0;
+    qint64 m_lastExpiryMs = 0;
     QSet<QUuid> m_participants;
-    quint64 m_started = 0;
     std::function<qint64()> m_clock;
 };
 

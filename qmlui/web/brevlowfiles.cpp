@@ -68,10 +68,10 @@ bool BrevlowFiles::isDocumentType(const QString &mimeName)
 {
     // Types whose usual handlers show the file and run nothing from it. Web pages, pictures in
     // SVG and documents with macros are left out: their handlers may run what the file holds.
+    // The legacy office formats (.doc, .xls, .ppt) carry macros as a rule, so they are left out
+    // too; their successors name macros in their type (…macroEnabled…), outside these families.
     static const char *const exact[] = {
-        "text/plain",         "text/csv",           "application/pdf",    "application/rtf",
-        "text/rtf",           "application/msword", "application/vnd.ms-excel", "application/vnd.ms-powerpoint",
-        "application/epub+zip",
+        "text/plain", "text/csv", "application/pdf", "application/rtf", "text/rtf", "application/epub+zip",
     };
     static const char *const families[] = {
         "application/vnd.openxmlformats-officedocument.", "application/vnd.oasis.opendocument.",
@@ -98,13 +98,14 @@ bool BrevlowFiles::mayRun(const QString &path)
     const QMimeDatabase db;
     // Both the name and the content count, as a handler may go by either: the name must give a
     // document type, and the content that type, another document type or a container that
-    // names no program of its own (a zip or compound file, bare text, unknown bytes).
+    // names no program of its own (a zip file, bare text, unknown bytes). A compound file is
+    // what the legacy office formats are made of: under a document's name it may be one of
+    // them, macros and all, and asks too.
     const QMimeType byName = db.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
     if (!isDocumentType(byName.name()))
         return true;
     const QString byContent = db.mimeTypeForFile(info, QMimeDatabase::MatchContent).name();
-    static const char *const containers[] = {"application/zip", "application/x-ole-storage",
-                                             "application/octet-stream", "text/plain"};
+    static const char *const containers[] = {"application/zip", "application/octet-stream", "text/plain"};
     for (const char *name : containers) {
         if (byContent == QLatin1String(name))
             return false;

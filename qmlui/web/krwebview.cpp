@@ -1,6 +1,7 @@
 #include "qmlui/web/krwebview.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QEvent>
 #include <QtCore/QStandardPaths>
 #include <QtNetwork/QAuthenticator>
@@ -48,6 +49,31 @@ bool &browsersDeferred()
     return deferred;
 }
 
+// What the pages keep (the icon database, their local storage and databases, the application
+// cache) is the user's alone, as the client's other files are: folders 0700, files 0600. The web
+// engine makes its files with the process's umask, so the folders and the icon database are made
+// before it starts, and whatever an earlier run left (a page's storage made later) is tightened.
+void makeStoragePrivate(const QString &appData, const QString &storage)
+{
+    Kr::makePrivateDir(appData);
+    Kr::makePrivateDir(storage);
+    for (const char *folder : {"Databases", "LocalStorage"})
+        Kr::makePrivateDir(storage + QLatin1Char('/') + QLatin1String(folder));
+    // Links are left alone: nothing outside the folder is changed through one.
+    QDirIterator it(storage, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (info.isSymLink())
+            continue;
+        if (info.isDir())
+            Kr::makePrivateDir(info.filePath());
+        else if (info.isFile())
+            Kr::makePrivateFile(info.filePath());
+    }
+    Kr::makePrivateFile(storage + QStringLiteral("/WebpageIcons.db"));
+}
+
 bool isAudioTunerOpen()
 {
     IKrSceneAudioHost *host = sceneAudioHost();
@@ -85,9 +111,9 @@ void KrWebView::createBrowser()
 
     static bool storageSet = false;
     if (!storageSet) {
-        const QString storage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-            + QStringLiteral("/storage");
-        QDir().mkpath(storage);
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString storage = appData + QStringLiteral("/storage");
+        makeStoragePrivate(appData, storage);
         QWebSettings::enablePersistentStorage(storage);
         storageSet = true;
     }

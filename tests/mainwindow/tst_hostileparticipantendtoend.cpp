@@ -338,12 +338,13 @@ private slots:
 
     // Roles come from the service. Mallory says (her status line) that she hosts and moderates, and
     // gives orders: refused like any participant's, at the host's client (the service says its user
-    // hosts) and at the guest's (the host said so first). Trudy, a participant with a connection of
-    // her own, writes the null sender id (the server's) and the host's: the data server passes her
-    // packets on under her own call, so her "muteall:" is a chat text, her orders and her grant of
-    // the presentation to herself a participant's, refused. Both clients then answer within a
-    // second. The real host still hands the presentation on (the guest follows its grant) and makes
-    // the guest a moderator (the guest takes the right).
+    // hosts) and at the guest's (two say they host: neither is taken). Trudy, a participant with a
+    // connection of her own, writes the null sender id (the server's) and the host's: the data
+    // server passes her packets on under her own call, so her "muteall:" is a chat text, her orders
+    // and her grant of the presentation to herself a participant's, refused. Both clients then
+    // answer within a second. The host's own client is not fooled: it hands the presentation on
+    // and makes the guest a moderator at the service; the guest, which cannot tell the real host
+    // from Mallory, follows neither the grant nor the right.
     void claimsAndTheNullSenderChangeNothing()
     {
         E2eMeeting m;
@@ -430,8 +431,12 @@ private slots:
             E2E_VERIFY(c->logLines(QStringLiteral("Data: Presentation Granted")).filter(trudyCall, Qt::CaseInsensitive).isEmpty());
             E2E_VERIFY(c->logLines(QStringLiteral("Moderation: refused")).filter(hostCall, Qt::CaseInsensitive).isEmpty());
         }
+        // Both claims are in the guest's log; the host's client knows its own role.
+        E2E_VERIFY(guest.logLines(QStringLiteral("hosts the meeting no more")).filter(hostCall).filter(mallory, Qt::CaseInsensitive).size() == 1);
+        E2E_VERIFY(!host.logged(QStringLiteral("hosts the meeting no more")));
 
-        // The real host hands the presentation on: Pat asks, the host answers Yes, the guest follows.
+        // The real host hands the presentation on: Pat asks, the host answers Yes; the guest does
+        // not follow a grant from a host it no longer takes.
         QString pat, patClient;
         E2E_VERIFY(hostilePeerJoins(data, QStringLiteral("Pat"), &pat, &patClient));
         for (const Client *c : {&host, &guest})
@@ -445,12 +450,13 @@ private slots:
                              10000));
         QTest::qWait(1500);
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150"), QStringLiteral("alt+y")}).isNull());
-        E2E_VERIFY(waitUntil([&] { return !guest.logLines(QStringLiteral("Data: Presentation Granted: ")).filter(pat, Qt::CaseInsensitive).isEmpty(); },
+        E2E_VERIFY(waitUntil([&] { return !guest.logLines(QStringLiteral("Moderation: refused")).filter(hostCall, Qt::CaseInsensitive).isEmpty(); },
                              10000));
-        E2E_VERIFY(guest.logLines(QStringLiteral("Moderation: refused")).filter(hostCall, Qt::CaseInsensitive).isEmpty());
+        E2E_VERIFY(guest.logLines(QStringLiteral("Data: Presentation Granted: ")).filter(pat, Qt::CaseInsensitive).isEmpty());
 
         // The real host makes the guest a moderator ("Manage Moderators" of the Tools menu): the
-        // service confirms, the host tells the guest, and the guest's status says it moderates.
+        // service confirms and the host tells the guest, which refuses the word of a host it no
+        // longer takes: its status does not say it moderates.
         const auto guestStatus = [&] {
             const QStringList sent = data.lines().filter(QStringLiteral("TEXT %1 to=* text=s:").arg(guestConnection));
             return sent.isEmpty() ? QString() : sent.last().section(QStringLiteral("text=s:"), 1);
@@ -465,12 +471,56 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return !requestsOf(m.service, QStringLiteral("addModerator")).isEmpty(); }, 10000));
         E2E_VERIFY(QUuid(queryValue(requestsOf(m.service, QStringLiteral("addModerator")).first(), QStringLiteral("guid")))
                    == QUuid(m.guestId));
-        E2E_VERIFY(waitUntil([&] { return guestStatus().mid(4, 1) == QLatin1String("1"); }, 10000));
-        E2E_VERIFY(guest.logLines(QStringLiteral("not entitled")).filter(hostCall, Qt::CaseInsensitive).isEmpty());
+        E2E_VERIFY(waitUntil([&] { return !guest.logLines(QStringLiteral("not entitled")).filter(hostCall, Qt::CaseInsensitive).isEmpty(); },
+                             10000));
+        E2E_VERIFY(guestStatus().mid(4, 1) != QLatin1String("1"));
 
         E2E_VERIFY(guest.terminate());
         E2E_VERIFY(host.terminate());
     }
+    // Guests are often in the room before its host. Mallory is, and says she hosts: the guest,
+    // which has nobody else's word, takes her. When the real host joins and says so too, the
+    // guest takes neither, and Mallory's order to mute and disconnect it is refused.
+    void aClaimBeforeTheHostIsContestedWhenTheHostJoins()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        m.hostSessionFields = QStringLiteral("<host>1</host><mod>1</mod><userType>2</userType>");
+        Client &host = m.host, &guest = m.guest;
+        DataServerSim &data = m.data;
+        E2E_VERIFY(m.startServers() && m.hostSignsIn() && m.guestJoins());
+        QString mallory, malloryClient;
+        E2E_VERIFY(hostilePeerJoins(data, QStringLiteral("Mallory"), &mallory, &malloryClient));
+        E2E_VERIFY(waitUntil([&] { return guest.lists(malloryClient); }, 20000));
+        E2E_VERIFY(data.command(QStringLiteral("COMMAND Mallory * s:0000101000000000")));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("call:%1 hosts the meeting, as it said first").arg(mallory)); },
+                             20000));
+
+        E2E_VERIFY(m.hostJoins() && m.bothListBoth());
+        QString hostCall;
+        E2E_VERIFY(waitUntil([&] { return !(hostCall = hostileTestOwnCallId(host, kHostName)).isEmpty(); }, 10000));
+        hostCall = QUuid(hostCall).toString().toUpper();
+        E2E_VERIFY(waitUntil([&] { return !guest.logLines(QStringLiteral("hosts the meeting no more")).filter(hostCall).filter(mallory).isEmpty(); },
+                             20000));
+        QTest::qWait(1000);
+        const int guestMicChanges = guest.logLines(QStringLiteral("VoIP: Mute Mic")).size();
+        const QStringList guestWindows = guest.windows(QStringLiteral(".*"));
+        for (const QString &line : {QStringLiteral("COMMAND Mallory * c:mute:1"), QStringLiteral("COMMAND Mallory * zap")})
+            E2E_VERIFY(data.command(line));
+        E2E_VERIFY(waitUntil([&] { return !guest.logLines(QStringLiteral("ignored: the sender is not entitled")).filter(mallory, Qt::CaseInsensitive).isEmpty(); },
+                             10000));
+        QTest::qWait(1500);
+        E2E_VERIFY(guest.isRunning());
+        E2E_VERIFY(guest.logLines(QStringLiteral("VoIP: Mute Mic")).size() == guestMicChanges);
+        for (const QString &window : guest.windows(QStringLiteral(".*")))
+            E2E_VERIFY(guestWindows.contains(window));
+        // The host's own client was never fooled.
+        E2E_VERIFY(!host.logged(QStringLiteral("hosts the meeting, as it said first")));
+
+        E2E_VERIFY(guest.terminate());
+        E2E_VERIFY(host.terminate());
+    }
+
     // A guest's file named with markup, as the service lists it in the host's Files dialog, where
     // a staff account sees each file's record from the service as the name's tool tip: hovered as
     // a user does, it shows as text. A whiteboard presenter's message in fragments reaches both

@@ -23,6 +23,9 @@
 #include "whiteboard/window/whiteboardwindow.h"
 #include "whiteboard/window/dialogs/sharingmenu.h"
 #include "whiteboard/window/workbookbar.h"
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
@@ -107,6 +110,32 @@ public:
     bool remove(const QString &name) override { return secrets.remove(name) > 0; }
 };
 } // namespace
+
+// Answers the playback-number box with a text, typed into it as a user does or set directly, and
+// OK whether or not the box offers it (what OK offered is kept).
+class PlaybackBoxSeam : public SilentSeam
+{
+public:
+    QString text;
+    bool typed = true;
+    bool okEnabled = false;
+    int execDialog(QDialog *dialog) override
+    {
+        auto *box = qobject_cast<QInputDialog *>(dialog);
+        if (box)
+            box->adjustSize(); // lays it out as showing it would: its line edit and buttons exist
+        QLineEdit *edit = box ? box->findChild<QLineEdit *>() : nullptr;
+        QDialogButtonBox *buttons = box ? box->findChild<QDialogButtonBox *>() : nullptr;
+        if (!edit || !buttons)
+            return SilentSeam::execDialog(dialog);
+        if (typed)
+            QTest::keyClicks(edit, text);
+        else
+            box->setTextValue(text);
+        okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+        return QDialog::Accepted;
+    }
+};
 
 // The window's objects come up in dependency order, are wired to their neighbours, and leave in
 // reverse, taking the window-wide registrations and the widgets the scene hosted with them.
@@ -754,6 +783,35 @@ private slots:
         window.form().actionPlay_Recording->trigger();
         QCOMPARE(m_seam.dialogs, QStringList{QStringLiteral("QInputDialog")});
         QVERIFY(!parts->session().isInCall());
+
+        // The box takes eight digits and nothing else, typed (OK waits for the eighth digit) or
+        // put into it otherwise: other letters never reach the dial string.
+        {
+            PlaybackBoxSeam typing;
+            Kr::setDialogSeam(&typing);
+            struct Case
+            {
+                const char *text;
+                bool typed;
+                bool ok;
+                const char *dialled;
+            };
+            const Case cases[] = {
+                {"1234567", true, false, ""},          {"abcdefgh", true, false, ""},
+                {"1234;OtpX|d+", true, false, ""},     {"1234;OtpX|d+", false, false, ""},
+                {"1234567a", false, false, ""},        {"123456789", true, true, "12345678"},
+                {"87654321rs", true, true, "87654321"}, {"1234567", true, false, "87654321"},
+            };
+            for (const Case &c : cases) {
+                typing.text = QLatin1String(c.text);
+                typing.typed = c.typed;
+                window.form().actionPlay_Recording->trigger();
+                QVERIFY2(typing.okEnabled == c.ok, c.text);
+                // The number the dial takes (the last one dialled stays).
+                QVERIFY2(parts->dial().numberText() == QLatin1String(c.dialled), qPrintable(parts->dial().numberText()));
+            }
+            Kr::setDialogSeam(&m_seam);
+        }
 
         QSignalSpy webWb(manager, &KrWindowManager::setWebWbVisible);
         window.form().actionUse_Web_Whiteboard->setChecked(true);

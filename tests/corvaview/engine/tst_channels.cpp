@@ -262,11 +262,11 @@ private slots:
         UnadviseSink(receiver->BaseObject(), IID_IWhiteboardEvents, &cookie);
     }
 
-    // Only participants' fragments take a place, and a message in progress is never given up for
-    // one that started after it: floods of first fragments under made-up ids, and from more
-    // participants than there are places, leave it whole; whatever waits past the timeout, or
-    // belongs to a participant that left, is dropped.
-    void floodsNeverEvictAMessageInProgress()
+    // Only participants' fragments take a place, and every participant has one: floods of first
+    // fragments under made-up ids take none, and a crowd of participants with unfinished messages
+    // keeps nobody else's message waiting; whatever waits past the timeout, or belongs to a
+    // participant that left, is dropped.
+    void everyParticipantHasAPlace()
     {
         const RefPtr<CapturingCall> call(new CapturingCall);
         const RefPtr<WhiteboardMgr> sender(new WhiteboardMgr);
@@ -283,8 +283,10 @@ private slots:
         const auto feed = [&](int index, const QUuid &from) {
             receiver->OnPacket(1, packetOf(call->sent.value(index).second, from).get());
         };
+        // More than a meeting's usual table of 64 would hold.
+        const int crowdSize = 200;
         QList<QUuid> crowd;
-        for (int i = 0; i < WhiteboardMgr::kMaxSenders * 2; ++i) {
+        for (int i = 0; i < crowdSize; ++i) {
             crowd << QUuid::createUuid();
             receiver->SetParticipant(crowd.last(), true);
         }
@@ -296,7 +298,7 @@ private slots:
         };
         const auto madeUp = [] {
             QList<QUuid> ids;
-            for (int i = 0; i < WhiteboardMgr::kMaxSenders * 2; ++i)
+            for (int i = 0; i < 128; ++i)
                 ids << QUuid::createUuid();
             return ids;
         };
@@ -312,28 +314,28 @@ private slots:
         QCOMPARE(receiver->PendingMessages(), 0);
         QVERIFY(recorder->boards.isEmpty());
 
-        // Between the first and the second fragment: made-up ids, then more participants than
-        // there are places. Every newer message waits its turn; the older one arrives whole.
+        // Between the first and the second fragment: made-up ids, then the crowd, each leaving a
+        // message unfinished. The one in progress arrives whole, and so does one begun after them.
         feed(0, ann);
         flood(madeUp());
         flood(crowd);
-        QCOMPARE(receiver->PendingMessages(), WhiteboardMgr::kMaxSenders);
+        QCOMPARE(receiver->PendingMessages(), crowdSize + 1);
         feed(1, ann);
         flood(madeUp() + crowd);
         feed(2, ann);
-        QCOMPARE(recorder->boards.size(), 1);
-        QCOMPARE(recorder->boards[0].sender, ann);
-        QVERIFY(recorder->boards[0].data == data);
-        // Its place goes to the next participant to start.
         feed(0, bob);
         feed(1, bob);
         feed(2, bob);
         QCOMPARE(recorder->boards.size(), 2);
+        QCOMPARE(recorder->boards[0].sender, ann);
+        QVERIFY(recorder->boards[0].data == data);
         QCOMPARE(recorder->boards[1].sender, bob);
+        QVERIFY(recorder->boards[1].data == data);
+        QCOMPARE(receiver->PendingMessages(), crowdSize);
 
         // A participant that leaves takes its message with it; one that comes back starts over.
         receiver->SetParticipant(crowd[0], false);
-        QCOMPARE(receiver->PendingMessages(), WhiteboardMgr::kMaxSenders - 2);
+        QCOMPARE(receiver->PendingMessages(), crowdSize - 1);
         receiver->SetParticipant(crowd[0], true);
         feed(1, crowd[0]);
         feed(2, crowd[0]);
@@ -355,21 +357,28 @@ private slots:
         UnadviseSink(receiver->BaseObject(), IID_IWhiteboardEvents, &cookie);
     }
 
-    // The byte budget of unfinished messages is shared the same way: a newer message that no longer
-    // fits is dropped, and an older one that grows past it pushes the newest out.
-    void theByteBudgetFavoursOlderMessages()
+    // The byte budget of unfinished messages is shared fairly: two participants that announced the
+    // largest message and sent all but its end hold nearly all of it, and a third one's message
+    // still arrives (the largest unfinished one makes room). A message that would grow past every
+    // other one when the budget is full goes itself, and the smaller ones are kept.
+    void theByteBudgetIsSharedFairly()
     {
         const RefPtr<CapturingCall> call(new CapturingCall);
         const RefPtr<WhiteboardMgr> sender(new WhiteboardMgr);
         attach(sender.get(), call.get());
-        sender->SendData(QUuid(), pattern(10000, 'e'), false, false);
+        const QByteArray small = pattern(10000, 'e');
+        sender->SendData(QUuid(), small, false, false);
+        QCOMPARE(call->sent.size(), 3);
         // A first fragment carries 4062 bytes and a further one 4070: a message of 8243 further
-        // fragments is as large as a message may be; three half done fit the budget, four do not.
-        const int further = 8243, half = 4200;
+        // fragments is as large as a message may be. Two of them short of their end fill the budget
+        // but for less than the small message needs.
+        const int further = 8243;
         const quint64 total = 4062 + quint64(further) * 4070;
-        const qint64 halfBytes = 4062 + qint64(half) * 4070;
+        const auto held = [](int middles) { return 4062 + qint64(middles) * 4070 + WhiteboardMgr::kPlaceBytes; };
+        const qint64 budget = WhiteboardMgr::kMaxPendingBytes, smallFirst = 4062 + WhiteboardMgr::kPlaceBytes;
         QVERIFY(total <= WhiteboardMgr::kMaxMessageBytes);
-        QVERIFY(3 * halfBytes <= WhiteboardMgr::kMaxPendingBytes && 4 * halfBytes > WhiteboardMgr::kMaxPendingBytes);
+        QVERIFY(2 * held(further - 1) + smallFirst <= budget && 2 * held(further - 1) + smallFirst + 4070 > budget);
+        QVERIFY(held(further - 1) + held(further - 2) + smallFirst + 4070 <= budget);
         QByteArray first = call->sent.value(0).second;
         first.replace(26, 8, QByteArray::fromHex(QByteArray::number(total, 16).rightJustified(16, '0')));
         const QByteArray middle = call->sent.value(1).second;
@@ -377,33 +386,51 @@ private slots:
         const RefPtr<WhiteboardMgr> receiver(new WhiteboardMgr);
         const RefPtr<ChannelRecorder> recorder(new ChannelRecorder);
         unsigned cookie = listen(receiver->BaseObject(), recorder.get(), IID_IWhiteboardEvents);
-        QUuid ids[4];
-        for (QUuid &id : ids) {
-            id = QUuid::createUuid();
+        const QUuid ann = QUuid::createUuid(), bob = QUuid::createUuid(), cat = QUuid::createUuid();
+        for (const QUuid &id : {ann, bob, cat})
             receiver->SetParticipant(id, true);
-        }
-        const auto more = [&](const QUuid &from, int count) {
+        const auto feed = [&](const QUuid &from, const QByteArray &packet, int count = 1) {
             for (int i = 0; i < count; ++i)
-                receiver->OnPacket(1, packetOf(middle, from).get());
+                receiver->OnPacket(1, packetOf(packet, from).get());
         };
-        for (const QUuid &id : ids)
-            receiver->OnPacket(1, packetOf(first, id).get());
-        for (const QUuid &id : ids)
-            more(id, half);
-        // The newest ran out of room and went.
-        QCOMPARE(receiver->PendingMessages(), 3);
-        // The oldest grows past the budget: the newest left (the third) makes room, the second stays.
-        more(ids[0], further - half);
+        const auto large = [&](const QUuid &from, int middles) {
+            feed(from, first);
+            feed(from, middle, middles);
+        };
+        large(ann, further - 1);
+        large(bob, further - 1);
+        QCOMPARE(receiver->PendingMessages(), 2);
+        // Cat's small message needs room at its second fragment: one of the two large ones goes.
+        for (int i = 0; i < 3; ++i)
+            feed(cat, call->sent.value(i).second);
         QCOMPARE(recorder->boards.size(), 1);
-        QCOMPARE(recorder->boards[0].sender, ids[0]);
-        QCOMPARE(quint64(recorder->boards[0].data.size()), total);
+        QCOMPARE(recorder->boards[0].sender, cat);
+        QVERIFY(recorder->boards[0].data == small);
         QCOMPARE(receiver->PendingMessages(), 1);
-        more(ids[2], 1);
-        more(ids[3], 1);
-        QCOMPARE(receiver->PendingMessages(), 1);
-        more(ids[1], further - half);
+        // The other one ends whole; the last fragment needs no room of its own.
+        feed(ann, middle);
+        feed(bob, middle);
         QCOMPARE(recorder->boards.size(), 2);
-        QCOMPARE(recorder->boards[1].sender, ids[1]);
+        QVERIFY(recorder->boards[1].sender == ann || recorder->boards[1].sender == bob);
+        QCOMPARE(quint64(recorder->boards[1].data.size()), total);
+        QCOMPARE(receiver->PendingMessages(), 0);
+
+        // Ann's is the larger when Bob's would grow past it with the budget full: Bob's goes, and
+        // Cat's and Ann's arrive.
+        large(ann, further - 1);
+        large(bob, further - 2);
+        feed(cat, call->sent.value(0).second);
+        feed(cat, call->sent.value(1).second);
+        QCOMPARE(receiver->PendingMessages(), 3);
+        feed(bob, middle);
+        QCOMPARE(receiver->PendingMessages(), 2);
+        feed(cat, call->sent.value(2).second);
+        feed(ann, middle);
+        feed(bob, middle, 2);
+        QCOMPARE(recorder->boards.size(), 4);
+        QCOMPARE(recorder->boards[2].sender, cat);
+        QCOMPARE(recorder->boards[3].sender, ann);
+        QCOMPARE(receiver->PendingMessages(), 0);
         UnadviseSink(receiver->BaseObject(), IID_IWhiteboardEvents, &cookie);
     }
 

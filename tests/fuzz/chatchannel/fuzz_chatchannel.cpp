@@ -1,15 +1,23 @@
-// Feeds arbitrary texts to the main window's text channel as they arrive from the sharing client:
-// the first byte picks the kind (chat line, client-channel text, server command) and the sender
-// (an ordinary participant, a moderator, a host, a call nobody knows); the rest is the text.
-// Every input gets a fresh controller, participant list and host: nothing an input claims (roles,
-// participants, boxes) outlives it, so every finding reproduces on its own.
+// Feeds arbitrary texts to the main window's text channel as they arrive from the sharing client,
+// in a meeting whose roles the input sets up first. The first byte picks the kind (chat line,
+// client-channel text, server command) and the sender (an ordinary participant, a moderator, a
+// host, a call nobody knows); the second is up to four host claims before the text (two bits
+// each: none, Olga, Hugo, the unknown call); the third whether the local user hosts by its record,
+// which participants the service confirmed as moderators, and whether Hugo left or Olga withdrew
+// her claim before the text; the rest is the text.
+// Every input gets a fresh controller, participant list, roles and host: nothing an input claims
+// (roles, participants, boxes) outlives it, so every finding reproduces on its own.
 // Handling must end, and whatever the text says:
 //   - nothing from the channel reaches the settings, uploads, start options or the crash reporter;
-//   - an ordinary participant or an unknown call changes no right, mute or box of this client.
+//   - a sender the roles did not vouch for (neither the host they took nor a confirmed
+//     moderator) changes no right, mute or box of this client;
+//   - the roles stay consistent: nobody else hosts where the local user does, and while two claims
+//     contest the role only a confirmed moderator holds it.
 
 #include "mainwindow/meeting/chatcommandcontroller.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
 #include "meeting/cparticipant.h"
+#include "meeting/meetingroles.h"
 #include "meeting/meetingsession.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "../../mainwindow/meeting/chatcommandfixture.h"
@@ -32,6 +40,7 @@ struct Fixture
 {
     RecordingChatHost host;
     MeetingSession session;
+    MeetingRoles roles;
     LocalCommandInterpreter interpreter {host};
     ParticipantListDockWidget dock;
     ChatCommandController controller {host, host, host, interpreter, dock.roster()};
@@ -39,6 +48,7 @@ struct Fixture
     {
         session.setLocalCallGuid(QStringLiteral("{0000000A-0000-0000-0000-000000000001}"));
         controller.setSession(&session);
+        controller.setRoles(&roles);
         dock.localParticipantEnter(session.localCallGuid(), QStringLiteral("{0000000A-0000-0000-0000-0000000000C1}"),
                                    QStringLiteral("Me"));
         const char *names[] = {"Olga", "Mona", "Hugo"};
@@ -68,14 +78,62 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     return 0;
 }
 
+namespace {
+// The roles of the meeting before the text, as the second and third bytes of the input say.
+void setUpRoles(Fixture &f, uint8_t claims, uint8_t flags)
+{
+    if (flags & 0x01)
+        f.dock.setParticipantAttribute(f.dock.localParticipant(), Host, true);
+    for (int i = 0; i < 3; ++i)
+        if (flags & (0x02 << i))
+            f.roles.setConfirmedModerator(kCalls[i], true);
+    const QString claimers[] = {kCalls[0], kCalls[2], kCalls[3]};
+    for (int step = 0; step < 4; ++step) {
+        const int who = (claims >> (2 * step)) & 3;
+        if (who)
+            f.controller.SlotCVClientCommandReceived(claimers[who - 1], QStringLiteral("s:0100101"), false);
+    }
+    if (flags & 0x10)
+        f.dock.SlotParticipantLeave(kCalls[2]);
+    if (flags & 0x20)
+        f.controller.SlotCVClientCommandReceived(kCalls[0], QStringLiteral("s:0100000"), false);
+    f.host.events.clear();
+}
+
+// Nobody else hosts where the local user does; while the role is contested only a confirmed
+// moderator holds it; otherwise at most one participant does.
+bool rolesConsistent(Fixture &f)
+{
+    const CParticipant *local = f.dock.localParticipant();
+    int hosts = 0;
+    for (const QString &call : kCalls) {
+        if (!f.roles.isHost(call))
+            continue;
+        ++hosts;
+        if (f.roles.isHostContested() && !f.roles.isConfirmedModerator(call))
+            return false;
+    }
+    if (local && local->attribute(Host) && hosts > 0)
+        return false;
+    return f.roles.isHostContested() || hosts <= 1;
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1)
+    if (size < 3)
         return 0;
     std::unique_ptr<Fixture> f(new Fixture);
     const int kind = data[0] % 3;
     const int sender = (data[0] >> 2) % 4;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1));
+    setUpRoles(*f, data[1], data[2]);
+    if (!rolesConsistent(*f))
+        std::abort();
+    const CParticipant *local = f->dock.localParticipant();
+    // The host's role counts only at a client whose own record does not name the local user.
+    const bool vouched = f->roles.isConfirmedModerator(kCalls[sender])
+        || (f->roles.isHost(kCalls[sender]) && !(local && local->attribute(Host)));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 3), int(size - 3));
     f->host.pinWaitOpen = data[0] & 0x80;
     if (kind == 0)
         f->controller.SlotCVChatReceived(kCalls[sender], text, data[0] & 0x40);
@@ -86,7 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (any(f->host.events, {"option(", "crashReport", "uploadLogs", "uploadScreenshot", "useDriver(", "useGip(",
                              "useJp2k(", "gipTolerance(", "inLatency(", "outLatency(", "restore"}))
         std::abort();
-    const bool plain = sender == 0 || sender == 3;
+    const bool plain = !vouched;
+    if (!rolesConsistent(*f))
+        std::abort();
     if (kind == 1 && plain
         && any(f->host.events, {"moderator(", "mute(", "info:", "duration(", "pinWait", "acceptSupport",
                                 "withdrawSupport", "pinEntry"}))

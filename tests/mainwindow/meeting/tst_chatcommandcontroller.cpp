@@ -77,6 +77,8 @@ private slots:
     void sendersAgainstCommands();
     void refusalsAreLoggedOncePerSenderWithoutSecrets();
     void ownStatusMarksGrantNoRole();
+    void hostClaims_data();
+    void hostClaims();
     void chatLines_data();
     void chatLines();
     void clientTexts_data();
@@ -275,9 +277,9 @@ void TestChatCommandController::refusalsAreLoggedOncePerSenderWithoutSecrets()
     QCOMPARE(m_log.filter(QStringLiteral("not entitled")).size(), 3);
 }
 
-// A participant's own status marks (Host, Moderator) show, but give no role: only the first to say
-// it hosts is the host, never while the service says the local user hosts, and moderators are the
-// ones the service confirmed.
+// A participant's own status marks (Host, Moderator) show, but give no role: only a participant
+// saying it hosts while nobody else does is the host, never while the service says the local user
+// hosts, and moderators are the ones the service confirmed.
 void TestChatCommandController::ownStatusMarksGrantNoRole()
 {
     const QString olga = callOf("ordinary"), hugo = callOf("host"), mona = callOf("moderator");
@@ -294,13 +296,12 @@ void TestChatCommandController::ownStatusMarksGrantNoRole()
         m_controller->SlotCVChatReceived(sender, QStringLiteral("##dbg version"), false);
         return n + int(!m_host->events.isEmpty());
     };
-    // Olga says she hosts and moderates: marked so, refused all the same, once in the log.
-    m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100101"), false);
+    // Olga says she moderates: marked so, refused all the same, once in the log.
+    m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100100"), false);
     CParticipant *p = nullptr;
     QVERIFY(m_dock->findParticipantByCallGuid(olga, &p) >= 0 && p);
-    QVERIFY(p->attribute(Host) && p->attribute(Moderator));
+    QVERIFY(p->attribute(Moderator));
     QCOMPARE(obeyed(olga), 0);
-    QCOMPARE(m_log.filter(QStringLiteral("says it hosts the meeting: not taken")).filter(QUuid(olga).toString().toUpper()).size(), 1);
     QCOMPARE(m_log.filter(QStringLiteral("not entitled")).filter(olga).size(), 1);
     // The host and the confirmed moderator keep every command.
     QCOMPARE(obeyed(hugo), commands.size() + 1);
@@ -312,11 +313,73 @@ void TestChatCommandController::ownStatusMarksGrantNoRole()
     QCOMPARE(obeyed(hugo), 0);
     m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100101"), false);
     QCOMPARE(obeyed(olga), commands.size() + 1);
-    // Where the service says the local user hosts, nobody else does, whoever said it first.
+    // Where the service says the local user hosts, nobody else does.
     m_controller->callEnded();
     m_dock->setParticipantAttribute(m_dock->localParticipant(), Host, true);
     m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100101"), false);
     QCOMPARE(obeyed(olga), 0);
+}
+
+// Who may mute, disconnect and make this client a moderator after the host claims of the real
+// host (Hugo) and of Olga, sent in the given order ("-olga": Olga leaves, "!olga": she says she
+// hosts no more, "vouch host": the service confirms his moderator right). Two claims at once honour neither unless
+// the service vouches for one; at the host's own client nobody else hosts, and its own role stays.
+void TestChatCommandController::hostClaims_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("localHosts");
+    QTest::addColumn<QStringList>("obeyed");
+    const QStringList nobody;
+    QTest::newRow("olga alone") << QStringList{"olga"} << false << QStringList{"olga"};
+    QTest::newRow("host alone") << QStringList{"host"} << false << QStringList{"host"};
+    QTest::newRow("olga first, then the host") << QStringList{"olga", "host"} << false << nobody;
+    QTest::newRow("host first, then olga") << QStringList{"host", "olga"} << false << nobody;
+    QTest::newRow("olga, the host, olga says it again") << QStringList{"olga", "host", "olga", "host"} << false << nobody;
+    QTest::newRow("olga withdraws after the host claimed") << QStringList{"olga", "host", "!olga"} << false << nobody;
+    QTest::newRow("olga left before the host claimed") << QStringList{"olga", "-olga", "host"} << false << QStringList{"host"};
+    QTest::newRow("service vouches for the host") << QStringList{"olga", "host", "vouch host"} << false << QStringList{"host"};
+    QTest::newRow("service vouches before the claims") << QStringList{"vouch host", "olga", "host"} << false << QStringList{"host"};
+    QTest::newRow("local host's client: olga alone") << QStringList{"olga"} << true << nobody;
+    QTest::newRow("local host's client: olga and hugo") << QStringList{"olga", "host", "olga"} << true << nobody;
+}
+
+void TestChatCommandController::hostClaims()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, localHosts);
+    QFETCH(QStringList, obeyed);
+    const QMap<QString, QString> calls = {{"olga", callOf("ordinary")}, {"host", callOf("host")}};
+    // A new call: nobody has claimed anything yet.
+    m_controller->callEnded();
+    m_log.clear();
+    CParticipant *local = m_dock->localParticipant();
+    m_dock->setParticipantAttribute(local, Host, localHosts);
+    QSet<QString> claimed;
+    for (const QString &step : steps) {
+        if (step.startsWith(QLatin1String("vouch "))) {
+            m_roles.setConfirmedModerator(calls.value(step.mid(6)), true);
+        } else if (step.startsWith(QLatin1Char('-'))) {
+            QVERIFY(m_dock->SlotParticipantLeave(calls.value(step.mid(1))) >= 0);
+        } else if (step.startsWith(QLatin1Char('!'))) {
+            m_controller->SlotCVClientCommandReceived(calls.value(step.mid(1)), QStringLiteral("s:0100000"), false);
+        } else {
+            m_controller->SlotCVClientCommandReceived(calls.value(step), QStringLiteral("s:0100101"), false);
+            claimed.insert(QUuid(calls.value(step)).toString().toUpper());
+        }
+    }
+    for (const QString &who : calls.keys()) {
+        // "moderator" is the host's alone: a confirmed moderator sends it only as a vouched host.
+        for (const QString &command : {QStringLiteral("c:mute:1"), QStringLiteral("zap"), QStringLiteral("c:moderator:true")}) {
+            m_host->events.clear();
+            m_controller->SlotCVClientCommandReceived(calls.value(who), command, false);
+            QVERIFY2(m_host->events.isEmpty() != obeyed.contains(who),
+                     qPrintable(QStringLiteral("%1 sent %2: %3").arg(who, command, joined(m_host->events))));
+        }
+    }
+    // Every claim is in the log; the host's own client keeps its role.
+    for (const QString &call : qAsConst(claimed))
+        QVERIFY2(!m_log.filter(QStringLiteral("hosts the meeting")).filter(call).isEmpty(), qPrintable(joined(m_log)));
+    QCOMPARE(m_dock->localParticipant()->attribute(Host), localHosts);
 }
 
 void TestChatCommandController::chatLines_data()

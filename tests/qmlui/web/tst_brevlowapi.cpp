@@ -308,7 +308,6 @@ private slots:
         QTest::newRow("word docx") << "a.docx" << zip << false << false;
         QTest::newRow("excel xlsx") << "a.xlsx" << zip << false << false;
         QTest::newRow("writer odt") << "a.odt" << zip << false << false;
-        QTest::newRow("word doc") << "a.doc" << QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", 8) << false << false;
         QTest::newRow("csv") << "a.csv" << QByteArray("a,b\n1,2\n") << false << false;
         QTest::newRow("jpeg") << "a.jpg" << QByteArray("\xff\xd8\xff\xe0", 4) << false << false;
         // Everything else asks, whatever the system's handler would do with it.
@@ -321,6 +320,12 @@ private slots:
         QTest::newRow("svg picture") << "a.svg" << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>") << false
                                      << true;
         QTest::newRow("word with macros") << "a.docm" << zip << false << true;
+        // The legacy office formats carry macros, also under a newer format's name.
+        const QByteArray compound("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", 8);
+        QTest::newRow("word doc") << "a.doc" << compound << false << true;
+        QTest::newRow("excel xls") << "a.xls" << compound << false << true;
+        QTest::newRow("powerpoint ppt") << "a.ppt" << compound << false << true;
+        QTest::newRow("compound file named docx") << "a.docx" << compound << false << true;
         // The content counts too: a document name on a program or a script asks.
         QTest::newRow("pdf holding a program") << "a.pdf" << QByteArray("\x7f" "ELF\x02\x01\x01", 7) << false << true;
         QTest::newRow("docx holding a script") << "a.docx" << QByteArray("#!/bin/sh\nid\n") << false << true;

@@ -2,6 +2,8 @@
 // a fake clock (the timer's interval is read and its expiry run by the test), offline mode from the
 // disk cache with the server gone, and the login form only on the service's page.
 #include <QtNetwork/QTcpServer>
+#include <QtCore/QStandardPaths>
+#include <sys/stat.h>
 #include <QtTest/QtTest>
 #include <QtWebKit/QWebElement>
 
@@ -30,9 +32,29 @@ class TestWebView : public QObject
     // The address the view asked for last (the page's URL once a load starts).
     static QString requested(KrWebView &view) { return view.webView()->page()->mainFrame()->requestedUrl().toString(); }
 
+    // The mode bits of a path (links not followed).
+    static int modeOf(const QString &path)
+    {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    }
+    static QString storageFolder()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/storage");
+    }
+
 private slots:
     void initTestCase()
     {
+        // What an earlier run left with the umask's modes, before the first browser of the process.
+        const QString loose = storageFolder() + QStringLiteral("/LocalStorage/https_example_0.localstorage");
+        QVERIFY(QDir().mkpath(QFileInfo(loose).absolutePath()));
+        QFile file(loose);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(::chmod(QFile::encodeName(loose).constData(), 0644) == 0);
+        for (const QString &folder : {QFileInfo(loose).absolutePath(), storageFolder()})
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
         QCOMPARE(Kr::initSettings(), 0);
         QVERIFY(m_server.start());
         KrWebCredentials::setAccountSource([this] { return m_account; });
@@ -246,6 +268,20 @@ private slots:
         page.close();
         QVERIFY(loadPage(view.webView(), QUrl::fromLocalFile(page.fileName()).toString()));
         QVERIFY(runJs(view.webView(), "r") != QLatin1String("secret"));
+    }
+
+    // What the pages keep is the user's alone, as the client's other files: the folders 0700, the
+    // icon database and what an earlier run left 0600.
+    void pageStorageIsTheOwnersAlone()
+    {
+        KrWebView view;
+        QVERIFY(view.webView());
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        for (const QString &folder : QStringList{appData, storageFolder(), storageFolder() + QStringLiteral("/LocalStorage"),
+                                                 storageFolder() + QStringLiteral("/Databases")})
+            QCOMPARE(QString::number(modeOf(folder), 8), QStringLiteral("700"));
+        for (const QString &file : {QStringLiteral("/WebpageIcons.db"), QStringLiteral("/LocalStorage/https_example_0.localstorage")})
+            QCOMPARE(QString::number(modeOf(storageFolder() + file), 8), QStringLiteral("600"));
     }
 
     void offlineModeShowsTheCachedPageWithTheServerStopped()
