@@ -554,9 +554,10 @@ void CPresentation::SlotCheckSilence()
                 silent = silentMs > qBound<qint64>(MinimumSilenceMs, 3 * intervalMs, MaximumSilenceMs);
             // A server that never sent two keep-alives is timed by this side's own: as many of
             // them as of the server's pass with nothing arriving after something was sent.
-            else if (KR_SUCCEEDED(keepAlive->GetUnanswered(&unansweredMs)) && unansweredMs >= 0)
-                silent = unansweredMs > qBound<qint64>(MinimumSilenceMs, 3 * qint64(m_keepAliveMs > 0 ? m_keepAliveMs : KeepAliveMs),
-                                                       MaximumSilenceMs);
+            else if (KR_SUCCEEDED(keepAlive->GetUnanswered(&unansweredMs)) && unansweredMs >= 0) {
+                const qint64 ownIntervalMs = m_keepAliveMs > 0 ? m_keepAliveMs : KeepAliveMs;
+                silent = unansweredMs > qBound<qint64>(MinimumSilenceMs, 3 * ownIntervalMs, MaximumSilenceMs);
+            }
         }
     }
     // Without a call there is nothing to look at until the next one.
