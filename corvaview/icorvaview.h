@@ -56,8 +56,9 @@ public:
         Q_UNUSED(tag)
         Q_UNUSED(answer)
     }
-    // Queued: the data server stopped answering (true: it sends keep-alives and several of their
-    // intervals passed without a packet) or answers again (false; also when the call ends).
+    // Queued: the data server stopped answering (true: several intervals of its keep-alives, or
+    // of this side's own when it sends none, passed without a packet, the latter after something
+    // was sent) or answers again (false; also when the call ends).
     virtual void EventServerSilent(bool silent) { Q_UNUSED(silent) }
 
 protected:

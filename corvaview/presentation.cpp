@@ -546,10 +546,19 @@ void CPresentation::SlotCheckSilence()
     RefPtr<INetworkCall> call;
     if (m_connected && m_network && KR_SUCCEEDED(m_network->GetCall(call.put())) && call) {
         RefPtr<INetworkCallKeepAlive> keepAlive;
-        qint64 silentMs = -1, intervalMs = 0;
-        if (KR_SUCCEEDED(call->QueryInterface(IID_INetworkCallKeepAlive, reinterpret_cast<void **>(keepAlive.put())))
-            && KR_SUCCEEDED(keepAlive->GetSilence(&silentMs, &intervalMs)) && intervalMs > 0)
-            silent = silentMs > qBound<qint64>(MinimumSilenceMs, 3 * intervalMs, MaximumSilenceMs);
+        qint64 silentMs = -1, intervalMs = 0, unansweredMs = -1;
+        if (!m_callId.isNull()
+            && KR_SUCCEEDED(call->QueryInterface(IID_INetworkCallKeepAlive, reinterpret_cast<void **>(keepAlive.put())))
+            && KR_SUCCEEDED(keepAlive->GetSilence(&silentMs, &intervalMs))) {
+            if (intervalMs > 0)
+                silent = silentMs > qBound<qint64>(MinimumSilenceMs, 3 * intervalMs, MaximumSilenceMs);
+            // A server that never sent two keep-alives is timed by this side's own: as many of
+            // them as of the server's pass with nothing arriving after something was sent.
+            else if (KR_SUCCEEDED(keepAlive->GetUnanswered(&unansweredMs)) && unansweredMs >= 0) {
+                const qint64 ownIntervalMs = m_keepAliveMs > 0 ? m_keepAliveMs : KeepAliveMs;
+                silent = unansweredMs > qBound<qint64>(MinimumSilenceMs, 3 * ownIntervalMs, MaximumSilenceMs);
+            }
+        }
     }
     // Without a call there is nothing to look at until the next one.
     if (!m_connected && m_silenceCheck)

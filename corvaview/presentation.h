@@ -59,8 +59,9 @@ public:
     enum : int { TerminalRecorder = 3, TerminalTypeFour = 4 };
     enum : int { KeepAliveMs = 30000, EndOfPresentationDelayMs = 2000 };
     // A server that sends keep-alives is taken as not answering after three of its intervals
-    // without a packet (at least this long, at most the upper bound); checked every second while
-    // a call is connected or being made.
+    // without a packet (at least this long, at most the upper bound); one that never did, after
+    // three of this side's own intervals in which something sent got nothing back. Checked every
+    // second while a call is connected or being made.
     enum : int { SilenceCheckMs = 1000, MinimumSilenceMs = 5000, MaximumSilenceMs = 90000 };
 
     CPresentation(QWidget *parent, const QString &name);

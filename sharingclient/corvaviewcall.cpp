@@ -98,7 +98,7 @@ long CorvaViewCall::SlotCallNow(const QString &accessCode, bool useAudio)
     const QString oneTimePassword = m_oneTimePassword;
     resetCallState();
     m_oneTimePassword = oneTimePassword;
-    m_accessCode = accessCode;
+    m_accessCode = m_joinAccessCode = accessCode;
     m_state.stateEngine->setSessionAccessCode(accessCode);
     m_sessionRequestPending = true;
     m_useAudio = useAudio;

@@ -43,6 +43,9 @@ public:
     bool lastEndWasLost() const { return m_lastEndLost; }
     // The access code of the meeting whose connection was lost (empty when none was).
     QString lostAccessCode() const { return m_lastEndLost ? m_lostAccessCode : QString(); }
+    // The access code of the last join asked for, whatever became of it (kept after a failure, so
+    // that the user can try again with it).
+    QString joinAccessCode() const { return m_joinAccessCode; }
     QString localCallGuid() const;
     // Readers of the call's flags for the rights and moderation parts.
     bool isMeetingLocked() const { return m_meetingLocked; }
@@ -135,4 +138,5 @@ private:
     bool m_lastEndLost = false;
     bool m_endAnnounced = false;
     QString m_lostAccessCode;
+    QString m_joinAccessCode;
 };

@@ -399,10 +399,20 @@ long Call::GetSilence(qint64 *silentMs, qint64 *keepAliveMs)
     return KR_S_OK;
 }
 
+long Call::GetUnanswered(qint64 *waitingMs)
+{
+    if (!waitingMs)
+        return KR_E_POINTER;
+    const qint64 first = m_firstUnansweredSendMs.load();
+    *waitingMs = first < 0 ? -1 : m_receiveClock.elapsed() - first;
+    return KR_S_OK;
+}
+
 void Call::NoteReceived(IPacket *packet, int connection)
 {
     const qint64 now = m_receiveClock.elapsed();
     m_lastReceiveMs.store(now);
+    m_firstUnansweredSendMs.store(-1);
     int type = 0;
     packet->GetType(&type);
     if (type != PacketFormat::KeepAlive)
@@ -457,6 +467,12 @@ long Call::Send(int connection, IPacket *packet)
     if (!target)
         return KR_E_UNEXPECTED;
     PacketFormat::StampId(packet, m_callId);
+    // Keep-alives are sent whether anyone listens or not; what the user sends waits for a sign of
+    // life from the other side.
+    if (!IsPacketOfType(packet, PacketFormat::KeepAlive)) {
+        qint64 none = -1;
+        m_firstUnansweredSendMs.compare_exchange_strong(none, m_receiveClock.elapsed());
+    }
     return target->Send(packet);
 }
 

@@ -28,6 +28,7 @@
 #include "sharingclient/corvaviewclient.h"
 #include "telephony/tqphone.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -199,7 +200,9 @@ QString CallStateWindowHost::lostAccessCode()
     return sharing ? sharing->call()->lostAccessCode() : QString();
 }
 
-// One box at a time, owned by the window; "Rejoin" dials the same access code again.
+// One box at a time, owned by the window; "Rejoin" dials the same access code again. The offer
+// stays while the rejoin is under way (a server still down fails it, and the user tries again from
+// the same box): it goes when the user closes it or a call connects.
 void CallStateWindowHost::offerRejoin(const QString &accessCode)
 {
     const QString name = QStringLiteral("rejoinBox");
@@ -210,11 +213,18 @@ void CallStateWindowHost::offerRejoin(const QString &accessCode)
     box->setObjectName(name);
     QPushButton *rejoin = box->addButton(QCoreApplication::translate("tq4", "&Rejoin"), QMessageBox::AcceptRole);
     box->setDefaultButton(rejoin);
-    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
+    // A message box hides itself on any of its buttons: Rejoin (accepting) shows it again, Close
+    // (or the window's own close) ends it.
+    QObject::connect(box, &QDialog::rejected, box, &QObject::deleteLater);
+    QObject::connect(&m_window, &tq4::SignalConnectedCall, box, [box](bool connected) {
+        if (connected)
+            box->deleteLater();
+    });
     DialController &dial = m_dial;
-    QObject::connect(rejoin, &QPushButton::clicked, box, [&dial, accessCode] {
+    QObject::connect(rejoin, &QPushButton::clicked, box, [box, &dial, accessCode] {
         KrLog::log(QStringLiteral("Rejoining meeting '%1'").arg(accessCode), 0);
+        QTimer::singleShot(0, box, [box] { Kr::dialogSeam()->show(box); });
         dial.Dial(accessCode, true, true, true);
     });
     Kr::dialogSeam()->show(box);

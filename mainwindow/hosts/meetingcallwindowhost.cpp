@@ -5,6 +5,7 @@
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
 #include "app/startup/options.h"
+#include "panels/login/login.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
 #include "service/xps.h"
@@ -109,6 +110,12 @@ void MeetingCallWindowHost::showServerSilent(bool silent)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     Kr::dialogSeam()->show(box);
+}
+
+void MeetingCallWindowHost::keepJoinAccessCode(const QString &accessCode)
+{
+    if (auto *login = qobject_cast<KR::Login *>(m_login.data()))
+        login->setAccessCode(accessCode);
 }
 
 #include "moc_meetingcallwindowhost.cpp"

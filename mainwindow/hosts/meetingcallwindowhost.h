@@ -69,6 +69,7 @@ public:
     void cancelGuestPrompt() override { emit SignalCancelGuestPrompt(); }
     void offerOfflineMode(const QString &message) override { emit SignalOfferOfflineMode(message); }
     void showServerSilent(bool silent) override;
+    void keepJoinAccessCode(const QString &accessCode) override;
     void showSurvey(const QString &url, int width, int height) override { emit SignalShowSurvey(url, width, height); }
     void copyJoinLink(const QString &url) override;
     void setLocalPresenting(bool presenting, bool desktop) override { emit SignalLocalPresenting(presenting, desktop); }

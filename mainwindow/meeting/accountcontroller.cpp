@@ -150,6 +150,7 @@ void AccountController::ShowOfflinePrompt(const QString &text, bool force)
             return;
         m_offlineGuardUntil = m_clock.nowMs() + OfflineGuardMs;
     }
+    KrLog::log(QStringLiteral("Gui: Offline Prompt: %1").arg(text), 0);
     QMessageBox *box = m_offlineBox;
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (QWidget *window = box->parentWidget())

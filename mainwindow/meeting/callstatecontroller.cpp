@@ -238,6 +238,18 @@ void CallStateController::SlotDialFailed()
         m_redialing = false;
 }
 
+void CallStateController::SlotDialNotAnswered()
+{
+    // An automatic redial's own failure goes on through SlotDialFailed.
+    if (m_redialing || m_callConnected)
+        return;
+    m_redialTries = 0;
+    if (m_meeting.isAutoRemoteMode())
+        scheduleRedial(AutoRemoteRedialMs);
+    else if (m_reconnectAlways)
+        scheduleRedial(ReconnectAlwaysRedialMs);
+}
+
 // --- Status line ---
 
 void CallStateController::SlotShowTime() { showTime(false); }

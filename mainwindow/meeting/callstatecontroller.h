@@ -93,6 +93,9 @@ public slots:
     // A dial failed before it connected; when it was an automatic redial, the next one follows
     // after the back-off (or the client stops trying).
     void SlotDialFailed();
+    // A join the user started got no answer in time: the rules that redial a lost meeting
+    // (reconnect-always, automatic support) redial this one too, with the same back-off.
+    void SlotDialNotAnswered();
 
     // The status line; only the clock timer's tick adds to the call's duration.
     void SlotShowTime();

@@ -142,6 +142,9 @@ void DataCallController::UpdateAutoAcceptRight()
 
 bool DataCallController::SlotCallEnded()
 {
+    // A meeting whose connection was lost may be joined again from the join window.
+    if (m_client && m_client->call()->lastEndWasLost())
+        m_host.keepJoinAccessCode(m_client->call()->lostAccessCode());
     m_myCallGuid.clear();
     m_session.setLocalCallGuid(QString());
     m_autoShareDone = false;
@@ -181,6 +184,9 @@ void DataCallController::SlotCVConnectionFailed(ETq4Result code, const QString &
         return;
     }
     clearCallMembers();
+    // The code stays for the user to try again with, in the join window that may show now.
+    if (m_client)
+        m_host.keepJoinAccessCode(m_client->call()->joinAccessCode());
     // The voice calls and the data call end once; the phone tells its own end by its signal.
     if (m_phone)
         m_phone->hangUp(-1);
@@ -202,6 +208,10 @@ void DataCallController::SlotCVConnectionFailed(ETq4Result code, const QString &
         log(QStringLiteral("Redial failed: %1").arg(message));
         emit SignalAutomaticRedialFailed();
     } else if (!m_suppressConnectErrors) {
+        // No answer at all, from the web service or the data server, is as good as a lost
+        // connection: the redial rules apply to it as well as the offer below.
+        if (code == Tq4NoAnswer)
+            emit SignalDialNotAnswered();
         QString message = code == Tq4Unknown ? text : QString();
         if (message.isEmpty() && m_client)
             message = m_client->call()->resultText(code);

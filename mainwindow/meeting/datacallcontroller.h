@@ -101,6 +101,8 @@ signals:
     // A moderator in a conference with voice sees the hand-raise list.
     void SignalShowHandRaiseList(bool shown);
     void SignalAutomaticRedialFailed();
+    // A join the user (or a link) started got no answer in time: the redial rules decide.
+    void SignalDialNotAnswered();
 
 private:
     void clearCallMembers();

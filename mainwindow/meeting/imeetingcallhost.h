@@ -42,6 +42,9 @@ public:
     virtual void cancelGuestPrompt() = 0;
     // The server will not have the join: go offline instead (the message says why).
     virtual void offerOfflineMode(const QString &message) = 0;
+    // The join window holds this access code when it shows next (a join that failed, a meeting
+    // whose connection was lost), so that joining again is one key.
+    virtual void keepJoinAccessCode(const QString &accessCode) = 0;
     // The data server is not answering (a notice that stays while it lasts), or answers again.
     virtual void showServerSilent(bool silent) = 0;
     // The survey window after the meeting, at its size.

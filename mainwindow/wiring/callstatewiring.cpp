@@ -78,6 +78,9 @@ void HubWiring::callState(MainWindowParts &parts)
     check(parts, QObject::connect(&parts.dataCalls(), &DataCallController::SignalAutomaticRedialFailed, calls,
                                   &CallStateController::SlotDialFailed),
           "DataCallController::SignalAutomaticRedialFailed");
+    check(parts, QObject::connect(&parts.dataCalls(), &DataCallController::SignalDialNotAnswered, calls,
+                                  &CallStateController::SlotDialNotAnswered),
+          "DataCallController::SignalDialNotAnswered");
 }
 
 void HubWiring::callStateLate(MainWindowParts &parts)

@@ -2,6 +2,7 @@
 
 #include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/meeting/accountcontroller.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/moderationcontroller.h"
@@ -83,6 +84,12 @@ void HubWiring::meetingWindow(MainWindowParts &parts)
               dial->SlotAccountInfoLoaded();
           }),
           "Xps::SignalXpsAccountInfo (dialling)");
+    // A join that got no answer (the web service or the data server) says so and offers the
+    // offline mode; the question comes even when one came a moment ago.
+    AccountController *account = &parts.account();
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalOfferOfflineMode, account,
+                                  [account](const QString &message) { account->ShowOfflinePrompt(message, true); }),
+          "MeetingCallWindowHost::SignalOfferOfflineMode");
 }
 
 void HubWiring::meetingParts(MainWindowParts &parts)

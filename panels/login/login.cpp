@@ -324,6 +324,12 @@ QString Login::getUsername() { return m_ui->txtUsername->text(); }
 
 void Login::setName(const QString &name) { m_ui->txtName->setText(name); }
 
+void Login::setAccessCode(const QString &code)
+{
+    if (!code.isEmpty())
+        m_ui->txtAccessCode->setText(code);
+}
+
 void Login::setEmail(const QString &email) { m_ui->txtEmail->setText(email); }
 
 void Login::SlotLogin()

@@ -69,6 +69,8 @@ public slots:
     void UpdateAccountInfo();
     QString getUsername();
     void setName(const QString &name);
+    // The join page's access code (a join to try again).
+    void setAccessCode(const QString &code);
     void setEmail(const QString &email);
     void SlotLogin();
     void SlotLogout();

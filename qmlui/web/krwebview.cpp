@@ -483,8 +483,16 @@ void KrWebView::SlotClearUrl()
     Xps::log(QStringLiteral("WebView ClearURL."));
     m_pendingUrl.clear();
     m_currentAccessCode.clear();
-    if (!isOffline() && m_view)
+    if (!isOffline() && m_view) {
+        // The blank page has no room script to tell a room to, and the load it replaced will not
+        // finish: the next room loads the whole page again, whatever order the sign-in's answers
+        // (its room list, its validation) come in.
+        m_resubmitTimer.stop();
+        m_loading = false;
+        m_reloadPending = false;
         m_view->setHtml(QString());
+        m_freshPage = true;
+    }
 }
 
 void KrWebView::handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)

@@ -326,7 +326,7 @@ class Client(threading.Thread):
                 break
 
     def run(self):
-        if self.server.args.keepalive_ms:
+        if self.server.args.keepalive_ms and not self.server.args.silent:
             threading.Thread(target=self.keepalive_loop, daemon=True).start()
         try:
             while True:
@@ -336,6 +336,10 @@ class Client(threading.Thread):
                 ptype, flags = data[2], data[3]
                 say("RECV %s type=%d flags=%d len=%d id=%s" % (self.name_tag, ptype, flags, len(data),
                                                                 uuid.UUID(bytes=data[6:22])))
+                if self.server.args.silent:
+                    # A server that takes the connection and then never says a word.
+                    say("SILENT %s type=%d" % (self.name_tag, ptype))
+                    continue
                 if ptype == CALL_SETUP:
                     self.answer_setup(data)
                 elif ptype == CHANNEL_OPEN:
@@ -566,6 +570,8 @@ def main():
                    help="a client's right request to everyone also goes back to its sender")
     p.add_argument("--rate", type=int, default=0, help="send a rate message after accepting a call")
     p.add_argument("--keepalive-ms", type=int, default=0)
+    p.add_argument("--silent", action="store_true",
+                   help="accept connections, read what comes and never answer or send anything")
     p.add_argument("--server-name", default="Data Server")
     p.add_argument("--terminal-type", type=int, default=3, help="terminal type in call answers")
     p.add_argument("--notice", action="store_true", help="send a moderation notice after accepting a call")

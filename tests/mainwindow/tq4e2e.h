@@ -672,6 +672,8 @@ public:
         m_ownRules += rules.size();
         service.setRules(all);
     }
+    // The rules the service answers by now.
+    QJsonArray rules() const { return m_allRules; }
 
     // Further options of the data-server simulator (for example "--grant-echo"), set before the
     // servers start.

@@ -595,6 +595,46 @@ private slots:
         QVERIFY2(silent >= 500, qPrintable(QString::number(silent)));
     }
 
+    // A server that never sent keep-alives leaves one sign of silence: what this side sent waits
+    // with nothing arriving. Its own keep-alives start no wait (nobody answers them); a line sent
+    // does, and any packet from the server ends it.
+    void unansweredSendsAreTimedWithoutKeepAlives()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start({}));
+        NetworkPeer ann(QStringLiteral("Ann")), bob(QStringLiteral("Bob"));
+        inCall(ann, sim.port);
+        inCall(bob, sim.port);
+        auto *keepAlive = static_cast<INetworkCallKeepAlive *>(ann.concrete());
+        qint64 waiting = 0;
+        QCOMPARE(keepAlive->GetUnanswered(nullptr), KR_E_POINTER);
+        QTRY_VERIFY((keepAlive->GetUnanswered(&waiting), waiting == -1));
+        QVERIFY(KR_SUCCEEDED(keepAlive->SendKeepAlive()));
+        QTest::qWait(200);
+        QVERIFY(KR_SUCCEEDED(keepAlive->GetUnanswered(&waiting)));
+        QCOMPARE(waiting, qint64(-1));
+
+        RefPtr<IPacketAllocator> pool;
+        QVERIFY(KR_SUCCEEDED(ann.manager->GetContext()->GetAllocator(pool.put())));
+        const auto chat = [&](NetworkPeer &from, const QString &text) {
+            RefPtr<IPacket> packet;
+            QVERIFY(KR_SUCCEEDED(PacketFormat::BuildChat(pool.get(), text, nullptr, packet.put())));
+            QVERIFY(KR_SUCCEEDED(from.concrete()->Send(INetworkPacketSender::Control, packet.get())));
+        };
+        chat(ann, QStringLiteral(" first"));
+        QVERIFY(sim.waitFor(QStringLiteral("TEXT ")));
+        QTest::qWait(300);
+        QVERIFY(KR_SUCCEEDED(keepAlive->GetUnanswered(&waiting)));
+        QVERIFY2(waiting >= 250, qPrintable(QString::number(waiting)));
+        // A second line does not restart the wait: the oldest one counts.
+        chat(ann, QStringLiteral(" second"));
+        QVERIFY(KR_SUCCEEDED(keepAlive->GetUnanswered(&waiting)));
+        QVERIFY2(waiting >= 250, qPrintable(QString::number(waiting)));
+        // Bob's line reaches Ann through the server: it answers.
+        chat(bob, QStringLiteral(" reply"));
+        QTRY_VERIFY((keepAlive->GetUnanswered(&waiting), waiting == -1));
+    }
+
     // A data server that passes a request back to its sender: the client hears its own request
     // (that is how it learns its hand is up) but asks only once until it is answered or withdraws,
     // and whatever it is told to send, one right leaves at a few packets a second.

@@ -134,6 +134,7 @@ public:
     void requestVoiceParticipants(const QString &code) override { add(QStringLiteral("voiceParticipants(%1)").arg(code)); }
     void broadcastLocalStatus(const QString &call) override { add(QStringLiteral("status(%1)").arg(call)); }
     void offerOfflineMode(const QString &message) override { add(QStringLiteral("offline:") + message); }
+    void keepJoinAccessCode(const QString &accessCode) override { add(QStringLiteral("keepCode:") + accessCode); }
     void showServerSilent(bool silent) override { add(QStringLiteral("serverSilent(%1)").arg(silent)); }
     void showFeedback(const QString &url, int height) override { add(QStringLiteral("feedback(%1,%2)").arg(url).arg(height)); }
     void showSurvey(const QString &url, int w, int h) override { add(QStringLiteral("survey(%1,%2,%3)").arg(url).arg(w).arg(h)); }

@@ -375,6 +375,45 @@ private slots:
         QCOMPARE(f.clock.pending(), QVector<qint64>{waits.first()});
     }
 
+    // A join the user made that got no answer is redialled under the rules of a lost meeting,
+    // with the same back-off from the first wait; its failed redials go on through SlotDialFailed.
+    void unansweredJoinRedialsUnderTheRules_data()
+    {
+        QTest::addColumn<bool>("autoRemote");
+        QTest::addColumn<bool>("reconnectAlways");
+        QTest::addColumn<qint64>("wait");
+        QTest::newRow("auto support") << true << false << qint64(2000);
+        QTest::newRow("reconnect always") << false << true << qint64(30000);
+        QTest::newRow("neither") << false << false << qint64(-1);
+    }
+    void unansweredJoinRedialsUnderTheRules()
+    {
+        QFETCH(bool, autoRemote);
+        QFETCH(bool, reconnectAlways);
+        QFETCH(qint64, wait);
+        Fixture f;
+        f.host.autoRemote = autoRemote;
+        f.controller.setReconnectAlways(reconnectAlways);
+        f.controller.SlotDialNotAnswered();
+        if (wait < 0) {
+            QVERIFY(f.clock.pending().isEmpty());
+            QVERIFY(!f.controller.isRedialing());
+            return;
+        }
+        QCOMPARE(f.clock.pending(), QVector<qint64>{wait});
+        f.clock.advance(wait);
+        QCOMPARE(f.host.events.count(QStringLiteral("redial")), 1);
+        // The redial's own failure is not a second first try: the wait grows.
+        f.controller.SlotDialNotAnswered();
+        f.controller.SlotDialFailed();
+        QCOMPARE(f.clock.pending(), QVector<qint64>{qMin<qint64>(2 * wait, CallStateController::MaxRedialMs)});
+        // A call that connects meanwhile is not redialled over.
+        f.controller.SlotConnectedCall(true);
+        f.controller.SlotDialNotAnswered();
+        f.clock.advance(CallStateController::MaxRedialMs);
+        QCOMPARE(f.host.events.count(QStringLiteral("redial")), 1);
+    }
+
     // A call the server ended (or a broken connection) is told as lost, not as the user's own end;
     // without a redial rule the user is offered to rejoin the meeting in one step.
     void lostCallIsToldAndOffersRejoin_data()

@@ -65,6 +65,8 @@ private slots:
     void failedJoin_data();
     void failedJoin();
     void incomingVoiceCallSurvivesFailure();
+    void unansweredJoinKeepsItsCode_data();
+    void unansweredJoinKeepsItsCode();
     void muteOnJoin_data();
     void muteOnJoin();
     void callControls_data();
@@ -251,7 +253,8 @@ void TestDataCallController::disconnectEndsVoiceUnlessIncomingAndOpensSurvey()
     m_events.list.clear();
     m_fake->fireFromThread([](ICorvaViewEvents *e) { e->EventDisconnected(); });
     QTRY_VERIFY(!m_events.with(QStringLiteral("survey")).isEmpty());
-    QCOMPARE(m_events.list, (QStringList {QStringLiteral("phone.hangUp(-1)"),
+    // The server ended it: the join window keeps the meeting's code for joining again.
+    QCOMPARE(m_events.list, (QStringList {QStringLiteral("keepCode:555"), QStringLiteral("phone.hangUp(-1)"),
                                           QStringLiteral("encryption(0)"),
                                           QStringLiteral("survey(https://127.0.0.1/survey,200,300)")}));
     QCOMPARE(m_calls->myCallGuid(), QString());
@@ -327,6 +330,36 @@ void TestDataCallController::incomingVoiceCallSurvivesFailure()
     // Neither call is ended and nobody is told (the call set-up's own events may still arrive).
     for (const char *kind : {"phone.hangUp", "hangUpData", "info:", "error:", "connectFail", "connecting(0)"})
         QVERIFY2(m_events.with(QLatin1String(kind)).isEmpty(), qPrintable(lines(m_events.list)));
+}
+
+// A join that no server answers in time (the data server took the connection and said nothing)
+// is told as the offline offer, leaves its access code for the join window, and is handed to the
+// redial rules, unless it was an automatic redial, which goes on by itself and is only logged.
+void TestDataCallController::unansweredJoinKeepsItsCode_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("the user's join") << false;
+    QTest::newRow("an automatic redial") << true;
+}
+
+void TestDataCallController::unansweredJoinKeepsItsCode()
+{
+    QFETCH(bool, automatic);
+    m_calls->setAutomaticRedialQuery([automatic] { return automatic; });
+    QSignalSpy notAnswered(m_calls, &DataCallController::SignalDialNotAnswered);
+    QSignalSpy redialFailed(m_calls, &DataCallController::SignalAutomaticRedialFailed);
+    m_dial->Dial(QStringLiteral("111"), false, true, true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_fake->calls().contains(QStringLiteral("Connect")), 8000);
+    // The library never reports the call connected: the join's time-out (3 s here) ends it.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_events.with(QStringLiteral("connectedChanged")).isEmpty(), 10000);
+    QCOMPARE(m_events.with(QStringLiteral("keepCode:")), QStringList{QStringLiteral("keepCode:111")});
+    QCOMPARE(notAnswered.size(), automatic ? 0 : 1);
+    QCOMPARE(redialFailed.size(), automatic ? 1 : 0);
+    const QStringList offers = m_events.with(QStringLiteral("offline:"));
+    QCOMPARE(offers.size(), automatic ? 0 : 1);
+    if (!automatic)
+        QVERIFY2(offers.first().startsWith(QStringLiteral("offline:E2010900")), qPrintable(offers.first()));
+    QVERIFY(m_events.with(QStringLiteral("error:")).isEmpty());
 }
 
 void TestDataCallController::muteOnJoin_data()

@@ -193,6 +193,43 @@ private slots:
         QCOMPARE(last.value("action").toString(), QStringLiteral("showRoom"));
     }
 
+    // A sign-in brings the room list's answers and the account's validation (which blanks the
+    // page) in any order, a load still under way or finished: each order ends with the chosen
+    // room's page shown. The steps: L the room list chose room 5, A the account was validated and
+    // asks for room 5, C the validation's blanking, W the page load under way finished.
+    void signInAnswersInAnyOrderShowTheRoom_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("blanked after the page showed") << "LWCL";
+        QTest::newRow("blanked while the page loaded") << "LCL";
+        QTest::newRow("two lists over the blanking") << "LWCLL";
+        QTest::newRow("blanked between two lists") << "LLCL";
+        QTest::newRow("validated, blanked, listed") << "AWCL";
+        QTest::newRow("blanked twice") << "LCLWCL";
+        QTest::newRow("listed, blanked, validated") << "LWCA";
+    }
+    void signInAnswersInAnyOrderShowTheRoom()
+    {
+        QFETCH(QString, steps);
+        m_account.validated = true;
+        m_account.username = QStringLiteral("user@example.test");
+        m_account.password = QStringLiteral("secret");
+        m_account.sesurl = m_server.url("https", "/room/%1");
+        KrWebView view;
+        QSignalSpy done(view.webView(), &QWebView::loadFinished);
+        for (const QChar step : steps) {
+            switch (step.toLatin1()) {
+            case 'L': view.initializeUrl(QStringLiteral("5"), false); break;
+            case 'A': view.initializeUrl(QStringLiteral("5"), true); break;
+            case 'C': view.SlotClearUrl(); break;
+            case 'W': QVERIFY(done.wait(10000)); break;
+            }
+        }
+        const auto shown = [&] { return runJs(view.webView(), "(document.getElementById('room') || {}).textContent"); };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("5"), 10000);
+        QCOMPARE(view.currentAccessCode(), QStringLiteral("5"));
+    }
+
     void resubmitsAfterTenThenSixtySeconds()
     {
         KrWebView view;
