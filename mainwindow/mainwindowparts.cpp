@@ -8,6 +8,7 @@
 #include "mainwindow/hosts/scenepagelink.h"
 #include "mainwindow/hosts/troubleshootinghost.h"
 #include "app/startup/options.h"
+#include "app/startup/tqapp.h"
 #include "mainwindow/hosts/hosts.h"
 #include "mainwindow/dialogs/dialogabout.h"
 #include "mainwindow/dialogs/dialogsupport.h"
