@@ -217,7 +217,7 @@ void CallStateWindowHost::offerRejoin(const QString &accessCode)
         KrLog::log(QStringLiteral("Rejoining meeting '%1'").arg(accessCode), 0);
         dial.Dial(accessCode, true, true, true);
     });
-    Kr::dialogSeam()->show(box);
+    Kr::dialogSeam()->notify(box);
 }
 
 // The help hints come with the diagnostics part.

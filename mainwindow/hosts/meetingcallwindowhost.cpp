@@ -108,7 +108,7 @@ void MeetingCallWindowHost::showServerSilent(bool silent)
     box->setObjectName(name);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
-    Kr::dialogSeam()->show(box);
+    Kr::dialogSeam()->notify(box);
 }
 
 #include "moc_meetingcallwindowhost.cpp"
