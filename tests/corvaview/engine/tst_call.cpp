@@ -644,7 +644,8 @@ private slots:
         QVERIFY(wentOut(moderation->GrantMedia(bob.callId(), 0x444E4148, true)));
         QTest::qWait(1000);
         QVERIFY(wentOut(moderation->GrantMedia(bob.callId(), board, true)));
-        QTRY_COMPARE(sent(QStringLiteral("grant subject=\\S+ tag=KRWB")), accepted + 1);
+        // The latest of the held-back grants went out once the rate allowed, then this one.
+        QTRY_COMPARE(sent(QStringLiteral("grant subject=\\S+ tag=KRWB")), accepted + 2);
     }
 
     // Quick toggles of a right: the rate limit holds back what goes over it, yet the server ends
