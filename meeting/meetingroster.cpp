@@ -674,6 +674,11 @@ void MeetingRoster::restoreChat()
     if (moderators)
         moderators->privateChatHistory().prepend(kept.moderatorsHistory);
     KrLog::log(QStringLiteral("Chat: the conversations of meeting %1 are kept from before").arg(m_chatMeeting), 0);
+    // A view already showing one of them showed it without what came before.
+    for (CParticipant *conversation : {publicChat, moderators}) {
+        if (conversation)
+            emit conversationRestored(conversation);
+    }
 }
 
 void MeetingRoster::clear(bool connected)

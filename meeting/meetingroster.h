@@ -134,6 +134,8 @@ signals:
     void handsCleared();
     // A new call: every record above is gone.
     void cleared(bool connected);
+    // A shared conversation got back its lines from before a rejoin (put ahead of what it holds).
+    void conversationRestored(CParticipant *conversation);
 
 private:
     long insertParticipant(bool local, const CDataParticipant &entry, CParticipant **out);

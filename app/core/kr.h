@@ -80,8 +80,9 @@ public:
     // buttons: a QMessageBox::StandardButtons value; returns the pressed QMessageBox::StandardButton.
     static int confirmDialog(const QString &text, QWidget *parent, bool modal, int buttons, bool stayOnTop = false);
     static bool confirmYesNo(const QString &text, QWidget *parent = nullptr, bool modal = true, bool stayOnTop = false);
-    // icon: a QMessageBox::Icon value. Does not block; with deleteWhenClosed it is deleted once
-    // answered, otherwise whoever closes it calls closeTrackedDialog.
+    // icon: a QMessageBox::Icon value. A notice that comes by itself: it does not block nor take
+    // the keyboard (KrDialogSeam::notify); with deleteWhenClosed it is deleted once answered,
+    // otherwise whoever closes it calls closeTrackedDialog.
     static QMessageBox *showMessageBox(const QString &title, const QString &text, QWidget *parent, bool applicationModal,
                                        int icon, int buttons, bool deleteWhenClosed);
     static void trackDialog(QWidget *widget, const QString &name, bool deleteWhenClosed);

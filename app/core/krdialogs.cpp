@@ -50,6 +50,12 @@ int KrDialogSeam::execDialog(QDialog *dialog)
     return hasScreen() ? dialog->exec() : int(QDialog::Rejected);
 }
 
+void KrDialogSeam::notify(QMessageBox *box)
+{
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    show(box);
+}
+
 namespace {
 
 KrDialogSeam *g_seam = nullptr;
@@ -134,7 +140,7 @@ QMessageBox *Kr::showMessageBox(const QString &title, const QString &text, QWidg
     // Answered and closed, a box that is not kept goes (it has no parent that would delete it).
     if (deleteWhenClosed)
         QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
-    dialogSeam()->show(box);
+    dialogSeam()->notify(box);
     trackDialog(box, text, deleteWhenClosed);
     return box;
 }

@@ -116,7 +116,7 @@ int KrSystemTray::showMessage(QSystemTrayIcon::MessageIcon icon, int seconds, co
         auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);
-        Kr::dialogSeam()->show(box);
+        Kr::dialogSeam()->notify(box);
     }
     return 0;
 }

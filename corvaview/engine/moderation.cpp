@@ -9,6 +9,9 @@
 #include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/packetreader.h"
 #include "corvaview/engine/packetwriter.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <algorithm>
 
 namespace KR {
 
@@ -40,14 +43,20 @@ long Moderation::ParseRightGrant(IPacket *packet, RightGrant *out)
     return KR_S_OK;
 }
 
-Moderation::Moderation(Call *call, const QString &name) : DebugObject(name), m_call(call)
+Moderation::Moderation(Call *call, const QString &name)
+    : DebugObject(name), m_call(call), m_heldSender(std::make_shared<HeldSender>())
 {
     if (call)
         call->LocalDescriptor().GetCallId(&m_own);
     m_budgetClock.start();
+    m_heldSender->role = this;
 }
 
-Moderation::~Moderation() = default;
+Moderation::~Moderation()
+{
+    QMutexLocker lock(&m_heldSender->lock);
+    m_heldSender->role = nullptr;
+}
 
 int Moderation::Dump(int)
 {
@@ -61,7 +70,11 @@ long Moderation::Activate()
 
 long Moderation::Deactivate()
 {
+    // Not while a held-back packet is being written with the pool.
+    QMutexLocker lock(&m_heldSender->lock);
     m_pool.reset();
+    LockGuard guard(&m_budgetLock);
+    m_held.clear();
     return KR_S_OK;
 }
 
@@ -186,50 +199,129 @@ long Moderation::SendPacket(IPacket *packet)
     return m_call ? m_call->Send(INetworkPacketSender::Control, packet) : KR_E_UNEXPECTED;
 }
 
-bool Moderation::TakeRightPacket(unsigned tag)
+bool Moderation::TakeBudget(unsigned tag)
+{
+    const qint64 now = m_budgetClock.elapsed();
+    auto it = m_budgets.find(tag);
+    if (it == m_budgets.end())
+        it = m_budgets.insert(tag, RightBudget{double(RightPacketBurst), now});
+    it->packets = qMin(double(RightPacketBurst), it->packets + (now - it->atMs) * RightPacketsPerSecond / 1000.0);
+    it->atMs = now;
+    if (it->packets < 1.0)
+        return false;
+    it->packets -= 1.0;
+    return true;
+}
+
+long Moderation::SendRightPacket(const RightPacket &packet)
 {
     bool taken;
     bool first = false;
+    bool schedule = false;
     {
         LockGuard guard(&m_budgetLock);
-        const qint64 now = m_budgetClock.elapsed();
-        auto it = m_budgets.find(tag);
-        if (it == m_budgets.end())
-            it = m_budgets.insert(tag, RightBudget{double(RightPacketBurst), now});
-        it->packets = qMin(double(RightPacketBurst), it->packets + (now - it->atMs) * RightPacketsPerSecond / 1000.0);
-        it->atMs = now;
-        taken = it->packets >= 1.0;
+        taken = TakeBudget(packet.tag);
+        // What was held back of the same right, peer and kind is older than this packet.
+        auto same = std::find_if(m_held.begin(), m_held.end(), [&](const RightPacket &held) { return held.sameRight(packet); });
         if (taken) {
-            it->packets -= 1.0;
+            if (same != m_held.end())
+                m_held.erase(same);
         } else {
             ++m_heldBack;
-            first = !m_heldBackLogged.contains(tag);
-            m_heldBackLogged.insert(tag);
+            if (same != m_held.end())
+                *same = packet;
+            else
+                m_held.append(packet);
+            schedule = !m_heldScheduled;
+            m_heldScheduled = true;
+            first = !m_heldBackLogged.contains(packet.tag);
+            m_heldBackLogged.insert(packet.tag);
         }
     }
     if (first)
         defaultLogger()->Log(1, QStringLiteral("Moderation: right packets of %1 held back: more than %2 a second")
-                                    .arg(tag, 8, 16, QLatin1Char('0'))
+                                    .arg(packet.tag, 8, 16, QLatin1Char('0'))
                                     .arg(RightPacketsPerSecond));
-    return taken;
+    if (schedule)
+        ScheduleHeldRightPackets();
+    return taken ? WriteRightPacket(packet) : HeldBack;
+}
+
+void Moderation::ScheduleHeldRightPackets()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return; // no thread to send them from: they stay held until the next packet of their right
+    // The timer is started on the application's thread, whichever thread held the packet back:
+    // that one may have no event loop.
+    const std::shared_ptr<HeldSender> sender = m_heldSender;
+    QMetaObject::invokeMethod(
+        app,
+        [sender] {
+            QTimer::singleShot(1000 / RightPacketsPerSecond, QCoreApplication::instance(), [sender] {
+                QMutexLocker lock(&sender->lock);
+                if (sender->role)
+                    sender->role->SendHeldRightPackets();
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void Moderation::SendHeldRightPackets()
+{
+    QList<RightPacket> due;
+    bool again;
+    {
+        LockGuard guard(&m_budgetLock);
+        for (auto it = m_held.begin(); it != m_held.end();) {
+            if (TakeBudget(it->tag)) {
+                due.append(*it);
+                it = m_held.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        again = !m_held.isEmpty();
+        m_heldScheduled = again;
+    }
+    for (const RightPacket &packet : qAsConst(due))
+        WriteRightPacket(packet);
+    if (again)
+        ScheduleHeldRightPackets();
+}
+
+long Moderation::WriteRightPacket(const RightPacket &packet)
+{
+    if (!m_pool)
+        return KR_E_UNEXPECTED;
+    PacketWriter writer;
+    long hr;
+    if (packet.grant)
+        hr = packet.directed ? writer.Begin(m_pool.get(), PacketFormat::RightGrant, 0, &packet.peer)
+                             : writer.Begin(m_pool.get(), PacketFormat::RightGrant, PacketFormat::FlagPlain);
+    else
+        hr = packet.peer.isNull() ? writer.Begin(m_pool.get(), PacketFormat::RightRequest, PacketFormat::FlagPlain)
+                                  : writer.Begin(m_pool.get(), PacketFormat::RightRequest, 0, &packet.peer);
+    if (KR_FAILED(hr))
+        return hr;
+    if (packet.grant)
+        writer.PutId(packet.peer);
+    writer.PutU32(packet.tag);
+    writer.PutU16(packet.value);
+    RefPtr<IPacket> out;
+    hr = writer.Finish(out.put());
+    return KR_FAILED(hr) ? hr : SendPacket(out.get());
 }
 
 long Moderation::SendRightRequest(const QUuid &target, unsigned tag, bool request)
 {
     if (!m_pool)
         return KR_E_UNEXPECTED;
-    if (!TakeRightPacket(tag))
-        return HeldBack;
-    PacketWriter writer;
-    long hr = target.isNull() ? writer.Begin(m_pool.get(), PacketFormat::RightRequest, PacketFormat::FlagPlain)
-                              : writer.Begin(m_pool.get(), PacketFormat::RightRequest, 0, &target);
-    if (KR_FAILED(hr))
-        return hr;
-    writer.PutU32(tag);
-    writer.PutU16(request ? 0 : 1);
-    RefPtr<IPacket> packet;
-    hr = writer.Finish(packet.put());
-    return KR_FAILED(hr) ? hr : SendPacket(packet.get());
+    RightPacket packet;
+    packet.peer = target;
+    packet.tag = tag;
+    packet.value = request ? 0 : 1;
+    return SendRightPacket(packet);
 }
 
 long Moderation::SendRightGrant(const QUuid &subject, unsigned tag, bool revoke, bool directed)
@@ -238,19 +330,13 @@ long Moderation::SendRightGrant(const QUuid &subject, unsigned tag, bool revoke,
         return NotSent;
     if (!m_pool)
         return KR_E_UNEXPECTED;
-    if (!TakeRightPacket(tag))
-        return HeldBack;
-    PacketWriter writer;
-    long hr = directed ? writer.Begin(m_pool.get(), PacketFormat::RightGrant, 0, &subject)
-                       : writer.Begin(m_pool.get(), PacketFormat::RightGrant, PacketFormat::FlagPlain);
-    if (KR_FAILED(hr))
-        return hr;
-    writer.PutId(subject);
-    writer.PutU32(tag);
-    writer.PutU16(revoke ? 1 : 0);
-    RefPtr<IPacket> packet;
-    hr = writer.Finish(packet.put());
-    return KR_FAILED(hr) ? hr : SendPacket(packet.get());
+    RightPacket packet;
+    packet.grant = true;
+    packet.directed = directed;
+    packet.peer = subject;
+    packet.tag = tag;
+    packet.value = revoke ? 1 : 0;
+    return SendRightPacket(packet);
 }
 
 long Moderation::SendParticipantEnter(const QUuid &client, int terminalType)

@@ -9,8 +9,11 @@
 #include "corvaview/base/simplelock.h"
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QMutex>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
+#include <memory>
 
 namespace KR {
 
@@ -28,10 +31,13 @@ public:
     };
     // SendRightGrant's answer when the directed grant of control to this endpoint is not sent.
     static constexpr long NotSent = 2;
-    // A request or grant held back because its right used up its rate (below).
+    // A request or grant held back because its right used up its rate (below); it leaves once the
+    // rate allows, unless a later one of the same right, peer and kind takes its place.
     static constexpr long HeldBack = 3;
     // Requests and grants of one right leave at most this many back to back, then this many a
-    // second: whatever the server or a peer answers, one right never floods the connection.
+    // second: whatever the server or a peer answers, one right never floods the connection. The
+    // last state asked for always reaches the server: of what is held back, only the latest of
+    // each right, peer and kind is kept, and sent once the right has a packet again.
     static constexpr int RightPacketBurst = 8;
     static constexpr int RightPacketsPerSecond = 4;
 
@@ -107,9 +113,34 @@ protected:
     QUuid m_own;
 
 private:
+    // One request or grant as it goes on the wire.
+    struct RightPacket {
+        bool grant = false;
+        bool directed = false; // a grant to its subject only
+        QUuid peer;            // a request's target (null: everyone), a grant's subject
+        unsigned tag = 0;
+        quint16 value = 0;     // request: 0 asks, 1 withdraws; grant: 0 grants, 1 revokes
+        bool sameRight(const RightPacket &other) const
+        {
+            return grant == other.grant && directed == other.directed && peer == other.peer && tag == other.tag;
+        }
+    };
+    // The held-back packets go out from a timer of the application's thread, which reaches the
+    // role only while it exists (the destructor waits for a send in progress).
+    struct HeldSender {
+        QMutex lock;
+        Moderation *role = nullptr;
+    };
+
     long SendPacket(IPacket *packet);
-    // Takes one packet of the tag's rate; false when the right has used it up for now.
-    bool TakeRightPacket(unsigned tag);
+    // Sends the packet now, or holds it back (in place of an older one of the same right) when its
+    // right has used up its rate.
+    long SendRightPacket(const RightPacket &packet);
+    long WriteRightPacket(const RightPacket &packet);
+    // Takes one packet of the tag's rate; false when the right has used it up for now. Under m_budgetLock.
+    bool TakeBudget(unsigned tag);
+    void ScheduleHeldRightPackets();
+    void SendHeldRightPackets();
 
     QSet<QString> m_refusalsLogged;
     QSet<QUuid> m_participants;
@@ -123,6 +154,9 @@ private:
     QHash<unsigned, RightBudget> m_budgets;
     QSet<unsigned> m_heldBackLogged;
     int m_heldBack = 0;
+    QList<RightPacket> m_held; // in the order first held back
+    bool m_heldScheduled = false;
+    std::shared_ptr<HeldSender> m_heldSender;
 };
 
 } // namespace KR

@@ -206,9 +206,10 @@ long ModerationSlave::RequestMedia(unsigned tag, bool request)
     }
     const long hr = SendRightRequest(QUuid(), tag, request);
     LockGuard guard(&m_lock);
+    // A request held back goes out once the rate allows: it is outstanding as one sent now is.
     if (!request)
         m_outstanding.remove(tag);
-    else if (KR_SUCCEEDED(hr) && hr != HeldBack)
+    else if (KR_SUCCEEDED(hr))
         m_outstanding.insert(tag);
     return hr;
 }

@@ -227,7 +227,7 @@ void CallStateWindowHost::offerRejoin(const QString &accessCode)
         QTimer::singleShot(0, box, [box] { Kr::dialogSeam()->show(box); });
         dial.Dial(accessCode, true, true, true);
     });
-    Kr::dialogSeam()->show(box);
+    Kr::dialogSeam()->notify(box);
 }
 
 // The help hints come with the diagnostics part.

@@ -109,7 +109,7 @@ void MeetingCallWindowHost::showServerSilent(bool silent)
     box->setObjectName(name);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
-    Kr::dialogSeam()->show(box);
+    Kr::dialogSeam()->notify(box);
 }
 
 void MeetingCallWindowHost::keepJoinAccessCode(const QString &accessCode)

@@ -296,7 +296,7 @@ void RightsWindowHost::showPinWaitBox(const QString &text)
             m_rights->PinWaitBoxAnswered(result == QMessageBox::Ok);
     });
     m_pinBox = box;
-    Kr::dialogSeam()->show(box);
+    Kr::dialogSeam()->notify(box);
 }
 
 void RightsWindowHost::closePinWaitBox()
@@ -331,7 +331,7 @@ void RightsWindowHost::showAutoRemoteNotice()
             m_rights->AutoRemoteClosed();
     });
     m_notice = box;
-    Kr::dialogSeam()->show(box);
+    Kr::dialogSeam()->notify(box);
 }
 
 void RightsWindowHost::closeAutoRemoteNotice()

@@ -163,7 +163,7 @@ void AccountController::ShowOfflinePrompt(const QString &text, bool force)
     box->setDefaultButton(QMessageBox::Ok);
     box->setIcon(QMessageBox::Information);
     box->setModal(true);
-    Kr::dialogSeam()->show(box);
+    Kr::dialogSeam()->notify(box);
 }
 
 void AccountController::hideOfflinePrompt()

@@ -53,6 +53,8 @@ void HubWiring::docks(MainWindowParts &parts)
           "roster::participantEntered");
     check(parts, QObject::connect(roster, &MeetingRoster::initialized, chat, [chat, participants] { chat->SlotInit(participants); }),
           "roster::initialized");
+    check(parts, QObject::connect(roster, &MeetingRoster::conversationRestored, chat, &ChatDockWidget::SlotConversationRestored),
+          "roster::conversationRestored");
     check(parts, QObject::connect(participants, QOverload<bool>::of(&ParticipantListDockWidget::SignalUpdateActionsWidget),
                                   window, &tq4::SlotUpdateActionsWidget), "dockParticipants::SignalUpdateActionsWidget");
     check(parts, QObject::connect(ui.editChatInput, &KrTextEdit::SignalEnterPressed, chat, &ChatDockWidget::SlotEnterPressed),

@@ -422,6 +422,15 @@ void ChatDockWidget::SlotChatToChanged(const QString &name)
     updateInputState(name, p);
 }
 
+void ChatDockWidget::SlotConversationRestored(CParticipant *conversation)
+{
+    if (!conversation || !m_view || conversationWith(m_current) != conversation)
+        return;
+    showHistory(conversation->privateChatHistory());
+    if (m_autoScroll)
+        scrollToEnd();
+}
+
 void ChatDockWidget::updateInputState(const QString &name, CParticipant *p)
 {
     const bool moderators = name == m_moderatorsName;

@@ -72,6 +72,9 @@ public slots:
     long SlotParticipantLeave(CParticipant *participant);
     void SlotInit(ParticipantListDockWidget *participants);
     void SlotChatToChanged(const QString &name);
+    // The conversation's history grew at its start (a rejoin brought back what came before):
+    // shown again when it is the one on view.
+    void SlotConversationRestored(CParticipant *conversation);
     long SlotEnterPressed();
     void SlotScrollPressed(bool on);
     void SlotChatSelected();

@@ -16,7 +16,14 @@ public:
         asked << box->text();
         return QMessageBox::No;
     }
-    void show(QMessageBox *box) override { asked << box->text(); }
+    void show(QMessageBox *box) override
+    {
+        asked << box->text();
+        if (box->testAttribute(Qt::WA_ShowWithoutActivating))
+            unactivated << box->windowTitle();
+    }
+    // The titles of the non-blocking boxes shown without taking the keyboard.
+    QStringList unactivated;
     // Modal dialogs are closed at once; their classes are recorded.
     QStringList dialogs;
     int execDialog(QDialog *dialog) override

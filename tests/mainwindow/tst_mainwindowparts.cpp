@@ -34,6 +34,9 @@
 #include "mainwindow/scene/mainscenehost.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
+#include "mainwindow/hosts/callstatewindowhost.h"
+#include "mainwindow/hosts/rightswindowhost.h"
+#include "app/desktop/krsystemtray.h"
 #include "qmlui/web/krwebview.h"
 
 #include <QtWebKitWidgets/QWebFrame>
@@ -1097,6 +1100,32 @@ private slots:
     // The data call's start and end reach the meeting once, from the sharing client, and each
     // consumer in its turn: the scene's adaptor and the recorder while the client reports, the
     // data-call controller and the text channel's roles after the report returned.
+    // The boxes that come by themselves (a silent or lost meeting, a supporter's request, the
+    // remote-support mode a call started, the server out of reach, a notice without a tray) leave
+    // the keyboard with the window the user types in: a Return meant for the chat answers none.
+    void unaskedNoticesLeaveTheKeyboard()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        m_seam.unactivated.clear();
+        parts->callHost().showServerSilent(true);
+        parts->callStateHost().offerRejoin(QStringLiteral("135790"));
+        parts->rightsHost().showPinWaitBox(QStringLiteral("Waiting for Remote PIN"));
+        parts->rightsHost().showAutoRemoteNotice();
+        parts->account().ShowOfflinePrompt(QStringLiteral("tq5 could not connect to the server."), true);
+        QStringList expected{QStringLiteral("Meeting Not Answering"), QStringLiteral("Rejoin Meeting"), QStringLiteral("TQ5"),
+                             QStringLiteral("Automatic Remote Support Mode"), QString()};
+        if (KrSystemTray *tray = parts->tray()) {
+            if (!QSystemTrayIcon::isSystemTrayAvailable() || !QSystemTrayIcon::supportsMessages()) {
+                tray->showMessage(QSystemTrayIcon::Information, 5, QStringLiteral("Connected"), QStringLiteral("text"));
+                expected << QStringLiteral("Connected");
+            }
+        }
+        QCOMPARE(m_seam.unactivated, expected);
+    }
+
     void dataCallLifeReachesEveryConsumerInTurn()
     {
         KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(nullptr, true));

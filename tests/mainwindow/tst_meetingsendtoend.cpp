@@ -276,7 +276,7 @@ private slots:
         QStringList notices;
         waitUntil([&] { return !(notices = e2eOwnWindows(m.host, QStringLiteral("^Connected$"))).isEmpty(); }, 3000);
         for (const QString &notice : notices)
-            xdotool({QStringLiteral("key"), QStringLiteral("--window"), notice, QStringLiteral("Return")});
+            LoginWindowUser(notice).key(QStringLiteral("Return")); // it does not take the keyboard by itself
         shot(QStringLiteral("20-in-meeting"));
         const QString window = ownMainWindow(m.host);
         E2E_VERIFY(!window.isEmpty());

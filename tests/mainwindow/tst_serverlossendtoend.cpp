@@ -3,8 +3,10 @@
 // - The server stops and comes back: each client says the connection was lost (not the notice of
 //   a user's own leaving); the host rejoins the same meeting with one key in the box it offers,
 //   the guest (whose link asks to reconnect always) redials by itself; both keep the chat.
+//   The chat view shows the conversation from before at once, and "Save to File..." writes it.
 // - The server stalls (SIGSTOP) for 20 s: each client shows that the meeting is not answering,
-//   and the notice goes when the server's keep-alives come again.
+//   without taking the keys from the host's half-typed chat line, which goes out whole; the
+//   notice goes when the server's keep-alives come again.
 #include "tq4e2e.h"
 
 #include <QtWidgets/QApplication>
@@ -32,6 +34,41 @@ bool serverLossAnswer(const Client &client, const QString &title)
         waitUntil([&] { return client.windowsTitled(pattern).isEmpty(); }, 2000);
     }
     return client.windowsTitled(pattern).isEmpty();
+}
+
+// The text chat in the main window's side column: its input line at the foot, the conversation
+// above it (window coordinates).
+QPoint serverLossChatInput(const QRect &window) { return QPoint(window.width() - 131, window.height() - 50); }
+QPoint serverLossChatView(const QRect &window) { return QPoint(window.width() - 131, window.height() - 200); }
+
+// What "Save to File..." in the chat view's menu writes, as a user saves it: the menu opened with
+// the right button over the conversation, its "Save to File..." chosen (below "Print...", the
+// first item that is enabled without a selection), the file named in the dialog. Null when no
+// file was written.
+QString serverLossSavedChat(const Client &client, const QString &name)
+{
+    const QString window = e2eMainWindow(client);
+    const QRect geometry = e2eWindowGeometry(window);
+    if (window.isEmpty() || geometry.isEmpty())
+        return QString();
+    const QPoint view = serverLossChatView(geometry);
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(view.x()),
+             QString::number(view.y()), QStringLiteral("click"), QStringLiteral("3")});
+    QTest::qWait(500);
+    xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    QString dialog;
+    if (!waitUntil([&] { return !(dialog = e2eOwnWindows(client, QStringLiteral("^Save As$")).value(0)).isEmpty(); }, 10000)) {
+        saveE2eShot(QStringLiteral("no-save-dialog-") + name);
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        return QString();
+    }
+    const QString path = client.home() + QLatin1Char('/') + name;
+    LoginWindowUser(dialog).type(path);
+    LoginWindowUser(dialog).key(QStringLiteral("Return"));
+    QFile file(path);
+    waitUntil([&] { return file.exists() && file.size() > 0; }, 10000);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace
@@ -88,10 +125,18 @@ private slots:
         E2E_VERIFY(m.host.logged(QStringLiteral("Rejoining meeting '%1'").arg(kAccessCode)));
         E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kGuestName).size() == 1; }, 60000));
         std::fprintf(stderr, "the guest was back %lld ms after the server\n", back.elapsed());
-        // The chat shows what it showed before.
+        // The chat shows what it showed before, at once: the conversation on view holds the line,
+        // and "Save to File..." writes it.
         for (Client *c : {&m.host, &m.guest})
             E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Chat: the conversations of meeting %1 are kept from before").arg(kAccessCode)); },
                                  20000));
+        for (Client *c : {&m.host, &m.guest}) {
+            for (const QString &notice : c->windowsTitled(QStringLiteral("^Connected$")))
+                LoginWindowUser(notice).key(QStringLiteral("Return"));
+            const QString saved = serverLossSavedChat(*c, QStringLiteral("chat-after-rejoin.txt"));
+            std::fprintf(stderr, "saved after the rejoin:\n%s\n", qPrintable(saved));
+            E2E_VERIFY(saved.contains(QStringLiteral("hello before")));
+        }
         E2E_VERIFY(m.guest.terminate());
         E2E_VERIFY(m.host.terminate());
     }
@@ -101,9 +146,20 @@ private slots:
         E2eMeeting m;
         const auto report = [&] { m.report(); };
         m.dataServerOptions = QStringList{QStringLiteral("--keepalive-ms"), QStringLiteral("1000")};
+        // The meeting allows public chat.
+        m.sessionFields = QStringLiteral("<pu>1</pu><pr>1</pr>");
         E2E_VERIFY(m.bothInMeeting());
         const qint64 server = m.data.pid();
         E2E_VERIFY(server > 0);
+        // The host starts a chat line.
+        const QString window = e2eMainWindow(m.host);
+        const QRect geometry = e2eWindowGeometry(window);
+        E2E_VERIFY(!window.isEmpty() && !geometry.isEmpty());
+        for (const QString &notice : m.host.windowsTitled(QStringLiteral("^Connected$")))
+            LoginWindowUser(notice).key(QStringLiteral("Return"));
+        LoginWindowUser typist(window);
+        const QPoint input = serverLossChatInput(geometry);
+        E2E_VERIFY(typist.click(input.x(), input.y()) && typist.type(QStringLiteral("typed before ")));
         // The clients time the server's keep-alives (two on a connection give the interval).
         QTest::qWait(3000);
         QElapsedTimer stalled;
@@ -113,9 +169,25 @@ private slots:
         bool noticed = true;
         for (Client *c : {&m.host, &m.guest})
             noticed = noticed && waitUntil([&] { return !c->windowsTitled(QStringLiteral("^Meeting Not Answering$")).isEmpty(); }, 19000);
+        // The notice came by itself: the host types on where the keys went, and ends the line with
+        // Return, which neither the notice takes nor closes it.
+        const bool typedOn = !xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                                       QStringLiteral("and after")}).isNull()
+            && !xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isNull();
+        QTest::qWait(500);
+        const bool noticeStayed = !m.host.windowsTitled(QStringLiteral("^Meeting Not Answering$")).isEmpty();
         QTest::qWait(int(qMax<qint64>(0, 20000 - stalled.elapsed())));
         ::kill(pid_t(server), SIGCONT);
         E2E_VERIFY(noticed);
+        E2E_VERIFY(typedOn && noticeStayed);
+        // The line reaches the server whole once it answers again.
+        const QString hostConnection = setUpsOf(m.data, kHostName).value(0);
+        E2E_VERIFY(waitUntil([&] {
+            for (const QString &line : m.data.lines())
+                if (line.startsWith(QStringLiteral("TEXT %1 ").arg(hostConnection)) && line.contains(QStringLiteral("typed before and after")))
+                    return true;
+            return false;
+        }, 20000));
         for (Client *c : {&m.host, &m.guest}) {
             E2E_VERIFY(waitUntil([&] { return c->windowsTitled(QStringLiteral("^Meeting Not Answering$")).isEmpty(); }, 15000));
             E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Data: Meeting answering again")); }, 10000));

@@ -125,8 +125,8 @@ QList<QSize> wbFilesPdfPages(const QString &path)
 // The notice that the data session is up goes away with OK (Return).
 void dismissConnected(const Client &client)
 {
-    for (const QString &notice : client.windows(QStringLiteral("^Connected$")))
-        xdotool({QStringLiteral("key"), QStringLiteral("--window"), notice, QStringLiteral("Return")});
+    for (const QString &notice : client.windowsTitled(QStringLiteral("^Connected$")))
+        LoginWindowUser(notice).key(QStringLiteral("Return")); // it does not take the keyboard by itself
 }
 
 // Where the board is in the main window: the scene lies below the window's 20-pixel menu margin;

@@ -141,7 +141,7 @@ private slots:
         MainWindowUser user(window);
         // The notice that the data session is up goes away with OK (Return).
         for (const QString &notice : host.windowsTitled(QStringLiteral("^Connected$")))
-            xdotool({QStringLiteral("key"), QStringLiteral("--window"), notice, QStringLiteral("Return")});
+            LoginWindowUser(notice).key(QStringLiteral("Return")); // it does not take the keyboard by itself
 
         // A chat line from the host reaches the guest.
         E2E_VERIFY(user.click(Layout::chatInput(size)));
@@ -285,7 +285,7 @@ private:
         E2E_VERIFY(waitUntil([&] { return !(guestWindow = whiteboardE2eMainWindow(guest, &guestSize)).isEmpty(); }, 20000));
         MainWindowUser guestUser(guestWindow);
         for (const QString &notice : guest.windowsTitled(QStringLiteral("^Connected$")))
-            xdotool({QStringLiteral("key"), QStringLiteral("--window"), notice, QStringLiteral("Return")});
+            LoginWindowUser(notice).key(QStringLiteral("Return")); // it does not take the keyboard by itself
         saveE2eShot(QStringLiteral("guest-window"));
         E2E_VERIFY(guestUser.click(Layout::settingsMenu));
         QTest::qWait(300);

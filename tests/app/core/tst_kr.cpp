@@ -256,6 +256,8 @@ private slots:
                                                        QMessageBox::Information, QMessageBox::Ok, true);
         QVERIFY(box);
         QCOMPARE(dialogs->shown, QStringList { QStringLiteral("m") });
+        // A notice that comes by itself leaves the keyboard where the user types.
+        QVERIFY(box->testAttribute(Qt::WA_ShowWithoutActivating));
         QWidget other;
         Kr::trackDialog(&other, QStringLiteral("first"), false);
         Kr::trackDialog(&other, QStringLiteral("second"), false);

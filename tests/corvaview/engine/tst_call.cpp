@@ -684,7 +684,65 @@ private slots:
         QVERIFY(wentOut(moderation->GrantMedia(bob.callId(), 0x444E4148, true)));
         QTest::qWait(1000);
         QVERIFY(wentOut(moderation->GrantMedia(bob.callId(), board, true)));
-        QTRY_COMPARE(sent(QStringLiteral("grant subject=\\S+ tag=KRWB")), accepted + 1);
+        // The latest of the held-back grants went out once the rate allowed, then this one.
+        QTRY_COMPARE(sent(QStringLiteral("grant subject=\\S+ tag=KRWB")), accepted + 2);
+    }
+
+    // Quick toggles of a right: the rate limit holds back what goes over it, yet the server ends
+    // with the state last asked for, whatever the sequence (a: ask or grant, w: withdraw or revoke).
+    void lastRightStateReachesTheServer_data()
+    {
+        QTest::addColumn<bool>("grant");
+        QTest::addColumn<QString>("toggles");
+        QTest::newRow("hand: nine toggles ending on asked") << false << "awawawawa";
+        QTest::newRow("hand: ten toggles ending withdrawn") << false << "awawawawaw";
+        QTest::newRow("hand: twenty-one toggles") << false << QString("aw").repeated(10) + "a";
+        QTest::newRow("hand: held ask, asked again") << false << "awawawawaaa";
+        QTest::newRow("hand: withdrawn thrice after the burst") << false << "awawawawwww";
+        QTest::newRow("hand: one ask") << false << "a";
+        QTest::newRow("grant: nine toggles ending granted") << true << "awawawawa";
+        QTest::newRow("grant: twelve toggles ending revoked") << true << QString("aw").repeated(6);
+    }
+    void lastRightStateReachesTheServer()
+    {
+        QFETCH(bool, grant);
+        QFETCH(QString, toggles);
+        DataServerSim sim;
+        QVERIFY(sim.start({}));
+        NetworkPeer ann(QStringLiteral("Ann")), bob(QStringLiteral("Bob"));
+        inCall(ann, sim.port);
+        inCall(bob, sim.port);
+        auto *moderation = static_cast<INetworkModeration *>(ann.concrete());
+        const unsigned hand = 0x444E4148; // "HAND" as the client writes it
+        const unsigned board = 0x4B525742;
+        const QRegularExpression line(grant ? QStringLiteral("^RIGHT \\S+ grant subject=\\S+ tag=KRWB code=(\\d)")
+                                            : QStringLiteral("^RIGHT \\S+ request tag=HAND code=(\\d)"));
+        const auto codes = [&] {
+            QString out;
+            for (const QString &l : sim.lines()) {
+                const QRegularExpressionMatch m = line.match(l);
+                if (m.hasMatch())
+                    out += m.captured(1);
+            }
+            return out;
+        };
+
+        QElapsedTimer clock;
+        clock.start();
+        for (const QChar c : toggles) {
+            const bool on = c == QLatin1Char('a');
+            const long hr = grant ? moderation->GrantMedia(bob.callId(), board, on) : moderation->RequestMedia(hand, on);
+            QVERIFY2(KR_SUCCEEDED(hr), qPrintable(QString::number(hr)));
+        }
+        // Code 0 asks (or grants), 1 withdraws (or revokes).
+        const QString last = toggles.endsWith(QLatin1Char('a')) ? QStringLiteral("0") : QStringLiteral("1");
+        QTRY_VERIFY2_WITH_TIMEOUT(codes().endsWith(last), qPrintable(codes()), 5000);
+        // Nothing held back comes after it, and the right kept its rate.
+        QTest::qWait(1000);
+        const QString sent = codes();
+        QVERIFY2(sent.endsWith(last), qPrintable(sent));
+        QVERIFY2(sent.size() <= Moderation::RightPacketBurst + 1 + int(clock.elapsed() * Moderation::RightPacketsPerSecond / 1000),
+                 qPrintable(sent));
     }
 };
 

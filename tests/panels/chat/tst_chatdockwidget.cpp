@@ -1,6 +1,7 @@
 #include <QtTest/QtTest>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -100,6 +101,8 @@ class TestChatDock : public QObject
             QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantLeave, &chat,
                              &ChatDockWidget::SlotParticipantLeave);
             QObject::connect(&participants, &ParticipantListDockWidget::SignalInit, &chat, &ChatDockWidget::SlotInit);
+            QObject::connect(participants.roster(), &MeetingRoster::conversationRestored, &chat,
+                             &ChatDockWidget::SlotConversationRestored);
             participants.localParticipantEnter(guid(99), guid(199), QStringLiteral("Me"));
             participants.applyParticipantStatus(guid(99), localState);
         }
@@ -329,12 +332,34 @@ private slots:
         QCOMPARE(f.chat.receiveChatMessage(guid(1), QStringLiteral("before"), true, false), 0L);
         QVERIFY(f.pseudo(kPublic)->privateChatHistory().contains(QStringLiteral("before")));
 
-        // The connection goes, the session record with it; the meeting is joined again.
+        // The connection goes, the session record with it; the meeting is joined again. The dock
+        // hears of both as the window tells it.
+        f.chat.SlotConnectedCall(false);
         f.participants.SlotConnectedCall(false);
         f.meeting.session = CActiveSession();
         f.meeting.session.accessCode = rejoined;
+        f.chat.SlotConnectedCall(true);
         f.participants.SlotConnectedCall(true);
         f.participants.localParticipantEnter(guid(98), guid(199), QStringLiteral("Me"));
+        // What the user sees at once, without choosing another conversation and back, and what
+        // "Save to File..." writes.
+        QCOMPARE(f.chat.currentConversation(), QStringLiteral("Public Chat"));
+        QCOMPARE(f.view.toPlainText().contains(QStringLiteral("before")), kept);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString saved = dir.filePath(QStringLiteral("chat.txt"));
+        KrTextBrowser::setDialogRunner([&](QDialog *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->selectFile(saved);
+            return int(QDialog::Accepted);
+        });
+        f.chat.saveChat();
+        KrTextBrowser::setDialogRunner({});
+        QFile file(saved);
+        QCOMPARE(file.open(QIODevice::ReadOnly) && file.readAll().contains("before"), kept);
+
         f.enter(2, QStringLiteral("Bob"), kModerator);
         QCOMPARE(f.chat.receiveChatMessage(guid(2), QStringLiteral("after"), true, false), 0L);
         const QString history = f.pseudo(kPublic)->privateChatHistory();
