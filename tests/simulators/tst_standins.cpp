@@ -1,7 +1,8 @@
 // The stand-ins scripts/run starts play the service by themselves: asked as the client asks them
 // (the command API at the service's origin over TLS with the test authority, the file store in
 // plain HTTP), planned meetings are added, changed and removed, a recording brings the recorder
-// into the room's data server and is listed once stopped, and an uploaded file comes back whole.
+// into the room's data server and is listed once stopped, the host's closeSession ends the meeting
+// for everyone on it, and an uploaded file comes back whole.
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -18,6 +19,7 @@
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QtNetwork/QUdpSocket>
 #include <QtTest/QtTest>
 
@@ -35,6 +37,23 @@ QString field(const QString &xml, const QString &name)
     const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>").arg(name));
     const QRegularExpressionMatch m = re.match(xml);
     return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// A data-server call set-up from a participant of that name (the rest of the packet as the
+// client writes it: its client and session ids, then the name's length and the name).
+QByteArray callSetUp(const QUuid &call, const QString &name)
+{
+    const QByteArray raw = name.toUtf8();
+    const int total = 58 + raw.size();
+    QByteArray p("RK");
+    p += char(1);
+    p += char(0);
+    p += char(total >> 8);
+    p += char(total & 0xFF);
+    p += call.toRfc4122() + QUuid::createUuid().toRfc4122() + QUuid::createUuid().toRfc4122() + QByteArray(2, '\0');
+    p += char(raw.size() >> 8);
+    p += char(raw.size() & 0xFF);
+    return p + raw;
 }
 
 } // namespace
@@ -218,6 +237,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((listed = fetch(QNetworkRequest(QUrl(m_origin + QStringLiteral("/roomrecordings/135790"))))).contains(key.toLatin1()),
                                  10000);
         QCOMPARE(QJsonDocument::fromJson(listed).array().first().toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Quarter figures"));
+    }
+
+    // "Leave and End Meeting": the host's client asks to close the meeting and hangs up. The room's
+    // data server then tells every other client "end" under the host's call, even though the host
+    // has left, and closes their connections. Nobody else may close it, nor a meeting that is not.
+    void closeSessionEndsTheMeetingForEveryone()
+    {
+        const QString pin = QStringLiteral("246802");
+        QVERIFY(command(QStringLiteral("closeSession"), {{QStringLiteral("pin"), QStringLiteral("999999")}}).contains(QStringLiteral("<error>")));
+        QVERIFY(command(QStringLiteral("closeSession"), {{QStringLiteral("pin"), pin}}, false).contains(QStringLiteral("<error>")));
+        const QString meeting = command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), pin}});
+        const quint16 port = quint16(field(meeting, QStringLiteral("port")).toUInt());
+        QVERIFY(port != 0);
+        const QUuid hostCall = QUuid::createUuid();
+        QTcpSocket host, guest;
+        QByteArray heard;
+        connect(&guest, &QTcpSocket::readyRead, this, [&] { heard += guest.readAll(); });
+        for (QTcpSocket *socket : {&host, &guest}) {
+            socket->connectToHost(QHostAddress::LocalHost, port);
+            QVERIFY(socket->waitForConnected(10000));
+        }
+        host.write(callSetUp(hostCall, QStringLiteral("Demo Host")));
+        QVERIFY(host.waitForReadyRead(10000));
+        guest.write(callSetUp(QUuid::createUuid(), QStringLiteral("Gail")));
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains(hostCall.toRfc4122()), 10000); // the host is announced
+        host.disconnectFromHost();
+        const QByteArray end = hostCall.toRfc4122() + QByteArray("TAHC\0\3end", 9);
+        QVERIFY(!heard.contains(end));
+        QVERIFY(!command(QStringLiteral("closeSession"), {{QStringLiteral("pin"), pin}, {QStringLiteral("session"), field(meeting, QStringLiteral("guid"))}})
+                     .contains(QStringLiteral("<error>")));
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains(end), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(guest.state(), QAbstractSocket::UnconnectedState, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(fileText(m_dir.filePath(QStringLiteral("output.txt"))).contains(QStringLiteral("was ended by its host")), 10000);
     }
 
     void uploadedFileListedAndDownloadedWhole()
