@@ -297,6 +297,12 @@ void CallStateWindowHost::showPublicChatNotice(const QString &text)
         m_window.form().dockChat->showPublicNotice(text);
 }
 
+void CallStateWindowHost::showChatNoticeWithoutSender(const QString &text)
+{
+    if (formBuilt())
+        m_window.form().dockChat->showNoticeWithoutSender(text);
+}
+
 void CallStateWindowHost::clearChatView()
 {
     if (formBuilt())
