@@ -23,6 +23,11 @@ namespace {
 const QString kRecordingName = QStringLiteral("Quarter figures");
 // The scene's record button, in the session tool bar above the participant list.
 const QPoint kRecordButton(804, 105);
+// The top bar's Share Board button, and the board's text and select tools in its tool bar at the
+// left.
+const QPoint kShareBoardButton(890, 52);
+const QPoint kTextTool(17, 612);
+const QPoint kSelectTool(22, 366);
 
 void runShot(const QString &name) { saveE2eShot(name); }
 
@@ -524,10 +529,37 @@ private slots:
         STEP(waitUntil([&] { return windowsOf(hostPid, QStringLiteral("^System Information$")).isEmpty(); }, 10000),
              "System Information stayed open");
 
+        // The host shares its board and writes with the text tool: the text windows open; the
+        // select tool ends the edit and closes them. A second edit is left open for the meeting's
+        // end below, which closes it too.
+        const QRect hostAt = e2eWindowGeometry(window);
+        const auto textWindows = [&] {
+            return windowsOf(hostPid, QStringLiteral("^Text Editor$")) + windowsOf(hostPid, QStringLiteral("^Text Formatting$"));
+        };
+        const auto writeAt = [&](const QPoint &from) {
+            const QPoint tool = kTextTool, at = from;
+            return hostUser.click(tool.x(), tool.y())
+                && !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(at.x()), QString::number(at.y()),
+                             QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                             QString::number(at.x() + 200), QString::number(at.y() + 50), QStringLiteral("mouseup"), QStringLiteral("1")})
+                        .isNull();
+        };
+        const QPoint shareBoard = kShareBoardButton;
+        STEP(hostUser.click(shareBoard.x(), shareBoard.y()), "no Share Board button");
+        QTest::qWait(3000);
+        STEP(writeAt(QPoint(320, 310)), "could not use the text tool");
+        STEP(waitUntil([&] { return textWindows().size() == 2; }, 10000), "the text tool opened no text windows");
+        runShot(QStringLiteral("06a-text-tool"));
+        const QPoint select = kSelectTool;
+        STEP(hostUser.click(select.x(), select.y()), "no select tool");
+        STEP(waitUntil([&] { return textWindows().isEmpty(); }, 10000), "the text windows stayed open after the select tool");
+        STEP(writeAt(QPoint(320, 460)), "could not use the text tool again");
+        STEP(waitUntil([&] { return textWindows().size() == 2; }, 10000), "the text tool opened no text windows again");
+        runShot(QStringLiteral("06b-text-open"));
+
         // The host leaves with "Leave and End Meeting" (the top bar's Leave button, then the
         // question's first button): within a few seconds the guest is out with the meeting's end
         // notice, not told of a lost connection, and the stand-ins played the end.
-        const QRect hostAt = e2eWindowGeometry(window);
         STEP(hostUser.click(hostAt.width() - 306, 60), "no Leave button");
         QString question;
         const auto unnamedBox = [&] { return windowsOf(hostPid, QStringLiteral("^$")).value(0); };
