@@ -28,6 +28,9 @@ const QPoint kRecordButton(804, 105);
 const QPoint kShareBoardButton(890, 52);
 const QPoint kTextTool(17, 612);
 const QPoint kSelectTool(22, 366);
+// The menu bar's File menu and its Logout item.
+const QPoint kFileMenu(19, 7);
+const QPoint kLogoutItem(56, 265);
 
 void runShot(const QString &name) { saveE2eShot(name); }
 
@@ -604,6 +607,19 @@ private slots:
                                       10000);
         why = QStringLiteral("windows open after the meeting's end: guest: %1; host: %2").arg(guestLeft.join(QStringLiteral(", ")), hostLeft.join(QStringLiteral(", ")));
         E2E_VERIFY(closed);
+        // The host logs out (File › Logout): its login window shows, and nothing of the board or
+        // the meeting stays beside it.
+        STEP(hostUser.click(kFileMenu.x(), kFileMenu.y()), "no File menu");
+        QTest::qWait(1000);
+        STEP(!xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(kLogoutItem.x()),
+                       QString::number(kLogoutItem.y()), QStringLiteral("click"), QStringLiteral("1")})
+                  .isNull(),
+             "no Logout in the File menu");
+        STEP(waitUntil([&] { return !clientWindow(hostPid, false).isEmpty(); }, 15000), "no login window after the logout");
+        runShot(QStringLiteral("09-logged-out"));
+        STEP(textWindows().isEmpty(), "text windows outlived the logout");
+        why = QStringLiteral("windows beside the login window: ") + othersThanMain(hostPid).join(QStringLiteral(", "));
+        E2E_VERIFY(othersThanMain(hostPid).isEmpty());
         // Nothing on either terminal from the scene or a widget of the client's making.
         QStringList warnings;
         for (const RunScript *run : {&first, &second})
