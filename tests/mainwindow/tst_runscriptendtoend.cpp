@@ -3,9 +3,10 @@
 // signs in with the printed account, opens the meeting's link, and a second scripts/run --guest
 // with a printed access code joins it. Both list each other, a chat line crosses, a recording the
 // host starts and stops is listed on the room page and its stop told under nobody's name, System
-// Information shows the client's own text, and "Leave and End Meeting" sends the guest out with
-// the meeting's end notice; where kamailio and sipp are installed, each
-// client's voice call to the meeting's conference is answered. When the first client ends, every
+// Information shows the client's own text, the board's text windows close with the edit, "Leave
+// and End Meeting" sends the guest out with the meeting's end notice and a logout leaves the login
+// window alone; where kamailio and sipp are installed, each client's voice call to the meeting's
+// conference is answered. When the first client ends, every
 // process its scripts/run started (the voice server and its conference too) has ended, and nothing was written outside the run folder and the build
 // folder. Two runs at once, a port taken and a guest without stand-ins are refused cleanly.
 #include "tq4e2e.h"
