@@ -7,6 +7,7 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
@@ -54,6 +55,8 @@ KrTextNotice::KrTextNotice(const QString &title, const QString &text, const QStr
     m_details->setMinimumSize(width, height);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    // Return closes it, wherever the focus is.
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);

@@ -214,7 +214,7 @@ private slots:
 
     // The computer's details without a system tool: the sentence and the text as written (markup
     // included, never rendered), the text monospaced and read-only, the window of a readable size
-    // whether the text has three lines or five hundred, and a long text scrolls.
+    // whether the text has three lines or five hundred, a long text scrolls, and Return closes it.
     void textNoticeShowsItsTextPlainly_data()
     {
         QTest::addColumn<QString>("details");
@@ -245,6 +245,11 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
         QCOMPARE(notice.details()->verticalScrollBar()->maximum() > 0, scrolls);
         QCOMPARE(notice.details()->horizontalScrollBar()->maximum() > 0, scrolls);
+        // Return closes it also from the text box.
+        notice.details()->setFocus();
+        QTest::keyClick(notice.details(), Qt::Key_Return);
+        QVERIFY(!notice.isVisible());
+        QCOMPARE(notice.result(), int(QDialog::Accepted));
     }
 };
 
