@@ -84,8 +84,10 @@ long CorvaViewCall::SlotCallNow(const QString &accessCode, bool useAudio)
     }
     if (accessCode.isEmpty())
         return KR_E_FAIL;
-    if (m_sessionRequestPending || m_dataConnecting)
+    if (m_sessionRequestPending || m_dataConnecting) {
+        log(QStringLiteral("Data: Join of '%1' not started: the join of '%2' is under way").arg(accessCode, m_accessCode));
         return KR_E_FAIL;
+    }
     // A meeting in progress is never ended by a join: starting over would tear its call down
     // under the user (the main window tells the user why nothing happens).
     if (isDataConnected()) {

@@ -307,6 +307,12 @@ void CallStateWindowHost::showPublicChatNotice(const QString &text)
         m_window.form().dockChat->showPublicNotice(text);
 }
 
+void CallStateWindowHost::showChatNoticeWithoutSender(const QString &text)
+{
+    if (formBuilt())
+        m_window.form().dockChat->showNoticeWithoutSender(text);
+}
+
 void CallStateWindowHost::clearChatView()
 {
     if (formBuilt())

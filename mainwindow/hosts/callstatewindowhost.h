@@ -61,6 +61,7 @@ public:
     void showParticipantListHelp() override;
     void showChatNotice(const QString &callGuid, const QString &text) override;
     void showPublicChatNotice(const QString &text) override;
+    void showChatNoticeWithoutSender(const QString &text) override;
     void clearChatView() override;
     bool isQuitting() override;
 

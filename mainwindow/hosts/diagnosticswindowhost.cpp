@@ -21,6 +21,7 @@
 #include "mainwindow/tq4.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "widgets/krdockwidget.h"
+#include "widgets/krtextnotice.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
 #include "qmlui/data/krsessionoptions.h"
@@ -354,12 +355,13 @@ bool DiagnosticsWindowHost::openSystemInformationTool() { return KrWin::openSyst
 
 void DiagnosticsWindowHost::showNotice(const QString &title, const QString &text, const QString &details)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, &m_window);
-    if (!details.isEmpty()) {
-        box.setTextFormat(Qt::RichText);
-        box.setText(QStringLiteral("<p>%1</p><pre>%2</pre>").arg(text.toHtmlEscaped(), details.toHtmlEscaped()));
+    if (details.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, &m_window);
+        Kr::dialogSeam()->exec(&box);
+        return;
     }
-    Kr::dialogSeam()->exec(&box);
+    KrTextNotice notice(title, text, details, &m_window);
+    Kr::dialogSeam()->execDialog(&notice);
 }
 
 void DiagnosticsWindowHost::showCallInfoDialog()

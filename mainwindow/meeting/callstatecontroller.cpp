@@ -356,10 +356,10 @@ int CallStateController::SlotRecordStarted(bool started)
     const QString text = started ? QCoreApplication::translate("tq4", "Recording In Progress")
                                  : QCoreApplication::translate("tq4", "Recording Stopped");
     // A recorder that left is no longer in the chat to speak for itself: its stop is told in
-    // the public chat.
+    // the public chat under nobody's name (the recorder's notices carry no name either).
     const QString recorder = m_meeting.recorderCallGuid();
     if (recorder.isEmpty())
-        m_host.showPublicChatNotice(text);
+        m_host.showChatNoticeWithoutSender(text);
     else
         m_host.showChatNotice(recorder, text);
     return 1;

@@ -112,6 +112,18 @@ ChatCommandController::Sender ChatCommandController::sender(const QString &callG
     return s;
 }
 
+// The service ends a meeting at its host's or a moderator's word, and that client has usually
+// hung up before the service's "end" reaches the others: the roles outlive the participant's
+// leave until this call ends, so its "end" still counts.
+bool ChatCommandController::departedBoss(const QString &callGuid) const
+{
+    if (!m_roles || sender(callGuid).known)
+        return false;
+    const CParticipant *local = m_participants ? m_participants->localParticipant() : nullptr;
+    const bool localHosts = local && local->attribute(Host);
+    return m_roles->isConfirmedModerator(callGuid) || (!localHosts && m_roles->isHost(callGuid));
+}
+
 bool ChatCommandController::sameCall(const QString &a, const QString &b) const
 {
     if (a.trimmed().isEmpty() || b.trimmed().isEmpty())
@@ -145,7 +157,7 @@ bool ChatCommandController::entitled(const Incoming &in) const
         return s.known && s.host;
     }
     case ChatCommandSender::HostOrModerator:
-        return boss();
+        return boss() || (in.row->id == ChatCommandId::End && departedBoss(call));
     case ChatCommandSender::RecorderOrPlayback:
         return sameCall(call, m_host.recorderCallGuid()) || sameCall(call, m_host.playbackCallGuid());
     case ChatCommandSender::SupportParty: {

@@ -107,6 +107,8 @@ private:
     KrResult<void> dispatch(const Incoming &in);
     bool entitled(const Incoming &in) const;
     Sender sender(const QString &callGuid) const;
+    // A host or confirmed moderator of this call who is no longer in it.
+    bool departedBoss(const QString &callGuid) const;
     bool sameCall(const QString &a, const QString &b) const;
     // Logs a refusal once per sender.
     void refuse(const QString &callGuid, const QString &what);

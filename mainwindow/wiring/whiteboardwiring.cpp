@@ -70,6 +70,11 @@ void HubWiring::whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay,
               "whiteboard local call");
         window->setLocalCallGuid(session->localCallGuid());
     }
+    // The board's text windows are windows of their own: a logout ends the edit and closes them
+    // (the meeting's end does so through the call state).
+    check(parts, QObject::connect(&parts.account(), &AccountController::SignalAccountCleared, window,
+                                  &WhiteBoardWindow::endTextEditing),
+          "whiteboard text editing at logout");
     check(parts, QObject::connect(window, &WhiteBoardWindow::SignalWb, relay, &WhiteboardRelay::SlotSetWb),
           "whiteboard open");
     check(parts,

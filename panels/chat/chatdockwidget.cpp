@@ -442,9 +442,16 @@ void ChatDockWidget::updateInputState(const QString &name, CParticipant *p)
         text = (moderators || isPrivate) ? tr("Private Chat to '%1'").arg(name) : tr("Enter Chat Here:");
     else
         text = m_publicAllowed ? tr("Chat Not Allowed") : tr("Public Chat Not Allowed");
+    // A greyed input says itself why nothing can be typed into it.
+    QString reason;
+    if (!allowed && isPublic)
+        reason = tr("This meeting does not allow public chat");
+    else if (!allowed && isPrivate)
+        reason = tr("This meeting does not allow private chat with %1").arg(name);
     if (m_input) {
         m_input->setEnabled(allowed);
         m_input->setToolTip(Kr::plainText(text));
+        m_input->setPlaceholderText(reason);
     }
     if (m_label)
         m_label->setText(text);
@@ -555,11 +562,7 @@ long ChatDockWidget::receiveChatMessage(const QString &callGuid, const QString &
         // A recording replays its lines as they were; they are shown as text, never as markup.
         // The client's own notices under the recorder's name (recording started or stopped) are
         // the one exception.
-        const QString line = normaliseLineBreaks(raw ? text : text.toHtmlEscaped());
-        if (publicChat)
-            publicChat->privateChatHistory() += line + kLineEnd;
-        if (m_current == m_publicName)
-            showLine(line);
+        appendLine(publicChat, normaliseLineBreaks(raw ? text : text.toHtmlEscaped()));
         return 0;
     }
     const bool mixPrivate = privateMix();
@@ -634,6 +637,12 @@ long ChatDockWidget::showNotice(const QString &callGuid, const QString &text)
 }
 
 long ChatDockWidget::showPublicNotice(const QString &text) { return showNotice(ParticipantListDockWidget::PublicChatGuid, text); }
+
+long ChatDockWidget::showNoticeWithoutSender(const QString &text)
+{
+    KrLog::log(QStringLiteral("Chat: Notice '[%1]' without a sender").arg(text), 0);
+    return appendLine(pseudo(ParticipantListDockWidget::PublicChatGuid), QStringLiteral("<font color=red>[%1]</font>").arg(text));
+}
 
 void ChatDockWidget::setEmoticonsEnabled(bool on)
 {

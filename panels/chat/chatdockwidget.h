@@ -39,6 +39,9 @@ public:
     long receiveChatMessage(const QString &callGuid, const QString &text, bool isPrivate, bool raw);
     long showNotice(const QString &callGuid, const QString &text);
     long showPublicNotice(const QString &text);
+    // A notice that nobody in the meeting gives (the recording stopped after its recorder left):
+    // in the public conversation, without a sender's name.
+    long showNoticeWithoutSender(const QString &text);
     long appendLine(CParticipant *participant, const QString &line);
     long setChatRules(bool privateToGuests, bool publicAllowed);
     void updatePresenter(const QString &callGuid, bool granted);

@@ -240,8 +240,7 @@ Rectangle {
                 PropertyChanges { target: sessionControlRect; height: 10 }
                 PropertyChanges { target: roomsButtonOverlay; visible: false }
                 PropertyChanges { target: sessionInfoBox; visible: false }
-                PropertyChanges { target: btnJoinSelectedSession; visible: false }
-                PropertyChanges { target: btnJoinOtherMeeting; visible: false }
+                PropertyChanges { target: joinButtonsOverlay; visible: false }
                 PropertyChanges { target: sideRectBackground; visible: false }
             }
         ]
@@ -271,39 +270,6 @@ Rectangle {
             Component.onCompleted: removeSessionInfo()
         }
 
-        TextImageButton {
-            id: btnJoinSelectedSession
-            objectName: "btnJoinSelectedSession"
-            width: 50; height: 40
-            anchors { right: parent.right; rightMargin: 41; verticalCenter: parent.verticalCenter }
-            label: mainRect.tr(QT_TRANSLATE_NOOP("", "Join"))
-            fontSize: 14
-            imagePath: config.imgJoin
-            onClicked: {
-                if (mainRect.inSession()) {
-                    sessionOptions.leaveSessionPromptForEnd()
-                    return
-                }
-                // The room the box shows, else the room last chosen in the room list; nothing to
-                // join while there is neither (the account was just cleared).
-                var code = sessionInfoBox.hasRow() ? String(sessionInfoBox.currentAccessCode()) : ""
-                if (code === "")
-                    code = String(config.recentRoomNumber)
-                if (code === "")
-                    return
-                sessionOptions.startSession(code)
-                btnJoinSelectedSession.isEnabled = false
-                btnJoinOtherMeeting.isEnabled = false
-            }
-        }
-        ImageButton {
-            id: btnJoinOtherMeeting
-            objectName: "btnJoinOtherMeeting"
-            width: 20; height: 40
-            anchors { left: btnJoinSelectedSession.right; verticalCenter: parent.verticalCenter }
-            imagePath: config.imgNavDown
-            onClicked: windowManager.showJoinRoomsMenu(btnJoinOtherMeeting)
-        }
     }
 
     // --- Centre: the room page with the presentation area over it ---
@@ -681,6 +647,50 @@ Rectangle {
                 if (sessionDialog.isOpened)
                     sessionDialog.setFocus()
             }
+        }
+    }
+    // The top bar's join buttons lie above the room list's overlay, as the rooms button does: a
+    // click on Join joins also while the list (or its fading dimming) is over the scene, instead
+    // of only closing the list.
+    Overlay {
+        id: joinButtonsOverlay
+        objectName: "joinButtonsOverlay"
+        z: 200
+        width: 70; height: 40
+        x: sessionControlRect.x + sessionControlRect.width - 41 - 50
+        y: sessionControlRect.y + (70 - height) / 2
+        TextImageButton {
+            id: btnJoinSelectedSession
+            objectName: "btnJoinSelectedSession"
+            width: 50; height: 40
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            label: mainRect.tr(QT_TRANSLATE_NOOP("", "Join"))
+            fontSize: 14
+            imagePath: config.imgJoin
+            onClicked: {
+                if (mainRect.inSession()) {
+                    sessionOptions.leaveSessionPromptForEnd()
+                    return
+                }
+                // The room the box shows, else the room last chosen in the room list; nothing
+                // to join while there is neither (the account was just cleared).
+                var code = sessionInfoBox.hasRow() ? String(sessionInfoBox.currentAccessCode()) : ""
+                if (code === "")
+                    code = String(config.recentRoomNumber)
+                if (code === "")
+                    return
+                sessionOptions.startSession(code)
+                btnJoinSelectedSession.isEnabled = false
+                btnJoinOtherMeeting.isEnabled = false
+            }
+        }
+        ImageButton {
+            id: btnJoinOtherMeeting
+            objectName: "btnJoinOtherMeeting"
+            width: 20; height: 40
+            anchors { left: btnJoinSelectedSession.right; verticalCenter: parent.verticalCenter }
+            imagePath: config.imgNavDown
+            onClicked: windowManager.showJoinRoomsMenu(btnJoinOtherMeeting)
         }
     }
     AccountInfoDialog {

@@ -459,6 +459,14 @@ te maksimeer.</translation>
         <source>%1 (publicly)</source>
         <translation>%1 (openbaar)</translation>
     </message>
+    <message>
+        <source>This meeting does not allow public chat</source>
+        <translation>Hierdie vergadering laat nie openbare klets toe nie</translation>
+    </message>
+    <message>
+        <source>This meeting does not allow private chat with %1</source>
+        <translation>Hierdie vergadering laat nie privaat klets met %1 toe nie</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>

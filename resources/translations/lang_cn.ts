@@ -459,6 +459,14 @@ the presentation area.</source>
         <source>%1 (publicly)</source>
         <translation>%1（公开）</translation>
     </message>
+    <message>
+        <source>This meeting does not allow public chat</source>
+        <translation>本会议不允许公开聊天</translation>
+    </message>
+    <message>
+        <source>This meeting does not allow private chat with %1</source>
+        <translation>本会议不允许与 %1 私聊</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>

@@ -459,6 +459,14 @@ bereich zu maximieren.</translation>
         <source>%1 (publicly)</source>
         <translation>%1 (öffentlich)</translation>
     </message>
+    <message>
+        <source>This meeting does not allow public chat</source>
+        <translation>Diese Besprechung erlaubt keinen öffentlichen Chat</translation>
+    </message>
+    <message>
+        <source>This meeting does not allow private chat with %1</source>
+        <translation>Diese Besprechung erlaubt keinen privaten Chat mit %1</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>

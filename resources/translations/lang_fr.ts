@@ -459,6 +459,14 @@ la zone de présentation.</translation>
         <source>%1 (publicly)</source>
         <translation>%1 (en public)</translation>
     </message>
+    <message>
+        <source>This meeting does not allow public chat</source>
+        <translation>Cette réunion n&apos;autorise pas le chat public</translation>
+    </message>
+    <message>
+        <source>This meeting does not allow private chat with %1</source>
+        <translation>Cette réunion n&apos;autorise pas le chat privé avec %1</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>

@@ -459,6 +459,14 @@ the presentation area.</source>
         <source>%1 (publicly)</source>
         <translation>%1 (공개)</translation>
     </message>
+    <message>
+        <source>This meeting does not allow public chat</source>
+        <translation>이 회의에서는 공개 채팅을 할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>This meeting does not allow private chat with %1</source>
+        <translation>이 회의에서는 %1 님과 비공개 채팅을 할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>

@@ -459,6 +459,14 @@ te maximaliseren.</translation>
         <source>%1 (publicly)</source>
         <translation>%1 (openbaar)</translation>
     </message>
+    <message>
+        <source>This meeting does not allow public chat</source>
+        <translation>Deze vergadering staat geen openbare chat toe</translation>
+    </message>
+    <message>
+        <source>This meeting does not allow private chat with %1</source>
+        <translation>Deze vergadering staat geen privéchat met %1 toe</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>

@@ -459,6 +459,14 @@ obszar prezentacji.</translation>
         <source>%1 (publicly)</source>
         <translation>%1 (publicznie)</translation>
     </message>
+    <message>
+        <source>This meeting does not allow public chat</source>
+        <translation>To spotkanie nie pozwala na czat publiczny</translation>
+    </message>
+    <message>
+        <source>This meeting does not allow private chat with %1</source>
+        <translation>To spotkanie nie pozwala na prywatny czat z %1</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>

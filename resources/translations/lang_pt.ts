@@ -459,6 +459,14 @@ a área de apresentação.</translation>
         <source>%1 (publicly)</source>
         <translation>%1 (em público)</translation>
     </message>
+    <message>
+        <source>This meeting does not allow public chat</source>
+        <translation>Esta reunião não permite conversa pública</translation>
+    </message>
+    <message>
+        <source>This meeting does not allow private chat with %1</source>
+        <translation>Esta reunião não permite conversa privada com %1</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>

@@ -459,6 +459,14 @@ the presentation area.</source>
         <source>%1 (publicly)</source>
         <translation>%1（公開）</translation>
     </message>
+    <message>
+        <source>This meeting does not allow public chat</source>
+        <translation>本會議不允許公開聊天</translation>
+    </message>
+    <message>
+        <source>This meeting does not allow private chat with %1</source>
+        <translation>本會議不允許與 %1 私人聊天</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>

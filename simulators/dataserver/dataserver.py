@@ -180,6 +180,7 @@ class Session:
     def __init__(self):
         self.lock = threading.Lock()
         self.clients = []
+        self.callers = []  # (name, call id) of every call accepted, in order, also after it left
 
     def add(self, client):
         with self.lock:
@@ -279,6 +280,9 @@ class Client(threading.Thread):
             self.start_tls()
         elif status == 0:
             self.server.session.add(self)
+            with self.server.session.lock:
+                self.server.session.callers.append((self.name, self.call_id))
+                del self.server.session.callers[:-100]
             if a.rate:
                 self.send(packet(RATE, 0, uuid.UUID(int=0), struct.pack(">I", a.rate)))
             if a.notice:
@@ -416,6 +420,19 @@ class Server:
                 return peer
         return None
 
+    def caller(self, word):
+        """The call id written, or the call of the last client that set up a call under this name
+        (it may have left since)."""
+        try:
+            return uuid.UUID(word)
+        except ValueError:
+            pass
+        with self.session.lock:
+            calls = [call for name, call in self.session.callers if name == word]
+        if not calls:
+            raise ValueError("no call set up by %s" % word)
+        return calls[-1]
+
     def deliver(self, sender, target_word, text, make=chat_packet):
         """Sends text from sender (a call id) to the control client named by target_word, or to
         every control client for "*" (then without a target: a public line)."""
@@ -440,7 +457,7 @@ class Server:
         SERVER <target|*> <text>             a server command (from the null call)
         FLOOD <peer> <target|*> <n> <text>   n chat lines "<text> <i>" from the peer
         WB <peer> <target|*> <hex>           whiteboard messages from the peer, as the hex bytes say
-        END <call id>                        the meeting ends as the service closes it for that call's user
+        END <call id|name>                   the meeting ends as the service closes it for that call's user
         <peer> is the peer's name or call id; "\\n" in a text is a line break."""
         for line in sys.stdin:
             words = line.split()
@@ -514,11 +531,11 @@ class Server:
         elif words[0] == "SERVER" and len(words) >= 3:
             sent = self.deliver(uuid.UUID(int=0), words[1], script_text(words[2:]))
             say("SENT SERVER %d" % sent)
-        elif words[0] == "END" and len(words) == 2:
+        elif words[0] == "END" and len(words) >= 2:
             # The service closed the meeting at the request of the participant on that call (whose
             # client may have left already): every other client hears "end" from that call, then
             # every connection of the session closes.
-            ender = uuid.UUID(words[1])
+            ender = self.caller(" ".join(words[1:]))
             data = chat_packet(ender, None, "end")
             sent = 0
             for client in self.session.controls():

@@ -51,6 +51,7 @@ PASSWORD = "demo-2468"
 EMAIL_HEADER = "x-quillmark-email"
 PASSWORD_HEADER = "x-quillmark-password"
 ACCOUNT_ID = 4711
+HOST_NAME = "Demo Host"  # the account's name, under which its client joins a meeting
 DEMO_ROOMS = [("Weekly Review", "135790"), ("Design Corner", "246802")]
 # Each planned meeting and each recording played back has a data server of its own: one account
 # makes no more than these.
@@ -216,9 +217,14 @@ class Service:
         voice_server = self.s.voice
         voice_fields = ("<v>1</v><voipip>%s</voipip><voippin>%s</voippin>"
                         % (voice_server.address, voice_server.number(room["p"])) if voice_server else "<v>0</v>")
+        # Chat goes both ways (public and private) unless the planned meeting says otherwise.
+        chat_fields = ""
+        for name in ("pr", "pu"):
+            planned = re.search("<%s>([01])</%s>" % (name, name), room.get("fields", ""))
+            chat_fields += "<%s>%s</%s>" % (name, planned.group(1) if planned else "1", name)
         return ("<pin>%s</pin><title>%s</title><guid>{5e551000-0000-0000-0000-%012d}</guid>"
-                "<ipdns>127.0.0.1</ipdns><ip>127.0.0.1</ip><port>%d</port><l>1</l>%s%s"
-                % (room["p"], xml_text(room["n"]), room["i"], room["data"].port, voice_fields,
+                "<ipdns>127.0.0.1</ipdns><ip>127.0.0.1</ip><port>%d</port><l>1</l>%s%s%s"
+                % (room["p"], xml_text(room["n"]), room["i"], room["data"].port, chat_fields, voice_fields,
                    "<host>1</host><mod>1</mod>" if host else ""))
 
     @staticmethod
@@ -295,9 +301,9 @@ class Service:
             if command == "validateLogin":
                 if signed_in:
                     # The client sends the password it is given here with each later command.
-                    return ok("<username>%s</username><password>%s</password><alias>Demo Host</alias>"
+                    return ok("<username>%s</username><password>%s</password><alias>%s</alias>"
                               "<firstname>Demo</firstname><lastname>Host</lastname><id>%d</id><isActive>1</isActive>"
-                              "<premium>1</premium><ge>1</ge><wb>1</wb>" % (ACCOUNT, PASSWORD, ACCOUNT_ID))
+                              "<premium>1</premium><ge>1</ge><wb>1</wb>" % (ACCOUNT, PASSWORD, HOST_NAME, ACCOUNT_ID))
                 return error("not logged in")
             if command == "getNearestServer":
                 return ok("<sesurl>%s/room/%%1</sesurl>%s" % (self.s.origin, self.file_server()))
@@ -335,6 +341,8 @@ class Service:
                 if rec is None:
                     return error("There is no meeting with this access code")
                 return self.play_back(rec)
+            if command == "closeSession":
+                return self.close_session(q, signed_in)
             if command == "recorder.record":
                 return self.record(q)
             if command == "getVideos":
@@ -391,6 +399,20 @@ class Service:
                     value = "1" if value == "true" else "0"
                 out += "<%s>%s</%s>" % (name, xml_text(value), name)
         return out
+
+    def close_session(self, q, signed_in):
+        """The host ends the meeting for everyone: its room's data server tells every other client
+        "end" under the host's call (the host's client may have hung up already) and closes the
+        meeting's connections."""
+        room = self.room_of(q.get("pin", ""))
+        if room is None:
+            return error("There is no meeting with this access code")
+        if not signed_in:
+            return error("Only the meeting's host can end it")
+        if not room["data"].command("END %s" % HOST_NAME):
+            return error("The meeting could not be ended")
+        self.s.say("The meeting in %s was ended by its host: everyone was sent out" % room["n"])
+        return ok()
 
     def record(self, q):
         code = q.get("p", "")

@@ -2,10 +2,13 @@
 // service's stand-ins and the client in a profile of its own and prints how to get in; the user
 // signs in with the printed account, opens the meeting's link, and a second scripts/run --guest
 // with a printed access code joins it. Both list each other, a chat line crosses, a recording the
-// host starts and stops is listed on the room page, and the guest plays it back by its number;
-// where kamailio and sipp are installed, each client's voice call to the meeting's conference is
-// answered. When the first client ends, every process its scripts/run started (the voice server
-// and its conference too) has ended, and nothing was written outside the run folder and the build
+// host starts and stops is listed on the room page and its stop told under nobody's name, the
+// guest plays it back by its number, System Information shows the client's own text, the board's
+// text windows close with the edit, "Leave and End Meeting" sends the guest out with the meeting's
+// end notice and a logout leaves the login window alone; where kamailio and sipp are installed,
+// each client's voice call to the meeting's conference is answered. When the first client ends,
+// every process its scripts/run started (the voice server and its conference too) has ended, and
+// nothing was written outside the run folder and the build
 // folder. Two runs at once, a port taken and a guest without stand-ins are refused cleanly.
 #include "tq4e2e.h"
 #include "tests/telephony/sippeers.h"
@@ -22,6 +25,14 @@ namespace {
 const QString kRecordingName = QStringLiteral("Quarter figures");
 // The scene's record button, in the session tool bar above the participant list.
 const QPoint kRecordButton(804, 105);
+// The top bar's Share Board button, and the board's text and select tools in its tool bar at the
+// left.
+const QPoint kShareBoardButton(890, 52);
+const QPoint kTextTool(17, 612);
+const QPoint kSelectTool(22, 366);
+// The menu bar's File menu and its Logout item.
+const QPoint kFileMenu(19, 7);
+const QPoint kLogoutItem(56, 265);
 
 void runShot(const QString &name) { saveE2eShot(name); }
 
@@ -501,6 +512,125 @@ private slots:
         STEP(waitUntil([&] { return first.output().contains(QStringLiteral("the recorder left")); }, 10000),
              "the recorder did not leave");
         runShot(QStringLiteral("05-listed"));
+        // The recorder had left when the stop was told: each client says so once, in the public
+        // chat under nobody's name (never "Public Chat: [Recording Stopped]").
+        for (const RunProfile *p : {&host, &guest}) {
+            STEP(waitUntil([&] { return p->logged(QStringLiteral("Chat: Notice '[Recording Stopped]' without a sender")); }, 10000),
+                 "the recording's stop was not told");
+            STEP(p->log().count(QStringLiteral("Chat: Notice '[Recording Stopped]'")) == 1, "the recording's stop was told twice or under a name");
+        }
+
+        // Help › System Information without a system tool: the client's own text in a window of a
+        // readable size, which Escape closes.
+        STEP(hostUser.key(QStringLiteral("alt+h")) && hostUser.key(QStringLiteral("i")), "no Help menu");
+        QString systemInfo;
+        STEP(waitUntil([&] { return !(systemInfo = windowsOf(hostPid, QStringLiteral("^System Information$")).value(0)).isEmpty(); }, 15000),
+             "no System Information window");
+        runShot(QStringLiteral("06-system-information"));
+        const QRect infoAt = e2eWindowGeometry(systemInfo);
+        why = QStringLiteral("System Information is %1x%2").arg(infoAt.width()).arg(infoAt.height());
+        E2E_VERIFY(infoAt.width() >= 300 && infoAt.width() <= 1000 && infoAt.height() >= 150 && infoAt.height() <= 750);
+        STEP(LoginWindowUser(systemInfo).key(QStringLiteral("Escape")), "could not close System Information");
+        STEP(waitUntil([&] { return windowsOf(hostPid, QStringLiteral("^System Information$")).isEmpty(); }, 10000),
+             "System Information stayed open");
+
+        // The host shares its board and writes with the text tool: the text windows open; the
+        // select tool ends the edit and closes them. A second edit is left open for the meeting's
+        // end below, which closes it too.
+        const QRect hostAt = e2eWindowGeometry(window);
+        const auto textWindows = [&] {
+            return windowsOf(hostPid, QStringLiteral("^Text Editor$")) + windowsOf(hostPid, QStringLiteral("^Text Formatting$"));
+        };
+        const auto writeAt = [&](const QPoint &from) {
+            const QPoint tool = kTextTool, at = from;
+            return hostUser.click(tool.x(), tool.y())
+                && !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(at.x()), QString::number(at.y()),
+                             QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                             QString::number(at.x() + 200), QString::number(at.y() + 50), QStringLiteral("mouseup"), QStringLiteral("1")})
+                        .isNull();
+        };
+        const QPoint shareBoard = kShareBoardButton;
+        STEP(hostUser.click(shareBoard.x(), shareBoard.y()), "no Share Board button");
+        QTest::qWait(3000);
+        STEP(writeAt(QPoint(320, 310)), "could not use the text tool");
+        STEP(waitUntil([&] { return textWindows().size() == 2; }, 10000), "the text tool opened no text windows");
+        runShot(QStringLiteral("06a-text-tool"));
+        const QPoint select = kSelectTool;
+        STEP(hostUser.click(select.x(), select.y()), "no select tool");
+        STEP(waitUntil([&] { return textWindows().isEmpty(); }, 10000), "the text windows stayed open after the select tool");
+        STEP(writeAt(QPoint(320, 460)), "could not use the text tool again");
+        STEP(waitUntil([&] { return textWindows().size() == 2; }, 10000), "the text tool opened no text windows again");
+        runShot(QStringLiteral("06b-text-open"));
+
+        // The host leaves with "Leave and End Meeting" (the top bar's Leave button, then the
+        // question's first button): within a few seconds the guest is out with the meeting's end
+        // notice, not told of a lost connection, and the stand-ins played the end.
+        STEP(hostUser.click(hostAt.width() - 306, 60), "no Leave button");
+        QString question;
+        const auto unnamedBox = [&] { return windowsOf(hostPid, QStringLiteral("^$")).value(0); };
+        STEP(waitUntil([&] { return !(question = unnamedBox()).isEmpty(); }, 10000), "Leave asked nothing");
+        runShot(QStringLiteral("07-leave-question"));
+        QElapsedTimer sinceEnd;
+        STEP(LoginWindowUser(question).key(QStringLiteral("shift+Tab")) && LoginWindowUser(question).key(QStringLiteral("shift+Tab"))
+                 && LoginWindowUser(question).key(QStringLiteral("space")),
+             "could not answer Leave and End Meeting");
+        sinceEnd.start();
+        STEP(waitUntil([&] { return first.output().contains(QStringLiteral("was ended by its host")); }, 10000),
+             "the stand-ins did not end the meeting");
+        STEP(waitUntil([&] { return guest.logged(QStringLiteral("Gui: Info Dialog: E0010303: The meeting was ended by a moderator")); }, 15000),
+             "the guest was not told that the meeting ended");
+        std::printf("the guest was told of the meeting's end %lld ms after the host's answer\n", static_cast<long long>(sinceEnd.elapsed()));
+        STEP(waitUntil([&] { return guest.logged(QStringLiteral("Disconnected: Your Call is Disconnected")); }, 15000),
+             "the guest's call did not end");
+        STEP(!guest.logged(QStringLiteral("Connection to the data server lost")), "the guest was told of a lost connection");
+        runShot(QStringLiteral("08-meeting-ended"));
+        // The guest's notice (a box titled with the program's name) is the one window beside its
+        // main window; OK closes it.
+        const qint64 guestClient = second.client();
+        QString ended;
+        STEP(waitUntil([&] { return !(ended = windowsOf(guestClient, QStringLiteral("^TQ5$")).value(0)).isEmpty(); }, 10000),
+             "the guest shows no end notice");
+        STEP(LoginWindowUser(ended).key(QStringLiteral("Return")), "could not close the end notice");
+        // Left open: the main window, a guest's login window (to join again) and the call's
+        // notices (boxes where the desktop has no notification area); nothing else.
+        const auto othersThanMain = [&](qint64 pid) {
+            QStringList out;
+            const QString main = clientWindow(pid, true), login = clientWindow(pid, false);
+            const QRegularExpression notice(QStringLiteral("^(Connected|Disconnecting|Disconnected)$"));
+            for (const QString &id : windowsOf(pid, QStringLiteral("."))) {
+                const QString title = xdotool({QStringLiteral("getwindowname"), id}).trimmed();
+                if (id != main && id != login && e2eWindowGeometry(id).width() > 100 && !notice.match(title).hasMatch())
+                    out << title;
+            }
+            return out;
+        };
+        QStringList guestLeft, hostLeft;
+        const bool closed = waitUntil([&] { return (guestLeft = othersThanMain(guestClient)).isEmpty() && (hostLeft = othersThanMain(hostPid)).isEmpty(); },
+                                      10000);
+        why = QStringLiteral("windows open after the meeting's end: guest: %1; host: %2").arg(guestLeft.join(QStringLiteral(", ")), hostLeft.join(QStringLiteral(", ")));
+        E2E_VERIFY(closed);
+        // The host logs out (File › Logout): its login window shows, and nothing of the board or
+        // the meeting stays beside it.
+        STEP(hostUser.click(kFileMenu.x(), kFileMenu.y()), "no File menu");
+        QTest::qWait(1000);
+        STEP(!xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(kLogoutItem.x()),
+                       QString::number(kLogoutItem.y()), QStringLiteral("click"), QStringLiteral("1")})
+                  .isNull(),
+             "no Logout in the File menu");
+        STEP(waitUntil([&] { return !clientWindow(hostPid, false).isEmpty(); }, 15000), "no login window after the logout");
+        runShot(QStringLiteral("09-logged-out"));
+        STEP(textWindows().isEmpty(), "text windows outlived the logout");
+        why = QStringLiteral("windows beside the login window: ") + othersThanMain(hostPid).join(QStringLiteral(", "));
+        E2E_VERIFY(othersThanMain(hostPid).isEmpty());
+        // Nothing on either terminal from the scene or a widget of the client's making.
+        QStringList warnings;
+        for (const RunScript *run : {&first, &second})
+            for (const QString &line : run->output().split(QLatin1Char('\n')))
+                if (line.contains(QLatin1String(".qml:")) || line.startsWith(QLatin1String("QObject::"))
+                    || line.startsWith(QLatin1String("QWidget::")))
+                    warnings << line;
+        why = QStringLiteral("warnings on the terminal: ") + warnings.join(QLatin1Char('\n'));
+        E2E_VERIFY(warnings.isEmpty());
 
         // The guest plays the recording back by its number (File › "Play Recording...", the
         // fourth entry the keys reach), leaving the meeting for it: the playback's own data server

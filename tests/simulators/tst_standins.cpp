@@ -1,10 +1,10 @@
 // The stand-ins scripts/run starts play the service by themselves: asked as the client asks them
 // (the command API at the service's origin over TLS with the test authority, the file store in
 // plain HTTP), planned meetings are added, changed and removed, a recording brings the recorder
-// into the room's data server and is listed once stopped, then plays back by its number, and an
-// uploaded file comes back whole. What changes the account needs its e-mail and password, one
-// account makes a bounded number of rooms, names reach the console escaped, and nothing of theirs
-// listens beyond loopback.
+// into the room's data server and is listed once stopped, then plays back by its number, the host's
+// closeSession ends the meeting for everyone on it, and an uploaded file comes back whole. What
+// changes the account needs its e-mail and password, one account makes a bounded number of rooms,
+// names reach the console escaped, and nothing of theirs listens beyond loopback.
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -102,6 +102,23 @@ QStringList listening(const QSet<qint64> &processes, QStringList *beyondLoopback
         }
     }
     return out;
+}
+
+// A data-server call set-up from a participant of that name (the rest of the packet as the
+// client writes it: its client and session ids, then the name's length and the name).
+QByteArray callSetUp(const QUuid &call, const QString &name)
+{
+    const QByteArray raw = name.toUtf8();
+    const int total = 58 + raw.size();
+    QByteArray p("RK");
+    p += char(1);
+    p += char(0);
+    p += char(total >> 8);
+    p += char(total & 0xFF);
+    p += call.toRfc4122() + QUuid::createUuid().toRfc4122() + QUuid::createUuid().toRfc4122() + QByteArray(2, '\0');
+    p += char(raw.size() >> 8);
+    p += char(raw.size() & 0xFF);
+    return p + raw;
 }
 
 } // namespace
@@ -450,6 +467,39 @@ private slots:
         for (const QString &key : keys.mid(1))
             command(QStringLiteral("recorder.deleteRecording"), {{QStringLiteral("k"), key}});
         QTRY_COMPARE_WITH_TIMEOUT(dataServers(), servers, 10000);
+    }
+
+    // "Leave and End Meeting": the host's client asks to close the meeting and hangs up. The room's
+    // data server then tells every other client "end" under the host's call, even though the host
+    // has left, and closes their connections. Nobody else may close it, nor a meeting that is not.
+    void closeSessionEndsTheMeetingForEveryone()
+    {
+        const QString pin = QStringLiteral("246802");
+        QVERIFY(command(QStringLiteral("closeSession"), {{QStringLiteral("pin"), QStringLiteral("999999")}}).contains(QStringLiteral("<error>")));
+        QVERIFY(command(QStringLiteral("closeSession"), {{QStringLiteral("pin"), pin}}, false).contains(QStringLiteral("<error>")));
+        const QString meeting = command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), pin}});
+        const quint16 port = quint16(field(meeting, QStringLiteral("port")).toUInt());
+        QVERIFY(port != 0);
+        const QUuid hostCall = QUuid::createUuid();
+        QTcpSocket host, guest;
+        QByteArray heard;
+        connect(&guest, &QTcpSocket::readyRead, this, [&] { heard += guest.readAll(); });
+        for (QTcpSocket *socket : {&host, &guest}) {
+            socket->connectToHost(QHostAddress::LocalHost, port);
+            QVERIFY(socket->waitForConnected(10000));
+        }
+        host.write(callSetUp(hostCall, QStringLiteral("Demo Host")));
+        QVERIFY(host.waitForReadyRead(10000));
+        guest.write(callSetUp(QUuid::createUuid(), QStringLiteral("Gail")));
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains(hostCall.toRfc4122()), 10000); // the host is announced
+        host.disconnectFromHost();
+        const QByteArray end = hostCall.toRfc4122() + QByteArray("TAHC\0\3end", 9);
+        QVERIFY(!heard.contains(end));
+        QVERIFY(!command(QStringLiteral("closeSession"), {{QStringLiteral("pin"), pin}, {QStringLiteral("session"), field(meeting, QStringLiteral("guid"))}})
+                     .contains(QStringLiteral("<error>")));
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains(end), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(guest.state(), QAbstractSocket::UnconnectedState, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(fileText(m_dir.filePath(QStringLiteral("output.txt"))).contains(QStringLiteral("was ended by its host")), 10000);
     }
 
     void uploadedFileListedAndDownloadedWhole()

@@ -8,9 +8,14 @@
 #include "widgets/krslider.h"
 #include "widgets/krsliderstyle.h"
 #include "widgets/krstyle.h"
+#include "widgets/krtextnotice.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollBar>
 
 // The small widgets offscreen: the combo box's hidden "Test" entry, the dial-string line edit,
-// the slider's level meter (read back from a grab) and the application style.
+// the slider's level meter (read back from a grab), the application style and the text notice.
 class TestSmallWidgets : public QObject
 {
     Q_OBJECT
@@ -205,6 +210,46 @@ private slots:
         a.resize(120, 32);
         b.resize(120, 32);
         QCOMPARE(b.grab().toImage(), a.grab().toImage());
+    }
+
+    // The computer's details without a system tool: the sentence and the text as written (markup
+    // included, never rendered), the text monospaced and read-only, the window of a readable size
+    // whether the text has three lines or five hundred, a long text scrolls, and Return closes it.
+    void textNoticeShowsItsTextPlainly_data()
+    {
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("three lines") << QStringLiteral("OS: Debian 12\nCPU: 8 cores\nMemory: 24 GB") << false;
+        QTest::newRow("markup") << QStringLiteral("<p>Name: <b>x</b></p><pre>y</pre>\n<img src=\"http://example.test/a.png\">") << false;
+        QStringList many;
+        for (int i = 0; i < 500; ++i)
+            many << QStringLiteral("line %1 ").arg(i) + QString(200, QLatin1Char('x'));
+        QTest::newRow("five hundred long lines") << many.join(QLatin1Char('\n')) << true;
+    }
+
+    void textNoticeShowsItsTextPlainly()
+    {
+        QFETCH(QString, details);
+        QFETCH(bool, scrolls);
+        const QString sentence = QStringLiteral("No system information tool is installed. <b>This</b> is what the client knows:");
+        KrTextNotice notice(QStringLiteral("System Information"), sentence, details);
+        notice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&notice));
+        QCOMPARE(notice.label()->textFormat(), Qt::PlainText);
+        QCOMPARE(notice.label()->text(), sentence);
+        QCOMPARE(notice.details()->toPlainText(), details);
+        QVERIFY(notice.details()->isReadOnly());
+        QVERIFY(QFontInfo(notice.details()->font()).fixedPitch());
+        const QSize size = notice.size();
+        QVERIFY2(size.width() >= 300 && size.width() <= 1000 && size.height() >= 150 && size.height() <= 700,
+                 qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        QCOMPARE(notice.details()->verticalScrollBar()->maximum() > 0, scrolls);
+        QCOMPARE(notice.details()->horizontalScrollBar()->maximum() > 0, scrolls);
+        // Return closes it also from the text box.
+        notice.details()->setFocus();
+        QTest::keyClick(notice.details(), Qt::Key_Return);
+        QVERIFY(!notice.isVisible());
+        QCOMPARE(notice.result(), int(QDialog::Accepted));
     }
 };
 

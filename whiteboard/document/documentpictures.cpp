@@ -382,6 +382,9 @@ void Document::slotCurrentToolChanged(Item::EItem tool, Item::EItemStyle style)
     SharedWhiteBoard *window = sharedWhiteBoard();
     if (!window)
         return;
+    // Another tool ends the text edit as a click elsewhere on the slide does; its windows close
+    // with it instead of staying open behind the window that holds the tool bar.
+    textEditClosed(1);
     if (window->isPointerOn()) {
         window->sendPointerClickMode(true);
         window->clearPointers(true);

@@ -628,6 +628,20 @@ void WhiteBoardWindow::hideEvent(QHideEvent *event)
     QMainWindow::hideEvent(event);
 }
 
+void WhiteBoardWindow::endTextEditing()
+{
+    if (m_workbookBar) {
+        for (int i = 0; i < m_workbookBar->count(); ++i)
+            if (Workbook *book = m_workbookBar->workbookAt(i))
+                book->closeTextEditors();
+    }
+    // A viewer's mirror of the presenter's slide is not on the bar.
+    if (Document *slide = currentDocument()) {
+        slide->textEditClosed(1);
+        slide->hideFloatingWidgets();
+    }
+}
+
 void WhiteBoardWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);

@@ -163,6 +163,9 @@ public:
     virtual bool saveDocument(int workbookId);
     void tabChanged(IKR_Workbook *workbook, GraphicsScene *document) override;
     void setCurrentDocument(int workbookId, int slideId) override;
+    // Every slide's open text edit ends, its text kept, and its editor windows close: the text
+    // windows are windows of their own and must not outlive the meeting or the signed-in user.
+    void endTextEditing();
 
     // --- Viewer workbooks (mirrors of a remote presenter's workbooks) ---
     void showViewerWorkbook(bool visible, int workbookId) override;

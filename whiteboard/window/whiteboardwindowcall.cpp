@@ -171,6 +171,8 @@ void WhiteBoardWindow::callStateChanged(quint32 state)
     } else {
         setInCall(false);
         showNotConnected();
+        if (wasConnected)
+            endTextEditing();
     }
     updateSharingButton(moderator, true);
     if (presenterPresent != wasPresenterPresent)

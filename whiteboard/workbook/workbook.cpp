@@ -471,8 +471,10 @@ void Workbook::applySlideInfos(const QString &name)
 void Workbook::closeTextEditors()
 {
     for (GraphicsView *view : slideViews()) {
-        if (auto *slide = qobject_cast<Document *>(view->graphicsScene()))
+        if (auto *slide = qobject_cast<Document *>(view->graphicsScene())) {
+            slide->textEditClosed(1);
             slide->hideFloatingWidgets();
+        }
     }
 }
 

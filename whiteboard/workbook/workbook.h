@@ -95,7 +95,8 @@ public:
     void setSlidesSent(bool sent);
     bool resendMark() const override { return m_resendMark; }
     void setResendMark(bool on) override { m_resendMark = on; }
-    // Every normal slide hides its text editor and the link bar (the window is closing).
+    // Every normal slide ends its text edit (its text kept) and hides its text editor and the link
+    // bar.
     void closeTextEditors();
     // Every normal slide's own pointer goes off the slide, to (-50, -50).
     void parkPointers();

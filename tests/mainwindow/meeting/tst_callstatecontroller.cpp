@@ -74,6 +74,7 @@ public:
     }
     void showChatNotice(const QString &guid, const QString &text) override { events << guid + QLatin1Char(':') + text; }
     void showPublicChatNotice(const QString &text) override { events << QStringLiteral("public:") + text; }
+    void showChatNoticeWithoutSender(const QString &text) override { events << QStringLiteral("nobody:") + text; }
     void clearChatView() override {}
     void sslAvailabilityChanged(bool, bool) override {}
     QString webServerUrl() override { return QStringLiteral("https://meet.example.org"); }
@@ -478,7 +479,7 @@ private slots:
     }
 
     // A recording ends when its recorder leaves the call, which forgets the recorder before the
-    // stop is handled: the stop is still told, once, in the public chat.
+    // stop is handled: the stop is still told, once, in the public chat, under nobody's name.
     void recordingStopAfterTheRecorderLeft()
     {
         Fixture f;
@@ -487,7 +488,7 @@ private slots:
         QCOMPARE(f.controller.SlotRecordStarted(false), 1);
         QCOMPARE(f.controller.SlotRecordStarted(false), 1);
         QCOMPARE(f.host.events, (QStringList{"sound:startrec.raw", "{rec}:Recording In Progress", "sound:stoprec.raw",
-                                             "public:Recording Stopped"}));
+                                             "nobody:Recording Stopped"}));
     }
 };
 

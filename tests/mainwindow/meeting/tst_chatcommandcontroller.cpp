@@ -79,6 +79,7 @@ private slots:
     void ownStatusMarksGrantNoRole();
     void hostClaims_data();
     void hostClaims();
+    void endFromWhoLeft();
     void chatLines_data();
     void chatLines();
     void clientTexts_data();
@@ -310,10 +311,11 @@ void TestChatCommandController::ownStatusMarksGrantNoRole()
     m_roles.setConfirmedModerator(mona, false);
     QCOMPARE(obeyed(mona), 0);
     QVERIFY(m_dock->SlotParticipantLeave(hugo) >= 0);
-    QCOMPARE(obeyed(hugo), 0);
+    QCOMPARE(obeyed(hugo), 1); // the meeting's end at its word, which the service sends after it left
     m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100101"), false);
     QCOMPARE(obeyed(olga), commands.size() + 1);
-    // Where the service says the local user hosts, nobody else does.
+    QCOMPARE(obeyed(hugo), 0);
+    // Where the service says the local user hosts, nobody else does, whoever said it first.
     m_controller->callEnded();
     m_dock->setParticipantAttribute(m_dock->localParticipant(), Host, true);
     m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100101"), false);
@@ -380,6 +382,31 @@ void TestChatCommandController::hostClaims()
     for (const QString &call : qAsConst(claimed))
         QVERIFY2(!m_log.filter(QStringLiteral("hosts the meeting")).filter(call).isEmpty(), qPrintable(joined(m_log)));
     QCOMPARE(m_dock->localParticipant()->attribute(Host), localHosts);
+}
+
+// "Leave and End Meeting": the host's client hangs up and the service then tells everyone "end"
+// under the host's call. The meeting's host and a confirmed moderator who left still end it; a
+// departed ordinary participant does not, nor does a departed host's other command, nor anyone's
+// "end" once the call has ended.
+void TestChatCommandController::endFromWhoLeft()
+{
+    const QString hugo = callOf("host"), mona = callOf("moderator"), olga = callOf("ordinary");
+    const QString ended = QStringLiteral("endAnnounced(end) | info:E0010303: The meeting was ended by a moderator");
+    for (const QString &call : {hugo, mona, olga})
+        QVERIFY(m_dock->SlotParticipantLeave(call) >= 0);
+    const auto effect = [&](const QString &call, const QString &text) {
+        m_host->events.clear();
+        m_controller->SlotCVClientCommandReceived(call, text, false);
+        return joined(m_host->events);
+    };
+    QCOMPARE(effect(hugo, QStringLiteral("end")), ended);
+    QCOMPARE(effect(mona, QStringLiteral("end")), ended);
+    QCOMPARE(effect(olga, QStringLiteral("end")), QString());
+    QCOMPARE(effect(hugo, QStringLiteral("zap")), QString());
+    QCOMPARE(effect(hugo, QStringLiteral("c:mute:1")), QString());
+    m_controller->callEnded();
+    QCOMPARE(effect(hugo, QStringLiteral("end")), QString());
+    QCOMPARE(effect(mona, QStringLiteral("end")), QString());
 }
 
 void TestChatCommandController::chatLines_data()

@@ -306,6 +306,20 @@ private slots:
         QVERIFY(!item("btnJoinOtherMeeting")->property("isEnabled").toBool());
     }
 
+    // The room list lies over the whole scene after the sign-in, and its dimming takes a click
+    // anywhere to close it; a click on the top bar's Join joins all the same, at once.
+    void joinWhileTheRoomListIsOpenJoins()
+    {
+        QQuickItem *rooms = item("sessionDialog");
+        QMetaObject::invokeMethod(rooms, "show");
+        QTRY_VERIFY(rooms->property("isShown").toBool());
+        QMetaObject::invokeMethod(item("sessionInfoBox"), "setInfo", Q_ARG(QVariant, QStringLiteral("Room A")),
+                                  Q_ARG(QVariant, QStringLiteral("1234567")));
+        m_fake->log.take();
+        click(item("btnJoinSelectedSession"));
+        QCOMPARE(m_fake->log.take(), QStringList({QStringLiteral("dial:1234567:111")}));
+    }
+
     // The session tool bar's buttons open what they name in the main window, through the window
     // manager's operations (a missing one would be a QML error, which fails the test).
     void sessionToolBarButtonsOpenTheirTools_data()

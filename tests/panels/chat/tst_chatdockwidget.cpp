@@ -193,12 +193,15 @@ private slots:
         QVERIFY(!f.input.isEnabled());
         QCOMPARE(f.input.toolTip(), QStringLiteral("Public Chat Not Allowed"));
         QCOMPARE(f.label.text(), QStringLiteral("Public Chat Not Allowed"));
+        // The greyed input itself says why.
+        QCOMPARE(f.input.placeholderText(), QStringLiteral("This meeting does not allow public chat"));
         QCOMPARE(f.type(QStringLiteral("hello")), KR_E_FAIL);
 
         f.chat.setChatRules(false, true);
         f.chat.SlotChatToChanged(QStringLiteral("Public Chat"));
         QVERIFY(f.input.isEnabled());
         QCOMPARE(f.label.text(), QStringLiteral("Enter Chat Here:"));
+        QVERIFY(f.input.placeholderText().isEmpty());
         f.chat.setChatRules(false, false); // the rule changes while the input is open
         QVERIFY(!f.input.isEnabled());
         QCOMPARE(f.label.text(), QStringLiteral("Public Chat Not Allowed"));
@@ -396,6 +399,13 @@ private slots:
         QVERIFY(f.pseudo(kPublic)->privateChatHistory().endsWith(
             QStringLiteral("<font color=red>[Recording In Progress]</font><br />\r\n")));
         QVERIFY(!f.view.toPlainText().contains(QStringLiteral("<font")));
+        // The recorder has left when the recording's stop is told: the line names nobody, as the
+        // recorder's own notice names nobody.
+        f.participants.recorderLeave(guid(50));
+        QCOMPARE(f.chat.showNoticeWithoutSender(QStringLiteral("Recording Stopped")), 0L);
+        QVERIFY(f.pseudo(kPublic)->privateChatHistory().endsWith(
+            QStringLiteral("<br />\r\n<font color=red>[Recording Stopped]</font><br />\r\n")));
+        QCOMPARE(f.view.toPlainText().trimmed().split(QLatin1Char('\n')).last(), QStringLiteral("[Recording Stopped]"));
 
         QCOMPARE(f.chat.showPublicNotice(QStringLiteral("Hand Raised")), 0L);
         QVERIFY(f.pseudo(kPublic)->privateChatHistory().contains(QStringLiteral("<font color=red>[Hand Raised]</font>")));

@@ -10,6 +10,7 @@
 #include "whiteboard/commands/commandid.h"
 #include "whiteboard/commands/setshapepencommand.h"
 #include "whiteboard/textedit/textedit.h"
+#include "whiteboard/minitoolbars/textminitoolbar.h"
 #include "whiteboard/textedit/texteditcontent.h"
 
 #include <QtTest/QtTest>
@@ -213,6 +214,25 @@ private slots:
         f.mouse(QEvent::GraphicsSceneMousePress, {20, 200}, {20, 200}, Qt::LeftButton, Qt::LeftButton, {});
         QCOMPARE(f.commandIds(), QList<int>{AddShapeCommandId});
         QCOMPARE(f.doc.textFrame(), QRectF(20, 200, 0, 0));
+    }
+
+    // Another tool chosen on the tool bar (which lives in another window) ends the edit as a click
+    // on the slide does: the text is added and both text windows close instead of staying open
+    // behind that window. An edit left untouched adds nothing.
+    void choosingAnotherToolEndsTheEdit()
+    {
+        for (const bool typed : {true, false}) {
+            DocumentFixture f;
+            TextEdit *editor = newTextTurn(f);
+            QVERIFY(editor->isVisible());
+            if (typed)
+                editor->content()->insertPlainText(QStringLiteral("Hi"));
+            f.doc.slotCurrentToolChanged(Item::SelectTool, Item::FilledStyle);
+            QVERIFY(!editor->isVisible());
+            QVERIFY(!editor->miniToolbar()->isVisible());
+            QVERIFY(!f.doc.isTextEditorOpen());
+            QCOMPARE(f.commandIds(), typed ? QList<int>{AddShapeCommandId} : QList<int>{});
+        }
     }
 
     void existingTextTurns()

@@ -1,12 +1,16 @@
 // The window's slide editing actions on real slides: undo down to the slide's floor, one undo
 // step and one message per shape, z order with the shared bias, rotation about the centre,
-// polygon sides, the clipboard with the copied-shape format, and Remove All.
+// polygon sides, the clipboard with the copied-shape format, Remove All, and an open text edit
+// ended by the meeting's end or a logout.
 
 #include "editfixture.h"
 
 #include "whiteboard/items/textshape.h"
 #include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/minitoolbars/textminitoolbar.h"
 #include "whiteboard/shapes/text.h"
+#include "whiteboard/textedit/textedit.h"
+#include "whiteboard/textedit/texteditcontent.h"
 #include "whiteboard/scene/undoview.h"
 #include "whiteboard/window/tools/colorpicker.h"
 #include "whiteboard/window/tools/documenttoolbar.h"
@@ -441,6 +445,34 @@ private slots:
         QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::black));
         QCOMPARE(b.slide()->currentBrush().color(), QColor(Qt::white));
         QCOMPARE(picker->primaryColor(), QColor(Qt::black));
+    }
+
+    // The text editor and its formatting bar are windows of their own: the end of the meeting,
+    // and a logout, end an open edit with its text kept and close both, so that neither outlives
+    // the meeting beside the login window.
+    void textEditEndsWithTheMeetingOrALogout()
+    {
+        for (const bool logout : {false, true}) {
+            EditBench b;
+            b.window->SlotWhiteboardCallState(true, false, true, true);
+            Text *text = b.slide()->createTextItem(QString(), 1.0);
+            b.slide()->openTextEditor(text, true);
+            TextEdit *editor = b.slide()->textEditor();
+            QVERIFY(editor && editor->isVisible());
+            editor->content()->insertPlainText(QStringLiteral("Kept"));
+            if (logout)
+                b.window->endTextEditing();
+            else
+                b.window->SlotWhiteboardCallState(false, false, false, false);
+            QVERIFY(!editor->isVisible());
+            QVERIFY(!editor->miniToolbar()->isVisible());
+            QVERIFY(!b.slide()->isTextEditorOpen());
+            const QList<Item *> shapes = shapesOn(b.slide());
+            QCOMPARE(shapes.size(), 1);
+            auto *kept = dynamic_cast<Text *>(shapes.first());
+            QVERIFY(kept);
+            QCOMPARE(kept->toPlainText(), QStringLiteral("Kept"));
+        }
     }
 };
 
