@@ -227,6 +227,7 @@ public slots:
     void SlotValidateAccount();
     void SlotAdvancedAccount();
     void SlotManageOnline();
+    void SlotPromptForProxyInfo();
     void SlotPromptForAccountInfo();
     void SlotPromptForCredentials();
     void SlotSslAvailable(bool available);

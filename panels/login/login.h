@@ -67,7 +67,9 @@ public slots:
     void ClearInfo();
     void ValidateFail();
     void UpdateAccountInfo();
+    QString getName();
     QString getUsername();
+    QString getEmail();
     void setName(const QString &name);
     void setEmail(const QString &email);
     void SlotLogin();
