@@ -53,6 +53,7 @@
 #include "panels/login/login.h"
 #include "app/startup/krevent.h"
 #include "app/startup/krstateengine.h"
+#include "app/startup/tqapp.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "qmlui/web/troubleshootingapi.h"
 #include "qmlui/data/krtranslator.h"

@@ -253,6 +253,10 @@ public:
     bool isQuitting() const { return m_quitting; }
     bool shiftDown() const { return m_shiftDown; }
     bool ctrlDown() const { return m_ctrlDown; }
+    // Tool tips shown (true) or swallowed in every window of the client, the whiteboard's tool bars
+    // included (the scene's tool-tip switch, through the window manager).
+    void SetToolTipsEnabled(bool on);
+    bool toolTipsEnabled() const { return m_toolTipsEnabled; }
     // Closing exits at once without asking (the automatic login page).
     void setExitOnClose(bool on) { m_exitOnClose = on; }
     bool exitOnClose() const { return m_exitOnClose; }
@@ -499,6 +503,7 @@ private:
     bool m_shiftDown = false;
     bool m_ctrlDown = false;
     bool m_toolTipsEnabled = true;
+    std::unique_ptr<QObject> m_toolTipGate; // installed on the application while tool tips are off
     bool m_testPlaybackClosePending = false;
     bool m_exitOnClose = false;
     QRect m_appBarRect;

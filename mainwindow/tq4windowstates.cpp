@@ -373,6 +373,34 @@ void tq4::SlotScreenResized(int)
         move(p);
 }
 
+namespace {
+// Swallows every tool-tip event it sees.
+class ToolTipGate : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        QToolTip::hideText();
+        return true;
+    }
+};
+} // namespace
+
+void tq4::SetToolTipsEnabled(bool on)
+{
+    m_toolTipsEnabled = on;
+    // The whiteboard's tool bars live in the scene and its own window, not under this one: only
+    // the application sees all of their events.
+    if (on) {
+        m_toolTipGate.reset();
+    } else if (!m_toolTipGate) {
+        m_toolTipGate = std::make_unique<ToolTipGate>();
+        qApp->installEventFilter(m_toolTipGate.get());
+    }
+}
+
 // --- events ---
 
 bool tq4::eventFilter(QObject *watched, QEvent *event)

@@ -346,6 +346,12 @@ void Setup::SlotPromptForAccountInfo()
     showDialog(nullptr);
 }
 
+void Setup::SlotPromptForProxyInfo()
+{
+    m_ui->setupTabWidget->setCurrentWidget(m_ui->tabNetwork);
+    showDialog(nullptr);
+}
+
 void Setup::setAccountTabVisible(bool visible)
 {
     QTabWidget *tabs = m_ui->setupTabWidget;

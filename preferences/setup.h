@@ -229,6 +229,7 @@ public slots:
     void SlotValidateAccount();
     void SlotAdvancedAccount();
     void SlotManageOnline();
+    void SlotPromptForProxyInfo();
     void SlotPromptForAccountInfo();
     void SlotPromptForCredentials();
     void SlotSslAvailable(bool available);

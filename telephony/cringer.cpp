@@ -44,6 +44,8 @@ char CRinger::keyForTone(ETone tone)
     return kKeys[tone - 4];
 }
 
+bool CRinger::isKey(char c) const { return c != 0 && m_keys.contains(QLatin1Char(c)); }
+
 void CRinger::buildTones()
 {
     m_built = true;

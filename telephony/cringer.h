@@ -39,6 +39,8 @@ public:
     // The first call builds every tone.
     const CToneBuffer *tone(ETone tone);
     static char keyForTone(ETone tone);
+    // Whether c is one of the sixteen key characters (never the 0 of "no key").
+    bool isKey(char c) const;
     void stopSpeaker() { m_speakerStop = true; }
 
     // Sample count (CountSamples, WriteSamples into 'out' from index 0) or -1 when the text is rejected.

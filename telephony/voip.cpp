@@ -307,6 +307,19 @@ int voip::setSpeakerphoneMode(bool on)
     return applyDevices(true);
 }
 
+int voip::speakerphoneMode(bool *out)
+{
+    if (out)
+        *out = m_speakerphone;
+    return m_speakerphone ? KR_S_OK : KR_S_FALSE;
+}
+
+void voip::SlotVoipUpdateDevices()
+{
+    if (m_prepared)
+        rescanDevices(true);
+}
+
 void voip::SlotVoipSetDevices(int mic, int speaker, int ringer)
 {
     if (!m_prepared)

@@ -71,6 +71,8 @@ public:
     virtual int setSpeakerLatency(int ms) = 0;
     virtual int getSpeakerLatency(int *out) = 0;
     virtual int setSpeakerphoneMode(bool on);
+    // *out: whether the speakerphone is on; KR_S_OK when on, KR_S_FALSE when off.
+    virtual int speakerphoneMode(bool *out);
     virtual int getRingerGain(int *out) = 0;
     virtual int playSound(const qint16 *samples, qint64 count, bool onSpeaker, int *handle);
     virtual int playSoundOnDevice(const QString &path, int volumePercent, int unused1, bool onSpeaker, int unused2,
@@ -174,6 +176,8 @@ public slots:
     virtual int SlotVoipSendText(int call, QString text) = 0;
     virtual int SlotVoipSendUrl(int call, QString url) = 0;
 
+    // Once prepared, the device lists are read again from the system.
+    void SlotVoipUpdateDevices();
     void SlotVoipSetDevices(int mic, int speaker, int ringer);
     void SlotFinishedPlaying(QAudio::State state);
 

@@ -21,4 +21,11 @@ void change(QWidget *window, Qt::WindowFlags flags);
 // Switches one flag of window on or off, the same way.
 void change(QWidget *window, Qt::WindowType flag, bool on = true);
 
+// Makes owned (a top-level window) a transient window of owner, which window managers that follow
+// the standard hints keep above it, even above a focused full-screen owner that a stay-on-top
+// flag alone loses to. A window manager links the two only while it manages the owner: each time
+// the owner is shown again while owned is up, this is told again once the owner is mapped (at its
+// first paint, say).
+void keepAbove(QWidget *owned, QWidget *owner);
+
 } // namespace KrWindowFlags

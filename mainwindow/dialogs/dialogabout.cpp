@@ -208,6 +208,8 @@ QString DialogAbout::captureFilter() const
     return hosts.join(QStringLiteral(" or "));
 }
 
+bool DialogAbout::openCaptureHelpPage() { return QDesktopServices::openUrl(QUrl(m_helpAddress)); }
+
 void DialogAbout::showAsWindowOf(QWidget *dialog, QWidget *parent)
 {
     if (!dialog)

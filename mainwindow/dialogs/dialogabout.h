@@ -43,6 +43,8 @@ public:
     static QString captureFileName(const QString &version, const QDateTime &at);
     // "host a or host b ..." over the service's server addresses; empty when none is known.
     QString captureFilter() const;
+    // Opens the capture help page in the desktop's browser; false when none would open it.
+    bool openCaptureHelpPage();
     static void showAsWindowOf(QWidget *dialog, QWidget *parent);
     void retranslate();
     void startCrashSend();

@@ -334,6 +334,8 @@ void DiagnosticsWindowHost::captureSend()
         m_about->SlotCaptureSend();
 }
 
+bool DiagnosticsWindowHost::openCaptureHelpPage() { return m_about && m_about->openCaptureHelpPage(); }
+
 QString DiagnosticsWindowHost::webServerBaseUrl()
 {
     QString base;

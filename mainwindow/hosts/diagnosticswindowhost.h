@@ -81,6 +81,7 @@ public:
     void captureStartFailed() override;
     void captureStop() override;
     void captureSend() override;
+    bool openCaptureHelpPage() override;
     QString webServerBaseUrl() override;
     QString clientVersion() override;
     QString osName() override;

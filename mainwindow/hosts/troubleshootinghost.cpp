@@ -65,8 +65,8 @@ void TroubleShootingHost::uploadPacketCapture()
 
 bool TroubleShootingHost::openCaptureDriverPage()
 {
-    // The capture library comes with the system here: there is no driver page to open.
-    return false;
+    // The About dialog's capture help page tells how to get the capture library.
+    return m_diagnostics && m_diagnostics->OpenCaptureHelpPage();
 }
 
 void TroubleShootingHost::downloadUpdate()

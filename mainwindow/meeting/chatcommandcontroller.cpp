@@ -3,6 +3,7 @@
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "mainwindow/clientversion.h"
+#include "mainwindow/meeting/diagnosticscontroller.h"
 #include "mainwindow/meeting/ichatcommandhost.h"
 #include "mainwindow/meeting/ichatreactionhost.h"
 #include "mainwindow/meeting/ichatsupporthost.h"
@@ -55,13 +56,7 @@ void ChatCommandController::callEnded()
 
 QString ChatCommandController::serverCommandField(const QString &text, const QString &name)
 {
-    const QString needle = QLatin1Char('\n') + name + QLatin1Char(':');
-    const int at = text.indexOf(needle);
-    if (at < 0)
-        return QString();
-    const int start = at + needle.size();
-    const int end = text.indexOf(QLatin1Char('\n'), start);
-    return text.mid(start, end < 0 ? -1 : end - start).trimmed();
+    return DiagnosticsController::TextLineValue(text, name);
 }
 
 CVoiceParticipant ChatCommandController::voiceParticipantFrom(const QString &text)
@@ -71,7 +66,7 @@ CVoiceParticipant ChatCommandController::voiceParticipantFrom(const QString &tex
     leg.i = serverCommandField(text, QStringLiteral("cid"));
     leg.c = serverCommandField(text, QStringLiteral("chan"));
     leg.g = QUuid(serverCommandField(text, QStringLiteral("guid")));
-    leg.m = serverCommandField(text, QStringLiteral("mute")) == QLatin1String("true");
+    leg.m = DiagnosticsController::TextLineIsTrue(text, QStringLiteral("mute"));
     // The bridge names a client's own voice leg by the client identifier.
     const QUuid named(leg.n);
     if (leg.g.isNull() && !named.isNull()) {
@@ -485,8 +480,8 @@ void ChatCommandController::SlotCVServerCommandReceived(const QString &text, boo
 
 KrResult<void> ChatCommandController::muteAll(const Incoming &in)
 {
-    const bool mute = serverCommandField(in.text, QStringLiteral("b")) == QLatin1String("true");
-    const bool moderatorsToo = serverCommandField(in.text, QStringLiteral("mod")) == QLatin1String("true");
+    const bool mute = DiagnosticsController::TextLineIsTrue(in.text, QStringLiteral("b"));
+    const bool moderatorsToo = DiagnosticsController::TextLineIsTrue(in.text, QStringLiteral("mod"));
     if (!moderatorsToo && m_host.isLocalModerator())
         return {};
     logDetail(QStringLiteral("Data: Server Command Received(%1) '%2'")

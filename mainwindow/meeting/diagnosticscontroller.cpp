@@ -163,6 +163,11 @@ QString DiagnosticsController::TextLineValue(const QString &text, const QString 
     return text.mid(from, end < 0 ? -1 : end - from).trimmed();
 }
 
+bool DiagnosticsController::TextLineIsTrue(const QString &text, const QString &key)
+{
+    return TextLineValue(text, key) == QLatin1String("true");
+}
+
 QString DiagnosticsController::FourCharCodeText(quint32 code)
 {
     uchar bytes[4];
@@ -250,6 +255,8 @@ void DiagnosticsController::UploadPacketCapture()
     if (m_tools.hasAboutDialog())
         m_tools.captureSend();
 }
+
+bool DiagnosticsController::OpenCaptureHelpPage() { return m_tools.hasAboutDialog() && m_tools.openCaptureHelpPage(); }
 
 QString DiagnosticsController::whatsNewUrl() const
 {

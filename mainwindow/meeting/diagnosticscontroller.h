@@ -42,6 +42,8 @@ public:
 
     // The value after "key:" on a line of its own (not the first line), trimmed; empty when absent.
     static QString TextLineValue(const QString &text, const QString &key);
+    // That value is exactly "true".
+    static bool TextLineIsTrue(const QString &text, const QString &key);
     // 'ABCD' when the four bytes (lowest first) are printable, else "0x" and each byte in hex.
     static QString FourCharCodeText(quint32 code);
 
@@ -70,6 +72,9 @@ public slots:
     void StartPacketCapture();
     void StopPacketCapture();
     void UploadPacketCapture();
+    // The page that tells how to get the capture driver; false without the About dialog or when no
+    // browser opened it.
+    bool OpenCaptureHelpPage();
     // The Help menu's pages and tool. A page no browser could be started for is named in a box;
     // without the system's tool the client's own system-information text is shown instead.
     void SlotActionWhatsNew() { openPage(whatsNewUrl()); }

@@ -41,6 +41,8 @@ public:
     virtual void captureStartFailed() = 0;
     virtual void captureStop() = 0;
     virtual void captureSend() = 0;
+    // The capture help page in the desktop's browser; false when none opened it.
+    virtual bool openCaptureHelpPage() = 0;
 
     // --- Outside tools ---
     // False when no system information tool is installed.

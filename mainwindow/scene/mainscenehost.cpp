@@ -487,7 +487,9 @@ void MainSceneHost::restoreFromMinimized()
 
 void MainSceneHost::setToolTipsDisabled(bool disabled)
 {
-    if (m_others.window)
+    if (m_tq4)
+        m_tq4->SetToolTipsEnabled(!disabled);
+    else if (m_others.window)
         m_others.window->setToolTipsDisabled(disabled);
 }
 

@@ -320,7 +320,11 @@ void Login::UpdateAccountInfo()
     syncServerCombo();
 }
 
+QString Login::getName() { return m_ui->txtName->text(); }
+
 QString Login::getUsername() { return m_ui->txtUsername->text(); }
+
+QString Login::getEmail() { return m_ui->txtEmail->text(); }
 
 void Login::setName(const QString &name) { m_ui->txtName->setText(name); }
 

@@ -67,7 +67,9 @@ public slots:
     void ClearInfo();
     void ValidateFail();
     void UpdateAccountInfo();
+    QString getName();
     QString getUsername();
+    QString getEmail();
     void setName(const QString &name);
     // The join page's access code (a join to try again).
     void setAccessCode(const QString &code);

@@ -110,6 +110,7 @@ void KrAccountInfo::showJoinMeeting()
         sceneAccountHost()->showJoinMeeting();
 }
 
+bool KrAccountInfo::isTQAccount() { return Skin::accountSkin() == QLatin1String("tq"); }
 bool KrAccountInfo::isHVKAccount() { return Skin::accountSkin() == QLatin1String("hvk"); }
 QString KrAccountInfo::installedUserType() { return Skin::installModeName(); }
 

@@ -48,6 +48,7 @@ public slots:
     void clearAccount();
     void logout();
     void showJoinMeeting();
+    bool isTQAccount();
     bool isHVKAccount();
     QString installedUserType();
     bool isHostAccount() { return m_account.isHost; }

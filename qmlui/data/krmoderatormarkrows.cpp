@@ -13,6 +13,21 @@ void KrModeratorMarkRows::selectItems(int startIndex, int endIndex) { selectRows
 
 void KrModeratorMarkRows::clearSelection() { clearRowSelection(); }
 
+void KrModeratorMarkRows::grantSelectedItemsModeratorRights(bool b)
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        // Asked again for every row: a grant may take the right to edit away.
+        KrSharingLink *s = sharing();
+        if (!m_rows.at(i).isSelected || !s || !mayEditModerators())
+            continue;
+        const QString clientGuid = m_rows.at(i).entry->item.clientGuid();
+        if (b)
+            s->addModerator(clientGuid);
+        else
+            s->removeModerator(clientGuid);
+    }
+}
+
 void KrModeratorMarkRows::addTempModerator(const QString &callGuid)
 {
     if (mayEditModerators())

@@ -1,7 +1,8 @@
 #pragma once
 // KrModeratorMarkRows: what the participant and moderator models share for the moderator panel: a
-// row selection, and moderator marks collected one by one and then applied in one step. Who may
-// change them, and how a call GUID names a participant's client, is each model's part.
+// row selection, moderator rights granted or revoked for the selected rows at once, and marks
+// collected one by one and then applied in one step. Who may change them, and how a call GUID
+// names a participant's client, is each model's part.
 
 #include "qmlui/data/krparticipantrows.h"
 #include "qmlui/data/krpendingmoderators.h"
@@ -19,6 +20,8 @@ public:
 public slots:
     void selectItems(int startIndex, int endIndex);
     void clearSelection();
+    // Grants (true) or revokes moderator rights of every selected row, in row order.
+    void grantSelectedItemsModeratorRights(bool b);
     void addTempModerator(const QString &callGuid);
     void removeTempModerator(const QString &callGuid);
     void applyModeratorRights();

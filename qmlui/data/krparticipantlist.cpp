@@ -209,6 +209,12 @@ long KrParticipantList::makePresenter(const QString &strCallGuid, bool bGrant)
     return s->grantPresentation(strCallGuid, bGrant);
 }
 
+long KrParticipantList::makeController(const QString &strCallGuid, bool bGrant)
+{
+    KrSharingLink *s = sharing();
+    return s ? s->grantControl(strCallGuid, bGrant) : KR_E_FAIL;
+}
+
 void KrParticipantList::stopCurrentPresenter()
 {
     KrSharingLink *s = sharing();
@@ -230,6 +236,13 @@ void KrParticipantList::stopCurrentController()
         if (role.contains(QLatin1String("control"), Qt::CaseInsensitive))
             s->sendClientCommand(s->presenterCallGuid(), QStringLiteral("revokecontrol"), guid.toUpper());
     }
+}
+
+QString KrParticipantList::localParticipantRole()
+{
+    if (!sharing() || !m_roster || !m_roster->localParticipant())
+        return QString();
+    return m_roster->localParticipant()->roleText();
 }
 
 } // namespace KR

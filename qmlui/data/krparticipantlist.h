@@ -55,10 +55,12 @@ public slots:
     void stopFindingParticipants();
     QString presenterCallGuid();
     long makePresenter(const QString &strCallGuid, bool bGrant);
+    long makeController(const QString &strCallGuid, bool bGrant);
     void stopCurrentPresenter();
     void stopCurrentController();
     bool isTempModerator(const QString &callGuid);
     int count() const { return heldCount(); }
+    QString localParticipantRole();
     void SlotParticipantAdded(CParticipant *p);
     void SlotParticipantRemoved(CParticipant *p);
     void SlotParticipantUpdated(CParticipant *p);

@@ -449,6 +449,14 @@ void KrRecordedVideoList::removeSelected()
     }
 }
 
+void KrRecordedVideoList::restoreFromTrash(const QString &recordingKey)
+{
+    if (recordingKey.isEmpty() || !service())
+        return;
+    m_restoredKey = recordingKey;
+    service()->undeleteRecording(keyOnly(recordingKey));
+}
+
 void KrRecordedVideoList::restoreSelected()
 {
     if (!service())
@@ -489,6 +497,16 @@ void KrRecordedVideoList::shareRecordingTo(const QString &recordingKey, const QS
         apply(m_rows[row]);
         rowChanged(row);
     }
+}
+
+void KrRecordedVideoList::shareLink(const QString &recordingKey)
+{
+    const QString link =
+        QStringLiteral("http://%1/play?%2").arg(service() ? service()->webHost() : QString(), recordingKey);
+    if (Kr::confirmYesNo(
+            tr("You can share this recorded session via the following link: %1\n\nCopy the Link to the Clipboard?")
+                .arg(link)))
+        QGuiApplication::clipboard()->setText(link);
 }
 
 // --- Recording and playback -----------------------------------------------------------------------

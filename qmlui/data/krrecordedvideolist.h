@@ -96,9 +96,13 @@ public slots:
     void toggle(int i);
     void clearSelection();
     void removeSelected();
+    // Takes one recording (by its key) out of the trash.
+    void restoreFromTrash(const QString &recordingKey);
     void restoreSelected();
     bool isRecordingSharedTo(const QString &accessCode);
     void shareRecordingTo(const QString &recordingKey, const QString &accessCode, bool bShare);
+    // Offers the recording's play link for the clipboard.
+    void shareLink(const QString &recordingKey);
     void SlotSessionAdded(const CRecordedSession *rSession);
     void SlotSessionUpdated(const CRecordedSession *rSession);
     void SlotSessionRemoved(const QString &strKey);

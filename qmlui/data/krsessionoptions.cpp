@@ -125,6 +125,7 @@ bool KrSessionOptions::isModeratorFull()
 
 bool KrSessionOptions::isModeratorLimited() { return sharing() && sharing()->activeSession().modLim; }
 bool KrSessionOptions::isValidatedGuest() { return sharing() && sharing()->activeSession().valGuest; }
+bool KrSessionOptions::isAutoRecorded() { return sharing() && sharing()->activeSession().ar; }
 
 bool KrSessionOptions::isHandRaiseGranted()
 {
@@ -303,6 +304,19 @@ void KrSessionOptions::stopCurrentPresenter()
         s->grantPresentation(m_presenterCallGuid.toUpper(), false);
 }
 
+void KrSessionOptions::makeController(const QString &callGuid)
+{
+    m_controllerCallGuid = callGuid.toUpper();
+    KrSharingLink *s = sharing();
+    if (!s)
+        return;
+    // Only the presenter's client can hand over control: anybody else asks it to.
+    if (isPresenter())
+        s->grantControl(m_controllerCallGuid, true);
+    else
+        s->sendClientCommand(s->presenterCallGuid(), QStringLiteral("remotecontrol"), m_controllerCallGuid);
+}
+
 void KrSessionOptions::stopCurrentController()
 {
     if (KrSharingLink *s = sharing())
@@ -342,6 +356,20 @@ void KrSessionOptions::SlotControlGranted(bool granted)
     }
     m_remoteSupportBar->move(2, 1);
     m_remoteSupportBar->show();
+}
+
+void KrSessionOptions::grantModeratorRights(const QString &clientGuid)
+{
+    KrSharingLink *s = sharing();
+    if (s && s->isLocalHost())
+        s->addModerator(clientGuid);
+}
+
+void KrSessionOptions::removeModeratorRights(const QString &clientGuid)
+{
+    KrSharingLink *s = sharing();
+    if (s && s->isLocalHost())
+        s->removeModerator(clientGuid);
 }
 
 // --- Hand raising and voice -----------------------------------------------------------------------
@@ -533,6 +561,8 @@ void KrSessionOptions::showSharingDialog(bool)
 }
 
 void KrSessionOptions::showSharingDialog() { showSharingDialog(false); }
+
+void KrSessionOptions::sendFloater(int kind) { emit showFloaterBox(kind); }
 
 void KrSessionOptions::emitConnectedChanged()
 {

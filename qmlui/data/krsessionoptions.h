@@ -122,6 +122,8 @@ signals:
     void remoteControlAccepted();
     void remoteControlRejected();
     void sharedScreenSplitChanged();
+    // For the scene's documents: nothing in the program listens.
+    void showFloaterBox(int kind);
     void connectingChanged();
     void isModeratorChanged();
     void SignalCallJS(const QString &script);
@@ -138,6 +140,7 @@ public slots:
     bool isModeratorFull();
     bool isModeratorLimited();
     bool isValidatedGuest();
+    bool isAutoRecorded();
     bool isRecordingSession() const;
     bool isMyVoipMuted() const { return m_myVoipMuted; }
     bool isHandRaised() const { return m_handRaised; }
@@ -152,6 +155,7 @@ public slots:
     // isPlaybackCode for the scene's documents.
     bool isPlaybackAccessCode(const QString &code) const { return isPlaybackCode(code); }
     QString currentSessionName();
+    QString currentWbPresenter() const { return m_wbPresenterName; }
     QString currentWbPresenterCallGuid() const { return m_wbPresenterCallGuid; }
     QString currentPresenterName();
     QString lastDialedNumber();
@@ -170,7 +174,10 @@ public slots:
     void leaveSessionPromptForEnd();
     void makePresenter(const QString &callGuid);
     void stopCurrentPresenter();
+    void makeController(const QString &callGuid);
     void stopCurrentController();
+    void grantModeratorRights(const QString &clientGuid);
+    void removeModeratorRights(const QString &clientGuid);
     void raiseHand();
     void lowerHand();
     void muteMyVoip();
@@ -189,6 +196,7 @@ public slots:
     void stopSharing();
     void showSharingDialog(bool b);
     void showSharingDialog();
+    void sendFloater(int kind);
     void setNewRoom(bool b) { m_newRoom = b; }
     void emitConnectedChanged();
     // Offline while the account is not validated: the scene turns Join and the rooms off.

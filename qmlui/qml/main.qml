@@ -267,6 +267,16 @@ Rectangle {
                 }
             }
             function removeSessionInfo() { setPlaceholderInfo(QT_TRANSLATE_NOOP("", "None Selected"), QT_TRANSLATE_NOOP("", "Please Select a Room")) }
+            // The recording that plays (its title and number; an empty number while none plays):
+            // the box shows it, while the recent room stays the room chosen before it.
+            property string recordingName: ""
+            property string recordingNumber: ""
+            function showRecent() {
+                if (recordingNumber !== "")
+                    setInfo(recordingName, recordingNumber)
+                else
+                    setInfo(config.recentRoomName, config.recentRoomNumber)
+            }
             Component.onCompleted: removeSessionInfo()
         }
 
@@ -792,7 +802,9 @@ Rectangle {
             config.recentRoomNumber = String(sessionOptions.lastDialedNumber())
             config.addDialedNumber(config.recentRoomNumber)
         }
-        sessionInfoBox.setInfo(config.recentRoomName, config.recentRoomNumber)
+        sessionInfoBox.recordingName = playback ? name : ""
+        sessionInfoBox.recordingNumber = playback ? code : ""
+        sessionInfoBox.showRecent()
         if (!playback) {
             sessionOptions.checkModeratorPermissions()
             loadRoomPage(code, false)
@@ -841,6 +853,7 @@ Rectangle {
             sessionDialog.hide()
         setProperty(sessionSidebar, "isShowingHandRaise", false)
         setProperty(sessionSidebar, "participantCount", 0)
+        sessionInfoBox.recordingNumber = ""
         sessionInfoBox.updateSessionInfo()
         var rows = sessionOptions.rowCount
         if (config.recentRoomNumber !== "" && rows > 0)
@@ -1143,7 +1156,7 @@ Rectangle {
             break
         case "doneLoading":
             showPresentationTab(accountDialog.canWb)
-            sessionInfoBox.setInfo(config.recentRoomName, config.recentRoomNumber)
+            sessionInfoBox.showRecent()
             if (needPresentation) {
                 showPresentationTab(true); showPresentationRect(true); activateTab("presentation")
                 needPresentation = false

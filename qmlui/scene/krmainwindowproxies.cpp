@@ -105,6 +105,12 @@ QString KrSessionListWidget::accessCode() const
     return widget() ? widget()->property("accessCode").toString() : QString();
 }
 
+void KrPhoneWidget::setPhoneVisible(bool visible)
+{
+    if (widget())
+        widget()->setVisible(visible);
+}
+
 void KrToolBarProxy::setOrientation(const QString &orientation)
 {
     KrToolBarOrientation::apply(qobject_cast<QToolBar *>(widget()), orientation, &m_orientation);

@@ -175,6 +175,7 @@ public:
     QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::Phone); }
     using KrProxyItem::KrProxyItem;
 public slots:
+    void setPhoneVisible(bool visible);
 };
 
 // The main window has no tool bar of its own: the item stays empty unless one is registered.

@@ -460,6 +460,15 @@ void KrWindowManager::restoreParticipantView(int x, int y, int w, int h) { resto
 void KrWindowManager::restoreTextChatView(int x, int y, int w, int h) { restorePanel(TextChatPanel, x, y, w, h); }
 void KrWindowManager::restoreHandRaiseView(int x, int y, int w, int h) { restorePanel(HandRaisePanel, x, y, w, h); }
 
+void KrWindowManager::restoreFeedbackView(int x, int y, int w, int h)
+{
+    if (!m_feedback)
+        return;
+    m_feedback->move(qMax(0, x), qMax(0, y));
+    if (w > 0 && h > 0)
+        m_feedback->resize(w, h);
+}
+
 void KrWindowManager::restoreUndockPanelsDefaults()
 {
     setHandRaisePanelPos(0, 0);

@@ -158,6 +158,7 @@ public slots:
     void restoreParticipantView(int x, int y, int w, int h);
     void restoreTextChatView(int x, int y, int w, int h);
     void restoreHandRaiseView(int x, int y, int w, int h);
+    void restoreFeedbackView(int x, int y, int w, int h);
     void restoreUndockPanelsDefaults();
 
     void switchToMiniToolbarMode();

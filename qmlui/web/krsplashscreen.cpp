@@ -83,6 +83,12 @@ void KrSplashScreen::setUrl(const QString &address)
 
 void KrSplashScreen::setContentSize(int width, int height) { setFixedSize(width + 12, height + m_close->height() + 12); }
 
+void KrSplashScreen::hideControls()
+{
+    m_showAtStart->hide();
+    m_close->hide();
+}
+
 bool KrSplashScreen::isShowAtStart() const { return m_showAtStart->isChecked(); }
 
 void KrSplashScreen::SlotCheckShowAtStart(bool on) { Kr::setSetting(ShowAtStartKey, on); }

@@ -32,6 +32,8 @@ public:
     void setUrl(const QString &address);
     QString currentUrl() const { return m_currentUrl; }
     void setContentSize(int width, int height);
+    // Hides the show-at-start box and the close button.
+    void hideControls();
     bool isShowAtStart() const;
     bool wasShown() const { return m_shownOnce; }
 

@@ -231,6 +231,7 @@ void KrWebView::rebuildPage(bool newNetwork)
         m_cache = new QNetworkDiskCache(m_view.get());
         m_cache->setCacheDirectory(cacheFolder());
         m_network = new KrNetworkManager;
+        connect(m_network, &QNetworkAccessManager::finished, this, &KrWebView::SlotFinished);
         connect(m_network, &QNetworkAccessManager::authenticationRequired, this, &KrWebView::SlotAuthenticationRequired);
         connect(m_network, &QNetworkAccessManager::sslErrors, this, &KrWebView::handleSslErrors);
         m_network->setCacheMode(QNetworkRequest::PreferCache);
@@ -538,6 +539,13 @@ void KrWebView::SlotClearWebCache()
     KrLog::log(QStringLiteral("Reloading web page..."), 3);
     if (m_view)
         m_view->reload();
+}
+
+void KrWebView::SlotFinished(QNetworkReply *reply)
+{
+    // The page's loader owns its replies and releases them once it has read them: a reply released
+    // here as well could go while the loader still reads it.
+    Q_UNUSED(reply)
 }
 
 void KrWebView::SlotUrlChanged(const QUrl &url) { rememberOfflineUrl(url.toString()); }

@@ -94,6 +94,8 @@ public slots:
     void SlotClearUrl();
     void handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
     void SlotClearWebCache();
+    // A reply of the page's network manager ended.
+    void SlotFinished(QNetworkReply *reply);
     void SlotUrlChanged(const QUrl &url);
     void SlotPageNetworkError203();
     void SlotPageLoadProgress(int percent);

@@ -86,6 +86,12 @@ bool WebViewBridgeObject::event(QEvent *event)
     return QObject::event(event);
 }
 
+void WebViewBridgeObject::doRefresh()
+{
+    if (admit("doRefresh"))
+        emit SignalRefresh();
+}
+
 void WebViewBridgeObject::doRevalidate()
 {
     if (admit("doRevalidate"))

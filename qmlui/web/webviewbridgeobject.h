@@ -39,6 +39,7 @@ signals:
     void SignalDialCode(const QString &accessCode);
 
 public slots:
+    void doRefresh();
     void doRevalidate();
     void dialAccessCode(const QString &accessCode);
     void enterRoom(const QString &accessCode, const QString &name);

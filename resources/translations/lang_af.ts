@@ -2246,6 +2246,14 @@ of die inhoud skaleer om op die skyfie te pas?</translation>
         <source>Do you want to share the recording in this meeting?</source>
         <translation>Wil u die opname in hierdie vergadering deel?</translation>
     </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>U kan hierdie opgeneemde sessie deur die volgende skakel deel: %1
+
+Kopieer die skakel na die knipbord?</translation>
+    </message>
 </context>
 <context>
     <name>KR::KrSessionOptions</name>

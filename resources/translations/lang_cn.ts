@@ -2246,6 +2246,14 @@ or scale the contents to fit the slide?</source>
         <source>Do you want to share the recording in this meeting?</source>
         <translation>是否在此会议中共享该录制？</translation>
     </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>您可以通过以下链接共享此录制的会话：%1
+
+将链接复制到剪贴板？</translation>
+    </message>
 </context>
 <context>
     <name>KR::KrSessionOptions</name>

@@ -2246,6 +2246,14 @@ oder den Inhalt an die Folie anpassen?</translation>
         <source>Do you want to share the recording in this meeting?</source>
         <translation>Möchten Sie die Aufzeichnung in dieser Besprechung freigeben?</translation>
     </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>Sie können diese aufgezeichnete Sitzung über den folgenden Link freigeben: %1
+
+Link in die Zwischenablage kopieren?</translation>
+    </message>
 </context>
 <context>
     <name>KR::KrSessionOptions</name>

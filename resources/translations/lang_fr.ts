@@ -2246,6 +2246,14 @@ ou mettre le contenu à l&apos;échelle de la diapositive&#xa0;?</translation>
         <source>Do you want to share the recording in this meeting?</source>
         <translation>Voulez-vous partager l&apos;enregistrement dans cette réunion&#xa0;?</translation>
     </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>Vous pouvez partager cette session enregistrée avec le lien suivant&#xa0;: %1
+
+Copier le lien dans le presse-papiers&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>KR::KrSessionOptions</name>

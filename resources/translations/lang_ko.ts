@@ -2246,6 +2246,14 @@ or scale the contents to fit the slide?</source>
         <source>Do you want to share the recording in this meeting?</source>
         <translation>이 회의에서 녹화를 공유하시겠습니까?</translation>
     </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>다음 링크로 이 녹화된 세션을 공유할 수 있습니다: %1
+
+링크를 클립보드에 복사하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>KR::KrSessionOptions</name>

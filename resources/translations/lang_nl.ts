@@ -2246,6 +2246,14 @@ of de inhoud schalen zodat die op de dia past?</translation>
         <source>Do you want to share the recording in this meeting?</source>
         <translation>Wilt u de opname in deze vergadering delen?</translation>
     </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>U kunt deze opgenomen sessie delen via de volgende koppeling: %1
+
+De koppeling naar het klembord kopiëren?</translation>
+    </message>
 </context>
 <context>
     <name>KR::KrSessionOptions</name>

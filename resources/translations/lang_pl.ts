@@ -2246,6 +2246,14 @@ czy przeskalować zawartość do rozmiaru slajdu?</translation>
         <source>Do you want to share the recording in this meeting?</source>
         <translation>Czy chcesz udostępnić nagranie na tym spotkaniu?</translation>
     </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>Możesz udostępnić tę nagraną sesję za pomocą łącza: %1
+
+Skopiować łącze do schowka?</translation>
+    </message>
 </context>
 <context>
     <name>KR::KrSessionOptions</name>

@@ -2246,6 +2246,14 @@ ou dimensionar o conteúdo para caber no diapositivo?</translation>
         <source>Do you want to share the recording in this meeting?</source>
         <translation>Pretende partilhar a gravação nesta reunião?</translation>
     </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>Pode partilhar esta sessão gravada através da seguinte ligação: %1
+
+Copiar a ligação para a área de transferência?</translation>
+    </message>
 </context>
 <context>
     <name>KR::KrSessionOptions</name>

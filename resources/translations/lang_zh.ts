@@ -2246,6 +2246,14 @@ or scale the contents to fit the slide?</source>
         <source>Do you want to share the recording in this meeting?</source>
         <translation>是否在此會議中分享該錄製？</translation>
     </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>您可以透過以下連結分享此錄製的工作階段：%1
+
+將連結複製到剪貼簿？</translation>
+    </message>
 </context>
 <context>
     <name>KR::KrSessionOptions</name>

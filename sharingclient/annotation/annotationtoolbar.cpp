@@ -3,6 +3,7 @@
 #include "app/core/kr.h"
 #include "app/core/krfilewriter.h"
 #include "app/core/krlog.h"
+#include "app/desktop/windowflags.h"
 #include "sharingclient/annotation/annotationenvironment.h"
 #include "sharingclient/annotation/menutoolbutton.h"
 #include "sharingclient/annotation/whiteboard.h"
@@ -340,6 +341,8 @@ void AnnotationToolbar::restoreToolbar(bool force)
         if (!geometry.isEmpty())
             restoreGeometry(geometry);
     }
+    // Over the full-screen canvas, which takes the focus as it comes up.
+    KrWindowFlags::keepAbove(this, primaryCanvas());
     // Checked once shown, when the frame around the window is known: a place on a screen that
     // is gone comes back to the top left.
     showNormal();

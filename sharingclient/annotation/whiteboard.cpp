@@ -1,6 +1,7 @@
 #include "sharingclient/annotation/whiteboard.h"
 
 #include "app/core/kr.h"
+#include "app/desktop/windowflags.h"
 #include "sharingclient/annotation/annotationenvironment.h"
 #include "sharingclient/annotation/annotationtoolbar.h"
 #include "sharingclient/annotation/shapeeditor.h"
@@ -78,6 +79,9 @@ void WhiteBoard::showCanvas(bool waitForCapture)
     }
     Environment::instance()->showFullScreen(this);
     activateWindow();
+    // The window manager takes the canvas on afresh: the tool bar is put above it again once it
+    // has (the first paint comes after the window manager mapped the canvas).
+    m_ownToolbar = m_primary;
     if (m_engine)
         m_engine->shareWindow(effectiveWinId(), true);
     if (m_primary)
@@ -311,6 +315,11 @@ void WhiteBoard::mousePressEvent(QMouseEvent *event)
 
 void WhiteBoard::paintEvent(QPaintEvent *)
 {
+    if (m_ownToolbar) {
+        m_ownToolbar = false;
+        if (m_toolbar && m_toolbar->isVisible())
+            KrWindowFlags::keepAbove(m_toolbar, this);
+    }
     if (m_backgroundDirty) {
         m_backgroundDirty = false;
         redrawShapes();

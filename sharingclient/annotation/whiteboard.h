@@ -119,6 +119,7 @@ private:
     bool m_primary;
     QPoint m_screenOffset;
     bool m_busy = false;
+    bool m_ownToolbar = false; // the tool bar is to be put above the canvas at its next paint
 };
 
 } // namespace Annotation

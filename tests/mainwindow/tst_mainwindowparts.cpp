@@ -29,6 +29,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolTip>
+#include <QtGui/QHelpEvent>
 #include "mainwindow/tq4.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/scene/mainscenehost.h"
@@ -944,6 +946,37 @@ private slots:
         QTRY_VERIFY(!recorder->isRecording());
         QVERIFY(!host.isRecordingSession());
         recorder->SlotCVDisconnected();
+    }
+
+    // The scene's tool-tip switch reaches the window: while it is off no window of the client
+    // shows a tool tip (the whiteboard's tool bars are outside the main window).
+    void toolTipsFollowTheScenesSwitch()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        MainSceneHost &host = parts->scene().sceneHost();
+        QWidget outside;
+        outside.resize(50, 50);
+        outside.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&outside));
+        int asked = 0;
+        const auto tipShown = [&] {
+            const QString tip = QStringLiteral("tip %1").arg(++asked);
+            outside.setToolTip(tip);
+            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), outside.mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(&outside, &help);
+            return QToolTip::text() == tip;
+        };
+        QVERIFY(tipShown());
+        host.setToolTipsDisabled(true);
+        QVERIFY(!parts->window().toolTipsEnabled());
+        QVERIFY(!tipShown());
+        host.setToolTipsDisabled(false);
+        QVERIFY(parts->window().toolTipsEnabled());
+        QVERIFY(tipShown());
+        QToolTip::hideText();
     }
 
     // The scene's dialling reaches the dial controller: a join from the scene is remembered as

@@ -1,7 +1,7 @@
 // The tools a signed-in user opens from the scene and the window's menus, the whole program on a
 // private X display against the simulators: the session tool bar's Audio Tuning, Annotate, Support
 // and Call Information buttons each open what they name and close again, in the main window and in
-// the mini tool bar; File › "Play Recording..." and the rooms menu's "Play a Recording..." ask for a
+// the mini tool bar, the annotation tool bar stacked above its full-screen canvas; File › "Play Recording..." and the rooms menu's "Play a Recording..." ask for a
 // playback number, and a number the service knows plays that recording in a session of its own.
 #include "tq4e2e.h"
 
@@ -50,6 +50,47 @@ QStringList tq5Windows(const Client &client)
     return out;
 }
 
+// The client windows the window manager stacks (bottom first, _NET_CLIENT_LIST_STACKING), as
+// xdotool's decimal ids.
+QStringList stackingOrder()
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    if (!p.waitForFinished(10000))
+        return {};
+    const QString list = QString::fromUtf8(p.readAllStandardOutput()).section(QLatin1Char('#'), 1);
+    QStringList ids;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("0x[0-9a-fA-F]+")).globalMatch(list);
+    while (it.hasNext())
+        ids << QString::number(it.next().captured(0).toULongLong(nullptr, 16));
+    return ids;
+}
+
+// The annotation tool bar stands above its drawing canvas: the client has a window covering the
+// whole screen, and none of them is stacked above the tool bar.
+bool toolBarAboveCanvas(const Client &client, const QString &toolBar, QString *why, QString *canvasId = nullptr)
+{
+    const QStringList order = stackingOrder();
+    const int at = order.indexOf(toolBar.trimmed());
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    bool canvas = false;
+    QStringList above;
+    for (int i = 0; i < order.size(); ++i) {
+        if (xdotool({QStringLiteral("getwindowpid"), order.at(i)}).trimmed() != QString::number(client.pid())
+            || e2eWindowGeometry(order.at(i)).size() != screen)
+            continue;
+        canvas = true;
+        if (canvasId)
+            *canvasId = order.at(i);
+        if (i > at)
+            above << order.at(i);
+    }
+    *why = at < 0 ? QStringLiteral("the tool bar is not stacked")
+           : !canvas ? QStringLiteral("no canvas covers the screen")
+                     : QStringLiteral("canvas %1 stacked above the tool bar %2").arg(above.join(QLatin1Char(' ')), toolBar);
+    return at >= 0 && canvas && above.isEmpty();
+}
+
 } // namespace
 
 class TestOperationsEndToEnd : public QObject
@@ -61,7 +102,8 @@ class TestOperationsEndToEnd : public QObject
     // A click at (x, y) of window opens the client's window titled title, which Escape (or, for a
     // tool window without keys of its own, the window manager's close) closes again.
     static bool opensAndCloses(const Client &client, const QString &window, int x, int y, const QString &title,
-                               const QString &closeKey, QString *why)
+                               const QString &closeKey, QString *why,
+                               const std::function<bool(const QString &opened)> &whileOpen = nullptr)
     {
         const QStringList before = windowsTitled(client, title);
         if (!LoginWindowUser(window).click(x, y)) {
@@ -79,6 +121,8 @@ class TestOperationsEndToEnd : public QObject
             return false;
         }
         saveE2eShot(QStringLiteral("opened-") + title.simplified().replace(QLatin1Char(' '), QLatin1Char('-')));
+        if (whileOpen && !whileOpen(opened))
+            return false;
         // A key that reaches a window still settling after its first show can be lost whole: it is
         // given again while the window stays. So is one whose window could not be brought forward:
         // the annotation tool activates its canvas as it comes up, and a machine under load can
@@ -148,9 +192,23 @@ private slots:
                                         QStringLiteral("Escape"), &why)));
         E2E_VERIFY(check(opensAndCloses(user, window, side + kCallInfo, kToolBarY, QStringLiteral("Call Information"),
                                         QStringLiteral("Escape"), &why)));
-        // The annotation tool bar puts the window away while it shows; closed, the window is back.
+        // The annotation tool bar puts the window away while it shows, above the canvas it draws
+        // on; closed, the window is back.
+        const auto aboveCanvas = [&](const QString &toolBar) {
+            QString canvas;
+            if (waitUntil([&] { return toolBarAboveCanvas(user, toolBar, &why, &canvas); }, 15000)) {
+                // Still so once the user has clicked into the canvas to draw, which gives it the
+                // focus (a focused full-screen window goes above the stay-on-top ones).
+                LoginWindowUser(canvas).click(400, 600);
+                QTest::qWait(1500);
+                if (toolBarAboveCanvas(user, toolBar, &why))
+                    return true;
+            }
+            saveE2eShot(QStringLiteral("annotate-stacking"));
+            return false;
+        };
         E2E_VERIFY(check(opensAndCloses(user, window, side + kAnnotate, kToolBarY, QStringLiteral(" "),
-                                        QStringLiteral("alt+F4"), &why)));
+                                        QStringLiteral("alt+F4"), &why, aboveCanvas)));
         E2E_VERIFY(waitUntil([&] { return e2eMainWindow(user) == window; }, 10000));
 
         // The mini tool bar (the side column's Mini button): the same four buttons.
@@ -180,7 +238,7 @@ private slots:
         E2E_VERIFY(check(opensAndCloses(user, mini, left + kCallInfo, kMiniToolBarY, QStringLiteral("Call Information"),
                                         QStringLiteral("Escape"), &why)));
         E2E_VERIFY(check(opensAndCloses(user, mini, left + kAnnotate, kMiniToolBarY, QStringLiteral(" "),
-                                        QStringLiteral("alt+F4"), &why)));
+                                        QStringLiteral("alt+F4"), &why, aboveCanvas)));
         // Closing the mini tool bar brings the main window back.
         E2E_VERIFY(waitUntil([&] { return tq5Windows(user).contains(mini); }, 10000));
         E2E_VERIFY(LoginWindowUser(mini).key(QStringLiteral("alt+F4")));

@@ -177,6 +177,17 @@ private slots:
         CRinger r(CRinger::defaultRingTune());
         QCOMPARE(r.tone(tone) != nullptr, exists);
         QCOMPARE(int(CRinger::keyForTone(tone)), key);
+        // Every tone's key is a key; "no key" is none.
+        QCOMPARE(r.isKey(char(key)), key != 0);
+    }
+
+    void otherCharactersAreNoKeys()
+    {
+        CRinger r(CRinger::defaultRingTune());
+        for (char c : {'E', 'a', 'd', ' ', '+', '\n'})
+            QVERIFY2(!r.isKey(c), QByteArray(1, c).constData());
+        for (char c : QByteArray("0123456789*#ABCD"))
+            QVERIFY(r.isKey(c));
     }
 
     void changedRingTuneIsRebuiltAndBadTuneGivesNoTone()

@@ -125,6 +125,29 @@ private slots:
         e.releaseEngine();
     }
 
+    // The device lists are read again only from a prepared engine; the speakerphone's state
+    // answers as the engine's results do (0 on, 1 off).
+    void deviceRescanAndSpeakerphoneState()
+    {
+        FakeEngine e;
+        e.setScanResult(table());
+        const int before = e.scans;
+        e.SlotVoipUpdateDevices();
+        QCOMPARE(e.scans, before);
+        e.prepare();
+        const int prepared = e.scans;
+        e.SlotVoipUpdateDevices();
+        QCOMPARE(e.scans, prepared + 1);
+        bool on = true;
+        QCOMPARE(e.speakerphoneMode(&on), int(KR_S_FALSE));
+        QVERIFY(!on);
+        e.setSpeakerphoneMode(true);
+        QCOMPARE(e.speakerphoneMode(&on), int(KR_S_OK));
+        QVERIFY(on);
+        QCOMPARE(e.speakerphoneMode(nullptr), int(KR_S_OK));
+        e.releaseEngine();
+    }
+
     void accountOverridesFromSettings()
     {
         FakeEngine e;

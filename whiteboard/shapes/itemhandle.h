@@ -38,6 +38,8 @@ public:
     ItemHandle(QGraphicsScene *scene, int id, int kind);
 
     int handleId() const { return m_handleId; }
+    // The cursor stays the one of the first id.
+    void setHandleId(int id) { m_handleId = id; }
     int kind() const { return m_kind; }
     // A Side square centred on the rect's centre, turned by angle degrees about that centre.
     void placeAt(const QRectF &rect, double angle);

@@ -56,6 +56,15 @@ int WorkbookBar::addWorkbook(const QString &name, int workbookId, bool enable, b
     return workbookId;
 }
 
+int WorkbookBar::insertWorkbook(Workbook *book)
+{
+    // A taken id keeps its workbook, as in addWorkbook: the other one would lose its entry.
+    if (!book || workbook(book->id()))
+        return -1;
+    m_workbooks[book->id()] = book;
+    return addTab(book, book->name());
+}
+
 int WorkbookBar::closeCurrentWorkbook()
 {
     return removeWorkbook(currentIndex(), true);
@@ -204,6 +213,12 @@ int WorkbookBar::currentSlideId() const
     return slide ? slide->sceneId() : -1;
 }
 
+int WorkbookBar::currentSlideCount() const
+{
+    Workbook *book = currentWorkbook();
+    return book ? book->count() : -1;
+}
+
 QString WorkbookBar::currentTabText() const
 {
     return currentIndex() >= 0 ? tabText(currentIndex()) : QString();
@@ -225,6 +240,15 @@ bool WorkbookBar::hasChanges(int workbookId) const
 {
     Workbook *book = workbook(workbookId);
     return book && book->hasChanges();
+}
+
+bool WorkbookBar::hasModifiedWorkbook() const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (isModifiedAt(i))
+            return true;
+    }
+    return false;
 }
 
 bool WorkbookBar::hasViewerWorkbook() const
@@ -253,6 +277,15 @@ Document *WorkbookBar::viewerCurrentDocument() const
     for (const auto &entry : m_workbooks) {
         if (entry.second->isSharedWorkbook())
             return entry.second->currentScene() ? entry.second->currentDocument() : nullptr;
+    }
+    return nullptr;
+}
+
+Workbook *WorkbookBar::workbookOfScene(QGraphicsScene *scene) const
+{
+    for (const auto &entry : m_workbooks) {
+        if (entry.second->containsScene(scene))
+            return entry.second;
     }
     return nullptr;
 }
@@ -292,10 +325,29 @@ void WorkbookBar::setWorkbookTabText(int index, const QString &text)
         setTabText(index, text);
 }
 
+void WorkbookBar::markCurrentModified()
+{
+    if (Workbook *book = currentWorkbook())
+        book->setModified(true);
+}
+
 void WorkbookBar::selectSlide(int index)
 {
     if (Workbook *book = currentWorkbook())
         book->setCurrentSlideIndex(index);
+}
+
+void WorkbookBar::selectSlideByName(const QString &name)
+{
+    Workbook *book = currentWorkbook();
+    if (!book)
+        return;
+    for (int i = 0; i < book->count(); ++i) {
+        if (book->slideTabText(i) == name) {
+            book->setCurrentSlideIndex(i);
+            return;
+        }
+    }
 }
 
 void WorkbookBar::clearSentMarks()
@@ -363,6 +415,12 @@ void WorkbookBar::reloadTabs()
         entry.second->rebuildTabs();
         addTab(entry.second, entry.second->name());
     }
+}
+
+void WorkbookBar::removeEmptySlidesAction()
+{
+    if (Workbook *book = currentWorkbook())
+        book->removeEmptySlides();
 }
 
 void WorkbookBar::workbookTabChanged(int index)

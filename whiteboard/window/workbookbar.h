@@ -32,6 +32,9 @@ public:
     // enable false makes a viewer workbook, whose tab replaces the tabs of the other viewer
     // workbooks. workbookId -1 takes nextWorkbookId(). Answers the id.
     int addWorkbook(const QString &name, int workbookId, bool enable, bool notifyWindow);
+    // Enters a made workbook under its id and appends its tab; answers the tab index, or -1 when
+    // another workbook has that id.
+    int insertWorkbook(Workbook *book);
     int closeCurrentWorkbook();
     void deleteWorkbook(Workbook *book);
     void deleteWorkbook(int workbookId);
@@ -49,15 +52,18 @@ public:
     Document *document(int workbookId, int slideId) const;
     GraphicsScene *scene(int workbookId, int slideId) const;
     int currentSlideId() const;
+    int currentSlideCount() const;
     QString currentTabText() const;
     QString slideTabText(int workbookId, int index) const;
     bool isModifiedAt(int index) const;
     bool hasChanges(int workbookId) const;
+    bool hasModifiedWorkbook() const;
     bool hasViewerWorkbook() const;
     bool isDeletingWorkbook() const { return m_deleting; }
     // The workbook whose file is path, comparing both with forward slashes and case; -1 for none.
     int workbookIdForFile(const QString &path) const;
     Document *viewerCurrentDocument() const;
+    Workbook *workbookOfScene(QGraphicsScene *scene) const;
 
     // Forwarding.
     GraphicsScene *addSlide(int workbookId, int slideId, int slideType);
@@ -65,7 +71,9 @@ public:
     void setSlideName(int workbookId, int slideId, const QString &name, bool markModified = false);
     void setCurrentWorkbook(int workbookId);
     void setWorkbookTabText(int index, const QString &text);
+    void markCurrentModified();
     void selectSlide(int index);
+    void selectSlideByName(const QString &name);
     void clearSentMarks();
     // Brings a workbook's tab forward at a slide; a viewer workbook's tab replaces the other
     // viewer tabs and shows the slide as its only tab.
@@ -79,6 +87,7 @@ public slots:
     // workbook closes only when forced; a modified one asks Save, Discard or Cancel first.
     bool removeWorkbook(int index, bool forceClose);
     bool removeWorkbook(int index) { return removeWorkbook(index, false); }
+    void removeEmptySlidesAction();
     void workbookTabChanged(int index);
 
 private:

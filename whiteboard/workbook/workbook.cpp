@@ -217,6 +217,17 @@ void Workbook::removeSlideView(QWidget *view)
     delete view;
 }
 
+void Workbook::removeEmptySlides()
+{
+    const auto views = slideViews();
+    for (GraphicsView *view : views) {
+        GraphicsScene *scene = view->graphicsScene();
+        if (scene && scene->getUndoStack()->isEmpty())
+            removeSlideView(view);
+    }
+    setModified(true);
+}
+
 void Workbook::moveSlideView(QWidget *view, int to)
 {
     const int from = indexOf(view);
@@ -263,6 +274,15 @@ Document *Workbook::documentById(int slideId) const
 GraphicsScene *Workbook::sceneAt(int index) const
 {
     return sceneOf(widget(index));
+}
+
+bool Workbook::containsScene(QObject *scene) const
+{
+    for (GraphicsView *view : m_slides) {
+        if (view->graphicsScene() == scene)
+            return true;
+    }
+    return false;
 }
 
 QList<GraphicsView *> Workbook::slideViews() const
@@ -390,6 +410,19 @@ void Workbook::clearSelections()
         scene->hideItemHandles();
         view->repaint();
     }
+}
+
+QList<QPixmap> Workbook::slidePixmaps() const
+{
+    QMultiMap<int, GraphicsView *> byPosition;
+    for (GraphicsView *view : slideViews())
+        byPosition.insert(view->position(), view);
+    QList<QPixmap> pixmaps;
+    for (GraphicsView *view : byPosition) {
+        if (GraphicsScene *scene = view->graphicsScene())
+            pixmaps << scene->renderToPixmap();
+    }
+    return pixmaps;
 }
 
 QPixmap Workbook::imagePixmap(int imageId) const

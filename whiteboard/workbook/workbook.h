@@ -68,6 +68,8 @@ public:
     void removeSlide(int slideId);
     // Removes the tab and the slide; nothing is sent and the modified flag stays.
     void removeSlideView(QWidget *view);
+    // Removes every slide nothing was drawn on (an empty history); the workbook is then modified.
+    void removeEmptySlides();
     void moveSlideView(QWidget *view, int to);
 
     GraphicsScene *currentScene() const;
@@ -76,6 +78,7 @@ public:
     GraphicsScene *sceneById(int slideId) const;
     Document *documentById(int slideId) const;
     GraphicsScene *sceneAt(int index) const;
+    bool containsScene(QObject *scene) const;
     // The views of every slide, in slide id order.
     QList<GraphicsView *> slideViews() const;
     QString slideTabText(int index) const;
@@ -109,6 +112,8 @@ public:
     void showSharedSlide(int workbookId, int slideId);
     void rebuildTabs();
     void clearSelections();
+    // One picture per slide, in tab position order.
+    QList<QPixmap> slidePixmaps() const;
     // The stored picture of an image id; a null pixmap when there is none.
     QPixmap imagePixmap(int imageId) const override;
     // Gives every slide newRect as an undoable change, after asking when shapes would be hidden.

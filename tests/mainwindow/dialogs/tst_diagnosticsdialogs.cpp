@@ -21,6 +21,8 @@
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QSslConfiguration>
 #include <QtCore/QTranslator>
+#include <QtCore/QUrlQuery>
+#include <QtGui/QDesktopServices>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -127,6 +129,17 @@ QStringList filesIn(const QString &folder)
     names.sort();
     return names;
 }
+
+// The addresses the desktop was asked to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
 } // namespace
 
 class TestDiagnosticsDialogs : public QObject
@@ -307,6 +320,23 @@ private slots:
         QCOMPARE(about.captureFilter(), QStringLiteral("host 10.0.0.1 or host ::1"));
     }
 
+    // The capture help page is the service's, for this client and its skin; false when the
+    // desktop has nothing that opens it.
+    void captureHelpPageOpensInTheBrowser()
+    {
+        RecordingService service;
+        DialogAbout about(service);
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QVERIFY(about.openCaptureHelpPage());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.urls.size(), 1);
+        const QUrl page = catcher.urls.first();
+        QCOMPARE(page.host(), QStringLiteral("web.test"));
+        QCOMPARE(page.path(), QStringLiteral("/capture"));
+        QCOMPARE(QUrlQuery(page).queryItemValue(QStringLiteral("client")), QStringLiteral("tq5"));
+    }
+
     // A capture on loopback while a client talks TLS to the web-service simulator: tcpdump reads
     // the file, the service's port is in it, the file is its owner's alone, and the window's
     // diagnostics learn of the capture without the service leaving https.
@@ -368,6 +398,7 @@ private slots:
             void captureStartFailed() override {}
             void captureStop() override {}
             void captureSend() override {}
+            bool openCaptureHelpPage() override { return false; }
             QString webServerBaseUrl() override { return {}; }
             QString clientVersion() override { return {}; }
             QString osName() override { return {}; }

@@ -61,6 +61,11 @@ struct RecordingHost : IDiagnosticsHost, IDiagnosticsToolsHost, IDiagnosticsHelp
     void captureStartFailed() override { calls << QStringLiteral("capture start failed"); }
     void captureStop() override { calls << QStringLiteral("capture stop"); }
     void captureSend() override { calls << QStringLiteral("capture send"); }
+    bool openCaptureHelpPage() override
+    {
+        calls << QStringLiteral("capture help");
+        return true;
+    }
     QString base = QStringLiteral("https://www.quill.test");
     QString version = QStringLiteral("5.1.2.3");
     QString os = QStringLiteral("Linux");
@@ -608,6 +613,7 @@ private slots:
         // Before the dialogs exist a request fails at once instead of waiting for its time-out.
         page.startPacketCapture();
         page.uploadPacketCapture();
+        QVERIFY(!page.openCaptureDriverPage());
         QCOMPARE(failed.count(), 1);
         QCOMPARE(uploadStarted.count(), 1);
         QCOMPARE(uploadStarted.takeFirst().at(0).toBool(), false);
@@ -616,8 +622,11 @@ private slots:
         page.startPacketCapture();
         page.stopPacketCapture();
         page.uploadPacketCapture();
+        // The driver's page is the About dialog's capture help page.
+        QVERIFY(page.openCaptureDriverPage());
         QCOMPARE(host.calls, QStringList({QStringLiteral("capture detect"), QStringLiteral("capture start"),
-                                          QStringLiteral("capture stop"), QStringLiteral("capture send")}));
+                                          QStringLiteral("capture stop"), QStringLiteral("capture send"),
+                                          QStringLiteral("capture help")}));
         controller->SlotCapturingPackets(true);
         QVERIFY(controller->isCapturingPackets());
         emit controller->SignalPacketCaptureStartFailed();
@@ -638,13 +647,17 @@ private slots:
         QTest::newRow("last line without a break") << "last" << "x";
         QTest::newRow("first line is not found") << "first" << "";
         QTest::newRow("absent") << "none" << "";
+        QTest::newRow("true, blanks trimmed") << "mute" << "true";
+        QTest::newRow("not quite true") << "mod" << "True";
     }
     void textLineValue()
     {
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        const QString text = QStringLiteral("first: a\nsize:   12 px  \nlast:x");
+        const QString text = QStringLiteral("first: true\nsize:   12 px  \nmute: true \nmod:True\nlast:x");
         QCOMPARE(DiagnosticsController::TextLineValue(text, key), expected);
+        // True only when the value is exactly "true".
+        QCOMPARE(DiagnosticsController::TextLineIsTrue(text, key), expected == QLatin1String("true"));
     }
 
     void fourCharCodeText_data()

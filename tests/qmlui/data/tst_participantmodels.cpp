@@ -200,6 +200,9 @@ private slots:
         QCOMPARE(model.makePresenter(me->callGuid(), true), KR_S_OK);
         host->sharing.view = false;
         QCOMPARE(model.makePresenter(me->callGuid(), true), KR_E_FAIL);
+        host->log.take();
+        QCOMPARE(model.makeController(me->callGuid(), false), KR_S_OK);
+        QCOMPARE(host->log.take(), QStringList{"grantControl:" + me->callGuid() + ":0"});
     }
 
     // The marks of the moderator panel, by who the local user is; the local user's own rights are
@@ -244,6 +247,16 @@ private slots:
                                                           "removeModerator:" + cid->clientGuid()}
                                              : QStringList();
         QCOMPARE(this->host->log.take(), expected);
+        // The selected rows at once, in row order (Bob and Cid; Me is not selected).
+        model.selectItems(1, 2);
+        model.grantSelectedItemsModeratorRights(true);
+        model.grantSelectedItemsModeratorRights(false);
+        const QStringList selected = mayEdit ? QStringList{"addModerator:" + bob->clientGuid(),
+                                                          "addModerator:" + cid->clientGuid(),
+                                                          "removeModerator:" + bob->clientGuid(),
+                                                          "removeModerator:" + cid->clientGuid()}
+                                             : QStringList();
+        QCOMPARE(this->host->log.take(), selected);
         // Without marks, during a call, the participant's own flag answers.
         model.clearModeratorList();
         this->host->connected = true;

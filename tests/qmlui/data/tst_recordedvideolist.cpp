@@ -1,6 +1,8 @@
 // The recordings model: arrival order, the views (room, everything, trash) and the search,
 // selection, deletion and restore, and recording and playback through the fakes.
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
@@ -183,6 +185,9 @@ private slots:
                                                 "xps:delete:b"}));
         model->restoreSelected(); // every shown row, selected or not
         QCOMPARE(host->log.take(), (QStringList{"xps:undelete:a", "xps:undelete:d"}));
+        model->restoreFromTrash(QString());
+        model->restoreFromTrash(QStringLiteral("d"));
+        QCOMPARE(host->log.take(), QStringList{"xps:undelete:d"});
         // The restored one comes back when the service sends it again.
         model->filterList(QString());
         add(rec("d", "2024-03-02 10:00:00.0", "111", true));
@@ -237,6 +242,20 @@ private slots:
         QVERIFY(model->index(1, 0).data(KrRecordedVideoList::IsSharedToCurrentSessionRole).toBool());
         model->shareRecordingTo(QStringLiteral("a"), QStringLiteral("555"), false);
         QVERIFY(!model->isRecordingSharedTo(QStringLiteral("555")));
+
+        // The play link goes to the clipboard only on Yes.
+        const QString link = QStringLiteral("http://web.example/play?a");
+        const QString question = QStringLiteral("ask:You can share this recorded session via the following link: %1"
+                                                "\n\nCopy the Link to the Clipboard?")
+                                     .arg(link);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        host->seam.answers = QStringList{"No", "Yes"};
+        host->log.take();
+        model->shareLink(QStringLiteral("a"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        model->shareLink(QStringLiteral("a"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), link);
+        QCOMPARE(host->log.take(), (QStringList{question, question}));
     }
 
     void recordingAndPlaybackReachTheRecorder()

@@ -136,6 +136,40 @@ private slots:
         QCOMPARE(this->host->log.take(), calls);
     }
 
+    // Remote control goes out from the presenter's client itself; anybody else asks the
+    // presenter's client for it. Moderator rights change only for the meeting's host.
+    void controlAndModeratorRequests_data()
+    {
+        QTest::addColumn<bool>("presenter");
+        QTest::addColumn<bool>("meetingHost");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("presenting host") << true << true
+                                         << QStringList{"grantControl:{AB-CD}:1", "addModerator:{c1}",
+                                                        "removeModerator:", "floater:3"};
+        QTest::newRow("viewer, no host") << false << false
+                                         << QStringList{"command:{PRES}:remotecontrol:{AB-CD}", "floater:3"};
+    }
+    void controlAndModeratorRequests()
+    {
+        QFETCH(bool, presenter);
+        QFETCH(bool, meetingHost);
+        QFETCH(QStringList, calls);
+        KrSessionOptions facade;
+        connect(&facade, &KrSessionOptions::showFloaterBox, this,
+                [this](int kind) { host->log.add(QStringLiteral("floater:%1").arg(kind)); });
+        host->localPresenter = presenter;
+        host->sharing.host = meetingHost;
+        host->sharing.presenter = QStringLiteral("{PRES}");
+        host->log.take();
+        facade.makeController(QStringLiteral("{ab-cd}"));
+        facade.grantModeratorRights(QStringLiteral("{c1}"));
+        facade.removeModeratorRights(QString()); // the local client
+        facade.sendFloater(3);
+        QCOMPARE(host->log.take(), calls);
+        host->sharing.session.ar = true;
+        QVERIFY(facade.isAutoRecorded());
+    }
+
     void handRaiseAndLower()
     {
         KrSessionOptions facade;

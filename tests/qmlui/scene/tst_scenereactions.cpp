@@ -169,6 +169,17 @@ private slots:
         QCOMPARE(loads().last(), QStringLiteral("load:%1:0").arg(playback ? QStringLiteral("135790") : code));
         QCOMPARE(item("config")->property("recentRoomNumber").toString(), playback ? QStringLiteral("135790") : code);
         QVERIFY(!loads().contains(QStringLiteral("load:12345678:0")));
+        // The room box shows what is on: the recording while it plays, else the meeting; the
+        // room page's load does not take it back to the room chosen before.
+        const auto boxCode = [this] {
+            QVariant shown;
+            QMetaObject::invokeMethod(item("sessionInfoBox"), "currentAccessCode", Q_RETURN_ARG(QVariant, shown));
+            return shown.toString();
+        };
+        QCOMPARE(boxCode(), code);
+        QVERIFY(QMetaObject::invokeMethod(root(), "dispatchCommand",
+                                          Q_ARG(QVariant, QStringLiteral("{\"action\":\"doneLoading\"}"))));
+        QCOMPARE(boxCode(), code);
         QCOMPARE(label("btnJoinSelectedSession"), QStringLiteral("Leave"));
         QVERIFY(pageCommands().contains(QJsonObject{{"action", "sessionEnter"}}));
         // The label set on joining follows a language switch.

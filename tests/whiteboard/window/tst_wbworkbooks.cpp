@@ -374,6 +374,64 @@ private slots:
         QCOMPARE(window->workbookBar()->workbookIdForFile(QStringLiteral("C:/docs/Plan.krd")), -1);
     }
 
+    // The current workbook's slides counted and picked by tab text; a workbook found by one of its
+    // scenes, entered when made elsewhere, and marked modified.
+    void slidesByNameAndWorkbooksByScene()
+    {
+        auto window = setUpWindow();
+        WorkbookBar *bar = window->workbookBar();
+        Workbook *book = bar->currentWorkbook();
+        QCOMPARE(bar->currentSlideCount(), 1);
+        GraphicsScene *second = window->addSlide(false, book->id(), -1, 0);
+        QVERIFY(second);
+        QCOMPARE(bar->currentSlideCount(), 2);
+        const QStringList tabs = slideTabs(book);
+        bar->selectSlide(tabs.indexOf(QStringLiteral("slide1")));
+        bar->selectSlideByName(tabs.at(tabs.size() - 1));
+        QCOMPARE(book->currentScene(), second);
+        bar->selectSlideByName(QStringLiteral("no such slide"));
+        QCOMPARE(book->currentScene(), second);
+        QCOMPARE(bar->workbookOfScene(second), book);
+        QGraphicsScene elsewhere;
+        QCOMPARE(bar->workbookOfScene(&elsewhere), nullptr);
+
+        auto *made = new Workbook(bar, window.get(), 7, QStringLiteral("made"), false);
+        QCOMPARE(bar->insertWorkbook(made), bar->count() - 1);
+        QCOMPARE(bar->workbook(7), made);
+        // A taken id keeps its workbook.
+        auto twin = std::make_unique<Workbook>(bar, window.get(), 7, QStringLiteral("twin"), false);
+        QCOMPARE(bar->insertWorkbook(twin.get()), -1);
+        QCOMPARE(bar->workbook(7), made);
+
+        bar->setCurrentWorkbook(book->id());
+        book->setModified(false);
+        made->setModified(false);
+        QVERIFY(!bar->hasModifiedWorkbook());
+        bar->markCurrentModified();
+        QVERIFY(book->isModified());
+        QVERIFY(!made->isModified());
+        QVERIFY(bar->hasModifiedWorkbook());
+    }
+
+    // Slides nothing was drawn on go, the others stay, in their order for the pictures.
+    void emptySlidesRemoved()
+    {
+        auto window = setUpWindow();
+        WorkbookBar *bar = window->workbookBar();
+        Workbook *book = bar->currentWorkbook();
+        GraphicsScene *drawn = window->addSlide(false, book->id(), -1, 0);
+        QVERIFY(drawn);
+        QVERIFY(window->addSlide(false, book->id(), -1, 0));
+        draw(book->documentById(drawn->sceneId()), 1);
+        QCOMPARE(book->slidePixmaps().size(), 3);
+        book->setModified(false);
+        bar->removeEmptySlidesAction();
+        QCOMPARE(book->count(), 1);
+        QCOMPARE(book->sceneAt(0), drawn);
+        QVERIFY(book->isModified());
+        QCOMPARE(book->slidePixmaps().size(), 1);
+    }
+
     void showingAViewerWorkbookReplacesTheOtherViewerTab()
     {
         auto window = setUpWindow();

@@ -37,6 +37,7 @@ public:
 
     int pointerMode() const { return m_pointerMode; }
     bool pointerNamesShown() const { return m_namesShown; }
+    bool pointersVisibleToOthers() const { return m_visibleToOthers; }
     bool isLocked() const { return m_locked; }
 
     // The widgets, by their object names, for the window and tests.
