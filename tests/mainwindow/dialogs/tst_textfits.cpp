@@ -12,6 +12,7 @@
 #include "sessions/dialogrecordinfo.h"
 #include "sessions/recorderform.h"
 #include "whiteboard/window/tools/colorpicker.h"
+#include "widgets/dialoghidewindow.h"
 
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QTranslator>
@@ -218,6 +219,7 @@ private slots:
             {"colour picker", [this](auto &keep) { return kept<KR::ColorPicker>(keep, &m_picker); }},
             {"about", [this](auto &keep) { return kept<DialogAbout>(keep, m_service); }},
             {"support", [this](auto &keep) { return kept<DialogSupport>(keep, m_service); }},
+            {"close or hide", [](auto &keep) { return kept<DialogHideWindow>(keep); }},
         };
         for (const char *language : {"en", "de", "cn"}) {
             for (const auto &place : places)
