@@ -80,6 +80,8 @@ TextDefaults::TextDefaults(QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &TextDefaults::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TextDefaults::reject);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // Its usual size, or more where the words of the language in use need it.
+    setFixedSize(size().expandedTo(vertical->totalMinimumSize()));
 }
 
 TextDefaults::~TextDefaults() = default;

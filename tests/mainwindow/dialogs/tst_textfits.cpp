@@ -11,6 +11,7 @@
 #include "panels/presentation/presentationoptionswidget.h"
 #include "sessions/dialogrecordinfo.h"
 #include "sessions/recorderform.h"
+#include "whiteboard/textedit/textdefaults.h"
 #include "whiteboard/window/tools/colorpicker.h"
 #include "widgets/dialoghidewindow.h"
 
@@ -220,6 +221,7 @@ private slots:
             {"about", [this](auto &keep) { return kept<DialogAbout>(keep, m_service); }},
             {"support", [this](auto &keep) { return kept<DialogSupport>(keep, m_service); }},
             {"close or hide", [](auto &keep) { return kept<DialogHideWindow>(keep); }},
+            {"text defaults", [](auto &keep) { return kept<TextDefaults>(keep); }},
         };
         for (const char *language : {"en", "de", "cn"}) {
             for (const auto &place : places)
