@@ -7,18 +7,17 @@
 #include "app/core/kr.h"
 #include "mainwindow/dialogs/dialogabout.h"
 #include "mainwindow/dialogs/dialogsupport.h"
-#include "mainwindow/dialogs/isupportservice.h"
 #include "panels/presentation/presentationoptionswidget.h"
 #include "sessions/dialogrecordinfo.h"
 #include "sessions/recorderform.h"
 #include "whiteboard/textedit/textdefaults.h"
 #include "whiteboard/window/tools/colorpicker.h"
 #include "widgets/dialoghidewindow.h"
+#include "quietsupportservice.h"
 
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QTranslator>
 #include <QtGui/QTextDocument>
-#include <QtNetwork/QHostAddress>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -31,30 +30,6 @@
 #include <memory>
 
 namespace {
-
-struct QuietService : ISupportService
-{
-    long uploadForSupport(const QString &, const QString &, const QString &, const QString &, IProgressUpdate *) override
-    {
-        return 0;
-    }
-    long uploadPictureForSupport(const QString &, const QString &, const QString &, const QPixmap &,
-                                 IProgressUpdate *) override
-    {
-        return 0;
-    }
-    void uploadLogs(const QString &, const QString &, const QString &, QObject *) override {}
-    void supportRequest(int, const QString &, const QString &, const QString &, bool, bool, const QString &,
-                        const QString &) override
-    {
-    }
-    QMap<int, QString> supportRequestTypes() override { return {{0, QStringLiteral("Please respond to me by email.")}}; }
-    QString webServerBaseUrl() override { return QStringLiteral("https://localhost"); }
-    QStringList serverAddresses() override { return {}; }
-    QHostAddress lastLocalAddress() override { return QHostAddress(); }
-    void reportClientEvent(const QVariantMap &) override {}
-    void refreshLogInfoLater() override {}
-};
 
 struct PickerHost : KR::IColorPickerHost
 {
