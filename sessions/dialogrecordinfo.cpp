@@ -86,6 +86,10 @@ void DialogRecordInfo::retranslate()
     chkHide->setText(QCoreApplication::translate("DialogRecordInfoClass", "Hide Dialog while Recording"));
     btnSave->setText(QCoreApplication::translate("DialogRecordInfoClass", "Save"));
     btnCancel->setText(QCoreApplication::translate("DialogRecordInfoClass", "Cancel"));
+    // Wide enough for the words of the language in use (the check box's are long in some).
+    setMinimumWidth(qMax(450, layout()->minimumSize().width()));
+    if (width() < minimumWidth())
+        resize(minimumWidth(), height());
 }
 
 long DialogRecordInfo::setRecording(bool showHide, const CRecordedSession &recording)

@@ -55,6 +55,10 @@ void DialogHideWindow::showEvent(QShowEvent *event)
     chosen->setDefault(true);
     chosen->setFocus();
     m_ui->chkAlwaysAsk->setChecked(askAgain);
+    // Wide enough for the buttons' words and tall enough for the two explanations as they wrap,
+    // in the language and font in use (the form's fixed minimum keeps the layout from asking).
+    const int wide = qMax(width(), layout()->totalMinimumSize().width());
+    resize(wide, qMax(height(), layout()->totalHeightForWidth(wide)));
     QDialog::showEvent(event);
 }
 

@@ -13,6 +13,7 @@
 #include "app/core/krlog.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QMetaType>
 #include <QtGui/QSessionManager>
@@ -77,6 +78,7 @@ tqApp::~tqApp()
     m_hotKeys = nullptr;
     m_titleWindow.reset();
     removeTranslator(&m_translator);
+    removeTranslator(&m_qtTranslator);
 }
 
 void tqApp::registerMetaTypes()
@@ -164,6 +166,18 @@ QString tqApp::appDirWithSlash()
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
 
+QString tqApp::qtLanguageName(const QString &code)
+{
+    // The client's codes for the two Chinese scripts, and the Portuguese Qt ships.
+    if (code == QLatin1String("cn"))
+        return QStringLiteral("zh_CN");
+    if (code == QLatin1String("zh"))
+        return QStringLiteral("zh_TW");
+    if (code == QLatin1String("pt"))
+        return QStringLiteral("pt_BR");
+    return code;
+}
+
 bool tqApp::loadTranslation(const QString &requested)
 {
     QString code = requested;
@@ -175,6 +189,7 @@ bool tqApp::loadTranslation(const QString &requested)
         return true;
 
     removeTranslator(&m_translator);
+    removeTranslator(&m_qtTranslator);
     s_language = code;
     QString name = QStringLiteral(":/lang_%1%2").arg(code, QStringLiteral(".qm"));
     if (code == QLatin1String("new"))
@@ -198,6 +213,11 @@ bool tqApp::loadTranslation(const QString &requested)
     } else {
         dir.mkpath(QStringLiteral("."));
     }
+    // Qt's own texts (the standard buttons, the file dialog) in the same language, beneath the
+    // client's own so that a text both have reads as the client words it.
+    if (m_qtTranslator.load(QStringLiteral("qtbase_") + qtLanguageName(code),
+                            QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_qtTranslator);
     installTranslator(&m_translator);
     return loaded;
 }

@@ -72,6 +72,8 @@ protected slots:
 private:
     void registerMetaTypes();
     void exitApplication(const QString &reason);
+    // The name Qt's own translation files give the language of a client language code.
+    static QString qtLanguageName(const QString &code);
     void commitData(QSessionManager &manager);
     ITqAppHost *mainWindowOps() const;
 
@@ -79,6 +81,7 @@ private:
     QPointer<QWidget> m_mainWindow;
     HotKeyMgr *m_hotKeys = nullptr;
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     std::unique_ptr<QWidget> m_titleWindow;
     KrDesktopEvents *m_desktopEvents = nullptr;
 };

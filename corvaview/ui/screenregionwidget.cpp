@@ -725,9 +725,9 @@ void ScreenRegionWidget::paintEvent(QPaintEvent *)
     painter.setOpacity(0.8);
     painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(QBrush(Qt::darkGray));
-    const QRect position(c + QPoint(20, 20), QSize(73, 28));
+    const QRect position = PositionBox(c, painter.fontMetrics());
     painter.drawRect(position);
-    painter.drawText(position.adjusted(7, 7, -7, -7), QStringLiteral("(%1,%2)").arg(c.x()).arg(c.y()));
+    painter.drawText(position.adjusted(7, 7, -7, -7), PositionText(c));
     QSize least(175, 68);
     QString text;
     if (IsScreenChosen(primaryIndex()) && m_regions.size() == 1) {
@@ -751,6 +751,18 @@ void ScreenRegionWidget::paintEvent(QPaintEvent *)
         painter.drawLine(0, c.y(), width(), c.y());
         setCursor(Qt::CrossCursor);
     }
+}
+
+QString ScreenRegionWidget::PositionText(const QPoint &cursor)
+{
+    return QStringLiteral("(%1,%2)").arg(cursor.x()).arg(cursor.y());
+}
+
+QRect ScreenRegionWidget::PositionBox(const QPoint &cursor, const QFontMetrics &metrics)
+{
+    // Wide enough for the coordinates of a large or high desktop in the font in use.
+    const QSize text = metrics.size(Qt::TextSingleLine, PositionText(cursor));
+    return QRect(cursor + QPoint(20, 20), QSize(73, 28).expandedTo(text + QSize(14, 14)));
 }
 
 QRect ScreenRegionWidget::HintBox(const QPoint &cursor, const QSize &content, const QRect &area)

@@ -47,6 +47,9 @@ public:
     // Where the hint box of a content size goes beside the cursor: below right of it, or on the
     // other side where it would leave the area.
     static QRect HintBox(const QPoint &cursor, const QSize &content, const QRect &area);
+    // The box beside the cursor that shows its coordinates, and its text.
+    static QRect PositionBox(const QPoint &cursor, const QFontMetrics &metrics);
+    static QString PositionText(const QPoint &cursor);
 
     // State, as the dialog and tests read it.
     int SelectedIndex() const { return m_selectedIndex; }

@@ -40,17 +40,33 @@ void HandRaiseDockWidget::setView(ParticipantListView *view, QCheckBox *autoAcce
     view->horizontalHeader()->setMinimumSectionSize(1);
     view->verticalHeader()->setMinimumSectionSize(1);
     view->verticalHeader()->setDefaultSectionSize(14);
-    view->setColumnWidth(0, 20);
-    view->setColumnWidth(1, view->width() - 23);
+    // The view is shown in the scene, which sizes it without this dock: the names' column
+    // follows the view's own width, so that no name is cut while there is room for it.
+    view->installEventFilter(this);
+    fitColumns();
+}
+
+void HandRaiseDockWidget::fitColumns()
+{
+    if (!m_view)
+        return;
+    m_view->setColumnWidth(0, 20);
+    m_view->setColumnWidth(1, m_view->width() - 23);
 }
 
 void HandRaiseDockWidget::resizeEvent(QResizeEvent *event)
 {
     KrDockWidget::resizeEvent(event);
-    if (m_view) {
-        m_view->setColumnWidth(0, 20);
-        m_view->setColumnWidth(1, m_view->width() - 23);
-    }
+    fitColumns();
+}
+
+bool HandRaiseDockWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The base watches objects of its own while this dock's members are still being made: only
+    // the view's resizes are read, and the view only after they exist.
+    if (event->type() == QEvent::Resize && qobject_cast<ParticipantListView *>(watched))
+        fitColumns();
+    return KrDockWidget::eventFilter(watched, event);
 }
 
 void HandRaiseDockWidget::SlotDockFloat(bool floating)

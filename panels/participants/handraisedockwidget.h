@@ -49,8 +49,10 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitColumns();
     QString rowText(CParticipant *participant) const;
     void appendRow(CParticipant *participant);
     void removeRow(CParticipant *participant);

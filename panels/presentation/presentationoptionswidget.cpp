@@ -63,6 +63,19 @@ PresentationOptionsWidget::PresentationOptionsWidget(QWidget *parent) : QWidget(
     m_fullHeight = height();
     m_btnOptions->move(m_btnOptions->x(), m_btnOptions->y() + 21);
     m_btnPin->move(m_btnPin->x(), m_btnPin->y() + 21);
+    fitOptionsButton();
+}
+
+void PresentationOptionsWidget::fitOptionsButton()
+{
+    // A longer translation widens the button, and the tab with it, rather than cutting the text.
+    const int needed = m_btnOptions->fontMetrics().horizontalAdvance(m_btnOptions->text())
+        + m_btnOptions->iconSize().width() + 20;
+    const int more = needed - m_btnOptions->width();
+    if (more <= 0)
+        return;
+    m_btnOptions->setFixedSize(needed, m_btnOptions->height());
+    resize(width() + more, height());
 }
 
 PresentationOptionsWidget::~PresentationOptionsWidget() = default;
@@ -103,7 +116,11 @@ void PresentationOptionsWidget::setUpForm()
 
 bool PresentationOptionsWidget::isPinned() const { return m_btnPin->isChecked(); }
 
-void PresentationOptionsWidget::setText(const QString &text) { m_btnOptions->setText(text); }
+void PresentationOptionsWidget::setText(const QString &text)
+{
+    m_btnOptions->setText(text);
+    fitOptionsButton();
+}
 
 void PresentationOptionsWidget::unroll()
 {

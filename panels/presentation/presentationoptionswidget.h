@@ -58,6 +58,7 @@ protected:
 
 private:
     void setUpForm();
+    void fitOptionsButton();
     void unroll();
 
     QPushButton *m_btnOptions = nullptr;

@@ -73,7 +73,7 @@ Rectangle {
         btnLockMeeting.visible = moderator
     }
     function presenterStatusText() {
-        return mainRect.tr("<b>Presenter:</b> " + sessionOptions.currentPresenterName())
+        return mainRect.tr(QT_TRANSLATE_NOOP("", "<b>Presenter:</b> %1")).arg(PlainText.escape(sessionOptions.currentPresenterName()))
     }
     function loadRoomPage(code, afterValidate) { webManageSession.initializeUrl(code, afterValidate === true) }
     function blankRoomPage() { webManageSession.blankUrl() }

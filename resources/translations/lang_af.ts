@@ -16,18 +16,6 @@
         <translation>Voeg &apos;n kamer by</translation>
     </message>
     <message>
-        <source>Recent </source>
-        <translation>Onlangs </translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Terugspeel</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Kamer</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Naam:&lt;/b&gt; %1</translation>
     </message>
@@ -42,10 +30,6 @@
     <message>
         <source>Join</source>
         <translation>Sluit aan</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Naam:&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Click here to enable or disable scaling of the shared screen</source>
@@ -236,6 +220,18 @@ te maksimeer.</translation>
     <message>
         <source>Room Actions</source>
         <translation>Kamer-aksies</translation>
+    </message>
+    <message>
+        <source>Recent Playback</source>
+        <translation>Onlangse Terugspeel</translation>
+    </message>
+    <message>
+        <source>Recent Room</source>
+        <translation>Onlangse Kamer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Aanbieder:&lt;/b&gt; %1</translation>
     </message>
 </context>
 <context>

@@ -16,18 +16,6 @@
         <translation>Raum hinzufügen</translation>
     </message>
     <message>
-        <source>Recent </source>
-        <translation>Zuletzt </translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Wiedergabe</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Raum</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Name:&lt;/b&gt; %1</translation>
     </message>
@@ -42,10 +30,6 @@
     <message>
         <source>Join</source>
         <translation>Beitreten</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Name:&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Click here to enable or disable scaling of the shared screen</source>
@@ -236,6 +220,18 @@ bereich zu maximieren.</translation>
     <message>
         <source>Room Actions</source>
         <translation>Raumaktionen</translation>
+    </message>
+    <message>
+        <source>Recent Playback</source>
+        <translation>Letzte Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Recent Room</source>
+        <translation>Letzter Raum</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Präsentator:&lt;/b&gt; %1</translation>
     </message>
 </context>
 <context>

@@ -16,18 +16,6 @@
         <translation>Ajouter une salle</translation>
     </message>
     <message>
-        <source>Recent </source>
-        <translation>Récents </translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Lecture</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Salle</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Nom&#xa0;:&lt;/b&gt; %1</translation>
     </message>
@@ -42,10 +30,6 @@
     <message>
         <source>Join</source>
         <translation>Rejoindre</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Nom&#xa0;:&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Click here to enable or disable scaling of the shared screen</source>
@@ -236,6 +220,18 @@ la zone de présentation.</translation>
     <message>
         <source>Room Actions</source>
         <translation>Actions de la salle</translation>
+    </message>
+    <message>
+        <source>Recent Playback</source>
+        <translation>Lecture récente</translation>
+    </message>
+    <message>
+        <source>Recent Room</source>
+        <translation>Salle récente</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Présentateur&#xa0;:&lt;/b&gt; %1</translation>
     </message>
 </context>
 <context>

@@ -16,18 +16,6 @@
         <translation>회의실 추가</translation>
     </message>
     <message>
-        <source>Recent </source>
-        <translation>최근 </translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>재생</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>회의실</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;이름:&lt;/b&gt; %1</translation>
     </message>
@@ -42,10 +30,6 @@
     <message>
         <source>Join</source>
         <translation>참가</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;이름:&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Click here to enable or disable scaling of the shared screen</source>
@@ -236,6 +220,18 @@ the presentation area.</source>
     <message>
         <source>Room Actions</source>
         <translation>회의실 작업</translation>
+    </message>
+    <message>
+        <source>Recent Playback</source>
+        <translation>최근 재생</translation>
+    </message>
+    <message>
+        <source>Recent Room</source>
+        <translation>최근 회의실</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;발표자:&lt;/b&gt; %1</translation>
     </message>
 </context>
 <context>

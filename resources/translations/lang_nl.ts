@@ -16,18 +16,6 @@
         <translation>Ruimte toevoegen</translation>
     </message>
     <message>
-        <source>Recent </source>
-        <translation>Recent </translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Afspelen</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Ruimte</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Naam:&lt;/b&gt; %1</translation>
     </message>
@@ -42,10 +30,6 @@
     <message>
         <source>Join</source>
         <translation>Deelnemen</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Naam:&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Click here to enable or disable scaling of the shared screen</source>
@@ -236,6 +220,18 @@ te maximaliseren.</translation>
     <message>
         <source>Room Actions</source>
         <translation>Ruimteacties</translation>
+    </message>
+    <message>
+        <source>Recent Playback</source>
+        <translation>Recent afgespeeld</translation>
+    </message>
+    <message>
+        <source>Recent Room</source>
+        <translation>Recente ruimte</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Presentator:&lt;/b&gt; %1</translation>
     </message>
 </context>
 <context>

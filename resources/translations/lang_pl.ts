@@ -16,18 +16,6 @@
         <translation>Dodaj pokój</translation>
     </message>
     <message>
-        <source>Recent </source>
-        <translation>Ostatnie </translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Odtwarzanie</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Pokój</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Nazwa:&lt;/b&gt; %1</translation>
     </message>
@@ -42,10 +30,6 @@
     <message>
         <source>Join</source>
         <translation>Dołącz</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Nazwa:&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Click here to enable or disable scaling of the shared screen</source>
@@ -236,6 +220,18 @@ obszar prezentacji.</translation>
     <message>
         <source>Room Actions</source>
         <translation>Działania pokoju</translation>
+    </message>
+    <message>
+        <source>Recent Playback</source>
+        <translation>Ostatnie odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Recent Room</source>
+        <translation>Ostatni pokój</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Prezenter:&lt;/b&gt; %1</translation>
     </message>
 </context>
 <context>

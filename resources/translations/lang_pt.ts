@@ -16,18 +16,6 @@
         <translation>Adicionar uma sala</translation>
     </message>
     <message>
-        <source>Recent </source>
-        <translation>Recentes </translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Reprodução</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Sala</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Nome:&lt;/b&gt; %1</translation>
     </message>
@@ -42,10 +30,6 @@
     <message>
         <source>Join</source>
         <translation>Entrar</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Nome:&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Click here to enable or disable scaling of the shared screen</source>
@@ -236,6 +220,18 @@ a área de apresentação.</translation>
     <message>
         <source>Room Actions</source>
         <translation>Ações da sala</translation>
+    </message>
+    <message>
+        <source>Recent Playback</source>
+        <translation>Reprodução recente</translation>
+    </message>
+    <message>
+        <source>Recent Room</source>
+        <translation>Sala recente</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Apresentador:&lt;/b&gt; %1</translation>
     </message>
 </context>
 <context>

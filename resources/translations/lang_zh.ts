@@ -16,18 +16,6 @@
         <translation>新增會議室</translation>
     </message>
     <message>
-        <source>Recent </source>
-        <translation>最近 </translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>播放</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>會議室</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;名稱：&lt;/b&gt;%1</translation>
     </message>
@@ -42,10 +30,6 @@
     <message>
         <source>Join</source>
         <translation>加入</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;名稱：&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Click here to enable or disable scaling of the shared screen</source>
@@ -236,6 +220,18 @@ the presentation area.</source>
     <message>
         <source>Room Actions</source>
         <translation>會議室操作</translation>
+    </message>
+    <message>
+        <source>Recent Playback</source>
+        <translation>最近的播放</translation>
+    </message>
+    <message>
+        <source>Recent Room</source>
+        <translation>最近的會議室</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;簡報者：&lt;/b&gt;%1</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // accelerators, error codes, HTML tags).
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -134,6 +135,127 @@ QStringList markerProblems(const QString &source, const QString &translation)
     return problems;
 }
 
+
+// The code with its comments blanked out and every string or character literal kept as it is, so
+// that a call written in a comment is not read and a bracket inside a literal does not count.
+QString withoutComments(const QString &code)
+{
+    QString out = code;
+    const int n = code.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            for (++i; i < n && code.at(i) != c && code.at(i) != QLatin1Char('\n'); ++i) {
+                if (code.at(i) == QLatin1Char('\\'))
+                    ++i;
+            }
+        } else if (c == QLatin1Char('/') && i + 1 < n && code.at(i + 1) == QLatin1Char('/')) {
+            for (; i < n && code.at(i) != QLatin1Char('\n'); ++i)
+                out[i] = QLatin1Char(' ');
+        } else if (c == QLatin1Char('/') && i + 1 < n && code.at(i + 1) == QLatin1Char('*')) {
+            const int end = code.indexOf(QLatin1String("*/"), i + 2);
+            const int stop = end < 0 ? n : end + 2;
+            for (; i < stop; ++i) {
+                if (code.at(i) != QLatin1Char('\n'))
+                    out[i] = QLatin1Char(' ');
+            }
+            --i;
+        }
+    }
+    return out;
+}
+
+// The top-level arguments of the call whose "(" is just before `from`, with every literal emptied
+// to "" and whatever stood in square brackets dropped (an index is no text). Empty when the call
+// does not close.
+QStringList callArguments(const QString &code, int from)
+{
+    QStringList arguments;
+    QString current;
+    int depth = 0;
+    int squares = 0;
+    for (int i = from; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            for (++i; i < code.size() && code.at(i) != c && code.at(i) != QLatin1Char('\n'); ++i) {
+                if (code.at(i) == QLatin1Char('\\'))
+                    ++i;
+            }
+            if (!squares)
+                current += QStringLiteral("\"\"");
+            continue;
+        }
+        if (c == QLatin1Char('['))
+            ++squares;
+        else if (c == QLatin1Char(']') && squares)
+            --squares;
+        else if (c == QLatin1Char('(') || c == QLatin1Char('{'))
+            ++depth;
+        else if (c == QLatin1Char(')') || c == QLatin1Char('}')) {
+            if (depth-- == 0) {
+                arguments << current.trimmed();
+                return arguments;
+            }
+        } else if (c == QLatin1Char(',') && depth == 0 && squares == 0) {
+            arguments << current.trimmed();
+            current.clear();
+            continue;
+        }
+        if (!squares && c != QLatin1Char(']'))
+            current += c;
+    }
+    return {};
+}
+
+// The calls of a translating function in the code whose text is put together at run time
+// (joined, filled in, a number written out): the translator is asked for a
+// text no translation file can hold, and the user reads it untranslated. Each is given as
+// "line: call".
+QStringList builtTextCalls(const QString &source)
+{
+    static const QRegularExpression call(
+        QStringLiteral("(?<![A-Za-z0-9_\"'])(qsTranslate|qsTr|trUtf8|tr|translate)\\s*\\("));
+    static const QRegularExpression built(QStringLiteral(
+        "\\+|\\.arg\\s*\\(|QString::number|\\.append\\s*\\(|\\.join\\s*\\(|asprintf|sprintf"));
+    const QString code = withoutComments(source);
+    QStringList found;
+    auto it = call.globalMatch(code);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QStringList arguments = callArguments(code, match.capturedEnd());
+        const bool withContext = match.captured(1).endsWith(QLatin1String("ranslate"));
+        // A translate() whose first argument is no context is a movement (a painter's, a point's).
+        if (withContext && (arguments.size() < 2 || arguments.first() != QLatin1String("\"\"")))
+            continue;
+        const QString text = arguments.value(withContext ? 1 : 0);
+        if (text.contains(built)) {
+            const int line = code.leftRef(match.capturedStart()).count(QLatin1Char('\n')) + 1;
+            found << QStringLiteral("%1: %2").arg(line).arg(source.mid(match.capturedStart(), 100).section(QLatin1Char('\n'), 0, 0));
+        }
+    }
+    return found;
+}
+
+// The program's own source files (what scripts/update-translations reads).
+QStringList programSources()
+{
+    static const QStringList skipped = {QStringLiteral("tests"), QStringLiteral("bench"), QStringLiteral("simulators"),
+                                        QStringLiteral("uninstall"), QStringLiteral("cmake")};
+    QStringList files;
+    const QDir root(tsSourceDir());
+    const QStringList folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &folder : folders) {
+        if (skipped.contains(folder) || folder.startsWith(QLatin1String("build")))
+            continue;
+        QDirIterator it(root.filePath(folder),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+    }
+    return files;
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -148,6 +270,9 @@ private slots:
     void filesMatchTheCode();
     void translationsKeepMarkers_data();
     void translationsKeepMarkers();
+    void builtTextRules_data();
+    void builtTextRules();
+    void sourcesTranslateNoBuiltText();
 };
 
 void TestTranslations::initTestCase()
@@ -256,6 +381,51 @@ void TestTranslations::translationsKeepMarkers()
     }
     if (!problems.isEmpty())
         qWarning().noquote() << problems.join(QLatin1Char('\n'));
+    QCOMPARE(problems.size(), 0);
+}
+
+void TestTranslations::builtTextRules_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("built");
+    QTest::newRow("name joined on") << "return tr(\"<b>Presenter:</b> \" + name)" << true;
+    QTest::newRow("qml, through a helper") << "x.tr(\"Room: \" +\n model.name)" << true;
+    QTest::newRow("filled in first") << "qsTr(\"%1 left\".arg(name))" << true;
+    QTest::newRow("a number written out") << "tr(QString::number(count).toUtf8())" << true;
+    QTest::newRow("a marked text held as a string") << "tr(name.toLatin1().constData())" << false;
+    QTest::newRow("context and joined text") << "QCoreApplication::translate(\"tq4\", \"Error \" + code)" << true;
+    QTest::newRow("placeholder filled after") << "tr(\"<b>Presenter:</b> %1\").arg(name)" << false;
+    QTest::newRow("joined after") << "tr(\"Enter:\") + tr(kText)" << false;
+    QTest::newRow("a marked text held") << "tr(kTexts[i + 1])" << false;
+    QTest::newRow("literals side by side") << "tr(\"a \"\n \"b\")" << false;
+    QTest::newRow("marked in place") << "x.tr(QT_TRANSLATE_NOOP(\"\", \"a + b\"))" << false;
+    QTest::newRow("a plus in the text") << "tr(\"Zoom (+)\")" << false;
+    QTest::newRow("a movement") << "painter.translate(x + 1, -y)" << false;
+    QTest::newRow("in a comment") << "// tr(\"a \" + b)\n/* qsTr(x + y) */ f();" << false;
+}
+
+void TestTranslations::builtTextRules()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, built);
+    QCOMPARE(builtTextCalls(code).size(), built ? 1 : 0);
+}
+
+// A text is translated as the source holds it, with its names and numbers filled in afterwards.
+void TestTranslations::sourcesTranslateNoBuiltText()
+{
+    const QStringList files = programSources();
+    QVERIFY2(files.size() > 100, "the program's sources were not found");
+    QStringList problems;
+    for (const QString &path : files) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QStringList found = builtTextCalls(QString::fromUtf8(file.readAll()));
+        for (const QString &call : found)
+            problems << QDir(tsSourceDir()).relativeFilePath(path) + QLatin1Char(':') + call;
+    }
+    if (!problems.isEmpty())
+        qWarning().noquote() << "translated texts put together at run time:\n" + problems.join(QLatin1Char('\n'));
     QCOMPARE(problems.size(), 0);
 }
 

@@ -272,7 +272,8 @@ QFont SharedWhiteBoard::defaultTextFont() const
         QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
                            QStringLiteral("CorvaView"));
         QFont font;
-        if (!font.fromString(settings.value(QStringLiteral("wb_DefaultTextFont")).toString()))
+        const QString stored = settings.value(QStringLiteral("wb_DefaultTextFont")).toString();
+        if (stored.isEmpty() || !font.fromString(stored)) // nothing stored is no error to report
             font = QFont(QStringLiteral("Courier New"), 10);
         m_defaultTextFont = font;
         m_defaultFontRead = true;

@@ -315,7 +315,8 @@ void Text::applyDefaultTabSpacing(QFont font)
     QSettings settings = whiteboardSettings();
     const int n = settings.value(QStringLiteral("wb_DefaultTabSpacing"), 8).toInt();
     QFont stored;
-    if (stored.fromString(settings.value(QStringLiteral("wb_DefaultTextFont"), QString()).toString()))
+    const QString storedText = settings.value(QStringLiteral("wb_DefaultTextFont"), QString()).toString();
+    if (!storedText.isEmpty() && stored.fromString(storedText)) // nothing stored is no error to report
         font = stored;
     else
         font = QFont(QStringLiteral("Courier New"), 10);

@@ -80,6 +80,8 @@ TextDefaults::TextDefaults(QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &TextDefaults::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TextDefaults::reject);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // Its usual size, or more where the words of the language in use need it.
+    setFixedSize(size().expandedTo(vertical->totalMinimumSize()));
 }
 
 TextDefaults::~TextDefaults() = default;
@@ -88,7 +90,8 @@ void TextDefaults::loadSettings()
 {
     QSettings s = settings();
     QFont font;
-    if (!font.fromString(s.value(QLatin1String(kFontKey)).toString()))
+    const QString stored = s.value(QLatin1String(kFontKey)).toString();
+    if (stored.isEmpty() || !font.fromString(stored)) // nothing stored is no error to report
         font = QFont(QStringLiteral("Courier New"), 10, QFont::Normal, false);
     m_family->setCurrentIndex(m_family->findText(font.family(), Qt::MatchExactly | Qt::MatchCaseSensitive));
     m_size->setCurrentIndex(

@@ -1,4 +1,7 @@
 #include <QtTest/QtTest>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 
 #include "app/desktop/hotkeymgr.h"
 #include "app/core/kr.h"
@@ -232,6 +235,28 @@ private slots:
     {
         QVERIFY(app()->loadTranslation(tqApp::language()));
         QCOMPARE(Kr::settingString(QStringLiteral("pref_translation")), tqApp::language());
+    }
+
+    // Qt's own buttons follow the chosen language, and go back with it.
+    void standardButtonsFollowTheLanguage()
+    {
+        const QString before = tqApp::language();
+        const auto yesText = []() -> QString {
+            QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+            QDialogButtonBox buttons(QDialogButtonBox::Close);
+            return box.button(QMessageBox::Yes)->text() + QLatin1Char('|') + box.button(QMessageBox::No)->text()
+                + QLatin1Char('|') + buttons.button(QDialogButtonBox::Close)->text();
+        };
+        app()->loadTranslation(QStringLiteral("de")); // the client's own texts are not linked in here
+        QString german = yesText();
+        app()->loadTranslation(QStringLiteral("cn"));
+        const QString chinese = yesText();
+        app()->loadTranslation(before == QLatin1String("de") ? QStringLiteral("fr") : before);
+        const QString other = yesText();
+        app()->loadTranslation(before);
+        QCOMPARE(german.remove(QLatin1Char('&')), QStringLiteral("Ja|Nein|Schließen"));
+        QVERIFY2(!chinese.contains(QLatin1String("Yes")) && !chinese.contains(QLatin1String("Close")), qPrintable(chinese));
+        QVERIFY2(!other.contains(QLatin1String("Ja|")), qPrintable(other));
     }
 
     void hotKeyRegistrationAndIndex()

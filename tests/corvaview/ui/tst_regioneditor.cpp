@@ -74,6 +74,31 @@ private slots:
         QVERIFY(screen.contains(placed));
     }
 
+    // The coordinates beside the cursor fit their box on a wide desktop and in a large font.
+    void positionBoxHoldsItsText_data()
+    {
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("small desktop") << QPoint(8, 6) << 9;
+        QTest::newRow("three digits each") << QPoint(894, 600) << 11;
+        QTest::newRow("four digits each") << QPoint(3839, 2159) << 11;
+        QTest::newRow("large font") << QPoint(1894, 1600) << 16;
+    }
+    void positionBoxHoldsItsText()
+    {
+        QFETCH(QPoint, cursor);
+        QFETCH(int, pointSize);
+        QFont font;
+        font.setPointSize(pointSize);
+        const QFontMetrics metrics(font);
+        const QRect box = ScreenRegionWidget::PositionBox(cursor, metrics);
+        const QRect text = metrics.boundingRect(box.adjusted(7, 7, -7, -7), 0, ScreenRegionWidget::PositionText(cursor));
+        QVERIFY2(box.adjusted(7, 7, -7, -7).contains(text), qPrintable(QStringLiteral("%1 wide, %2 needed")
+                                                                       .arg(box.width() - 14).arg(text.width())));
+        QCOMPARE(box.topLeft(), cursor + QPoint(20, 20));
+        QVERIFY(box.width() >= 73 && box.height() >= 28);
+    }
+
     void dragsDrawRegionsAndMasks_data()
     {
         QTest::addColumn<int>("button");

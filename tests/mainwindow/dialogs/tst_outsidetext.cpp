@@ -16,6 +16,7 @@
 #include "sessions/recorderform.h"
 #include "sessions/sessiontableview.h"
 #include "tests/support/plaintextshown.h"
+#include "quietsupportservice.h"
 #include "../../sessions/fakesessionshost.h"
 
 #include <QtGui/QStandardItemModel>
@@ -29,30 +30,6 @@
 using namespace PlainTextShown;
 
 namespace {
-
-struct QuietService : ISupportService
-{
-    long uploadForSupport(const QString &, const QString &, const QString &, const QString &, IProgressUpdate *) override
-    {
-        return 0;
-    }
-    long uploadPictureForSupport(const QString &, const QString &, const QString &, const QPixmap &,
-                                 IProgressUpdate *) override
-    {
-        return 0;
-    }
-    void uploadLogs(const QString &, const QString &, const QString &, QObject *) override {}
-    void supportRequest(int, const QString &, const QString &, const QString &, bool, bool, const QString &,
-                        const QString &) override
-    {
-    }
-    QMap<int, QString> supportRequestTypes() override { return {{0, QStringLiteral("Please respond to me by email.")}}; }
-    QString webServerBaseUrl() override { return QStringLiteral("https://localhost"); }
-    QStringList serverAddresses() override { return {}; }
-    QHostAddress lastLocalAddress() override { return QHostAddress(); }
-    void reportClientEvent(const QVariantMap &) override {}
-    void refreshLogInfoLater() override {}
-};
 
 // One place: what it was given to show, how it shows it and the widget under it.
 struct Place

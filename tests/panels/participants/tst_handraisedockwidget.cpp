@@ -161,11 +161,16 @@ private slots:
     void viewGeometry()
     {
         Fixture f;
+        f.view.show();
         f.view.resize(200, 100);
         f.hands.addParticipant(f.enter(1, QStringLiteral("P")));
         QCOMPARE(f.view.model(), f.hands.model());
         QCOMPARE(f.view.rowHeight(0), 14);
         QCOMPARE(f.view.columnWidth(0), 20);
+        QCOMPARE(f.view.columnWidth(1), 200 - 23);
+        // The scene sizes the view alone: the names' column follows it.
+        f.view.resize(320, 100);
+        QCOMPARE(f.view.columnWidth(1), 320 - 23);
         QVERIFY(!f.view.hasAutoScroll());
         QCOMPARE(f.view.participantList(), static_cast<IParticipantList *>(&f.hands));
     }

@@ -25,11 +25,20 @@ private slots:
     void startsPinnedAndOpen()
     {
         PresentationOptionsWidget tab;
-        QCOMPARE(tab.size(), QSize(262, 49));
         QCOMPARE(tab.fullHeight(), 49);
         QVERIFY(tab.isPinned());
         QCOMPARE(tab.pinButton()->geometry(), QRect(30, 24, 22, 22));
-        QCOMPARE(tab.optionsButton()->geometry(), QRect(53, 24, 179, 22));
+        // 179 wide at least, more when the font or the language needs it; the tab 30 beyond.
+        const QRect options = tab.optionsButton()->geometry();
+        QCOMPARE(options.topLeft(), QPoint(53, 24));
+        QCOMPARE(options.height(), 22);
+        QVERIFY(options.width() >= 179);
+        QVERIFY(options.width() > tab.optionsButton()->fontMetrics().horizontalAdvance(tab.optionsButton()->text()) + 16);
+        QCOMPARE(tab.size(), QSize(options.right() + 1 + 30, 49));
+        // A longer text widens both.
+        tab.setText(QStringLiteral("Einstellungen der Bildschirmfreigabe und mehr"));
+        QVERIFY(tab.optionsButton()->width() > options.width());
+        QCOMPARE(tab.width(), tab.optionsButton()->geometry().right() + 1 + 30);
         QVERIFY(tab.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(tab.windowFlags().testFlag(Qt::FramelessWindowHint));
         // Offscreen there is no compositor: the tab is opaque.

@@ -390,6 +390,43 @@ private slots:
         m_view->rootContext()->setContextProperty(QStringLiteral("translator"), nullptr);
     }
 
+    // The list's texts are translated whole, with the names filled in afterwards: a language
+    // words "Recent Room" as one phrase, and a row's labels read as those of the box below.
+    void roomListTextsAreTranslatedWhole()
+    {
+        // A "language" that marks each text it was asked for.
+        class Marks : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                return QStringLiteral("{%1}").arg(QString::fromUtf8(source));
+            }
+        };
+        KR::KrTranslator translator;
+        m_view->rootContext()->setContextProperty(QStringLiteral("translator"), &translator);
+        Marks marks;
+        QCoreApplication::installTranslator(&marks);
+        emit translator.retranslate();
+        addRooms(1);
+        evaluate(QStringLiteral("config.recentRoomNumber = \"7654321\"")); // not the row's
+        QCoreApplication::processEvents();
+        QStringList texts;
+        QList<QQuickItem *> items{m_view->rootObject()};
+        for (int i = 0; i < items.size(); ++i) {
+            items += items.at(i)->childItems();
+            if (items.at(i)->inherits("QQuickText"))
+                texts << items.at(i)->property("text").toString();
+        }
+        const QString title = m_view->item("recentTitle")->property("text").toString();
+        QCoreApplication::removeTranslator(&marks);
+        m_view->rootContext()->setContextProperty(QStringLiteral("translator"), nullptr);
+        QCOMPARE(title, QStringLiteral("{Recent Room}"));
+        QVERIFY2(texts.contains(QStringLiteral("{<b>Name:</b> Room 1}")), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(QStringLiteral("{<b>Access Code:</b> 1111111}")), qPrintable(texts.join(u'|')));
+    }
+
     void infoBoxShowsOneRowAndTheConnectionState()
     {
         QQuickItem *box = m_view->item("sessionInfoBox");

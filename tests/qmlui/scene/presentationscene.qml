@@ -24,7 +24,8 @@ Item {
     function hideToolbarsBalloon() { record("hideBalloon") }
     function hideAllToolBars() { record("hideToolBars") }
     function showAllToolBars() { record("showToolBars") }
-    function tr(text) { return text }
+    // Knows one German text, so that a translated text with its name filled in shows.
+    function tr(text) { return text === "<b>Presenter:</b> %1" ? "<b>Vortragende:</b> %1" : text }
 
     QtObject {
         id: session
@@ -38,7 +39,7 @@ Item {
         function isLocalParticipantHost() { return false }
         function isModeratorFull() { return false }
         function isModeratorLimited() { return false }
-        function currentPresenterName() { return "Ann" }
+        function currentPresenterName() { return "Ann <i>" }
     }
     QtObject {
         id: account

@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(splitterX(), 690.0);
         const QStringList calls = m_host->rootObject()->property("calls").toStringList();
         QVERIFY(calls.contains(QStringLiteral("activateTab:presentation")));
-        QVERIFY(calls.contains(QStringLiteral("status:<b>Presenter:</b> Ann")));
+        // The fixed text translated, the name filled in as it is written (no tag in it read).
+        QVERIFY2(calls.contains(QStringLiteral("status:<b>Vortragende:</b> Ann &lt;i&gt;")), qPrintable(calls.join(u'|')));
 
         splitter()->setProperty("splitRatio", 0.25);
         session()->setProperty("hasPresenter", false);

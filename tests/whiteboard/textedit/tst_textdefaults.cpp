@@ -25,8 +25,17 @@ private slots:
 
     void withoutSettings()
     {
+        // Nothing stored is the usual case, not a bad font description worth a warning.
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            if (text.contains(QLatin1String("QFont")))
+                warnings << text;
+        });
         TextDefaults dialog;
         dialog.show();
+        qInstallMessageHandler(previous);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
         QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cbFontFamily"))->currentText(),
                  QStringLiteral("Courier New"));
         QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cbFontSize"))->currentText(), QStringLiteral("10"));

@@ -125,8 +125,8 @@ ColorPicker::ColorPicker(IColorPickerHost *host, QWidget *parent)
     m_slider->setValue(100);
     m_slider->setFocusPolicy(Qt::NoFocus);
     m_opacityLabel = new QLabel(tr("Opacity:"), m_showerFrame);
-    m_opacityLabel->setGeometry(40, 0, 61, 20);
     m_opacityLabel->setAlignment(Qt::AlignCenter);
+    fitOpacityLabel();
     setSwatchColor(m_primaryLabel, Qt::black);
     setSwatchColor(m_secondaryLabel, Qt::white);
 
@@ -164,6 +164,15 @@ ColorPicker::ColorPicker(IColorPickerHost *host, QWidget *parent)
 
 ColorPicker::~ColorPicker() = default;
 
+void ColorPicker::fitOpacityLabel()
+{
+    // The word sits over the slider, beside the swap arrows: a longer one widens the frame to
+    // the right rather than running over the arrows or being cut.
+    const int width = qMax(61, m_opacityLabel->fontMetrics().horizontalAdvance(m_opacityLabel->text()) + 4);
+    m_opacityLabel->setGeometry(40, 0, width, 20);
+    m_showerFrame->setFixedSize(qMax(105, 40 + width + 4), 43);
+}
+
 // The picker's own words follow a language switch; the colour cells' names come with the grid.
 void ColorPicker::changeEvent(QEvent *event)
 {
@@ -171,6 +180,7 @@ void ColorPicker::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     m_opacityLabel->setText(tr("Opacity:"));
+    fitOpacityLabel();
     m_primaryLabel->setToolTip(tr("Primary Color"));
     m_secondaryLabel->setToolTip(tr("Secondary Color"));
     m_defaultColors->setToolTip(tr("Default Colors"));

@@ -106,6 +106,7 @@ protected:
 private:
     void buildGrid(bool highlighter);
     void makeSecondaryTransparent();
+    void fitOpacityLabel();
     // The colour cell a key addresses; null for an empty position or a cell that is no colour.
     ColorLabel *keyCell(int digit, int row) const;
     bool overSwatch(const QPoint &pos, QLabel *swatch) const;

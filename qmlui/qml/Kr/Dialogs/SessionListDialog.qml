@@ -327,9 +327,9 @@ Item {
                 GradientStop { position: 0.45; color: "#333333" }
                 GradientStop { position: 0.55; color: "black" }
             }
-            property string title: sessionDialog.tr(QT_TRANSLATE_NOOP("", "Recent "))
-                                   + (sessionOptions.isPlaybackAccessCode(config.recentRoomNumber)
-                                      ? sessionDialog.tr(QT_TRANSLATE_NOOP("", "Playback")) : sessionDialog.tr(QT_TRANSLATE_NOOP("", "Room")))
+            property string title: sessionOptions.isPlaybackAccessCode(config.recentRoomNumber)
+                                   ? sessionDialog.tr(QT_TRANSLATE_NOOP("", "Recent Playback"))
+                                   : sessionDialog.tr(QT_TRANSLATE_NOOP("", "Recent Room"))
             Text {
                 objectName: "recentTitle"
                 anchors.centerIn: parent
@@ -454,12 +454,12 @@ Item {
                 Text {
                     width: parent.width; wrapMode: Text.Wrap; textFormat: Text.StyledText
                     font.pixelSize: sessionDialog.fontSize
-                    text: sessionDialog.tr(QT_TRANSLATE_NOOP("", "<b>Name:</b> ")) + PlainText.escape(row.roomName)
+                    text: sessionDialog.tr(QT_TRANSLATE_NOOP("", "<b>Name:</b> %1")).arg(PlainText.escape(row.roomName))
                 }
                 Text {
                     width: parent.width; wrapMode: Text.Wrap; textFormat: Text.StyledText
                     font.pixelSize: sessionDialog.fontSize
-                    text: "<b>Access Code:</b> " + PlainText.escape(row.roomCode)
+                    text: sessionDialog.tr(QT_TRANSLATE_NOOP("", "<b>Access Code:</b> %1")).arg(PlainText.escape(row.roomCode))
                 }
             }
             Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: config.frameColor }

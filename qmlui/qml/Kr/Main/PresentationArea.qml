@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import KrProxyWidgets 1.0
+import Kr.Controls 1.0
 
 // The presentation area over the room page: the whiteboard on the left, the remote shared screen
 // on the right and a splitter between them. Its three states say what shows; the split state
@@ -120,7 +121,7 @@ Item {
     }
 
     function presenterText() {
-        return tr("<b>Presenter:</b> " + sessionOptions.currentPresenterName())
+        return tr(QT_TRANSLATE_NOOP("", "<b>Presenter:</b> %1")).arg(PlainText.escape(sessionOptions.currentPresenterName()))
     }
     function handlePresenterChange() {
         if (hasPresenter() && !isPresenter()) {
