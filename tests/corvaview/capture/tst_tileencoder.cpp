@@ -427,6 +427,40 @@ private slots:
         QCOMPARE(direct.EncodeFixed(tile, 8, other), KR_E_NOTIMPL);
     }
 
+    // A fixed palette's payload takes codes made for it where its indices repeat (text), the
+    // fixed codes, literals only, where they hardly do (noise), for which codes of its own cost
+    // twice the time for a few per cent of the bytes.
+    void fixedPaletteCodesFollowTheContent_data()
+    {
+        QTest::addColumn<int>("palette");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("ownCodes");
+        for (int palette : {0, 3}) {
+            QTest::addRow("palette %d, text", palette) << palette << testimages::Text << true;
+            QTest::addRow("palette %d, noise", palette) << palette << testimages::Noise << false;
+        }
+    }
+    void fixedPaletteCodesFollowTheContent()
+    {
+        QFETCH(int, palette);
+        QFETCH(Kind, kind);
+        QFETCH(bool, ownCodes);
+        const QByteArray pixels = testimages::tile(32, 60, 33, kind);
+        Palette fixed;
+        QVERIFY(KR_SUCCEEDED(fixed.LoadFixed(palette)));
+        GipEncoder encoder;
+        QCOMPARE(encoder.EncodeFixed(imageOf(pixels, 32, 60, 33), 8, fixed), KR_S_OK);
+        const QByteArray payload = testimages::inflated(encoder.Data(), int(encoder.Length()));
+        ZlibCodec zlib(ZlibCodec::Mode::Compress, 100000);
+        quint32 length = zlib.Capacity();
+        const uchar *raw = reinterpret_cast<const uchar *>(payload.constData());
+        QCOMPARE(ownCodes ? zlib.EncodeOwnCodes(raw, quint32(payload.size()), zlib.Data(), &length)
+                          : zlib.EncodeFixedCodes(raw, quint32(payload.size()), zlib.Data(), &length, false),
+                 KR_S_OK);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(encoder.Data()), int(encoder.Length())),
+                 QByteArray(reinterpret_cast<const char *>(zlib.Data()), int(length)));
+    }
+
     // The payload of each codec and index form, inflated, against bytes assembled by hand;
     // every zlib stream with a 32 KB window and no preset dictionary.
     void payloadsMatchHandAssembledBytes_data()
