@@ -1302,10 +1302,11 @@ void Ours::ExactCost(const Frame &frame, SameTilesCost &cost)
 
 // A tile of 1,024 colours, 8 levels apart in red and green (distinct in the 5 bits level 4's
 // palette keeps): its first half repeats 200 of them and the second half brings in the rest, so
-// the 256th colour turns up late, where the encoder considers merging. At level 4 with the palette
-// codec: what the encoder makes of it against the palette merged at 7, 11, 15, ... until it has
-// at most 255 colours (the tolerance loop run to its end), in time, bytes and PSNR.
-void manyColoursTile()
+// the 256th colour turns up late, where the encoder considers merging. At the given level with the
+// palette codec (4: merges from 7, 8: exact colours, merges from 0): what the encoder makes of it
+// against the palette merged at the level's tolerance, +4, +8, ... until it has at most 255
+// colours (the tolerance loop run to its end), in time, bytes and PSNR.
+void manyColoursTile(int level)
 {
     constexpr int w = 60, h = 33, stride = w * 3;
     std::vector<uchar> pixels(size_t(stride) * h);
@@ -1325,7 +1326,7 @@ void manyColoursTile()
     CaptureConfig config;
     config.SetQualityMask(15);
     config.SetUseGip(true);
-    config.SetQuality(4);
+    config.SetQuality(level);
     const TileEncoder::Settings settings = TileEncoder::ReadSettings(&config);
 
     auto psnrOf = [&](int codec, const uchar *data, quint32 size) {
@@ -1363,8 +1364,8 @@ void manyColoursTile()
         hr = encoder.EncodeTile(settings, tile, budget, &codec, &size, &data);
     const double oursUs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - start) * 1e3 / kRepeats;
     const char *name = codec == TileEncoder::CodecJpeg ? "JPEG" : codec == TileEncoder::CodecGip ? "palette" : "zlib";
-    std::printf("1,024-colour tile, level 4 with the palette codec: ours %s, %u bytes, %s dB, %.1f us\n",
-                KR_FAILED(hr) ? "failed" : name, size, qPrintable(fidelity(psnrOf(codec, data, size))), oursUs);
+    std::printf("1,024-colour tile, level %d with the palette codec: ours %s, %u bytes, %s dB, %.1f us\n",
+                level, KR_FAILED(hr) ? "failed" : name, size, qPrintable(fidelity(psnrOf(codec, data, size))), oursUs);
 
     PaletteBuilder builder;
     Palette merged;
@@ -1385,8 +1386,9 @@ void manyColoursTile()
             hr = gip.Encode(tile, chosen, settings.gipDepth, builder);
     }
     const double loopUs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - start) * 1e3 / kRepeats;
-    std::printf("1,024-colour tile, the palette merged until it fits (tolerance %d): %u bytes%s, %s dB, %.1f us\n",
-                chosen, gip.Length(), gip.Length() <= budget ? "" : " (over the budget)",
+    std::printf("1,024-colour tile, level %d, the palette merged until it fits (tolerance %d): %u bytes%s, %s dB, "
+                "%.1f us\n",
+                level, chosen, gip.Length(), gip.Length() <= budget ? "" : " (over the budget)",
                 qPrintable(fidelity(KR_FAILED(hr) ? -1.0 : psnrOf(TileEncoder::CodecGip, gip.Data(), gip.Length()))),
                 loopUs);
 
@@ -1397,14 +1399,14 @@ void manyColoursTile()
         JpegEncoder jpeg;
         jpeg.Reserve(quint32(stride * h) * 2);
         jpeg.SetFullChroma(fullChroma);
-        const int quality = TileEncoder::JpegQuality(4);
+        const int quality = TileEncoder::JpegQuality(level);
         start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         for (int n = 0; n < kRepeats; ++n)
             hr = jpeg.EncodeTileImage(tile, quality, budget);
         const double jpegUs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - start) * 1e3 / kRepeats;
-        std::printf("1,024-colour tile as JPEG at quality %d, chroma %s (a loop stopping after two tries): %u bytes, "
-                    "%s dB, %.1f us\n",
-                    quality, fullChroma ? "whole" : "halved", KR_FAILED(hr) ? 0u : jpeg.Length(),
+        std::printf("1,024-colour tile, level %d, as JPEG at quality %d, chroma %s (a loop stopping after two tries): "
+                    "%u bytes, %s dB, %.1f us\n",
+                    level, quality, fullChroma ? "whole" : "halved", KR_FAILED(hr) ? 0u : jpeg.Length(),
                     qPrintable(fidelity(KR_FAILED(hr) ? -1.0 : psnrOf(TileEncoder::CodecJpeg, jpeg.Data(), jpeg.Length()))),
                     jpegUs);
     }
@@ -1499,8 +1501,10 @@ int main(int argc, char **argv)
         }
     }
 
-    if (only.isEmpty())
-        manyColoursTile();
+    if (only.isEmpty()) {
+        manyColoursTile(4);
+        manyColoursTile(8);
+    }
 
     struct Outcome {
         Level level;

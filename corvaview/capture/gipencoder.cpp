@@ -1,6 +1,7 @@
 #include "corvaview/capture/gipencoder.h"
 #include "corvaview/capture/colourcounter.h"
 #include "corvaview/capture/cpufeatures.h"
+#include "corvaview/capture/fixeddeflate.h"
 #include "corvaview/capture/palettebuilder.h"
 #include "corvaview/capture/repeatshare.h"
 #include <cstring>
@@ -260,14 +261,26 @@ long GipEncoder::EncodeExact(const ColourCounter &colours, int depth)
     return KR_S_OK;
 }
 
-long GipEncoder::compressOwnCodes(bool matches)
+long GipEncoder::compressFixedPalette()
 {
-    long hr = Reserve(ZlibCodec::CompressBound(m_work.Length()));
+    const quint32 share = RepeatShare(m_work.Data() + 3, m_work.Length() - 3, 1);
+    long hr = Reserve(qMax(ZlibCodec::CompressBound(m_work.Length()), FixedDeflate::Bound(m_work.Length())));
     if (KR_FAILED(hr))
         return hr;
     quint32 length = Capacity();
-    hr = m_zlib.EncodeOwnCodes(m_work.Data(), m_work.Length(), Data(), &length,
-                               matches ? DynamicDeflate::DefaultChain : 0);
+    hr = KR_E_ABORT;
+    // Codes made for the payload pay where its indices repeat (text, window furniture, a photo's
+    // smooth parts: about 30% fewer bytes than the fixed codes, in time to spare). On noise they
+    // saved 6-14% for twice the time, more than the peer takes at the same fidelity: payloads
+    // that repeat little keep the fixed codes, noise with literals only (a match search would
+    // find nothing and take most of the time).
+    if (share < FlatRepeats)
+        hr = m_zlib.EncodeFixedCodes(m_work.Data(), m_work.Length(), Data(), &length, share >= NoiseRepeats);
+    if (hr == KR_E_ABORT) {
+        length = Capacity();
+        hr = m_zlib.EncodeOwnCodes(m_work.Data(), m_work.Length(), Data(), &length,
+                                   share >= NoiseRepeats ? DynamicDeflate::DefaultChain : 0);
+    }
     if (KR_FAILED(hr))
         return hr;
     SetLength(length);
@@ -377,9 +390,7 @@ long GipEncoder::EncodeFixed(const TileImage &tile, int significantBits, const P
             map(p);
     }
     m_work.SetLength(quint32(out - m_work.Data()));
-    // Indices of noise repeat next to nothing: a match search would find nothing and take most
-    // of the time.
-    return compressOwnCodes(RepeatShare(m_work.Data() + 3, m_work.Length() - 3, 1) >= NoiseRepeats);
+    return compressFixedPalette();
 }
 
 } // namespace KR

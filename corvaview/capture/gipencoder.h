@@ -16,12 +16,14 @@ class PaletteBuilder;
 class GipEncoder : public TileCodec
 {
 public:
-    // Payloads of a few exact colours (text, window furniture) and of the fixed palettes are
-    // small and repetitive: DynamicDeflate takes them without a general compressor's set-up
-    // time, with codes made for the payload (on text a quarter fewer bytes than the fixed codes:
-    // a payload of a few indices uses a handful of byte values, which the fixed codes spend 8
-    // or 9 bits on). Payloads of many colours take libdeflate's fastest level. Raw zlib tiles of
-    // up to FewColours colours (no palette codec) go through DynamicDeflate too.
+    // Payloads of a few exact colours (text, window furniture) and flat payloads of the fixed
+    // palettes are small and repetitive: DynamicDeflate takes them without a general
+    // compressor's set-up time, with codes made for the payload (on text a quarter fewer bytes
+    // than the fixed codes: a payload of a few indices uses a handful of byte values, which the
+    // fixed codes spend 8 or 9 bits on); the fixed palettes' payloads that repeat little
+    // (noise) take the fixed codes. Payloads of many colours take libdeflate's fastest level.
+    // Raw zlib tiles of up to FewColours colours (no palette codec) go through DynamicDeflate
+    // too.
     enum : int { FewColours = 64, ManyColoursLevel = 1 };
 
     GipEncoder();
@@ -50,9 +52,9 @@ public:
 
 private:
     bool prepareNearest(const Palette &fixed);
-    // The work buffer through DynamicDeflate into the own buffer (matches: its match search,
-    // else literals only).
-    long compressOwnCodes(bool matches = true);
+    // A fixed palette's payload from the work buffer into the own buffer, by how much of it
+    // repeats: codes made for it where it is flat, else the fixed codes.
+    long compressFixedPalette();
 
     Palette m_palette;
     // Nearest fixed colour: per component for the web cube, by the sum of a pixel's smallest

@@ -11,7 +11,8 @@ namespace {
 // only a few colours more than a palette takes, and merging them costs little colour. Merges
 // are tried from the level's tolerance up in steps of 4 until one keeps at most 255 colours: a
 // tile of 1,024 colours that needs five steps comes out at half the bytes of its JPEG and 10 dB
-// closer, where stopping after two tries sent the JPEG.
+// closer, where stopping after two tries sent the JPEG. A level of exact colours (tolerance 0)
+// merges such a tile too, from the first step that merges anything.
 constexpr quint32 kMergeWhenSeen = 2; // at least 1/2 of the pixels before the 256th colour
 // Colours above which a tile counts as a picture where the palette is lossy anyway: more than a
 // palette of nibbles holds.
@@ -390,7 +391,7 @@ long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, qu
                                                                               : RawCoding::General))) {
                 return take(CodecZlib, m_zlib);
             }
-        } else if (colours > ColourCounter::MaxColours && settings.useGip && settings.gipTolerance > 0 &&
+        } else if (colours > ColourCounter::MaxColours && settings.useGip &&
                    m_counter.PixelsSeen() * kMergeWhenSeen >= m_counter.Pixels() &&
                    KR_SUCCEEDED(tryMergedGip(settings, tile, budget))) {
             return take(CodecGip, m_gip);

@@ -177,7 +177,8 @@ private slots:
         }
     }
 
-    // The palette takes a tile of up to 255 exact colours; the 256th sends it to JPEG.
+    // The palette takes a tile of up to 255 exact colours; with a 256th its colours are merged
+    // at the first tolerance that merges any (8 here, the colours lying 8 apart).
     void paletteStopsAt255Colours()
     {
         CaptureConfig config;
@@ -193,7 +194,8 @@ private slots:
         QCOMPARE(decode(codec, data, size, 32, 30, 20), full);
         const QByteArray over = colours(256, 30, 20);
         QCOMPARE(encoder.EncodeTile(imageOf(over, 32, 30, 20), 0, 100000, &codec, &size, &data), KR_S_OK);
-        QCOMPARE(codec, 3);
+        QCOMPARE(codec, 4);
+        QCOMPARE(maxError(over, decode(codec, data, size, 32, 30, 20), 32, 30, 20, 8), 8);
         // A palette payload over the budget goes on to JPEG as well.
         QCOMPARE(encoder.EncodeTile(imageOf(full, 32, 30, 20), 0, 100000, &codec, &size, &data), KR_S_OK);
         const quint32 paletteSize = size;
@@ -242,10 +244,27 @@ private slots:
                  KR_E_OUTOFMEMORY);
     }
 
-    // 1,024 colours 8 levels apart in red and green, the 256th late: merges at 11 and 15 keep 256
-    // colours, the one at 19 fits the palette; the palette payload is merged no further than that.
+    // 1,024 colours 8 levels apart in red and green, the 256th late, are merged until they fit
+    // the palette, the payload no further than the first merge that fits: at level 4 (5 bits,
+    // from tolerance 7) merges at 11 and 15 keep 256 colours and the one at 19 fits; at level 8
+    // (exact colours, tolerance 0) too, rather than going to JPEG: 4 merges nothing, 8 and 12
+    // keep too many, 16 fits.
+    void manyColoursAreMergedUntilTheyFit_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("keptBits");
+        QTest::addColumn<int>("least");
+        QTest::addColumn<int>("most");
+        QTest::newRow("level 4") << 4 << 5 << 16 << 19;
+        QTest::newRow("level 8") << 8 << 8 << 13 << 16;
+    }
+
     void manyColoursAreMergedUntilTheyFit()
     {
+        QFETCH(int, level);
+        QFETCH(int, keptBits);
+        QFETCH(int, least);
+        QFETCH(int, most);
         QByteArray pixels(60 * 33 * 4, '\0');
         for (int i = 0; i < 60 * 33; ++i) {
             const int c = i < 990 ? i % 200 : 200 + (i - 990) % 824;
@@ -255,15 +274,15 @@ private slots:
         }
         CaptureConfig config;
         config.SetUseGip(true);
-        config.SetQuality(4);
+        config.SetQuality(level);
         TileEncoder encoder(&config);
         int codec = 0;
         quint32 size = 0;
         const uchar *data = nullptr;
         QCOMPARE(encoder.EncodeTile(imageOf(pixels, 32, 60, 33), 0, 3996, &codec, &size, &data), KR_S_OK);
         QCOMPARE(codec, 4);
-        const int error = maxError(pixels, decode(codec, data, size, 32, 60, 33), 32, 60, 33, 5);
-        QVERIFY2(error > 15 && error <= 19, qPrintable(QString::number(error)));
+        const int error = maxError(pixels, decode(codec, data, size, 32, 60, 33), 32, 60, 33, keptBits);
+        QVERIFY2(error >= least && error <= most, qPrintable(QString::number(error)));
     }
 
     // The hashed test places a tile only past its 255th colour, never before the count does,
@@ -406,6 +425,40 @@ private slots:
         Palette other;
         other.LoadFixed(2);
         QCOMPARE(direct.EncodeFixed(tile, 8, other), KR_E_NOTIMPL);
+    }
+
+    // A fixed palette's payload takes codes made for it where its indices repeat (text), the
+    // fixed codes, literals only, where they hardly do (noise), for which codes of its own cost
+    // twice the time for a few per cent of the bytes.
+    void fixedPaletteCodesFollowTheContent_data()
+    {
+        QTest::addColumn<int>("palette");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("ownCodes");
+        for (int palette : {0, 3}) {
+            QTest::addRow("palette %d, text", palette) << palette << testimages::Text << true;
+            QTest::addRow("palette %d, noise", palette) << palette << testimages::Noise << false;
+        }
+    }
+    void fixedPaletteCodesFollowTheContent()
+    {
+        QFETCH(int, palette);
+        QFETCH(Kind, kind);
+        QFETCH(bool, ownCodes);
+        const QByteArray pixels = testimages::tile(32, 60, 33, kind);
+        Palette fixed;
+        QVERIFY(KR_SUCCEEDED(fixed.LoadFixed(palette)));
+        GipEncoder encoder;
+        QCOMPARE(encoder.EncodeFixed(imageOf(pixels, 32, 60, 33), 8, fixed), KR_S_OK);
+        const QByteArray payload = testimages::inflated(encoder.Data(), int(encoder.Length()));
+        ZlibCodec zlib(ZlibCodec::Mode::Compress, 100000);
+        quint32 length = zlib.Capacity();
+        const uchar *raw = reinterpret_cast<const uchar *>(payload.constData());
+        QCOMPARE(ownCodes ? zlib.EncodeOwnCodes(raw, quint32(payload.size()), zlib.Data(), &length)
+                          : zlib.EncodeFixedCodes(raw, quint32(payload.size()), zlib.Data(), &length, false),
+                 KR_S_OK);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(encoder.Data()), int(encoder.Length())),
+                 QByteArray(reinterpret_cast<const char *>(zlib.Data()), int(length)));
     }
 
     // The payload of each codec and index form, inflated, against bytes assembled by hand;
