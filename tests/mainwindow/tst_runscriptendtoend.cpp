@@ -632,13 +632,12 @@ private slots:
         why = QStringLiteral("warnings on the terminal: ") + warnings.join(QLatin1Char('\n'));
         E2E_VERIFY(warnings.isEmpty());
 
-        // The guest plays the recording back by its number (File › "Play Recording...", the
-        // fourth entry the keys reach), leaving the meeting for it: the playback's own data server
+        // The guest, out of the ended meeting, plays the recording back by its number (File ›
+        // "Play Recording...", the fourth entry the keys reach): the playback's own data server
         // takes the guest's call.
         const QString playbackNumber =
             QRegularExpression(QStringLiteral("Recording (\\d{8}) in .* stopped")).match(first.output()).captured(1);
         STEP(!playbackNumber.isEmpty(), "the stand-ins named no recording number");
-        const qint64 guestClient = second.client();
         const QString guestWindow = clientWindow(guestClient, true);
         STEP(!guestWindow.isEmpty(), "no main window of the guest");
         LoginWindowUser guestUser(guestWindow);
@@ -652,17 +651,18 @@ private slots:
             xdotool({QStringLiteral("key"), QStringLiteral("Return")});
             waitUntil([&] { return !(numberBox = windowsOf(guestClient, QStringLiteral("^Playback Recording$")).value(0)).isEmpty(); }, 5000);
         }
-        runShot(QStringLiteral("06-playback-number"));
+        runShot(QStringLiteral("10-playback-number"));
         STEP(!numberBox.isEmpty(), "File › Play Recording... asked for no number");
         LoginWindowUser boxUser(numberBox);
         STEP(boxUser.type(playbackNumber) && boxUser.key(QStringLiteral("Return")), "could not type the number");
-        // "Disconnect and dial the selected room?": Yes.
-        STEP(waitUntil([] { return activeWindowTitle() == QLatin1String("TQ5"); }, 10000), "no question to leave the meeting");
-        xdotool({QStringLiteral("key"), QStringLiteral("alt+y")});
+        // Still in a call (its voice), the guest is asked "Disconnect and dial the selected
+        // room?": Yes.
+        if (waitUntil([] { return activeWindowTitle() == QLatin1String("TQ5"); }, 3000))
+            xdotool({QStringLiteral("key"), QStringLiteral("alt+y")});
         const QString playbackLog = standins + QStringLiteral("/playback-%1.log").arg(playbackNumber);
         STEP(waitUntil([&] { return readAll(playbackLog).contains(QStringLiteral("SETUP ")); }, 30000),
              "the recording's playback took no call");
-        runShot(QStringLiteral("07-playback"));
+        runShot(QStringLiteral("11-playback"));
 
         // The first client ends (as at the session's end): its scripts/run stops everything it
         // started. Then the guest's.
