@@ -25,6 +25,7 @@ void tq4::tearDownOwnObjects()
         store->setValue(QStringLiteral("pref_speaker_gain"), m_speakerGain);
         store->setValue(QStringLiteral("tq5_has_run_only_once"), false);
         store->setValue(QStringLiteral("pref_startMaximized"), isMaximized());
+        Kr::syncSettings();
     }
     trace(QStringLiteral("~settings"));
     if (m_app)

@@ -42,12 +42,14 @@ long DialogGuestPrompt::addRecentNumber(const QString &text)
     QStringList list = recentDialList();
     if (text == QLatin1String("clear")) {
         store->setValue(kRecentKey, QStringList());
+        Kr::syncSettings();
         return 1;
     }
     if (list.contains(text, Qt::CaseInsensitive))
         return 1;
     list.prepend(text);
     store->setValue(kRecentKey, list);
+    Kr::syncSettings();
     return 0;
 }
 

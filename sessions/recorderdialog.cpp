@@ -19,6 +19,7 @@
 #include "app/core/pref.h"
 #include "platform/krresult.h"
 #include "app/core/krdialogseam.h"
+#include "app/core/krfilewriter.h"
 #include "panels/participants/krlistmodel.h"
 #include "service/xps.h"
 #include "sessions/dialogguestprompt.h"
@@ -940,8 +941,13 @@ long DialogRecord::saveGeometryAndHide(bool force)
         return 1;
     }
     QSettings *settings = store();
-    if (settings)
+    if (settings) {
         settings->setValue(kGeometryKey, m_form->saveGeometry());
+        if (settings == Kr::settingsStore())
+            Kr::syncSettings();
+        else
+            KrFileWriter::syncSettings(*settings);
+    }
     m_form->hide();
     return settings ? 0 : 1;
 }

@@ -48,8 +48,10 @@ void KrDockWidget::SlotShow()
 
 void KrDockWidget::SlotSaveGeometry()
 {
-    if (QSettings *store = Kr::settingsStore())
+    if (QSettings *store = Kr::settingsStore()) {
         store->setValue(m_geometryKey, saveGeometry());
+        Kr::syncSettings();
+    }
 }
 
 void KrDockWidget::SlotRestoreGeometry() { restoreGeometryFromSettings(true); }

@@ -229,6 +229,37 @@ KrResult<void> KrFileWriter::updateSettingsFile(const QString &path, const std::
     return putInPlace(copy.fileName(), path, telling);
 }
 
+bool KrFileWriter::syncSettings(QSettings &settings)
+{
+    // A settings file is a few kilobytes; one larger is not kept in memory to be put back.
+    constexpr qint64 kMaxKeptBytes = 2 * 1024 * 1024;
+    const QString path = settings.fileName();
+    QByteArray before;
+    QFile old(path);
+    if (old.size() <= kMaxKeptBytes && old.open(QIODevice::ReadOnly))
+        before = old.readAll();
+    old.close();
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        // The write was refused as a whole (no room for its larger part, a read-only folder): the
+        // old file is as it was.
+        if (settings.status() == QSettings::AccessError)
+            tellUser(path, tr("the file could not be written"));
+        return false;
+    }
+    // Looked at only when the file changed: one a person edited by hand need not end in a line end.
+    QFile written(path);
+    const bool unchanged = written.size() == before.size() && written.open(QIODevice::ReadOnly)
+                        && written.readAll() == before;
+    written.close();
+    if (unchanged || isWholeSettingsFile(path, !settings.allKeys().isEmpty()))
+        return true;
+    if (!before.isEmpty())
+        writeWhole(path, before, CallerTells);
+    tellUser(path, tr("the file was not written whole"));
+    return false;
+}
+
 bool KrFileWriter::isWholeSettingsFile(const QString &path, bool holdsKeys)
 {
     QFile file(path);

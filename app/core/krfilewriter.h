@@ -86,6 +86,13 @@ public:
     // hear a failed last flush and leaves the file empty or cut short. Every line it writes ends
     // with a line end; it leaves a file empty only for a store of no keys.
     static bool isWholeSettingsFile(const QString &path, bool holdsKeys);
+    // Writes the changes of a settings object over the file the client's settings live in (or any
+    // other): Qt's own write does not hear a failed last flush and renames an empty or cut-short
+    // file over the good one. The file is read before the write and looked at after it; one left
+    // less than whole gets its old bytes back, the user is told once, and the answer is false. A
+    // write Qt refused leaves the old file as it was and is told too. Every settings object that
+    // writes calls this after its changes rather than leaving the write to its destructor.
+    static bool syncSettings(QSettings &settings);
     // Syncs the folder holding path, so that a rename in it outlives a power loss.
     static bool syncFolderOf(const QString &path);
     // Tells the user that path could not be saved (once per file and run; a full disk once).

@@ -61,11 +61,9 @@ QSettings *newStore()
 // A settings file is a few kilobytes; one far larger took seconds to read at every start.
 constexpr qint64 kMaxSettingsBytes = 2 * 1024 * 1024;
 
-// Writes the store's changes. Qt's own write of the file (shared with the other store objects of
-// the process) renames an empty or cut-short file over the good one on a full disk and reports no
-// error. So the file is read before the write and looked at after it; a file left less than whole
-// gets its old bytes back through the checked write, the user is told, and the write counts as
-// failed.
+// Writes the store's changes through the checked settings write: Qt's own write of the file
+// (shared with the other store objects of the process) renames an empty or cut-short file over the
+// good one on a full disk and reports no error.
 // Called with the store lock held.
 bool syncKeepingWholeFile()
 {
@@ -76,31 +74,7 @@ bool syncKeepingWholeFile()
         delete g_store;
         g_store = newStore();
     }
-    const QString path = g_store->fileName();
-    QByteArray before;
-    QFile old(path);
-    if (old.size() <= kMaxSettingsBytes && old.open(QIODevice::ReadOnly))
-        before = old.readAll();
-    old.close();
-    g_store->sync();
-    if (g_store->status() != QSettings::NoError) {
-        // The write was refused as a whole (no room for its larger part, a read-only folder): the
-        // old file is as it was.
-        if (g_store->status() == QSettings::AccessError)
-            KrFileWriter::tellUser(path, KrFileWriter::tr("the file could not be written"));
-        return false;
-    }
-    // Looked at only when the file changed: one a person edited by hand need not end in a line end.
-    QFile written(path);
-    const bool unchanged = written.size() == before.size() && written.open(QIODevice::ReadOnly)
-                        && written.readAll() == before;
-    written.close();
-    if (unchanged || KrFileWriter::isWholeSettingsFile(path, !g_store->allKeys().isEmpty()))
-        return true;
-    if (!before.isEmpty())
-        KrFileWriter::writeWhole(path, before, KrFileWriter::CallerTells);
-    KrFileWriter::tellUser(path, KrFileWriter::tr("the file was not written whole"));
-    return false;
+    return KrFileWriter::syncSettings(*g_store);
 }
 
 // A store whose file cannot be written (read-only or full disk, a folder in its place) keeps values
@@ -127,8 +101,7 @@ long syncedResult(QString *warning)
 // ahead and its failure is reported as before. Called with the store lock held.
 bool holdsAlready(const QString &key, const QVariant &value)
 {
-    g_store->sync();
-    if (g_store->status() != QSettings::NoError || !g_store->contains(key))
+    if (!syncKeepingWholeFile() || !g_store->contains(key))
         return false;
     const QVariant stored = g_store->value(key);
     if (stored.userType() == value.userType())
@@ -150,8 +123,7 @@ bool holdsAlready(const QString &key, const QVariant &value)
 // store lock held.
 bool holdsNothing(const QString &key)
 {
-    g_store->sync();
-    if (g_store->status() != QSettings::NoError || g_store->contains(key))
+    if (!syncKeepingWholeFile() || g_store->contains(key))
         return false;
     g_store->beginGroup(key);
     const bool empty = g_store->allKeys().isEmpty();
@@ -327,7 +299,7 @@ long Kr::openSettings(const QString &applicationName)
     QMutexLocker lock(&g_storeLock);
     g_applicationName = applicationName.trimmed();
     if (g_store) {
-        g_store->sync();
+        syncKeepingWholeFile();
         delete g_store;
         g_store = nullptr;
     }
@@ -364,6 +336,8 @@ int Kr::closeSettings()
     QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return 1;
+    // Changes made on the store object itself are written here, checked, not by its destructor.
+    syncKeepingWholeFile();
     delete g_store;
     g_store = nullptr;
     removeSubstitute();

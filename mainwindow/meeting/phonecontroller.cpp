@@ -468,11 +468,13 @@ KrResult<void> PhoneController::AddRecentDialNumber(const QString &number)
     if (number == QLatin1String("clear")) {
         m_recentDialList.clear();
         store->setValue(kRecentKey, m_recentDialList);
+        Kr::syncSettings();
         if (model)
             model->removeRows(0, model->rowCount());
     } else if (!m_recentDialList.contains(number, Qt::CaseInsensitive)) {
         m_recentDialList.prepend(number);
         store->setValue(kRecentKey, m_recentDialList);
+        Kr::syncSettings();
         if (model) {
             const int row = model->rowCount();
             model->insertRow(row);

@@ -1,16 +1,26 @@
 #include "qmlui/data/krqmlsettings.h"
+#include "app/core/krfilewriter.h"
 
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 
 namespace KR {
 
+namespace {
+
+QSettings *newStore()
+{
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                         QStringLiteral("CorvaView"));
+}
+
+} // namespace
+
 const QString KrQmlSettings::Prefix = QStringLiteral("qml_");
 
 KrQmlSettings::KrQmlSettings(QObject *parent)
     : QObject(parent),
-      m_store(new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
-                            QStringLiteral("CorvaView")))
+      m_store(newStore())
 {
 }
 
@@ -25,7 +35,11 @@ void KrQmlSettings::writeSetting(const QString &key, const QVariant &value)
         m_syncPending = true;
         QTimer::singleShot(0, this, [this] {
             m_syncPending = false;
-            m_store->sync();
+            // A settings object keeps the first error it met for good; a fresh one over the same
+            // file starts clean and the changes not written yet, held by the file, stay.
+            if (m_store->status() != QSettings::NoError)
+                m_store.reset(newStore());
+            KrFileWriter::syncSettings(*m_store);
         });
     }
 }

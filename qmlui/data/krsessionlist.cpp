@@ -1,4 +1,5 @@
 #include "qmlui/data/krsessionlist.h"
+#include "app/core/krfilewriter.h"
 
 #include <algorithm>
 
@@ -150,9 +151,10 @@ void KrSessionList::SlotGetSessions(bool bSuccess, const CPlannedSessionVector &
         if (service && !service->createdMeetingName().isEmpty() && item.name == service->createdMeetingName()) {
             service->setCreatedMeetingName(QString());
             newRoom = item.accessCode;
-            QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
-                      QStringLiteral("CorvaView"))
-                .setValue(QStringLiteral("qml_last_session_on_startup"), 1);
+            QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                               QStringLiteral("CorvaView"));
+            settings.setValue(QStringLiteral("qml_last_session_on_startup"), 1);
+            KrFileWriter::syncSettings(settings);
         }
     }
     // A reply with the rooms the list shows already keeps its rows (and their join areas): a reset

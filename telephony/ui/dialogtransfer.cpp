@@ -105,12 +105,14 @@ int DialogTransfer::addRecentNumber(const QString &number)
     if (number == QLatin1String("clear")) {
         list.clear();
         store->setValue(kRecentKey, list);
+        Kr::syncSettings();
         return 1;
     }
     if (list.contains(number, Qt::CaseInsensitive))
         return 1;
     list.prepend(number);
     store->setValue(kRecentKey, list);
+    Kr::syncSettings();
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "sharedwhiteboard.h"
+#include "app/core/krfilewriter.h"
 
 #include "graphicsscene.h"
 #include "graphicsview.h"
@@ -288,6 +289,7 @@ void SharedWhiteBoard::setDefaultTextFont(const QFont &font)
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
                        QStringLiteral("CorvaView"));
     settings.setValue(QStringLiteral("wb_DefaultTextFont"), font.toString());
+    KrFileWriter::syncSettings(settings);
 }
 
 float SharedWhiteBoard::scaleFactorForDpi(qreal dpi)

@@ -1,4 +1,5 @@
 #include "textdefaults.h"
+#include "app/core/krfilewriter.h"
 
 #include <QtCore/QSettings>
 #include <QtWidgets/QCheckBox>
@@ -128,6 +129,7 @@ void TextDefaults::saveSettings()
     QSettings s = settings();
     s.setValue(QLatin1String(kFontKey), font().toString());
     s.setValue(QLatin1String(kTabKey), m_tabSpacing->value());
+    KrFileWriter::syncSettings(s);
 }
 
 void TextDefaults::accept()

@@ -1,4 +1,5 @@
 #include "whiteboardwindow.h"
+#include "app/core/krfilewriter.h"
 
 #include "slidecopy.h"
 #include "whiteboardwindowform.h"
@@ -361,8 +362,10 @@ void WhiteBoardWindow::readSettings()
         resize(size);
     if (canvas.width() > 0 || canvas.height() > 0)
         setDefaultCanvasSize(canvas);
-    else
+    else {
         settings.setValue(QStringLiteral("wb_DefaultCanvasSize"), defaultCanvasSize());
+        KrFileWriter::syncSettings(settings);
+    }
 }
 
 void WhiteBoardWindow::writeSettings()
@@ -370,6 +373,7 @@ void WhiteBoardWindow::writeSettings()
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
                        QStringLiteral("CorvaView"));
     settings.setValue(QStringLiteral("wb_DefaultCanvasSize"), defaultCanvasSize());
+    KrFileWriter::syncSettings(settings);
 }
 
 bool WhiteBoardWindow::cloudImageStorageEnabled() const

@@ -6,6 +6,7 @@
 
 #include <QtCore/QDirIterator>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QStorageInfo>
 #include <QtTest/QtTest>
@@ -138,10 +139,12 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("midway"); // room for half the new bytes, not none
         const int sizes[] = {1, 4096, 16 * 1024 - 1, 16 * 1024 + 1, 2 * 1024 * 1024};
-        for (const char *kind : {"file", "settings", "crash archive"}) {
+        // "scene settings": a settings object of its own over the same file, as the scene and the
+        // whiteboard's defaults keep (its destructor writes again what a refused write left).
+        for (const char *kind : {"file", "settings", "scene settings", "crash archive"}) {
             for (int size : sizes) {
                 // Settings that large are refused when read (put aside as too large).
-                if (size > 1024 * 1024 && qstrcmp(kind, "settings") == 0)
+                if (size > 1024 * 1024 && QByteArray(kind).endsWith("settings"))
                     continue;
                 QTest::addRow("%s, %d bytes, full before", kind, size) << kind << size << false;
                 // Half of a page or less is no room at all on a file system of pages.
@@ -159,8 +162,8 @@ private slots:
         if (!PrivateMounts::available())
             QSKIP("no private mount namespace here");
         const QString home = QDir::homePath();
-        const QString disk = kind == QLatin1String("settings") ? QFileInfo(settingsPath()).absolutePath()
-                                                               : home + QStringLiteral("/disk");
+        const bool settings = kind.endsWith(QLatin1String("settings"));
+        const QString disk = settings ? QFileInfo(settingsPath()).absolutePath() : home + QStringLiteral("/disk");
         QVERIFY(m_mounts.mountTmpfs(disk, "size=6m"));
         const QByteArray bytes(size, 'n');
         QStringList files; // what the write replaces
@@ -182,6 +185,16 @@ private slots:
             Kr::initSettings();
             QCOMPARE(Kr::setSetting(QStringLiteral("pref_old"), QString(3000, QLatin1Char('o'))), 0L);
             write = [&] { return Kr::setSetting(QStringLiteral("pref_new"), QString::fromLatin1(bytes)) == 0; };
+        } else if (kind == QLatin1String("scene settings")) {
+            files << settingsPath();
+            Kr::initSettings();
+            QCOMPARE(Kr::setSetting(QStringLiteral("pref_old"), QString(3000, QLatin1Char('o'))), 0L);
+            write = [&] {
+                QSettings scene(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                                QStringLiteral("CorvaView"));
+                scene.setValue(QStringLiteral("pref_new"), QString::fromLatin1(bytes));
+                return KrFileWriter::syncSettings(scene);
+            };
         } else {
             qputenv("XDG_DATA_HOME", QFile::encodeName(disk));
             const QString record = KrWin::installRecordPath(QStringLiteral("corvaview"));
@@ -227,7 +240,7 @@ private slots:
         QVERIFY(write());
         if (kind == QLatin1String("file"))
             QCOMPARE(readAll(files.first()), bytes);
-        if (kind == QLatin1String("settings")) {
+        if (settings) {
             Kr::closeSettings();
             Kr::initSettings();
             QCOMPARE(Kr::settingString(QStringLiteral("pref_new")).size(), size);

@@ -1,4 +1,5 @@
 #include "pointeroptionsdialog.h"
+#include "app/core/krfilewriter.h"
 
 #include "whiteboard/document/document.h"
 #include "whiteboard/window/whiteboardwindow.h"
@@ -250,6 +251,7 @@ void PointerDialog::slotWriteDefaultSettings()
     store->setValue(QStringLiteral("wb_PointersClickToMove"), rbClickToPoint->isChecked());
     store->setValue(QStringLiteral("wb_PointersVisibleToOthers"), cbVisibleToOthers->isChecked());
     store->setValue(QStringLiteral("wb_PointerDialogPos"), geometry().topLeft());
+    KrFileWriter::syncSettings(*store);
 }
 
 void PointerDialog::loadSettings()

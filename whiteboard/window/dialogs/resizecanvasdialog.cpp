@@ -1,4 +1,5 @@
 #include "resizecanvasdialog.h"
+#include "app/core/krfilewriter.h"
 
 #include "whiteboard/commands/abstractcommand.h"
 #include "whiteboard/commands/setbackgroundrectcommand.h"
@@ -294,6 +295,7 @@ void ResizeCanvasDialog::setCurrentValuesAsDefault()
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
                        QStringLiteral("CorvaView"));
     settings.setValue(QStringLiteral("wb_DefaultCanvasSize"), size);
+    KrFileWriter::syncSettings(settings);
 }
 
 void ResizeCanvasDialog::accept()
