@@ -16,6 +16,7 @@
 #include "whiteboard/items/textshape.h"
 #include "whiteboard/network/wbnetworkimpl.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QGraphicsItem>
 
 #include <limits>
@@ -102,7 +103,9 @@ GraphicsScene::KeptHistoryKey GraphicsScene::keptHistoryKey(quint16 workbookId, 
 
 void GraphicsScene::keepHistory(quint16 workbookId, bool compressed)
 {
-    dropKeptHistory();
+    m_hasKeptHistory = false;
+    m_keptHistory.clear();
+    m_historyDraft.reset();
     const bool serializing = m_owner && m_owner->isSerializing();
     if (m_owner)
         m_owner->setSerializing(true);
@@ -118,6 +121,71 @@ void GraphicsScene::keepHistory(quint16 workbookId, bool compressed)
     m_hasKeptHistory = true;
 }
 
+struct GraphicsScene::HistoryDraft
+{
+    HistoryDraft(SharedWhiteBoard *owner, int expected)
+        : sink(owner, &bytes, expected)
+    {
+    }
+    QByteArray bytes;
+    SlideHistoryBytes sink;
+    HistoryCursor cursor;
+    // The slide as it was when the writing began: any change starts it again.
+    KeptHistoryKey key;
+    int restarts = 0;
+};
+
+namespace {
+
+// Commands written between two looks at the clock.
+constexpr int KeepHistoryStep = 64;
+// A slide that keeps changing while its history is written in parts is written whole the next time.
+constexpr int KeepHistoryRestarts = 3;
+
+} // namespace
+
+bool GraphicsScene::keepHistoryPart(quint16 workbookId, bool compressed, qint64 budgetNs)
+{
+    if (hasKeptHistory(workbookId, compressed))
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    const KeptHistoryKey now = keptHistoryKey(workbookId, compressed);
+    int restarts = 0;
+    if (m_historyDraft && !(m_historyDraft->key == now)) {
+        restarts = m_historyDraft->restarts + 1;
+        m_historyDraft.reset();
+    }
+    if (restarts > KeepHistoryRestarts) {
+        keepHistory(workbookId, compressed);
+        return true;
+    }
+    if (!m_historyDraft) {
+        m_historyDraft = std::make_shared<HistoryDraft>(m_owner, m_undoStack->count() + 2);
+        m_historyDraft->key = now;
+        m_historyDraft->restarts = restarts;
+    }
+    HistoryDraft &draft = *m_historyDraft;
+    const bool serializing = m_owner && m_owner->isSerializing();
+    if (m_owner)
+        m_owner->setSerializing(true);
+    bool whole = false;
+    do {
+        whole = writeHistoryPart(&draft.sink, workbookId, compressed, draft.cursor, KeepHistoryStep);
+    } while (!whole && clock.nsecsElapsed() < budgetNs && draft.cursor.written.size() == m_undoStack->count());
+    if (m_owner)
+        m_owner->setSerializing(serializing);
+    if (!whole)
+        return false;
+    draft.sink.finish();
+    m_keptHistory = draft.bytes;
+    m_keptHistoryResult = draft.cursor.result;
+    m_keptHistoryKey = draft.key;
+    m_hasKeptHistory = true;
+    m_historyDraft.reset();
+    return true;
+}
+
 bool GraphicsScene::hasKeptHistory(quint16 workbookId, bool compressed)
 {
     return m_hasKeptHistory && m_keptHistoryKey == keptHistoryKey(workbookId, compressed);
@@ -127,6 +195,8 @@ void GraphicsScene::dropKeptHistory()
 {
     m_hasKeptHistory = false;
     m_keptHistory.clear();
+    m_historyDraft.reset();
+    m_hasKeptThumbnail = false;
 }
 
 QVector<bool> GraphicsScene::historyPlan(bool compressed)
