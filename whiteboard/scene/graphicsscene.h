@@ -337,7 +337,7 @@ private:
     QTimer *m_thumbnailTimer = nullptr;
     qint64 m_thumbnailPartNs = 8 * 1000 * 1000;
     // The bytes keepHistory wrote, what writeHistory answered then, and the state they stand for.
-    QByteArray m_keptHistory;
+    QList<QByteArray> m_keptHistory;
     bool m_keptHistoryResult = true;
     bool m_hasKeptHistory = false;
     KeptHistoryKey m_keptHistoryKey;

@@ -115,20 +115,49 @@ void GraphicsScene::keepHistory(quint16 workbookId, bool compressed)
     sink.finish();
     if (m_owner)
         m_owner->setSerializing(serializing);
-    m_keptHistory = bytes;
+    m_keptHistory = {bytes};
     m_keptHistoryResult = result;
     m_keptHistoryKey = keptHistoryKey(workbookId, compressed);
     m_hasKeptHistory = true;
 }
 
+namespace {
+
+// Keeps the messages in pieces of about a megabyte. One piece of tens of megabytes, grown as the
+// messages come, is copied whole into fresh memory each time it outgrows its room: one long stop.
+class HistoryPieces : public WbNetworkImpl
+{
+public:
+    using WbNetworkImpl::WbNetworkImpl;
+    bool sink(const QByteArray &block) override
+    {
+        if (pieces.isEmpty() || pieces.last().size() + block.size() > PieceSize) {
+            pieces.append(QByteArray());
+            pieces.last().reserve(qMax(PieceSize, block.size()));
+        }
+        pieces.last().append(block);
+        return true;
+    }
+    void finish()
+    {
+        if (!pieces.isEmpty())
+            pieces.last().squeeze();
+    }
+    QList<QByteArray> pieces;
+
+private:
+    static constexpr int PieceSize = 1024 * 1024;
+};
+
+} // namespace
+
 struct GraphicsScene::HistoryDraft
 {
-    HistoryDraft(SharedWhiteBoard *owner, int expected)
-        : sink(owner, &bytes, expected)
+    explicit HistoryDraft(SharedWhiteBoard *owner)
+        : sink(owner)
     {
     }
-    QByteArray bytes;
-    SlideHistoryBytes sink;
+    HistoryPieces sink;
     HistoryCursor cursor;
     // The slide as it was when the writing began: any change starts it again.
     KeptHistoryKey key;
@@ -161,7 +190,7 @@ bool GraphicsScene::keepHistoryPart(quint16 workbookId, bool compressed, qint64 
         return true;
     }
     if (!m_historyDraft) {
-        m_historyDraft = std::make_shared<HistoryDraft>(m_owner, m_undoStack->count() + 2);
+        m_historyDraft = std::make_shared<HistoryDraft>(m_owner);
         m_historyDraft->key = now;
         m_historyDraft->restarts = restarts;
     }
@@ -178,7 +207,7 @@ bool GraphicsScene::keepHistoryPart(quint16 workbookId, bool compressed, qint64 
     if (!whole)
         return false;
     draft.sink.finish();
-    m_keptHistory = draft.bytes;
+    m_keptHistory = draft.sink.pieces;
     m_keptHistoryResult = draft.cursor.result;
     m_keptHistoryKey = draft.key;
     m_hasKeptHistory = true;
@@ -250,7 +279,8 @@ bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool c
     // Kept bytes serve a file only (they were written as one), and only while the slide is as it was.
     if (m_owner && m_owner->isSerializing() && hasKeptHistory(workbookId, compressed)) {
         debug(QStringLiteral("workbook saving: history prepared earlier"));
-        sink->sink(m_keptHistory);
+        for (const QByteArray &piece : qAsConst(m_keptHistory))
+            sink->sink(piece);
         return m_keptHistoryResult;
     }
     const quint16 slide = quint16(m_sceneId);
