@@ -88,22 +88,39 @@ qint64 threadNs()
 }
 
 // Names the first events of each stretch between two ticks (receiver's class, its parent's, the
-// event's type), for telling what ran in the longest one.
+// event's type) with the processor time until the next one began, for telling what ran in the
+// longest one.
 class EventTrail : public QObject
 {
 public:
-    QStringList events;
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        if (events.size() < 6) {
+        if (m_events.size() < 12) {
             const QObject *parent = receiver->parent();
-            events << QStringLiteral("%1<%2>:%3")
-                          .arg(QLatin1String(receiver->metaObject()->className()),
-                               parent ? QLatin1String(parent->metaObject()->className()) : QLatin1String("-"))
-                          .arg(int(event->type()));
+            m_events << QStringLiteral("%1<%2>:%3")
+                            .arg(QLatin1String(receiver->metaObject()->className()),
+                                 parent ? QLatin1String(parent->metaObject()->className()) : QLatin1String("-"))
+                            .arg(int(event->type()));
+            m_startedNs << threadNs();
         }
         return false;
     }
+    QString take(qint64 endNs)
+    {
+        QStringList out;
+        for (int i = 0; i < m_events.size(); ++i)
+            out << QStringLiteral("%1 %2 ms")
+                       .arg(m_events.at(i))
+                       .arg(((i + 1 < m_startedNs.size() ? m_startedNs.at(i + 1) : endNs) - m_startedNs.at(i)) / 1e6,
+                            0, 'f', 1);
+        m_events.clear();
+        m_startedNs.clear();
+        return out.join(QStringLiteral(", "));
+    }
+
+private:
+    QStringList m_events;
+    QVector<qint64> m_startedNs;
 };
 
 struct Block
@@ -125,12 +142,12 @@ Block autosaveRound(QApplication &app, WhiteBoardWindow &window)
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         block.ms = std::max(block.ms, sinceTick.restart() / 1.0);
         const qint64 cpu = threadNs();
+        const QString what = trail.take(cpu);
         if ((cpu - lastCpu) / 1e6 > block.cpuMs) {
             block.cpuMs = (cpu - lastCpu) / 1e6;
-            block.what = trail.events.join(QStringLiteral(", "));
+            block.what = what;
         }
         lastCpu = cpu;
-        trail.events.clear();
     });
     QElapsedTimer round;
     QTimer watch;

@@ -356,7 +356,9 @@ void WhiteBoardWindow::autosaveWorkbooks()
     auto sizes = std::make_shared<QList<int>>();
     for (Workbook *book : autosaveCandidates(m_workbookBar)) {
         for (GraphicsView *view : book->slideViews()) {
-            if (!view->graphicsScene())
+            // Listing a slide's items sorts them all by stacking order: long on a large slide,
+            // and for nothing on one without pictures.
+            if (!view->graphicsScene() || view->graphicsScene()->pictureCount() == 0)
                 continue;
             for (QGraphicsItem *item : view->graphicsScene()->items()) {
                 auto *image = dynamic_cast<Image *>(item);
