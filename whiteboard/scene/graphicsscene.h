@@ -209,7 +209,7 @@ public:
     bool writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool compressed);
     // Writes the history now, as a file is written (the owner serializing), and keeps the bytes: the
     // next writeHistory for a file with the same workbook id and form sends them instead, as long
-    // as the slide has not changed (an autosave prepares its slides so, one per event-loop turn).
+    // as the slide has not changed (an autosave prepares its slides so, in parts: keepHistoryPart).
     void keepHistory(quint16 workbookId, bool compressed);
     // keepHistory a few commands at a time: writes on for about budgetNs and answers whether the
     // bytes are kept now. A slide that changes between the parts is written again from its start,
