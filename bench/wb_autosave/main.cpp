@@ -8,6 +8,7 @@
 //   bench_wb_autosave
 
 #include "app/core/krwin.h"
+#include "tests/whiteboard/harness/eventtrail.h"
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/scene/graphicsview.h"
@@ -31,7 +32,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 using namespace KR;
 
@@ -80,49 +80,6 @@ void fill(Workbook *book)
 
 constexpr int kLargeCommands = 160000;
 
-qint64 threadNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// Names the first events of each stretch between two ticks (receiver's class, its parent's, the
-// event's type) with the processor time until the next one began, for telling what ran in the
-// longest one.
-class EventTrail : public QObject
-{
-public:
-    bool eventFilter(QObject *receiver, QEvent *event) override
-    {
-        if (m_events.size() < 12) {
-            const QObject *parent = receiver->parent();
-            m_events << QStringLiteral("%1<%2>:%3")
-                            .arg(QLatin1String(receiver->metaObject()->className()),
-                                 parent ? QLatin1String(parent->metaObject()->className()) : QLatin1String("-"))
-                            .arg(int(event->type()));
-            m_startedNs << threadNs();
-        }
-        return false;
-    }
-    QString take(qint64 endNs)
-    {
-        QStringList out;
-        for (int i = 0; i < m_events.size(); ++i)
-            out << QStringLiteral("%1 %2 ms")
-                       .arg(m_events.at(i))
-                       .arg(((i + 1 < m_startedNs.size() ? m_startedNs.at(i + 1) : endNs) - m_startedNs.at(i)) / 1e6,
-                            0, 'f', 1);
-        m_events.clear();
-        m_startedNs.clear();
-        return out.join(QStringLiteral(", "));
-    }
-
-private:
-    QStringList m_events;
-    QVector<qint64> m_startedNs;
-};
-
 struct Block
 {
     double ms = 0, cpuMs = 0, roundMs = 0;
@@ -136,12 +93,12 @@ Block autosaveRound(QApplication &app, WhiteBoardWindow &window)
     Block block;
     QElapsedTimer sinceTick;
     qint64 lastCpu = 0;
-    EventTrail trail;
+    WbHarness::EventTrail trail;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         block.ms = std::max(block.ms, sinceTick.restart() / 1.0);
-        const qint64 cpu = threadNs();
+        const qint64 cpu = WbHarness::threadNs();
         const QString what = trail.take(cpu);
         if ((cpu - lastCpu) / 1e6 > block.cpuMs) {
             block.cpuMs = (cpu - lastCpu) / 1e6;
@@ -161,7 +118,7 @@ Block autosaveRound(QApplication &app, WhiteBoardWindow &window)
     QTimer::singleShot(20, [&] {
         app.installEventFilter(&trail);
         sinceTick.start();
-        lastCpu = threadNs();
+        lastCpu = WbHarness::threadNs();
         ticker.start(5);
         round.start();
         window.autosaveWorkbooks();
