@@ -1,10 +1,14 @@
 // Autosaves a workbook of 30 slides x 300 shapes with about 20 MB of pictures and measures the
 // longest gap between ticks of a 5 ms timer on the GUI thread until the round is done; then, in the same run,
-// the time of writing the same workbook alone. Last line: "stall / 100 ms: <x>".
+// the time of writing the same workbook alone. Then a slide of 160,000 commands is added and the
+// workbook autosaved again: the longest gap in the GUI thread's own processor time (what a loaded
+// machine's waits for a processor leave out) and what ran in it. Last lines: "stall / 100 ms: <x>"
+// and "large slide: longest block in processor time / 100 ms: <x>".
 //
 //   bench_wb_autosave
 
 #include "app/core/krwin.h"
+#include "tests/whiteboard/harness/eventtrail.h"
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/scene/graphicsview.h"
@@ -18,6 +22,7 @@
 #include "whiteboard/workbook/workbookfile.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QStandardPaths>
@@ -73,6 +78,58 @@ void fill(Workbook *book)
     book->setModified(true);
 }
 
+constexpr int kLargeCommands = 160000;
+
+struct Block
+{
+    double ms = 0, cpuMs = 0, roundMs = 0;
+    QString what;
+};
+
+// One autosave round of the window's workbooks, the GUI thread watched by a 5 ms timer until the
+// round has reported and 50 ms on.
+Block autosaveRound(QApplication &app, WhiteBoardWindow &window)
+{
+    Block block;
+    QElapsedTimer sinceTick;
+    qint64 lastCpu = 0;
+    WbHarness::EventTrail trail;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        block.ms = std::max(block.ms, sinceTick.restart() / 1.0);
+        const qint64 cpu = WbHarness::threadNs();
+        const QString what = trail.take(cpu);
+        if ((cpu - lastCpu) / 1e6 > block.cpuMs) {
+            block.cpuMs = (cpu - lastCpu) / 1e6;
+            block.what = what;
+        }
+        lastCpu = cpu;
+    });
+    QElapsedTimer round;
+    QTimer watch;
+    QEventLoop loop;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (block.roundMs <= 0 && !window.isAutosaving()) {
+            block.roundMs = std::max<double>(round.elapsed(), 0.001);
+            QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        }
+    });
+    QTimer::singleShot(20, [&] {
+        app.installEventFilter(&trail);
+        sinceTick.start();
+        lastCpu = WbHarness::threadNs();
+        ticker.start(5);
+        round.start();
+        window.autosaveWorkbooks();
+        watch.start(5);
+    });
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    loop.exec();
+    app.removeEventFilter(&trail);
+    return block;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -113,8 +170,12 @@ int main(int argc, char **argv)
         window.autosaveWorkbooks();
         watch.start(5);
     });
-    QTimer::singleShot(20000, &app, &QApplication::quit);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &app, &QApplication::quit);
+    limit.start(20000);
     app.exec();
+    limit.stop();
     ticker.stop();
     watch.stop();
     window.finishAutosave();
@@ -140,5 +201,29 @@ int main(int argc, char **argv)
                 static_cast<long long>(roundMs));
     std::printf("longest GUI stall during the autosave: %lld ms\n", static_cast<long long>(longest));
     std::printf("stall / 100 ms: %.2f\n", longest / 100.0);
-    return 0;
+
+    // A slide of many small shapes, its thumbnail never drawn.
+    book->addSlide(-1);
+    auto *large = qobject_cast<Document *>(book->slideViews().last()->graphicsScene());
+    large->setSceneRect(0, 0, 1024, 768);
+    for (int i = 0; i < kLargeCommands; ++i) {
+        const QPointF at(i % 1000, (i * 7) % 700);
+        pushCommand(std::make_unique<AddShapeCommand>(
+            large, large->newLine(QLineF(at, at + QPointF(30, 12)), QPen(Qt::red), 1.0), false, -1));
+    }
+    book->setModified(true);
+    // The slide as a user meets it: its area index built, its shapes drawn once.
+    large->indexAddedItems();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 200)
+        app.processEvents();
+    const Block block = autosaveRound(app, window);
+    window.finishAutosave();
+    QFile::remove(WhiteBoardWindow::autosavePath(book));
+    std::printf("large slide (%d commands): autosave round %.0f ms, GUI blocked at most %.1f ms, %.1f ms of "
+                "processor time, in: %s\n",
+                kLargeCommands, block.roundMs, block.ms, block.cpuMs, qPrintable(block.what));
+    std::printf("large slide: longest block in processor time / 100 ms: %.2f\n", block.cpuMs / 100.0);
+    return block.roundMs > 0 ? 0 : 1;
 }

@@ -1008,7 +1008,7 @@ void GraphicsScene::drawThumbnailPart()
 
 QByteArray GraphicsScene::getThumbnailArray()
 {
-    if (isThumbnailCurrent())
+    if (isThumbnailCurrent() || (m_hasKeptThumbnail && !m_thumbnail.isEmpty() && m_owner && m_owner->isSerializing()))
         return m_thumbnail;
     // Wanted now: a drawing in parts under way gives way to a whole one.
     stopThumbnailDraw();

@@ -209,10 +209,20 @@ public:
     bool writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool compressed);
     // Writes the history now, as a file is written (the owner serializing), and keeps the bytes: the
     // next writeHistory for a file with the same workbook id and form sends them instead, as long
-    // as the slide has not changed (an autosave prepares its slides so, one per event-loop turn).
+    // as the slide has not changed (an autosave prepares its slides so, in parts: keepHistoryPart).
     void keepHistory(quint16 workbookId, bool compressed);
+    // keepHistory a few commands at a time: writes on for about budgetNs and answers whether the
+    // bytes are kept now. A slide that changes between the parts is written again from its start,
+    // a few times; then the rest is written at once.
+    bool keepHistoryPart(quint16 workbookId, bool compressed, qint64 budgetNs);
     bool hasKeptHistory(quint16 workbookId, bool compressed);
+    // Drops the kept history, any history kept in parts so far and the kept thumbnail.
     void dropKeptHistory();
+    // For a file written while the slide may still change (an autosave): the thumbnail last drawn
+    // stands for the slide until dropKeptHistory, rather than one drawn whole on the spot. It is a
+    // preview; the history is what the file must have current.
+    void keepThumbnail() { m_hasKeptThumbnail = true; }
+    bool hasKeptThumbnail() const { return m_hasKeptThumbnail; }
     // Where a history written in parts stands: the plan made at the first part, the next command,
     // the position last written and the answer so far.
     struct HistoryCursor
@@ -327,10 +337,14 @@ private:
     QTimer *m_thumbnailTimer = nullptr;
     qint64 m_thumbnailPartNs = 8 * 1000 * 1000;
     // The bytes keepHistory wrote, what writeHistory answered then, and the state they stand for.
-    QByteArray m_keptHistory;
+    QList<QByteArray> m_keptHistory;
     bool m_keptHistoryResult = true;
     bool m_hasKeptHistory = false;
     KeptHistoryKey m_keptHistoryKey;
+    // A history keepHistoryPart is writing, while it is under way.
+    struct HistoryDraft;
+    std::shared_ptr<HistoryDraft> m_historyDraft;
+    bool m_hasKeptThumbnail = false;
     // The bytes the slide's history was last sent to the participants as, in a held block, and
     // the state they stand for: a slide sent whole again unchanged (to each participant who joins
     // late) goes out as those bytes.

@@ -16,6 +16,7 @@
 #include "whiteboard/items/textshape.h"
 #include "whiteboard/network/wbnetworkimpl.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QGraphicsItem>
 
 #include <limits>
@@ -102,7 +103,9 @@ GraphicsScene::KeptHistoryKey GraphicsScene::keptHistoryKey(quint16 workbookId, 
 
 void GraphicsScene::keepHistory(quint16 workbookId, bool compressed)
 {
-    dropKeptHistory();
+    m_hasKeptHistory = false;
+    m_keptHistory.clear();
+    m_historyDraft.reset();
     const bool serializing = m_owner && m_owner->isSerializing();
     if (m_owner)
         m_owner->setSerializing(true);
@@ -112,10 +115,104 @@ void GraphicsScene::keepHistory(quint16 workbookId, bool compressed)
     sink.finish();
     if (m_owner)
         m_owner->setSerializing(serializing);
-    m_keptHistory = bytes;
+    m_keptHistory = {bytes};
     m_keptHistoryResult = result;
     m_keptHistoryKey = keptHistoryKey(workbookId, compressed);
     m_hasKeptHistory = true;
+}
+
+namespace {
+
+// Keeps the messages in pieces of about a megabyte. One piece of tens of megabytes, grown as the
+// messages come, is copied whole into fresh memory each time it outgrows its room: one long stop.
+class HistoryPieces : public WbNetworkImpl
+{
+public:
+    using WbNetworkImpl::WbNetworkImpl;
+    bool sink(const QByteArray &block) override
+    {
+        if (pieces.isEmpty() || pieces.last().size() + block.size() > PieceSize) {
+            pieces.append(QByteArray());
+            pieces.last().reserve(qMax(PieceSize, block.size()));
+        }
+        pieces.last().append(block);
+        return true;
+    }
+    void finish()
+    {
+        if (!pieces.isEmpty())
+            pieces.last().squeeze();
+    }
+    QList<QByteArray> pieces;
+
+private:
+    static constexpr int PieceSize = 1024 * 1024;
+};
+
+} // namespace
+
+struct GraphicsScene::HistoryDraft
+{
+    explicit HistoryDraft(SharedWhiteBoard *owner)
+        : sink(owner)
+    {
+    }
+    HistoryPieces sink;
+    HistoryCursor cursor;
+    // The slide as it was when the writing began: any change starts it again.
+    KeptHistoryKey key;
+    int restarts = 0;
+};
+
+namespace {
+
+// Commands written between two looks at the clock.
+constexpr int KeepHistoryStep = 64;
+// A slide that keeps changing while its history is written in parts is written whole the next time.
+constexpr int KeepHistoryRestarts = 3;
+
+} // namespace
+
+bool GraphicsScene::keepHistoryPart(quint16 workbookId, bool compressed, qint64 budgetNs)
+{
+    if (hasKeptHistory(workbookId, compressed))
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    const KeptHistoryKey now = keptHistoryKey(workbookId, compressed);
+    int restarts = 0;
+    if (m_historyDraft && !(m_historyDraft->key == now)) {
+        restarts = m_historyDraft->restarts + 1;
+        m_historyDraft.reset();
+    }
+    if (restarts > KeepHistoryRestarts) {
+        keepHistory(workbookId, compressed);
+        return true;
+    }
+    if (!m_historyDraft) {
+        m_historyDraft = std::make_shared<HistoryDraft>(m_owner);
+        m_historyDraft->key = now;
+        m_historyDraft->restarts = restarts;
+    }
+    HistoryDraft &draft = *m_historyDraft;
+    const bool serializing = m_owner && m_owner->isSerializing();
+    if (m_owner)
+        m_owner->setSerializing(true);
+    bool whole = false;
+    do {
+        whole = writeHistoryPart(&draft.sink, workbookId, compressed, draft.cursor, KeepHistoryStep);
+    } while (!whole && clock.nsecsElapsed() < budgetNs && draft.cursor.written.size() == m_undoStack->count());
+    if (m_owner)
+        m_owner->setSerializing(serializing);
+    if (!whole)
+        return false;
+    draft.sink.finish();
+    m_keptHistory = draft.sink.pieces;
+    m_keptHistoryResult = draft.cursor.result;
+    m_keptHistoryKey = draft.key;
+    m_hasKeptHistory = true;
+    m_historyDraft.reset();
+    return true;
 }
 
 bool GraphicsScene::hasKeptHistory(quint16 workbookId, bool compressed)
@@ -127,6 +224,8 @@ void GraphicsScene::dropKeptHistory()
 {
     m_hasKeptHistory = false;
     m_keptHistory.clear();
+    m_historyDraft.reset();
+    m_hasKeptThumbnail = false;
 }
 
 QVector<bool> GraphicsScene::historyPlan(bool compressed)
@@ -180,7 +279,8 @@ bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool c
     // Kept bytes serve a file only (they were written as one), and only while the slide is as it was.
     if (m_owner && m_owner->isSerializing() && hasKeptHistory(workbookId, compressed)) {
         debug(QStringLiteral("workbook saving: history prepared earlier"));
-        sink->sink(m_keptHistory);
+        for (const QByteArray &piece : qAsConst(m_keptHistory))
+            sink->sink(piece);
         return m_keptHistoryResult;
     }
     const quint16 slide = quint16(m_sceneId);

@@ -635,6 +635,8 @@ private:
     WbAutosaveWriter *m_autosaveWriter = nullptr;
     // The autosave round drawing its thumbnails (0: none) and the last round's number.
     quint64 m_autosavePreparing = 0;
+    // The slide whose thumbnail the autosave round being prepared has drawn in parts.
+    QPointer<GraphicsScene> m_autosaveDrawn;
     quint64 m_autosaveRounds = 0;
     std::unique_ptr<WhiteboardNetworkCallback> m_localCallback;
     std::unique_ptr<WbNetworking> m_networking;

@@ -21,6 +21,7 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
@@ -355,7 +356,9 @@ void WhiteBoardWindow::autosaveWorkbooks()
     auto sizes = std::make_shared<QList<int>>();
     for (Workbook *book : autosaveCandidates(m_workbookBar)) {
         for (GraphicsView *view : book->slideViews()) {
-            if (!view->graphicsScene())
+            // Listing a slide's items sorts them all by stacking order: long on a large slide,
+            // and for nothing on one without pictures.
+            if (!view->graphicsScene() || view->graphicsScene()->pictureCount() == 0)
                 continue;
             for (QGraphicsItem *item : view->graphicsScene()->items()) {
                 auto *image = dynamic_cast<Image *>(item);
@@ -369,6 +372,7 @@ void WhiteBoardWindow::autosaveWorkbooks()
     }
     const quint64 round = ++m_autosaveRounds;
     m_autosavePreparing = round;
+    m_autosaveDrawn.clear();
     if (pictures->isEmpty()) {
         prepareAutosaveRound(round, 0);
         return;
@@ -392,10 +396,13 @@ void WhiteBoardWindow::prepareAutosaveRound(quint64 round, int next)
     // A finished (or completed early) round, or a later one, leaves this step with nothing to do.
     if (m_autosavePreparing != round)
         return;
-    // Drawing a slide for its thumbnail and writing out its history take milliseconds each;
-    // thirty slides at once stalled the window. Each turn prepares one slide; taking the bytes
-    // then finds them kept (a slide changed meanwhile is done again then, so the file is never
-    // behind the slides).
+    // Drawing a large slide for its thumbnail and writing out its history take long: each turn
+    // does a part of one slide's, a few milliseconds' worth. Taking the bytes then finds them
+    // kept (a slide whose history changed meanwhile is written again then, so the file is never
+    // behind the slides; its thumbnail stays the one last drawn).
+    constexpr qint64 partNs = 8 * 1000 * 1000;
+    QElapsedTimer turn;
+    turn.start();
     if (m_workbookBar && !isLoadingFile()) {
         int position = 0;
         for (Workbook *book : autosaveCandidates(m_workbookBar)) {
@@ -403,16 +410,31 @@ void WhiteBoardWindow::prepareAutosaveRound(quint64 round, int next)
                 GraphicsScene *scene = view->graphicsScene();
                 if (position++ < next || !scene)
                     continue;
-                const bool thumbnail = scene->isThumbnailCurrent();
-                const bool history = scene->hasKeptHistory(0, false);
-                if (thumbnail && history)
-                    continue;
-                if (!thumbnail)
-                    scene->getThumbnailArray();
-                if (!history)
-                    scene->keepHistory(0, false);
-                QTimer::singleShot(0, this, [this, round, position] { prepareAutosaveRound(round, position); });
-                return;
+                const auto again = [this, round, position](int at) {
+                    QTimer::singleShot(0, this, [this, round, at] { prepareAutosaveRound(round, at); });
+                };
+                if (!scene->hasKeptThumbnail() && !scene->isThumbnailCurrent()) {
+                    // Drawn in parts by the slide itself; this slide is looked at again until done.
+                    if (!scene->isDrawingThumbnail() && m_autosaveDrawn == scene) {
+                        scene->keepThumbnail();
+                    } else {
+                        if (!scene->isDrawingThumbnail())
+                            scene->sendableThumbnail();
+                        m_autosaveDrawn = scene;
+                        again(position - 1);
+                        return;
+                    }
+                }
+                if (!scene->keepHistoryPart(0, false, partNs)) {
+                    again(position - 1);
+                    return;
+                }
+                if (m_autosaveDrawn == scene)
+                    m_autosaveDrawn.clear();
+                if (turn.nsecsElapsed() > partNs) {
+                    again(position);
+                    return;
+                }
             }
         }
     }

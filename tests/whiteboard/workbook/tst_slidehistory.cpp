@@ -279,6 +279,47 @@ private slots:
         QCOMPARE(parts.data(), before);
     }
 
+    // A history an autosave keeps in parts is what the slide writes at once, also when the slide
+    // changed between the parts without its number of commands changing (one undone, another done).
+    void historyKeptInParts()
+    {
+        WorkbookWindow window;
+        Document *doc = window.newWorkbook(0)->documentById(0);
+        Ellipse *shape = doc->newEllipse(QRectF(0, 0, 10, 10), QBrush(Qt::red), QPen(Qt::black), 1.0);
+        pushCommand(std::make_unique<AddShapeCommand>(doc, shape, false, -1));
+        for (int i = 0; i < 200; ++i)
+            pushCommand(std::make_unique<SetShapeOpacityCommand>(doc, shape, 1.0 - i / 400.0, 1.0 - (i + 1) / 400.0,
+                                                                 false, -1));
+        const auto written = [&](bool serializing) {
+            window.setSerializing(serializing);
+            WbSave2Array sink(nullptr);
+            doc->writeHistory(&sink, 0, false);
+            window.setSerializing(false);
+            return sink.data();
+        };
+        const auto keep = [&] {
+            int calls = 1;
+            while (!doc->keepHistoryPart(0, false, 0) && calls < 100)
+                ++calls;
+            return calls;
+        };
+
+        QVERIFY(keep() > 1);
+        QVERIFY(doc->hasKeptHistory(0, false));
+        QCOMPARE(written(true), written(false));
+
+        doc->dropKeptHistory();
+        QVERIFY(!doc->keepHistoryPart(0, false, 0));
+        const int count = doc->getUndoStack()->count();
+        doc->getUndoStack()->setIndex(count - 1);
+        pushCommand(std::make_unique<SetShapeOpacityCommand>(doc, shape, 0.6, 0.1, false, -1));
+        QCOMPARE(doc->getUndoStack()->count(), count);
+        const int calls = keep();
+        QVERIFY(calls > 1 && calls < 100);
+        QVERIFY(doc->hasKeptHistory(0, false));
+        QCOMPARE(written(true), written(false));
+    }
+
     void infoMaps()
     {
         WorkbookWindow window;

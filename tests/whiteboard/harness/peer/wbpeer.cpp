@@ -4,6 +4,7 @@
 //
 // Usage: wb_peer <port> <call id>
 
+#include "../eventtrail.h"
 #include "../wbharnessframe.h"
 
 #include "app/core/krwin.h"
@@ -48,13 +49,7 @@ using namespace KR;
 
 namespace {
 
-// The calling thread's processor time: what a loaded machine's waits for a processor leave out.
-qint64 threadNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
+using WbHarness::threadNs;
 
 // The calling thread's page faults and its processor time in the kernel, from the start of a
 // stretch of work: on a virtual machine a fresh page of memory costs far more than the work done
@@ -79,40 +74,6 @@ public:
 
 private:
     rusage m_start{};
-};
-
-// Names the events the application handles (receiver's class, its parent's, the event's type),
-// for telling what ran in a stretch the window stayed away from its event loop.
-class EventTrail : public QObject
-{
-public:
-    // Each event as it started, and the thread's processor time then.
-    QStringList events;
-    QVector<qint64> startedNs;
-    bool eventFilter(QObject *receiver, QEvent *event) override
-    {
-        if (events.size() < 12) {
-            const QObject *parent = receiver->parent();
-            events << QStringLiteral("%1<%2>:%3")
-                          .arg(QLatin1String(receiver->metaObject()->className()),
-                               parent ? QLatin1String(parent->metaObject()->className()) : QLatin1String("-"))
-                          .arg(int(event->type()));
-            startedNs << threadNs();
-        }
-        return false;
-    }
-    // The events since the last clear, each with the processor time until the next began (the
-    // last one's until endNs).
-    QString take(qint64 endNs)
-    {
-        QStringList out;
-        for (int i = 0; i < events.size(); ++i)
-            out << QStringLiteral("%1 %2 ms").arg(events.at(i))
-                       .arg(((i + 1 < startedNs.size() ? startedNs.at(i + 1) : endNs) - startedNs.at(i)) / 1e6, 0, 'f', 1);
-        events.clear();
-        startedNs.clear();
-        return out.join(QStringLiteral(", "));
-    }
 };
 
 // Questions are answered Yes (taking over a presentation); every other dialog is cancelled.
@@ -272,7 +233,7 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         qint64 complete = m_window.isCopyingSlides() ? -1 : last;
         qint64 completeCpu = m_window.isCopyingSlides() ? -1 : lastCpu - startCpu;
         // What ran in the longest stretch in processor time.
-        EventTrail trail;
+        WbHarness::EventTrail trail;
         QString longestWhat = QStringLiteral("the copy's first part");
         qApp->installEventFilter(&trail);
         QEventLoop loop;
