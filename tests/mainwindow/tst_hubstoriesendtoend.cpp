@@ -1,0 +1,134 @@
+// The whole program on a private X display against the project's simulators, driven as a user
+// does: a user whose sign-in the service refused can neither join nor open the rooms menu's
+// entries until File › "Go Online" and a sign-in that the service accepts.
+#include "tq4e2e.h"
+
+namespace {
+
+// Keys to a menu that is open already: they go to the display, not to a window brought forward
+// (which would close the menu).
+bool pressKeys(const QStringList &keys)
+{
+    for (const QString &k : keys) {
+        if (xdotool({QStringLiteral("key"), k}).isNull())
+            return false;
+        QTest::qWait(250);
+    }
+    return true;
+}
+
+// Places in the main window (window coordinates): the top bar's Join button and the arrow of its
+// rooms menu, left of the 240-pixel side column.
+QPoint joinButton(const QSize &window) { return {window.width() - 240 - 41 - 25, 55}; }
+QPoint roomsMenu(const QSize &window) { return {window.width() - 240 - 41 + 10, 55}; }
+
+} // namespace
+
+class TestHubStoriesEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowManager> m_windowManager;
+
+private slots:
+    void initTestCase() { E2E_START_DESKTOP(m_windowManager); }
+    void cleanupTestCase() { m_windowManager.reset(); }
+
+    // Signed out, nothing can be joined: the top bar's Join and its rooms menu do nothing until
+    // the user goes online from the File menu and signs in.
+    void refusedSignInDisablesJoinUntilGoOnline()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        E2E_VERIFY(m.startServers());
+        // The account's second room, which the rooms menu offers once signed in.
+        m.addRulesFirst({commandRule(QStringLiteral("getSessionGuidFromPin"), m.meetingRecord(QStringLiteral("246802"),
+                                     QStringLiteral("Design Corner")), {{QStringLiteral("pin"), QStringLiteral("246802")}})});
+        Client &host = m.host;
+        E2E_VERIFY(host.start({}));
+        QString login;
+        E2E_VERIFY(waitUntil([&] { return !(login = host.loginWindow()).isEmpty(); }, 30000));
+        // A wrong password: the service refuses it; the login window stays over the main window.
+        LoginWindowUser loginUser(login);
+        bool refused = false;
+        for (int attempt = 0; attempt < 3 && !refused; ++attempt) {
+            E2E_VERIFY(loginUser.click(LoginForm::loginTab.x(), LoginForm::loginTab.y())
+                       && loginUser.fill(LoginForm::userName.x(), LoginForm::userName.y(), kUser)
+                       && loginUser.fill(LoginForm::password.x(), LoginForm::password.y(), QStringLiteral("wrong"))
+                       && loginUser.key(QStringLiteral("Return")));
+            refused = waitUntil([&] {
+                for (const QJsonObject &r : requestsOf(m.service, QStringLiteral("validateLogin")))
+                    if (r.value(QStringLiteral("rule")).toInt(-2) == m.rule(1))
+                        return true;
+                return false;
+            }, 20000);
+        }
+        E2E_VERIFY(refused);
+        QTest::qWait(1500);
+        saveE2eShot(QStringLiteral("refused"));
+        QString window;
+        E2E_VERIFY(waitUntil([&] { return !(window = e2eMainWindow(host)).isEmpty(); }, 20000));
+        const QRect frame = e2eWindowGeometry(window);
+        const QSize size = frame.size();
+        // The Join button as the screen shows it: greyed while nothing may be joined.
+        const auto joinLook = [&] {
+            const QPoint at = frame.topLeft() + joinButton(size);
+            return QGuiApplication::primaryScreen()->grabWindow(0, at.x() - 20, at.y() - 20, 40, 40).toImage();
+        };
+        LoginWindowUser user(window);
+        saveE2eShot(QStringLiteral("offline"));
+        // The rooms menu's third entry, then Join: nothing is shown, looked up or joined.
+        const auto recordingsShown = [&] { return host.logLines(QStringLiteral("Library panel: showing the recordings list")).size(); };
+        const auto pickFromRoomsMenu = [&] {
+            return user.click(roomsMenu(size).x(), roomsMenu(size).y()) && (QTest::qWait(800), true)
+                && pressKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+        };
+        E2E_VERIFY(pickFromRoomsMenu());
+        E2E_VERIFY(pressKeys({QStringLiteral("Escape")}));
+        E2E_VERIFY(user.click(joinButton(size).x(), joinButton(size).y()));
+        QTest::qWait(2000);
+        E2E_VERIFY(recordingsShown() == 0);
+        E2E_VERIFY(requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")).isEmpty());
+        E2E_VERIFY(setUpsOf(m.data, kHostName).isEmpty());
+        const QImage offline = joinLook();
+
+        // File › "Go Online" brings the login window forward; signed in, Join joins.
+        E2E_VERIFY(user.key(QStringLiteral("alt+f")));
+        QTest::qWait(800);
+        saveE2eShot(QStringLiteral("file-menu"));
+        E2E_VERIFY(pressKeys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}));
+        E2E_VERIFY(waitUntil([&] { return xdotool({QStringLiteral("getactivewindow")}).trimmed() == login; }, 10000));
+        LoginWindowUser again(login);
+        E2E_VERIFY(again.click(LoginForm::loginTab.x(), LoginForm::loginTab.y())
+                   && again.fill(LoginForm::userName.x(), LoginForm::userName.y(), kUser)
+                   && again.fill(LoginForm::password.x(), LoginForm::password.y(), kPassword) && again.key(QStringLiteral("Return")));
+        E2E_VERIFY(waitUntil([&] { return host.loginWindow().isEmpty() && host.logged(QStringLiteral("Received SessionList")); }, 20000));
+        E2E_VERIFY(waitUntil([&] { return joinLook() != offline; }, 10000));
+        // The same entry is now the account's second room, which Join joins.
+        E2E_VERIFY(pickFromRoomsMenu());
+        QTest::qWait(1000);
+        E2E_VERIFY(user.click(joinButton(size).x(), joinButton(size).y()));
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1; }, 30000));
+        E2E_VERIFY(queryValue(requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")).value(0), QStringLiteral("pin"))
+                   == QLatin1String("246802"));
+        E2E_VERIFY(host.terminate());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    PrivateDisplay display;
+    QByteArray why;
+    if (!display.start(1280, 1024, 24, &why)) {
+        std::printf("SKIP   : TestHubStoriesEndToEnd needs an X display: %s\n", why.constData());
+        return 77;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QGuiApplication app(argc, argv);
+    TestHubStoriesEndToEnd test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hubstoriesendtoend.moc"
