@@ -248,6 +248,10 @@ QString clientWindow(qint64 pid, bool main)
     return QString();
 }
 
+// The login window's join page: its tab and its access-code field.
+const QPoint kJoinTab(80, 100);
+const QPoint kJoinAccessCode(300, 60);
+
 QString activeWindowTitle() { return xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}).trimmed(); }
 
 } // namespace
@@ -632,33 +636,21 @@ private slots:
         why = QStringLiteral("warnings on the terminal: ") + warnings.join(QLatin1Char('\n'));
         E2E_VERIFY(warnings.isEmpty());
 
-        // The guest, out of the ended meeting, plays the recording back by its number (File ›
-        // "Play Recording...", the fourth entry the keys reach): the playback's own data server
-        // takes the guest's call.
+        // The guest, out of the ended meeting, is left with its login window: it plays the
+        // recording back by typing its number on the join page, where an access code goes; the
+        // playback's own data server takes the guest's call.
         const QString playbackNumber =
             QRegularExpression(QStringLiteral("Recording (\\d{8}) in .* stopped")).match(first.output()).captured(1);
         STEP(!playbackNumber.isEmpty(), "the stand-ins named no recording number");
-        const QString guestWindow = clientWindow(guestClient, true);
-        STEP(!guestWindow.isEmpty(), "no main window of the guest");
-        LoginWindowUser guestUser(guestWindow);
-        QString numberBox;
-        for (int attempt = 0; attempt < 3 && numberBox.isEmpty(); ++attempt) {
-            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-            STEP(guestUser.key(QStringLiteral("alt+f")), "the guest's File menu did not open");
-            QTest::qWait(500);
-            for (int i = 0; i < 3; ++i)
-                xdotool({QStringLiteral("key"), QStringLiteral("Down")});
-            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-            waitUntil([&] { return !(numberBox = windowsOf(guestClient, QStringLiteral("^Playback Recording$")).value(0)).isEmpty(); }, 5000);
-        }
+        QString guestLogin;
+        STEP(waitUntil([&] { return !(guestLogin = clientWindow(guestClient, false)).isEmpty(); }, 15000),
+             "no login window of the guest");
+        LoginWindowUser guestUser(guestLogin);
+        STEP(guestUser.click(kJoinTab.x(), kJoinTab.y()), "no join page");
+        QTest::qWait(500);
         runShot(QStringLiteral("10-playback-number"));
-        STEP(!numberBox.isEmpty(), "File › Play Recording... asked for no number");
-        LoginWindowUser boxUser(numberBox);
-        STEP(boxUser.type(playbackNumber) && boxUser.key(QStringLiteral("Return")), "could not type the number");
-        // Still in a call (its voice), the guest is asked "Disconnect and dial the selected
-        // room?": Yes.
-        if (waitUntil([] { return activeWindowTitle() == QLatin1String("TQ5"); }, 3000))
-            xdotool({QStringLiteral("key"), QStringLiteral("alt+y")});
+        STEP(guestUser.fill(kJoinAccessCode.x(), kJoinAccessCode.y(), playbackNumber) && guestUser.key(QStringLiteral("Return")),
+             "could not type the number");
         const QString playbackLog = standins + QStringLiteral("/playback-%1.log").arg(playbackNumber);
         STEP(waitUntil([&] { return readAll(playbackLog).contains(QStringLiteral("SETUP ")); }, 30000),
              "the recording's playback took no call");
