@@ -299,6 +299,9 @@ public slots:
     KrSplashScreen *splashScreen();
     void SlotActionExit() override;
     void SlotRestoreWindow() override;
+    // Brings the phone dock back and gives it the keyboard; with focusNumber the number field,
+    // editable and its text selected. The dial controller decides whether telephony allows it.
+    void showPhoneDock(bool focusNumber);
     void SlotActionJoinSession() override;
     void SlotActionDisconnect() override;
     void SlotActionDisconnectAll(bool all) override;

@@ -127,6 +127,19 @@ int tq4::RestoreWindow(bool force)
     return 0;
 }
 
+void tq4::showPhoneDock(bool focusNumber)
+{
+    if (!m_ui.dockPhone)
+        return;
+    m_ui.dockPhone->setTemporarilyHidden(false);
+    m_ui.dockPhone->setFocus(Qt::ShortcutFocusReason);
+    if (focusNumber && m_ui.editNumber) {
+        m_ui.editNumber->setReadOnly(false);
+        m_ui.editNumber->setFocus(Qt::ShortcutFocusReason);
+        m_ui.editNumber->selectAll();
+    }
+}
+
 void tq4::SlotRestoreWindow()
 {
     if (m_hiddenForModalDialog)

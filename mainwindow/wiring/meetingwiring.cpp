@@ -76,7 +76,8 @@ void HubWiring::meetingWindow(MainWindowParts &parts)
     check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalRestoreWindow, &parts.window(),
                                   &tq4::SlotRestoreWindow),
           "MeetingCallWindowHost::SignalRestoreWindow");
-    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalShowPhonePanel, dial, &DialController::ShowPhonePanel),
+    // The dial controller has judged that telephony allows it; the window shows the dock.
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalShowPhonePanel, &parts.window(), &tq4::showPhoneDock),
           "MeetingCallWindowHost::SignalShowPhonePanel");
     // A number dialled before the account information came waits for it.
     check(parts, QObject::connect(Xps::instance(), &Xps::SignalXpsAccountInfo, dial, [host, dial] {
@@ -108,11 +109,6 @@ void HubWiring::meetingParts(MainWindowParts &parts)
     check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalSessionDockHidden, sessionDock,
                                   &KrDockWidget::setTemporarilyHidden),
           "MeetingCallWindowHost::SignalSessionDockHidden");
-    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalOfferOfflineMode, &parts.account(),
-                                  [account = &parts.account()](const QString &message) {
-                                      account->ShowOfflinePrompt(message, true);
-                                  }),
-          "MeetingCallWindowHost::SignalOfferOfflineMode");
     // The survey page opens in its own window once the meeting is over, at the size its address
     // asks for within sane bounds.
     check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalShowSurvey, window,
