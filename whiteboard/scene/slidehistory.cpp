@@ -196,8 +196,12 @@ bool GraphicsScene::keepHistoryPart(quint16 workbookId, bool compressed, qint64 
     }
     HistoryDraft &draft = *m_historyDraft;
     const bool serializing = m_owner && m_owner->isSerializing();
-    if (m_owner)
+    if (m_owner) {
+        // Each part names its slide, as a whole write does, so the commands logged after it are
+        // read as this slide's even where other slides' parts come between.
+        m_owner->SlotEmitDebugLogMessage(QStringLiteral("workbook saving: sheet id = %1").arg(m_sceneId), true);
         m_owner->setSerializing(true);
+    }
     bool whole = false;
     do {
         whole = writeHistoryPart(&draft.sink, workbookId, compressed, draft.cursor, KeepHistoryStep);
