@@ -102,11 +102,7 @@ Document::~Document()
     }
     if (m_textEditor) {
         disconnect(m_textEditor, nullptr, this, nullptr);
-        // A new text still in the editor never reached the slide: nothing else owns it.
-        Text *pending = m_textEditor->textItem();
-        if (pending && m_textEditor->isNew() && !pending->scene())
-            delete pending;
-        delete m_textEditor;
+        delete m_textEditor; // and with it a new text still being written
     }
     if (UndoStack *stack = getUndoStack())
         stack->clear();

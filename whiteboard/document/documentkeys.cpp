@@ -72,6 +72,10 @@ void Document::openTextEditor(Item *item, bool isNew)
     SharedWhiteBoard *window = sharedWhiteBoard();
     const QFont font = window ? window->defaultTextFont() : QFont(QStringLiteral("Courier New"), 10);
     m_textEditorOpen = true;
+    // A new text the editor still holds from a turn that never closed reached no slide.
+    Text *held = m_textEditor->textItem();
+    if (held && held != text && m_textEditor->isNew() && !held->scene())
+        delete held;
     m_textEditor->setIsNew(isNew);
     m_textEditor->setTextItem(text);
     if (text->tabSpacing() == -1)
@@ -142,6 +146,14 @@ bool Document::textEditClosed(int result)
         m_textEditor->setTextItem(nullptr);
         m_textEditor->hide();
         closed = true;
+    }
+    if (closed) {
+        // The editor holds an item only while it is open: a new text that was not added (nothing
+        // typed over the placeholder) reached no slide and goes now, not with the editor.
+        Text *held = m_textEditor->textItem();
+        if (held && m_textEditor->isNew() && !held->scene())
+            delete held;
+        m_textEditor->setTextItem(nullptr);
     }
     if (GraphicsView *first = firstView())
         first->setFocus(Qt::ActiveWindowFocusReason);

@@ -131,6 +131,10 @@ TextEdit::~TextEdit()
 {
     // The bar is a window of the editor's parent: it goes with the editor.
     delete m_miniToolbar;
+    // A new text still in the editor never reached a slide, so nothing else owns it. The editor
+    // can go first (with its window) while the slide lives on.
+    if (m_isNew && m_textItem && !m_textItem->scene())
+        delete m_textItem;
 }
 
 // --- A turn ---

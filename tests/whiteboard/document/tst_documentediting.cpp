@@ -203,7 +203,13 @@ private slots:
             }
             QCOMPARE(f.stack()->count(), 0);
             QVERIFY(!f.doc.isTextEditorOpen());
+            // The text that was never added goes with the turn; the sanitizer build sees a leak
+            // if it is only dropped from the editor.
+            QCOMPARE(editor->textItem(), nullptr);
         }
+        // An editor that goes with its window while a new text is open takes that text along.
+        DocumentFixture f;
+        delete newTextTurn(f);
     }
 
     void clickingElsewhereAddsTheTextAndStartsTheNext()
