@@ -179,8 +179,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_phone = std::make_unique<TqPhoneMeetingPhone>(m_neighbours.phone, m_setup);
     m_dial = std::make_unique<DialController>(*m_callHost, *m_callHost, *m_callHost, *m_session, nullptr,
                                               m_phone.get());
-    m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_callHost, *m_callHost, *m_session, *m_dial,
-                                                       nullptr, m_phone.get(), nullptr);
+    m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_callHost, *m_callHost, *m_session, *m_roster,
+                                                       *m_dial, nullptr, m_phone.get());
     if (m_neighbours.serviceHost)
         m_neighbours.serviceHost->setFeedbackReceiver(
             [calls = QPointer<DataCallController>(m_dataCalls.get())](const QString &feedback, const QString &survey) {
@@ -292,8 +292,9 @@ KrResult<void> MainWindowParts::buildParts()
         HubWiring::callLife(life);
     }
     m_sceneAccount = std::make_unique<SceneAccountSetupLink>(*m_setup);
-    m_scene->sceneHost().setNeighbours({m_window.data(), m_session.get(), m_login.data(), m_sceneSharing.get(),
-                                        m_sceneSharing.get(), m_sceneAccount.get(), m_setup.data(), m_tuner.data()});
+    m_scene->sceneHost().setNeighbours({m_window.data(), m_session.get(), m_roster.get(), m_login.data(),
+                                        m_sceneSharing.get(), m_sceneSharing.get(), m_sceneAccount.get(),
+                                        m_setup.data(), m_tuner.data()});
     HubWiring::meetingWindow(*this);
     m_supportService = std::make_unique<XpsSupportService>();
     m_about = new DialogAbout(*m_supportService, m_window);
@@ -611,7 +612,6 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
 {
     if (m_meetingWired || !client)
         return;
-    m_dataCalls->setParticipantDock(participants);
     m_voiceHost->setRoster(m_roster.get());
     m_dial->setClient(client);
     m_sessions->attachRecorder(client);
@@ -633,7 +633,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
         if (ParticipantListView *view = participants->view())
             view->setMenuHost(m_dockHost.get());
     }
-    HubWiring::meeting(m_dial.get(), m_dataCalls.get(), client, participants);
+    HubWiring::meeting(m_dial.get(), m_dataCalls.get(), client, m_roster.get());
     // Text a voice call received may carry a meeting's details for the sharing client.
     QObject::connect(m_voice.get(), &PhoneController::SignalCVCheckForSessionInformation, client->call(),
                      &CorvaViewCall::SlotCheckForSessionInformation, Qt::QueuedConnection);
@@ -649,7 +649,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     QObject::connect(m_dataCalls.get(), &DataCallController::SignalWhiteboardCallState, m_wbRelay.get(),
                      &WhiteboardRelay::SignalWhiteboardCallState);
     m_chatHost->setClient(client);
-    m_chatHost->setDocks(participants, m_window ? m_window->form().dockChat : nullptr);
+    m_chatHost->setParts(m_roster.get(), m_window ? m_window->form().dockChat : nullptr);
     m_chatCommands->setRoster(m_roster.get());
     m_chatCommands->setRoles(&m_session->roles());
     HubWiring::ChatWiring chat;
@@ -659,7 +659,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     chat.calls = m_dataCalls.get();
     chat.callHost = m_callHost.get();
     chat.dial = m_dial.get();
-    chat.participants = participants;
+    chat.roster = m_roster.get();
     HubWiring::chat(chat);
     m_meetingWired = true;
 }

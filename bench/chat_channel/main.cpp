@@ -145,11 +145,13 @@ int main(int argc, char *argv[])
     Kr::setDialogSeam(&answers);
     RecordingHost host(events);
     MeetingSession session;
+    MeetingRoster roster;
     ParticipantListDockWidget participants;
+    participants.setRoster(&roster);
     PanelHost panelHost;
     DialController dial(host, host, host, session, &client, nullptr);
-    DataCallController calls(host, host, host, session, dial, &client, nullptr, &participants);
-    HubWiring::meeting(&dial, &calls, &client, &participants);
+    DataCallController calls(host, host, host, session, roster, dial, &client, nullptr);
+    HubWiring::meeting(&dial, &calls, &client, &roster);
     ChannelHost channelHost;
     LocalCommandInterpreter interpreter(channelHost);
     ChatCommandController commands(channelHost, channelHost, channelHost, interpreter, participants.roster());

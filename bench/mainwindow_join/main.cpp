@@ -19,6 +19,7 @@
 #include "app/startup/krstateengine.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
+#include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/wiring/wiring.h"
 #include "service/krconnection.h"
@@ -74,9 +75,10 @@ int main(int argc, char *argv[])
     Kr::setDialogSeam(&answers);
     RecordingHost host(events);
     MeetingSession session;
+    MeetingRoster roster;
     DialController dial(host, host, host, session, &client, nullptr);
-    DataCallController calls(host, host, host, session, dial, &client, nullptr, nullptr);
-    HubWiring::meeting(&dial, &calls, &client, nullptr);
+    DataCallController calls(host, host, host, session, roster, dial, &client, nullptr);
+    HubWiring::meeting(&dial, &calls, &client, &roster);
     HubWiring::callLife({&session, &client, nullptr, nullptr, &calls, nullptr});
 
     bool hubConnected = false;

@@ -48,12 +48,14 @@ int main(int argc, char *argv[])
     MeetingEvents events;
     RecordingHost host(events);
     MeetingSession session;
+    MeetingRoster roster;
     ParticipantListDockWidget dock;
+    dock.setRoster(&roster);
     dock.resize(300, 600);
     dock.show();
     DialController dial(host, host, host, session, &client, nullptr);
-    DataCallController calls(host, host, host, session, dial, &client, nullptr, &dock);
-    HubWiring::meeting(&dial, &calls, &client, &dock);
+    DataCallController calls(host, host, host, session, roster, dial, &client, nullptr);
+    HubWiring::meeting(&dial, &calls, &client, &roster);
     HubWiring::callLife({&session, &client, nullptr, nullptr, &calls, nullptr});
     calls.SlotCVActiveSession(AccountHost, true, true, false, false, true, true, true, true, 2);
     calls.SlotCallStarted(guid(0), false);

@@ -17,7 +17,7 @@
 #include "mainwindow/tq4.h"
 #include "panels/chat/chatdockwidget.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "platform/krresult.h"
 #include "preferences/setup.h"
 #include "qmlui/data/krnotifications.h"
@@ -50,9 +50,9 @@ ChatCommandWindowHost::~ChatCommandWindowHost() { delete m_pinEntry.data(); }
 
 void ChatCommandWindowHost::setClient(CorvaViewClient *client) { m_client = client; }
 
-void ChatCommandWindowHost::setDocks(ParticipantListDockWidget *participants, ChatDockWidget *chat)
+void ChatCommandWindowHost::setParts(MeetingRoster *roster, ChatDockWidget *chat)
 {
-    m_participants = participants;
+    m_roster = roster;
     m_chat = chat;
 }
 
@@ -105,7 +105,7 @@ KrResult<void> ChatCommandWindowHost::sendVersion(const QString &callGuid)
     if (!m_client)
         return HostResult::missing("sharing client");
     const KrResult<void> result = HostResult::of(m_client->presentation()->SendVersionCommand(callGuid), "version");
-    if (CParticipant *local = m_participants ? m_participants->localParticipant() : nullptr) {
+    if (CParticipant *local = m_roster ? m_roster->localParticipant() : nullptr) {
         local->setInfoText1(Kr::clientVersion());
         local->setInfoText2(Kr::osVersionText());
     }

@@ -33,7 +33,7 @@ class LocalCommandInterpreter;
 class MeetingSession;
 class ModerationController;
 class RightsController;
-class ParticipantListDockWidget;
+class MeetingRoster;
 class Setup;
 class tq4;
 namespace KR {
@@ -57,7 +57,7 @@ public:
     ~ChatCommandWindowHost() override;
 
     void setClient(CorvaViewClient *client);
-    void setDocks(ParticipantListDockWidget *participants, ChatDockWidget *chat);
+    void setParts(MeetingRoster *roster, ChatDockWidget *chat);
     void setScene(KR::KrNotifications *notifications, KR::KrSessionOptions *options, KrWindowManager *windowManager);
     void setRights(RightsController *rights, ModerationController *moderation);
     // Where the local commands and answers of the chat dock go.
@@ -153,7 +153,7 @@ private:
     const HostNeighbours &m_neighbours;
     QPointer<CorvaViewClient> m_client;
     std::function<void(qint64)> m_recorderDuration;
-    QPointer<ParticipantListDockWidget> m_participants;
+    QPointer<MeetingRoster> m_roster;
     QPointer<ChatDockWidget> m_chat;
     QPointer<KR::KrNotifications> m_notifications;
     QPointer<KR::KrSessionOptions> m_sessionOptions;

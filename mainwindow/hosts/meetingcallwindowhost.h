@@ -73,6 +73,7 @@ public:
     void showSurvey(const QString &url, int width, int height) override { emit SignalShowSurvey(url, width, height); }
     void copyJoinLink(const QString &url) override;
     void setLocalPresenting(bool presenting, bool desktop) override { emit SignalLocalPresenting(presenting, desktop); }
+    void setHandAutoAcceptEnabled(bool enabled) override { emit SignalHandAutoAcceptEnabled(enabled); }
 
     // IMeetingCallServiceHost: the account, the preferences and the web service.
     bool isUpdateRequired() override;
@@ -143,6 +144,7 @@ signals:
     void SignalShowFeedback(const QString &url, int height);
     void SignalShowSurvey(const QString &url, int width, int height);
     void SignalLocalPresenting(bool presenting, bool desktop);
+    void SignalHandAutoAcceptEnabled(bool enabled);
     void SignalStartAutoRecording();
     void SignalKeepViewerScale();
 

@@ -9,8 +9,7 @@
 #include "mainwindow/meeting/imeetingcallservicehost.h"
 #include "mainwindow/meeting/imeetingphone.h"
 #include "meeting/meetingsession.h"
-#include "panels/participants/participantlistdockwidget.h"
-#include "panels/participants/handraisedockwidget.h"
+#include "meeting/meetingroster.h"
 #include "meeting/cparticipant.h"
 #include "sharingclient/corvaviewclient.h"
 
@@ -35,19 +34,17 @@ constexpr int kAttributeMuted = 2;
 } // namespace
 
 DataCallController::DataCallController(IMeetingCallHost &host, IMeetingCallServiceHost &service,
-                                       IMeetingCallPartsHost &parts, MeetingSession &session, DialController &dial,
-                                       CorvaViewClient *client, IMeetingPhone *phone, ParticipantListDockWidget *dock,
+                                       IMeetingCallPartsHost &parts, MeetingSession &session, MeetingRoster &roster,
+                                       DialController &dial, CorvaViewClient *client, IMeetingPhone *phone,
                                        QObject *parent)
-    : QObject(parent), m_host(host), m_service(service), m_parts(parts), m_session(session), m_dial(dial),
-      m_client(client), m_phone(phone), m_dock(dock)
+    : QObject(parent), m_host(host), m_service(service), m_parts(parts), m_session(session), m_roster(roster),
+      m_dial(dial), m_client(client), m_phone(phone)
 {
 }
 
 DataCallController::~DataCallController() = default;
 
 void DataCallController::setClient(CorvaViewClient *client) { m_client = client; }
-
-void DataCallController::setParticipantDock(ParticipantListDockWidget *dock) { m_dock = dock; }
 
 void DataCallController::log(const QString &text) { KrLog::log(text, 0); }
 
@@ -79,8 +76,7 @@ void DataCallController::SlotCVActiveSession(EAccountType accountType, bool host
     const bool chatBase = m_accountTypeIs2 || host || moderator;
     emit SignalChatRules(chatBase || privateChat, chatBase || publicChat);
     // Participant details reach the log only for those who may see the participant list.
-    if (m_dock)
-        m_dock->setLogging(participantListRight());
+    m_roster.setLogging(participantListRight());
     UpdateAutoAcceptRight();
     m_parts.setPhoneMuted(MuteOnJoin());
     m_dial.UpdateCallControls();
@@ -106,14 +102,13 @@ void DataCallController::SlotCallStarted(const QString &callGuid, bool encrypted
     m_myCallGuid = callGuid;
     m_session.setLocalCallGuid(callGuid);
     const CActiveSession session = m_client ? m_client->call()->session() : m_session.activeSession();
-    if (m_dock)
-        m_dock->localParticipantEnter(callGuid, session.clientGuid, m_service.accountAlias());
+    m_roster.localParticipantEnter(callGuid, session.clientGuid, m_service.accountAlias());
     m_parts.setPhoneMuted(MuteOnJoin());
     m_dial.UpdateCallControls();
     m_service.requestVoiceParticipants(session.accessCode.isEmpty() ? session.pin : session.accessCode);
-    if (!callGuid.isEmpty() && m_phone && m_phone->isCallActive() && m_dock) {
-        m_dock->setParticipantAttributeByGuid(callGuid, kAttributeVoice, true);
-        m_dock->setParticipantAttributeByGuid(callGuid, kAttributeMuted, m_phone->isMicMuted());
+    if (!callGuid.isEmpty() && m_phone && m_phone->isCallActive()) {
+        m_roster.setParticipantAttributeByGuid(callGuid, kAttributeVoice, true);
+        m_roster.setParticipantAttributeByGuid(callGuid, kAttributeMuted, m_phone->isMicMuted());
     }
     if (Options::flagC() && m_client) {
         QString link = m_client->call()->MeetingJoinUrl(false, false, false);
@@ -132,12 +127,9 @@ void DataCallController::SlotCallStarted(const QString &callGuid, bool encrypted
 
 void DataCallController::UpdateAutoAcceptRight()
 {
-    HandRaiseDockWidget *hands = m_dock ? m_dock->handRaiseDock() : nullptr;
-    if (!hands || !m_client || m_myCallGuid.isEmpty())
+    if (!m_client || m_myCallGuid.isEmpty())
         return;
-    const bool checked = hands->isAutoAcceptChecked();
-    hands->setAutoAcceptEnabled(m_client->call()->session().mod);
-    hands->setAutoAcceptChecked(checked);
+    m_host.setHandAutoAcceptEnabled(m_client->call()->session().mod);
 }
 
 bool DataCallController::SlotCallEnded()
@@ -235,22 +227,19 @@ void DataCallController::SlotCVParticipantEnter(const QString &callGuid, const Q
         log(QStringLiteral("Data: Participant Enter: '%1' client-guid:'%2' call-guid:'%3'").arg(name, clientGuid, callGuid));
     switch (type) {
     case Participant:
-        if (m_dock)
-            m_dock->SlotParticipantEnter(callGuid, clientGuid, 1, name);
+        m_roster.participantEnter(callGuid, clientGuid, 1, name);
         m_parts.broadcastLocalStatus(callGuid);
         emit SignalSendVersion(callGuid);
         break;
     case PlaybackTerminal:
         m_playbackCallGuid = callGuid;
-        if (m_dock)
-            m_dock->playerEnter(callGuid);
+        m_roster.playerEnter(callGuid);
         emit SignalPlaybackStarted(true);
         break;
     case RecorderTerminal:
         m_recorderCallGuid = callGuid;
         m_recorderClientGuid = clientGuid;
-        if (m_dock)
-            m_dock->recorderEnter(callGuid);
+        m_roster.recorderEnter(callGuid);
         emit SignalRecordStarted(true);
         break;
     default:
@@ -261,21 +250,19 @@ void DataCallController::SlotCVParticipantEnter(const QString &callGuid, const Q
 void DataCallController::SlotCVParticipantLeave(const QString &callGuid)
 {
     CParticipant *participant = nullptr;
-    if (m_dock && m_dock->findParticipantByCallGuid(callGuid, &participant) == 0 && participant)
+    if (m_roster.findParticipantByCallGuid(callGuid, &participant) == 0 && participant)
         m_lastLeftClientGuid = participant->clientGuid();
     if (m_session.isLocalHost() && participantListRight())
         log(QStringLiteral("Data: Participant Leave: %1").arg(callGuid));
     if (!callGuid.isEmpty() && callGuid == m_playbackCallGuid) {
         m_playbackCallGuid.clear();
         emit SignalPlaybackStarted(false);
-        if (m_dock)
-            m_dock->playerLeave(callGuid);
+        m_roster.playerLeave(callGuid);
     } else if (!callGuid.isEmpty() && callGuid == m_recorderCallGuid) {
         m_recorderCallGuid.clear();
         m_recorderClientGuid.clear();
         emit SignalRecordStarted(false);
-        if (m_dock)
-            m_dock->recorderLeave(callGuid);
+        m_roster.recorderLeave(callGuid);
     }
     emit SignalParticipantLeave(callGuid);
 }

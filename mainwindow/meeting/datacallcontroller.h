@@ -2,7 +2,7 @@
 // DataCallController: what the main window does with the data call's events as the sharing
 // client reports them (queued, in the library's order): the session rights of each call set-up,
 // connecting, connected, disconnected and failed, the presenter state, and participants entering
-// and leaving, kept in step with the participant dock. It ends the road of a join that
+// and leaving, kept in step with the meeting's roster. It ends the road of a join that
 // DialController::Dial starts.
 //
 // A failed call ends the voice calls once and the data call once (SignalCVHangUp); the phone
@@ -25,8 +25,8 @@ class IMeetingCallHost;
 class IMeetingCallPartsHost;
 class IMeetingCallServiceHost;
 class IMeetingPhone;
+class MeetingRoster;
 class MeetingSession;
-class ParticipantListDockWidget;
 
 typedef int ESpeed;
 
@@ -37,12 +37,11 @@ public:
     enum TerminalType { Participant = 1, PlaybackTerminal = 3, RecorderTerminal = 4 };
 
     DataCallController(IMeetingCallHost &host, IMeetingCallServiceHost &service, IMeetingCallPartsHost &parts,
-                       MeetingSession &session, DialController &dial, CorvaViewClient *client, IMeetingPhone *phone,
-                       ParticipantListDockWidget *dock, QObject *parent = nullptr);
+                       MeetingSession &session, MeetingRoster &roster, DialController &dial, CorvaViewClient *client,
+                       IMeetingPhone *phone, QObject *parent = nullptr);
     ~DataCallController() override;
-    // The sharing client and the participant dock, once they exist.
+    // The sharing client, once it exists.
     void setClient(CorvaViewClient *client);
-    void setParticipantDock(ParticipantListDockWidget *dock);
 
     bool MuteOnJoin();
     QString myCallGuid() const { return m_myCallGuid; }
@@ -50,8 +49,8 @@ public:
     QString playbackCallGuid() const { return m_playbackCallGuid; }
     QString lastLeftClientGuid() const { return m_lastLeftClientGuid; }
     bool isHandRaiseListShown() const { return m_handRaiseListShown; }
-    // Only the meeting's moderator may switch the hand-raise panel's "Auto Accept"; the box keeps
-    // its check across the change. Acts once the data call is connected.
+    // Only the meeting's moderator may switch the hand-raise panel's "Auto Accept". Acts once the
+    // data call is connected.
     void UpdateAutoAcceptRight();
     bool participantListRight() const;
     // The session is peer to peer and carries voice.
@@ -112,10 +111,10 @@ private:
     IMeetingCallServiceHost &m_service;
     IMeetingCallPartsHost &m_parts;
     MeetingSession &m_session;
+    MeetingRoster &m_roster;
     DialController &m_dial;
     QPointer<CorvaViewClient> m_client;
     IMeetingPhone *m_phone;
-    QPointer<ParticipantListDockWidget> m_dock;
 
     QString m_myCallGuid;
     bool m_autoShareDone = false;

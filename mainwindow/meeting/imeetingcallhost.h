@@ -35,6 +35,8 @@ public:
     virtual void setEncryptionShown(bool encrypted) = 0;
     // The local participant's presenting state in the participant dock.
     virtual void setLocalPresenting(bool presenting, bool desktop) = 0;
+    // Whether the hand-raise panel's "Auto Accept" box may be switched (its check stays).
+    virtual void setHandAutoAcceptEnabled(bool enabled) = 0;
 
     // --- Dialogs and boxes ---
     // Runs the join dialog; its access code, empty when it was cancelled.

@@ -10,12 +10,14 @@
 #include <QtWidgets/QWidget>
 
 #include "mainwindow/meeting/dialcontroller.h"
+#include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4class.h"
 #include "panels/login/login.h"
 #include "mainwindow/hosts/sceneviewerlink.h"
 #include "mainwindow/scene/mainscene.h"
+#include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krxpslink.h"
 #include "qmlui/scene/krphoneaudiocontrol.h"
@@ -50,6 +52,7 @@ void MainSceneHost::setNeighbours(const MainSceneNeighbours &neighbours)
 {
     m_tq4 = neighbours.window;
     m_session = neighbours.session;
+    m_roster = neighbours.roster;
     m_login = neighbours.login;
     m_sharing = neighbours.sharing;
     m_recorderTerminal = neighbours.recorderTerminal;
@@ -58,18 +61,11 @@ void MainSceneHost::setNeighbours(const MainSceneNeighbours &neighbours)
     m_tuner = neighbours.audioTuner;
 }
 
-ParticipantListDockWidget *MainSceneHost::participantListDock()
+MeetingRoster *MainSceneHost::roster()
 {
-    if (m_tq4 && m_tq4->form().dockParticipants)
-        return m_tq4->form().dockParticipants;
-    return m_others.window ? m_others.window->participantListDock() : nullptr;
-}
-
-HandRaiseDockWidget *MainSceneHost::handRaiseDock()
-{
-    if (m_tq4 && m_tq4->form().dockHandRaise)
-        return m_tq4->form().dockHandRaise;
-    return m_others.window ? m_others.window->handRaiseDock() : nullptr;
+    if (m_roster)
+        return m_roster;
+    return m_others.window ? m_others.window->roster() : nullptr;
 }
 
 KR::KrSharingLink *MainSceneHost::sharingClient()
@@ -505,6 +501,14 @@ void MainSceneHost::switchToNormalWindowMode()
 {
     if (KrWindowManager *manager = m_scene.windowManager())
         manager->switchToNormalWindowMode();
+}
+
+void MainSceneHost::highlightParticipant(CParticipant *participant)
+{
+    if (m_tq4 && m_tq4->form().dockParticipants)
+        m_tq4->form().dockParticipants->setHighlightedParticipant(participant);
+    else if (m_others.window)
+        m_others.window->highlightParticipant(participant);
 }
 
 // The scene's buttons open what the window's own menus open: the same actions, so that a dialog

@@ -32,6 +32,7 @@ class KrXpsLink;
 }
 class DialController;
 class MainScene;
+class MeetingRoster;
 class MeetingSession;
 class QWidget;
 class tq4;
@@ -42,8 +43,9 @@ class Login;
 // The window's parts the scene's host answers from directly (any may be null).
 struct MainSceneNeighbours
 {
-    tq4 *window = nullptr; // its docks, its restore from the tray
+    tq4 *window = nullptr; // its participant dock's highlight, its restore from the tray
     MeetingSession *session = nullptr; // in a call, the local presenter
+    MeetingRoster *roster = nullptr; // the meeting's participants
     KR::Login *login = nullptr; // its inputs and join page
     KR::KrSharingLink *sharing = nullptr; // the sharing client's adaptor
     // The sharing client's recorder terminal: the same adaptor as sharing, answered while it lives.
@@ -94,8 +96,7 @@ public:
 
     // KR::IKrSceneHost
     QWidget *window() override;
-    ParticipantListDockWidget *participantListDock() override;
-    HandRaiseDockWidget *handRaiseDock() override;
+    MeetingRoster *roster() override;
     KR::KrParticipantList *participants() override;
     KR::KrSessionList *roomList() override;
     KR::KrRecordedVideoList *recordedVideos() override;
@@ -110,6 +111,7 @@ public:
     void setToolTipsDisabled(bool disabled) override;
     void showAllWindows() override;
     void switchToNormalWindowMode() override;
+    void highlightParticipant(CParticipant *participant) override;
 
     // KR::IKrSceneCallHost
     bool isConnectedCall() override;
@@ -186,6 +188,7 @@ private:
     QPointer<ModerationController> m_moderation;
     QPointer<tq4> m_tq4;
     QPointer<MeetingSession> m_session;
+    QPointer<MeetingRoster> m_roster;
     QPointer<KR::Login> m_login;
     QPointer<KR::KrSharingLink> m_sharing;
     KR::KrRecorderTerminalLink *m_recorderTerminal = nullptr; // lives with m_sharing

@@ -5,7 +5,7 @@
 #include "mainwindow/meeting/chatcommandcontroller.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "sharingclient/corvaviewclient.h"
 
 // The text channel: what arrives is interpreted on the GUI thread after the library's event has
@@ -31,11 +31,11 @@ void HubWiring::chat(const ChatWiring &chat)
         QObject::connect(chat.calls, &DataCallController::SignalSendVersion, commands,
                          &ChatCommandController::SlotSendVersion);
     if (chat.callHost) {
-        ParticipantListDockWidget *participants = chat.participants;
+        MeetingRoster *roster = chat.roster;
         QObject::connect(chat.callHost, &MeetingCallWindowHost::SignalBroadcastLocalStatus, commands,
-                         [commands, participants](const QString &callGuid) {
+                         [commands, roster](const QString &callGuid) {
                              QString status;
-                             if (participants && participants->getLocalParticipantFlags(&status) >= 0)
+                             if (roster && roster->getLocalParticipantFlags(&status) >= 0)
                                  commands->SlotSendStatus(callGuid, status);
                          });
     }

@@ -8,7 +8,7 @@
 #include "sharingclient/annotation/annotationtoolbar.h"
 #include "panels/chat/chatdockwidget.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "preferences/setup.h"
 #include "qmlui/scene/krchatproxies.h"
@@ -106,13 +106,13 @@ void HubWiring::lateForm(MainWindowParts &parts)
     // local participant enters, and again when the call connects or ends (either may come first).
     QAction *moderators = ui.actionChange_Moderators;
     CallStateController *calls = &parts.callState();
-    if (moderators && ui.dockParticipants) {
-        check(parts, QObject::connect(ui.dockParticipants, &ParticipantListDockWidget::SignalLocalParticipantEnter, moderators,
+    if (moderators) {
+        check(parts, QObject::connect(&parts.roster(), &MeetingRoster::localParticipantEntered, moderators,
                                       [moderators, calls](CParticipant *local) {
                                           moderators->setVisible(calls->isCallConnected() && local
                                                                  && local->attribute(EParticipantAttribute::Host));
                                       }),
-              "dockParticipants::SignalLocalParticipantEnter");
+              "roster::localParticipantEntered");
         ModerationController *moderation = &parts.moderation();
         check(parts, QObject::connect(calls, &CallStateController::SignalConnectedCall, moderators,
                                       [moderators, moderation](bool connected) {

@@ -19,7 +19,7 @@
 #include "widgets/krdockwidget.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4class.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "panels/participants/handraisedockwidget.h"
 #include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "service/xps.h"
@@ -105,6 +105,10 @@ void HubWiring::meetingParts(MainWindowParts &parts)
     QLabel *key = form.lblEncryption;
     check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalEncryptionShown, key, &QLabel::setVisible),
           "MeetingCallWindowHost::SignalEncryptionShown");
+    HandRaiseDockWidget *hands = form.dockHandRaise;
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalHandAutoAcceptEnabled, hands,
+                                  &HandRaiseDockWidget::setAutoAcceptEnabled),
+          "MeetingCallWindowHost::SignalHandAutoAcceptEnabled");
     KrDockWidget *sessionDock = form.dockSessions;
     check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalSessionDockHidden, sessionDock,
                                   &KrDockWidget::setTemporarilyHidden),
@@ -183,15 +187,14 @@ void HubWiring::meetingScene(MeetingCallWindowHost &host, KR::KrSessionOptions *
 }
 
 void HubWiring::meeting(DialController *dial, DataCallController *calls, CorvaViewClient *client,
-                        ParticipantListDockWidget *participants)
+                        MeetingRoster *roster)
 {
     if (dial && calls && client)
         connectClient(dial, calls, client);
-    // Entering goes to the dock by the controller's call (it knows the terminal types); a leave
+    // Entering goes to the roster by the controller's call (it knows the terminal types); a leave
     // by the controller's signal, after it looked the participant up.
-    if (calls && participants)
-        QObject::connect(calls, &DataCallController::SignalParticipantLeave, participants,
-                         &ParticipantListDockWidget::SlotParticipantLeave);
+    if (calls && roster)
+        QObject::connect(calls, &DataCallController::SignalParticipantLeave, roster, &MeetingRoster::participantLeave);
 }
 
 void HubWiring::phonePanel(MainWindowParts &parts)

@@ -23,6 +23,7 @@ class AnnotationToolbar;
 class MainScene;
 class MainWindowParts;
 class MeetingCallWindowHost;
+class MeetingRoster;
 class MeetingSession;
 class ModerationController;
 class ParticipantListDockWidget;
@@ -107,8 +108,7 @@ void neighbours(MainWindowParts &parts);
 void presence(MainWindowParts &parts);
 // The sharing client and the meeting's dial and data-call controllers (also used by tests and
 // benchmarks that build the controllers without a window).
-void meeting(DialController *dial, DataCallController *calls, CorvaViewClient *client,
-             ParticipantListDockWidget *participants);
+void meeting(DialController *dial, DataCallController *calls, CorvaViewClient *client, MeetingRoster *roster);
 // The data call's life: the sharing client's start and end into the meeting, and the meeting's
 // callStarted/callEnded to every consumer in the order they run (calllifewiring.cpp lists it).
 // Any part but the meeting may be null (tests and benchmarks without a window).
@@ -146,7 +146,7 @@ struct ChatWiring
     DataCallController *calls = nullptr;
     MeetingCallWindowHost *callHost = nullptr;
     DialController *dial = nullptr;
-    ParticipantListDockWidget *participants = nullptr;
+    MeetingRoster *roster = nullptr;
 };
 // The sharing client's chat lines, client and server commands to the chat-command controller,
 // its chat lines out, the version and status a participant's entry asks for, the redial after

@@ -7,12 +7,6 @@
 #include "panels/participants/participantlistview.h"
 #include "platform/krresult.h"
 
-namespace {
-
-ParticipantListDockWidget *s_instance = nullptr;
-
-} // namespace
-
 ParticipantListDockWidget::ParticipantListDockWidget(QWidget *parent)
     : KrDockWidget(parent, QStringLiteral("plist"))
     , m_ownRoster(std::make_unique<MeetingRoster>())
@@ -23,20 +17,15 @@ ParticipantListDockWidget::ParticipantListDockWidget(QWidget *parent)
     setWindowTitle(m_title);
     connect(this, &QDockWidget::topLevelChanged, this, &ParticipantListDockWidget::SlotDockFloat);
     follow(m_ownRoster.get());
-    s_instance = this;
 }
 
 ParticipantListDockWidget::~ParticipantListDockWidget()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
     for (const QMetaObject::Connection &c : qAsConst(m_followed))
         disconnect(c);
     if (m_roster && m_roster->host() == &m_rosterHost)
         m_roster->setHost(nullptr);
 }
-
-ParticipantListDockWidget *ParticipantListDockWidget::instance() { return s_instance; }
 
 void ParticipantListDockWidget::setRoster(MeetingRoster *roster)
 {

@@ -35,9 +35,6 @@ public:
     explicit ParticipantListDockWidget(QWidget *parent = nullptr);
     ~ParticipantListDockWidget() override;
 
-    // The one dock of the process (the sharing client and the QML models reach it here); null when none.
-    static ParticipantListDockWidget *instance();
-
     // The roster shown; the dock keeps one of its own (whose host is the dock's) until it is given
     // the meeting's (whose host is its owner's business). Give it before the first participant
     // enters: the rows are not rebuilt.

@@ -1,6 +1,6 @@
 #pragma once
 // IKrSceneHost: the main window as the QtQuick scene and its data see it: the window itself, the
-// objects it made for the scene (docks, list models, translator, the loaded scene's root) and its
+// objects it made for the scene (the roster, list models, translator, the loaded scene's root) and its
 // window modes. The main window installs one implementation in KrScene (KrScene::setHost) that also
 // answers the scene's other seams (calls in ikrscenecallhost.h, audio in ikrsceneaudiohost.h, the
 // account in ikrsceneaccounthost.h, sharing and the meeting's tools in ikrscenesharinghost.h); the
@@ -8,8 +8,8 @@
 // window's actions. Its announcements reach them as KrScene's signals. Every caller copes with no
 // host being installed and with a part being null.
 
-class HandRaiseDockWidget;
-class ParticipantListDockWidget;
+class CParticipant;
+class MeetingRoster;
 class QObject;
 class QWidget;
 
@@ -30,8 +30,8 @@ public:
     // --- The main window's parts (null while it has none) ---
     // The main window itself; also the parent of the dialogs the scene's data opens.
     virtual QWidget *window() = 0;
-    virtual ParticipantListDockWidget *participantListDock() = 0;
-    virtual HandRaiseDockWidget *handRaiseDock() = 0;
+    // The meeting's participants and their raised hands (the docks show the same roster).
+    virtual MeetingRoster *roster() = 0;
     // The list models and the objects the main window creates or finds in the main scene.
     virtual KrParticipantList *participants() = 0;
     virtual KrSessionList *roomList() = 0;
@@ -56,6 +56,8 @@ public:
     // The window manager's showAll and switchToNormalWindowMode.
     virtual void showAllWindows() = 0;
     virtual void switchToNormalWindowMode() = 0;
+    // Marks the participant whose whiteboard is shown in the participant list (null: nobody).
+    virtual void highlightParticipant(CParticipant *participant) = 0;
 };
 
 } // namespace KR

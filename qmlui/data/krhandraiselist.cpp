@@ -1,7 +1,7 @@
 #include "qmlui/data/krhandraiselist.h"
 
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h" // completes the hand-raise dock's header
+#include "meeting/meetingroster.h"
 #include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krscene.h"
 
@@ -13,11 +13,10 @@ void KrHandRaiseList::init()
 {
     if (!sceneHost())
         return;
-    m_dock = sceneHost()->handRaiseDock();
-    if (m_dock) {
-        connect(m_dock, &HandRaiseDockWidget::SignalParticipantAdded, this, &KrHandRaiseList::SlotHandRaiseItemAdded);
-        connect(m_dock, &HandRaiseDockWidget::SignalParticipantRemoved, this,
-                &KrHandRaiseList::SlotHandRaiseItemRemoved);
+    m_roster = sceneHost()->roster();
+    if (m_roster) {
+        connect(m_roster, &MeetingRoster::handQueued, this, &KrHandRaiseList::SlotHandRaiseItemAdded);
+        connect(m_roster, &MeetingRoster::handDequeued, this, &KrHandRaiseList::SlotHandRaiseItemRemoved);
     }
     connect(KrScene::instance(), &KrScene::SignalConnectedCall, this, &KrHandRaiseList::SlotClearList);
 }

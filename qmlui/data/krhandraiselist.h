@@ -1,5 +1,5 @@
 #pragma once
-// KrHandRaiseList: the raised hands in the order they went up. Follows the hand-raise dock and
+// KrHandRaiseList: the raised hands in the order they went up. Follows the roster's queue and
 // tells the scene through the notification hub. Rows are keyed by the participant's call GUID, so a
 // role change while the hand is up does not strand its row and a participant has at most one row.
 
@@ -8,7 +8,7 @@
 #include "qmlui/data/krrowmodel.h"
 
 class CParticipant;
-class HandRaiseDockWidget;
+class MeetingRoster;
 
 namespace KR {
 
@@ -41,7 +41,7 @@ protected:
     QVariant itemData(const KrHandRaiseItem &item, int role) const override;
 
 private:
-    QPointer<HandRaiseDockWidget> m_dock;
+    QPointer<MeetingRoster> m_roster;
 };
 
 } // namespace KR

@@ -1,7 +1,6 @@
 #include "qmlui/data/krmoderatorlist.h"
 
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krparticipantlist.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krsharinglink.h"
@@ -15,7 +14,7 @@ KrModeratorList::KrModeratorList(QObject *parent)
 
 void KrModeratorList::init()
 {
-    if (followDock(this)) {
+    if (followRoster(this)) {
         m_participants = sceneHost()->participants();
         shareItemsWith(m_participants);
     }

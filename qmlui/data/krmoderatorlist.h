@@ -1,5 +1,5 @@
 #pragma once
-// KrModeratorList: the meeting's moderators for the moderator panel. Follows the participant dock
+// KrModeratorList: the meeting's moderators for the moderator panel. Follows the meeting roster
 // like the participant model but keeps only participants with the Moderator flag; the host alone
 // may mark and apply moderator changes here.
 
@@ -9,7 +9,6 @@
 #include "qmlui/data/krmoderatormarkrows.h"
 
 class CParticipant;
-class ParticipantListDockWidget;
 
 namespace KR {
 

@@ -1,7 +1,7 @@
 #include "qmlui/data/krparticipantitem.h"
 
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 
 namespace KR {
 
@@ -24,7 +24,7 @@ KrParticipantItem KrParticipantItem::from(const CParticipant *p)
 bool KrParticipantItem::isChatPseudoParticipant(const CParticipant *p)
 {
     // Known by its call id: its name is in the user's language.
-    if (ParticipantListDockWidget::isChatGuid(p->callGuid()))
+    if (MeetingRoster::isChatGuid(p->callGuid()))
         return true;
     const QString name = p->displayName();
     return name == QLatin1String("Public Chat") || name == QLatin1String("Private Chat") ||

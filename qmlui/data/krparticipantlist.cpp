@@ -3,7 +3,6 @@
 #include "app/core/krlog.h"
 #include "app/core/skin.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
 #include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krscene.h"
@@ -21,7 +20,7 @@ KrParticipantList::~KrParticipantList() = default;
 
 void KrParticipantList::init()
 {
-    followDock(this);
+    followRoster(this);
 }
 
 void KrParticipantList::log(const KrParticipantItem &item, const QString &suffix) const

@@ -1,6 +1,6 @@
 #pragma once
 // KrParticipantList: the participants of the current meeting as the scene lists them. It mirrors
-// the participant dock's announcements, offers a text search, a row selection, the moderator marks
+// the meeting roster's announcements, offers a text search, a row selection, the moderator marks
 // of the moderator panel (collected, then applied in one step), presentation and control grants,
 // and the local participant's role text.
 
@@ -13,7 +13,6 @@
 #include "qmlui/data/krmoderatormarkrows.h"
 
 class CParticipant;
-class ParticipantListDockWidget;
 
 namespace KR {
 
@@ -39,7 +38,7 @@ public:
     explicit KrParticipantList(QObject *parent = nullptr);
     ~KrParticipantList() override;
 
-    // Takes the main-window link and connects to the dock and the main window.
+    // Takes the main-window link and connects to the roster and the main window.
     void init();
     QString currentPresenter() const { return m_currentPresenter; }
     // Client GUID of the last shown row with that call GUID; empty when none.

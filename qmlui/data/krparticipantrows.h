@@ -6,7 +6,7 @@
 // store the scene's three models share (see shareItemsWith); a model keeps pointers to them.
 
 #include "meeting/meetingroster.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "qmlui/data/krparticipantitem.h"
 #include "qmlui/data/krparticipantstore.h"
 #include "qmlui/data/krrowmodel.h"
@@ -92,16 +92,15 @@ protected:
         return QVariant();
     }
 
-    // Follows the meeting's roster (the one the scene host's participant dock shows): entries,
+    // Follows the meeting's roster (the scene host's): entries,
     // leaves and updates go to the model's slots and a new call clears the model. False without a
     // host.
     template <class Model>
-    bool followDock(Model *model)
+    bool followRoster(Model *model)
     {
         if (!sceneHost())
             return false;
-        ParticipantListDockWidget *dock = sceneHost()->participantListDock();
-        m_roster = dock ? dock->roster() : nullptr;
+        m_roster = sceneHost()->roster();
         if (m_roster) {
             QObject::connect(m_roster, &MeetingRoster::localParticipantEntered, model, &Model::SlotParticipantAdded);
             QObject::connect(m_roster, &MeetingRoster::participantEntered, model, &Model::SlotParticipantAdded);

@@ -9,7 +9,7 @@
 #include "app/core/krdialogseam.h"
 #include "app/startup/krstate.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "qmlui/data/krparticipantlist.h"
 #include "qmlui/data/krrecorderlink.h"
 #include "qmlui/data/krscene.h"
@@ -20,6 +20,19 @@
 #include "telephony/tqphone.h"
 
 namespace KR {
+
+namespace {
+
+// The meeting's roster, null without a host.
+MeetingRoster *roster() { return sceneHost() ? sceneHost()->roster() : nullptr; }
+
+CParticipant *localParticipant()
+{
+    MeetingRoster *r = roster();
+    return r ? r->localParticipant() : nullptr;
+}
+
+} // namespace
 
 KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
 {
@@ -117,9 +130,8 @@ bool KrSessionOptions::isLocalParticipantHost() { return sharing() && sharing()-
 
 bool KrSessionOptions::isModeratorFull()
 {
-    ParticipantListDockWidget *dock = sceneHost() ? sceneHost()->participantListDock() : nullptr;
-    if (dock && dock->localParticipant())
-        return dock->localParticipant()->attribute(Moderator);
+    if (CParticipant *local = localParticipant())
+        return local->attribute(Moderator);
     return sharing() && sharing()->activeSession().mod;
 }
 
@@ -129,8 +141,8 @@ bool KrSessionOptions::isAutoRecorded() { return sharing() && sharing()->activeS
 
 bool KrSessionOptions::isHandRaiseGranted()
 {
-    ParticipantListDockWidget *dock = sceneHost() ? sceneHost()->participantListDock() : nullptr;
-    return dock && dock->localParticipant() && dock->localParticipant()->attribute(HandRaiseAccepted);
+    CParticipant *local = localParticipant();
+    return local && local->attribute(HandRaiseAccepted);
 }
 
 bool KrSessionOptions::isPresentationPaused()
@@ -145,9 +157,8 @@ bool KrSessionOptions::isPresentationPaused()
 
 bool KrSessionOptions::isWbPresenterLocal()
 {
-    ParticipantListDockWidget *dock = sceneHost() ? sceneHost()->participantListDock() : nullptr;
-    return dock && dock->localParticipant() &&
-           dock->localParticipant()->callGuid().toUpper() == wbPresenterCallGuid();
+    CParticipant *local = localParticipant();
+    return local && local->callGuid().toUpper() == wbPresenterCallGuid();
 }
 
 bool KrSessionOptions::isSessionLocked() { return sharing() && sharing()->isSessionLocked(); }
@@ -382,9 +393,8 @@ void KrSessionOptions::raiseHand()
     if (!s)
         return;
     s->grantMedia(s->localCallGuid(), KrSharingLink::MediaHand, false);
-    ParticipantListDockWidget *dock = sceneHost()->participantListDock();
-    if (dock && dock->localParticipant())
-        dock->localParticipant()->setAttribute(HandRaiseAccepted, false); // no dock notification
+    if (MeetingRoster *r = roster())
+        r->setParticipantAttribute(r->localParticipant(), HandRaiseAccepted, false);
     s->sendClientCommand(QString(), QStringLiteral("hand"), QStringLiteral("done"));
     s->requestMedia(KrSharingLink::MediaHand, true);
 }
@@ -606,8 +616,7 @@ void KrSessionOptions::SlotConnectedCall(bool)
             m_wbSharing = false;
             m_wbPresenterName.clear();
             m_wbPresenterCallGuid.clear();
-            if (ParticipantListDockWidget *dock = sceneHost()->participantListDock())
-                dock->setHighlightedParticipant(nullptr);
+            sceneHost()->highlightParticipant(nullptr);
             emit wbSharingChanged();
             emit sharedScreenSplitChanged();
         }
@@ -660,23 +669,23 @@ void KrSessionOptions::SlotWbPresenterChanged(bool present)
     if (present == m_wbSharing)
         return;
     m_wbSharing = present;
-    ParticipantListDockWidget *dock = sceneHost() ? sceneHost()->participantListDock() : nullptr;
+    MeetingRoster *r = roster();
     if (present) {
         CParticipant *p = nullptr;
-        if (dock && sceneHost())
-            dock->findParticipantByCallGuid(wbPresenterCallGuid(), &p);
+        if (r)
+            r->findParticipantByCallGuid(wbPresenterCallGuid(), &p);
         if (p) {
             m_wbPresenterName = p->displayName();
             m_wbPresenterCallGuid = p->callGuid();
-            dock->setHighlightedParticipant(p);
-            if (p != dock->localParticipant())
+            sceneHost()->highlightParticipant(p);
+            if (p != r->localParticipant())
                 sceneHost()->switchToNormalWindowMode();
         }
     } else {
         m_wbPresenterName.clear();
         m_wbPresenterCallGuid.clear();
-        if (dock)
-            dock->setHighlightedParticipant(nullptr);
+        if (sceneHost())
+            sceneHost()->highlightParticipant(nullptr);
     }
     emit wbSharingChanged();
     emit sharedScreenSplitChanged();

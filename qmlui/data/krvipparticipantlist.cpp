@@ -1,7 +1,6 @@
 #include "qmlui/data/krvipparticipantlist.h"
 
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krparticipantlist.h"
 #include "qmlui/data/krscene.h"
 
@@ -14,7 +13,7 @@ KrVipParticipantList::KrVipParticipantList(QObject *parent)
 
 void KrVipParticipantList::init()
 {
-    if (followDock(this))
+    if (followRoster(this))
         shareItemsWith(sceneHost()->participants());
 }
 

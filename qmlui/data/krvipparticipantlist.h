@@ -9,7 +9,6 @@
 #include "qmlui/data/krparticipantrows.h"
 
 class CParticipant;
-class ParticipantListDockWidget;
 
 namespace KR {
 

@@ -16,7 +16,7 @@
 #include "app/core/kr.h"
 #include "app/core/krwin.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "qmlui/data/kraudiocontrol.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "app/core/krdialogseam.h"
@@ -378,10 +378,10 @@ void KrWindowManager::addPresenterEntry(QMenu *menu, const QString &callGuid, bo
                                         void (KrWindowManager::*revoke)())
 {
     const QIcon user(QStringLiteral(":/Images/Resources/user.png"));
-    ParticipantListDockWidget *dock = KR::sceneHost() ? KR::sceneHost()->participantListDock() : nullptr;
+    MeetingRoster *roster = KR::sceneHost() ? KR::sceneHost()->roster() : nullptr;
     CParticipant *presenter = nullptr;
-    if (known && dock && !callGuid.isEmpty())
-        dock->findParticipantByCallGuid(callGuid, &presenter);
+    if (known && roster && !callGuid.isEmpty())
+        roster->findParticipantByCallGuid(callGuid, &presenter);
     if (presenter) {
         QMenu *sub = menu->addMenu(user, tr("Presenter: %1").arg(presenter->displayName()));
         connect(sub->addAction(tr("Revoke Presenter Rights")), &QAction::triggered, this, revoke);
@@ -393,14 +393,10 @@ void KrWindowManager::addPresenterEntry(QMenu *menu, const QString &callGuid, bo
 void KrWindowManager::addChangePresenterMenu(QMenu *menu, void (KrWindowManager::*chosen)())
 {
     QMenu *sub = menu->addMenu(QIcon(QStringLiteral(":/Images/Resources/user_into.png")), tr("Change Presenter"));
-    ParticipantListDockWidget *dock = KR::sceneHost() ? KR::sceneHost()->participantListDock() : nullptr;
-    int count = 0;
-    if (!dock || dock->getCount(&count) < 0)
+    MeetingRoster *roster = KR::sceneHost() ? KR::sceneHost()->roster() : nullptr;
+    if (!roster)
         return;
-    for (int row = 0; row < count; ++row) {
-        CParticipant *participant = nullptr;
-        if (dock->getParticipantAt(row, &participant) < 0 || !participant)
-            continue;
+    for (CParticipant *participant : roster->listed()) {
         QAction *action = sub->addAction(participant->displayName());
         action->setData(participant->callGuid());
         connect(action, &QAction::triggered, this, chosen);

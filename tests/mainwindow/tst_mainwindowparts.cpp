@@ -995,7 +995,7 @@ private slots:
         QCOMPARE(parts->window().form().editNumber->text(), QStringLiteral("4711"));
     }
 
-    // The scene's host answers from the window's parts: the docks, the meeting's call state, the
+    // The scene's host answers from the window's parts: the roster, the meeting's call state, the
     // window's restore from the tray, the login window's join page; a pending dial from the scene
     // is dialled, and start options in it count as outside (refused).
     void sceneHostAnswersFromTheWindowsParts()
@@ -1006,8 +1006,7 @@ private slots:
         parts->initialize(QString(), {}, false);
         MainSceneHost &host = parts->scene().sceneHost();
         tq4 &window = parts->window();
-        QCOMPARE(host.participantListDock(), window.form().dockParticipants);
-        QCOMPARE(static_cast<QWidget *>(host.handRaiseDock()), static_cast<QWidget *>(window.form().dockHandRaise));
+        QCOMPARE(host.roster(), &parts->roster());
         QVERIFY(!host.sharingClient()); // made without the sharing client
         // The account element reaches the preferences dialog's account page.
         KR::KrAccountSetupLink *account = host.setup();

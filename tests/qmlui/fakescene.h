@@ -278,8 +278,8 @@ public:
     bool showMain = true, preferencesVisible = false, speakerPhoneOffered = false;
     QString lastDialed;
     // Parts the tests set (null until then).
-    ParticipantListDockWidget *participantDock = nullptr;
-    HandRaiseDockWidget *handDock = nullptr;
+    MeetingRoster *meetingRoster = nullptr;
+    CParticipant *highlighted = nullptr;
     KrAudioControl *audioControl = nullptr;
     KrParticipantList *participantModel = nullptr;
     KrSessionList *rooms = nullptr;
@@ -299,8 +299,7 @@ public:
     static KrScene *scene() { return KrScene::instance(); }
 
     QWidget *window() override { return &widget; }
-    ParticipantListDockWidget *participantListDock() override { return participantDock; }
-    HandRaiseDockWidget *handRaiseDock() override { return handDock; }
+    MeetingRoster *roster() override { return meetingRoster; }
     KrSharingLink *sharingClient() override { return &sharing; }
     KrServiceLink *service() override { return &xps; }
     KrRecorderLink *recordDialog() override { return &recorder; }
@@ -363,6 +362,7 @@ public:
     void setToolTipsDisabled(bool disabled) override { log.add(QStringLiteral("toolTipsDisabled:%1").arg(disabled)); }
     void showAllWindows() override {}
     void switchToNormalWindowMode() override { log.add(QStringLiteral("normalWindowMode")); }
+    void highlightParticipant(CParticipant *participant) override { highlighted = participant; }
     void showPreferencesDialog() override { log.add(QStringLiteral("preferences")); }
     bool isPreferencesDialogVisible() override { return preferencesVisible; }
     void showSupportDialog() override { log.add(QStringLiteral("support")); }

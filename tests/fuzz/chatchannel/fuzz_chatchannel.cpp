@@ -19,7 +19,7 @@
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroles.h"
 #include "meeting/meetingsession.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "../../mainwindow/meeting/chatcommandfixture.h"
 
 #include <QtWidgets/QApplication>
@@ -42,20 +42,20 @@ struct Fixture
     MeetingSession session;
     MeetingRoles roles;
     LocalCommandInterpreter interpreter {host};
-    ParticipantListDockWidget dock;
-    ChatCommandController controller {host, host, host, interpreter, dock.roster()};
+    MeetingRoster roster;
+    ChatCommandController controller {host, host, host, interpreter, &roster};
     Fixture()
     {
         session.setLocalCallGuid(QStringLiteral("{0000000A-0000-0000-0000-000000000001}"));
         controller.setSession(&session);
         controller.setRoles(&roles);
-        dock.localParticipantEnter(session.localCallGuid(), QStringLiteral("{0000000A-0000-0000-0000-0000000000C1}"),
-                                   QStringLiteral("Me"));
+        roster.localParticipantEnter(session.localCallGuid(), QStringLiteral("{0000000A-0000-0000-0000-0000000000C1}"),
+                                     QStringLiteral("Me"));
         const char *names[] = {"Olga", "Mona", "Hugo"};
         for (int i = 0; i < 3; ++i)
-            dock.SlotParticipantEnter(kCalls[i], QUuid::createUuid().toString(), 1, QLatin1String(names[i]));
-        dock.setParticipantAttributeByGuid(kCalls[1], Moderator, true);
-        dock.setParticipantAttributeByGuid(kCalls[2], Host, true);
+            roster.participantEnter(kCalls[i], QUuid::createUuid().toString(), 1, QLatin1String(names[i]));
+        roster.setParticipantAttributeByGuid(kCalls[1], Moderator, true);
+        roster.setParticipantAttributeByGuid(kCalls[2], Host, true);
     }
 };
 
@@ -83,7 +83,7 @@ namespace {
 void setUpRoles(Fixture &f, uint8_t claims, uint8_t flags)
 {
     if (flags & 0x01)
-        f.dock.setParticipantAttribute(f.dock.localParticipant(), Host, true);
+        f.roster.setParticipantAttribute(f.roster.localParticipant(), Host, true);
     for (int i = 0; i < 3; ++i)
         if (flags & (0x02 << i))
             f.roles.setConfirmedModerator(kCalls[i], true);
@@ -94,7 +94,7 @@ void setUpRoles(Fixture &f, uint8_t claims, uint8_t flags)
             f.controller.SlotCVClientCommandReceived(claimers[who - 1], QStringLiteral("s:0100101"), false);
     }
     if (flags & 0x10)
-        f.dock.SlotParticipantLeave(kCalls[2]);
+        f.roster.participantLeave(kCalls[2]);
     if (flags & 0x20)
         f.controller.SlotCVClientCommandReceived(kCalls[0], QStringLiteral("s:0100000"), false);
     f.host.events.clear();
@@ -104,7 +104,7 @@ void setUpRoles(Fixture &f, uint8_t claims, uint8_t flags)
 // moderator holds it; otherwise at most one participant does.
 bool rolesConsistent(Fixture &f)
 {
-    const CParticipant *local = f.dock.localParticipant();
+    const CParticipant *local = f.roster.localParticipant();
     int hosts = 0;
     for (const QString &call : kCalls) {
         if (!f.roles.isHost(call))
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     setUpRoles(*f, data[1], data[2]);
     if (!rolesConsistent(*f))
         std::abort();
-    const CParticipant *local = f->dock.localParticipant();
+    const CParticipant *local = f->roster.localParticipant();
     // The host's role counts only at a client whose own record does not name the local user.
     const bool vouched = f->roles.isConfirmedModerator(kCalls[sender])
         || (f->roles.isHost(kCalls[sender]) && !(local && local->attribute(Host)));

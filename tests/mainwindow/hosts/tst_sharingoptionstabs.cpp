@@ -8,14 +8,14 @@
 #include "mainwindow/hosts/sharingclientwindowhost.h"
 #include "meeting/meetingroles.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "panels/presentation/presentationoptionswidget.h"
 #include "sharingclient/corvapresenter.h"
 
 // The presenter's options tabs as the sharing client makes them through the hub's host: one per
 // screen at its top centre, kept out of the shared image, asking for the share dialog, gone when
 // the presentation ends. The same host answers the sharing client's participant questions from
-// the participant dock.
+// the participant roster.
 class TestSharingOptionsTabs : public QObject
 {
     Q_OBJECT
@@ -68,25 +68,25 @@ private slots:
         client.setHost(nullptr);
     }
 
-    // Who a client or a call is, and the presenter and moderator marks, come from the dock; the
+    // Who a client or a call is, and the presenter and moderator marks, come from the roster; the
     // sharing client's moderator grant and its local moderator change depend on these answers.
-    void participantQuestionsGoToTheDock()
+    void participantQuestionsGoToTheRoster()
     {
         SharingClientWindowHost host(nullptr);
         QString call, name;
         const QString me = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a1}");
         const QString bea = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000b1}");
         const QString beaClient = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000b2}");
-        // Without a dock nothing is found and the local participant is not there.
+        // Without a roster nothing is found and the local participant is not there.
         QVERIFY(host.findParticipantByClientGuid(beaClient, &call) < 0);
         QVERIFY(!host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
 
-        ParticipantListDockWidget dock;
-        dock.SlotConnectedCall(true);
-        host.setRoster(dock.roster());
+        MeetingRoster roster;
+        roster.clear(true);
+        host.setRoster(&roster);
         QVERIFY(!host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
-        QVERIFY(dock.localParticipantEnter(me, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a2}"), QStringLiteral("Me")) >= 0);
-        dock.SlotParticipantEnter(bea, beaClient, 1, QStringLiteral("Bea"));
+        QVERIFY(roster.localParticipantEnter(me, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a2}"), QStringLiteral("Me")) >= 0);
+        roster.participantEnter(bea, beaClient, 1, QStringLiteral("Bea"));
 
         // The client identifier as the service names it (upper case) finds the call.
         QCOMPARE(host.findParticipantByClientGuid(beaClient.toUpper(), &call), 0L);
@@ -96,11 +96,11 @@ private slots:
         QVERIFY(host.findParticipantByCallGuid(QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000c1}"), &name) < 0);
 
         CParticipant *p = nullptr;
-        QVERIFY(dock.findParticipantByCallGuid(bea, &p) >= 0 && p);
+        QVERIFY(roster.findParticipantByCallGuid(bea, &p) >= 0 && p);
         QVERIFY(host.setParticipantAttributeByGuid(bea, CorvaViewClientHost::AttributeModerator, true) >= 0);
         QVERIFY(p->attribute(EParticipantAttribute::Moderator));
         QVERIFY(host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
-        QVERIFY(dock.localParticipant()->attribute(EParticipantAttribute::Moderator));
+        QVERIFY(roster.localParticipant()->attribute(EParticipantAttribute::Moderator));
     }
 
     // Who may hand out the presentation and control rights, as the sharing engine asks: the meeting's
@@ -116,18 +116,18 @@ private slots:
         const QString cal = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000c1}");
         const QString unknown = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000d1}");
         QVERIFY(!host.isHostOrModerator(bea));
-        ParticipantListDockWidget dock;
-        dock.SlotConnectedCall(true);
-        host.setRoster(dock.roster());
-        QVERIFY(dock.localParticipantEnter(me, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a2}"), QStringLiteral("Me")) >= 0);
-        dock.SlotParticipantEnter(bea, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000b2}"), 1, QStringLiteral("Bea"));
-        dock.SlotParticipantEnter(cal, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000c2}"), 1, QStringLiteral("Cal"));
+        MeetingRoster roster;
+        roster.clear(true);
+        host.setRoster(&roster);
+        QVERIFY(roster.localParticipantEnter(me, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a2}"), QStringLiteral("Me")) >= 0);
+        roster.participantEnter(bea, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000b2}"), 1, QStringLiteral("Bea"));
+        roster.participantEnter(cal, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000c2}"), 1, QStringLiteral("Cal"));
         QVERIFY(host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
         QVERIFY(!host.isHostOrModerator(bea));
         QVERIFY(!host.isHostOrModerator(cal));
         // Own marks: Bea says she hosts, Cal that he moderates.
-        QVERIFY(dock.setParticipantAttributeByGuid(bea, EParticipantAttribute::Host, true) >= 0);
-        QVERIFY(dock.setParticipantAttributeByGuid(cal, EParticipantAttribute::Moderator, true) >= 0);
+        QVERIFY(roster.setParticipantAttributeByGuid(bea, EParticipantAttribute::Host, true) >= 0);
+        QVERIFY(roster.setParticipantAttributeByGuid(cal, EParticipantAttribute::Moderator, true) >= 0);
         QVERIFY(!host.isHostOrModerator(bea));
         QVERIFY(!host.isHostOrModerator(cal));
         // Bea is taken as the host (she said so first); the service confirms Cal.
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(!host.isHostOrModerator(QString()));
         QVERIFY(!host.isHostOrModerator(QStringLiteral("{00000000-0000-0000-0000-000000000000}")));
         // Where the service says the local user hosts, nobody else does.
-        QVERIFY(dock.setParticipantAttribute(dock.localParticipant(), EParticipantAttribute::Host, true) >= 0);
+        QVERIFY(roster.setParticipantAttribute(roster.localParticipant(), EParticipantAttribute::Host, true) >= 0);
         QVERIFY(!host.isHostOrModerator(bea));
         QVERIFY(host.isHostOrModerator(me));
     }

@@ -92,6 +92,7 @@ public:
     void showPhonePanel(bool focus) override { add(QStringLiteral("phonePanel(%1)").arg(focus)); }
     void setSessionDockTemporarilyHidden(bool hidden) override { add(QStringLiteral("sessionDockHidden(%1)").arg(hidden)); }
     void setEncryptionShown(bool encrypted) override { add(QStringLiteral("encryption(%1)").arg(encrypted)); }
+    void setHandAutoAcceptEnabled(bool enabled) override { add(QStringLiteral("autoAccept(%1)").arg(enabled)); }
     void refreshLogInfo() override {}
     bool isUpdateRequired() override { return updateRequired; }
     bool isAccountInfoLoaded() override { return accountLoaded; }

@@ -1,27 +1,24 @@
 #pragma once
 // The rights and moderation controllers' neighbours for tests: a host that writes every request
 // it is given into one list (the stand-in for the sharing client, web service, phone and window:
-// it answers all five of their seams), a clock that tests advance by hand, and a participant dock
-// with a few participants.
+// it answers all five of their seams), a clock that tests advance by hand, and a roster with a few
+// participants.
 
 #include <QtCore/QQueue>
 #include <QtCore/QStringList>
-#include <QtWidgets/QCheckBox>
 
 #include <functional>
 #include <utility>
 #include <vector>
 
-#include "../../panels/participants/fakehosts.h"
 #include "mainwindow/meeting/irightshost.h"
 #include "mainwindow/meeting/irightsphonehost.h"
 #include "mainwindow/meeting/irightsservicehost.h"
 #include "mainwindow/meeting/irightssharinghost.h"
 #include "mainwindow/meeting/irightssharingstatehost.h"
+#include "meeting/imeetingrosterhost.h"
+#include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
-#include "panels/participants/handraisedockwidget.h"
-#include "panels/participants/participantlistdockwidget.h"
-#include "panels/participants/participantlistview.h"
 
 class RecordingRightsHost : public IRightsHost,
                             public IRightsSharingStateHost,
@@ -182,39 +179,46 @@ inline QString callGuid(int n) { return QStringLiteral("{00000000-0000-0000-0000
 inline QString clientGuid(int n) { return callGuid(100 + n); }
 inline const QString kLocalCall = QStringLiteral("{11111111-0000-0000-0000-000000000001}");
 
-// The participant dock with the local participant ("Me") and others entered by number.
+// The meeting's roster with the local participant ("Me") and others entered by number.
 struct ParticipantsFixture
 {
-    FakeMeeting meeting;
-    ParticipantListDockWidget dock;
-    ParticipantListView view;
-    HandRaiseDockWidget hands;
-    ParticipantListView handView;
-    QCheckBox autoAccept;
+    // What the roster asks of the meeting: the local participant may present, its microphone is muted.
+    class RosterHost : public IMeetingRosterHost
+    {
+    public:
+        bool isLocalModerator() const override { return false; }
+        bool isLocalHost() const override { return false; }
+        bool canPresent() const override { return true; }
+        CActiveSession activeSession() const override { return {}; }
+        bool isMicMuted() const override { return true; }
+        void sendLocalStatus() override {}
+        void setPhoneMuted(bool) override {}
+        void setWhiteboardLocalUser(const QString &, const QString &) override {}
+        void removeRemotePointer(const QString &) override {}
+        void directoryLookup(const QString &, const QString &) override {}
+    };
+    RosterHost rosterHost;
+    MeetingRoster roster;
     MeetingSession session;
     ParticipantsFixture()
     {
-        dock.setMainWindow(&meeting);
-        dock.setView(&view);
-        hands.setParticipantList(&dock);
-        hands.setView(&handView, &autoAccept);
-        dock.setHandRaiseDock(&hands);
-        dock.SlotConnectedCall(true);
-        hands.SlotConnectedCall(true);
-        dock.localParticipantEnter(kLocalCall, QStringLiteral("{11111111-0000-0000-0000-000000000002}"), QStringLiteral("Me"));
+        roster.setHost(&rosterHost);
+        roster.clear(true);
+        roster.clearHands();
+        roster.localParticipantEnter(kLocalCall, QStringLiteral("{11111111-0000-0000-0000-000000000002}"), QStringLiteral("Me"));
         session.setLocalCallGuid(kLocalCall);
         session.setInCall(true);
     }
     CParticipant *enter(int n, const QString &name)
     {
-        dock.SlotParticipantEnter(callGuid(n), clientGuid(n), 1, name);
+        roster.participantEnter(callGuid(n), clientGuid(n), 1, name);
         return find(callGuid(n));
     }
     CParticipant *find(const QString &call)
     {
         CParticipant *p = nullptr;
-        dock.findParticipantByCallGuid(call, &p);
+        roster.findParticipantByCallGuid(call, &p);
         return p;
     }
-    CParticipant *local() { return dock.localParticipant(); }
+    CParticipant *local() { return roster.localParticipant(); }
 };

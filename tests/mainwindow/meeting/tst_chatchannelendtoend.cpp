@@ -24,7 +24,7 @@
 #include "mainwindow/wiring/wiring.h"
 #include "meetingfixture.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "service/krconnection.h"
 #include "service/xps.h"
 #include "sharingclient/corvaviewclient.h"
@@ -95,17 +95,17 @@ private slots:
         CorvaViewClient client(nullptr, seams);
         client.call()->setCallTimeout(60000);
         MeetingSession session;
-        ParticipantListDockWidget dock;
+        MeetingRoster roster;
         DialController dial(host, host, host, session, &client, nullptr);
-        DataCallController calls(host, host, host, session, dial, &client, nullptr, &dock);
-        HubWiring::meeting(&dial, &calls, &client, &dock);
+        DataCallController calls(host, host, host, session, roster, dial, &client, nullptr);
+        HubWiring::meeting(&dial, &calls, &client, &roster);
         const HostNeighbours neighbours;
         ChatCommandWindowHost chatHost(nullptr, session, host, calls, nullptr, neighbours);
         LocalCommandInterpreter interpreter(chatHost);
-        ChatCommandController commands(chatHost, chatHost, chatHost, interpreter, dock.roster());
+        ChatCommandController commands(chatHost, chatHost, chatHost, interpreter, &roster);
         commands.setSession(&session);
         chatHost.setClient(&client);
-        chatHost.setDocks(&dock, nullptr);
+        chatHost.setParts(&roster, nullptr);
         chatHost.setController(&commands, &interpreter);
         HubWiring::ChatWiring wiring;
         wiring.commands = &commands;
@@ -113,7 +113,7 @@ private slots:
         wiring.client = &client;
         wiring.calls = &calls;
         wiring.dial = &dial;
-        wiring.participants = &dock;
+        wiring.roster = &roster;
         HubWiring::chat(wiring);
         HubWiring::callLife({&session, &client, nullptr, nullptr, &calls, &commands});
 
@@ -127,7 +127,7 @@ private slots:
             if (line.startsWith(QLatin1String("PEER ")))
                 eve = QUuid(line.section(QLatin1Char(' '), 1, 1)).toString().toUpper();
         CParticipant *eveRecord = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(dock.findParticipantByCallGuid(eve, &eveRecord) >= 0 && eveRecord, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(roster.findParticipantByCallGuid(eve, &eveRecord) >= 0 && eveRecord, 20000);
         // The user's client greets the newcomer (status, version); then it is quiet.
         QString annConnection;
         for (const QString &line : dataServer.lines())

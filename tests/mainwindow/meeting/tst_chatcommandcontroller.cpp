@@ -12,7 +12,7 @@
 #include "meeting/meetingroles.h"
 #include "meeting/meetingsession.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "platform/krresult.h"
 
 #include "chatcommandfixture.h"
@@ -106,7 +106,7 @@ private:
 
     RecordingChatHost *m_host = nullptr;
     LocalCommandInterpreter *m_interpreter = nullptr;
-    ParticipantListDockWidget *m_dock = nullptr;
+    MeetingRoster *m_roster = nullptr;
     ChatCommandController *m_controller = nullptr;
     MeetingRoles m_roles;
     MeetingSession m_session;
@@ -132,9 +132,9 @@ void TestChatCommandController::cleanupTestCase()
 
 void TestChatCommandController::enter(const QString &call, const QString &name, QList<int> attributes)
 {
-    QVERIFY(m_dock->SlotParticipantEnter(call, QUuid::createUuid().toString(), 1, name) >= 0);
+    QVERIFY(m_roster->participantEnter(call, QUuid::createUuid().toString(), 1, name) >= 0);
     for (int attribute : attributes)
-        QVERIFY(m_dock->setParticipantAttributeByGuid(call, attribute, true) >= 0);
+        QVERIFY(m_roster->setParticipantAttributeByGuid(call, attribute, true) >= 0);
 }
 
 QString TestChatCommandController::callOf(const char *role) const
@@ -154,16 +154,16 @@ void TestChatCommandController::init()
     m_host->pendingRequester = callOf("supporter");
     m_host->localPin = QStringLiteral("4321");
     m_interpreter = new LocalCommandInterpreter(*m_host);
-    m_dock = new ParticipantListDockWidget;
-    QVERIFY(m_dock->localParticipantEnter(kLocal, kLocalClient, QStringLiteral("Me")) >= 0);
+    m_roster = new MeetingRoster;
+    QVERIFY(m_roster->localParticipantEnter(kLocal, kLocalClient, QStringLiteral("Me")) >= 0);
     enter(callOf("ordinary"), QStringLiteral("Olga"), {TextChat});
     enter(callOf("limited"), QStringLiteral("Lena"), {TextChat, CanPresent, CanModerate, Presenter});
     enter(callOf("moderator"), QStringLiteral("Mona"), {TextChat, Moderator});
     enter(callOf("host"), QStringLiteral("Hugo"), {TextChat, Host});
     enter(callOf("supporter"), QStringLiteral("Sam"), {TextChat});
     enter(kOther, QStringLiteral("Xavier"), {TextChat});
-    QVERIFY(m_dock->recorderEnter(kRecorder) >= 0);
-    m_controller = new ChatCommandController(*m_host, *m_host, *m_host, *m_interpreter, m_dock->roster());
+    QVERIFY(m_roster->recorderEnter(kRecorder) >= 0);
+    m_controller = new ChatCommandController(*m_host, *m_host, *m_host, *m_interpreter, m_roster);
     // The roles as the service vouches for them: the host said so first (its status line), the
     // service confirmed the moderator.
     m_roles.clear();
@@ -179,7 +179,7 @@ void TestChatCommandController::init()
 void TestChatCommandController::cleanup()
 {
     delete m_controller;
-    delete m_dock;
+    delete m_roster;
     delete m_interpreter;
     delete m_host;
 }
@@ -300,7 +300,7 @@ void TestChatCommandController::ownStatusMarksGrantNoRole()
     // Olga says she moderates: marked so, refused all the same, once in the log.
     m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100100"), false);
     CParticipant *p = nullptr;
-    QVERIFY(m_dock->findParticipantByCallGuid(olga, &p) >= 0 && p);
+    QVERIFY(m_roster->findParticipantByCallGuid(olga, &p) >= 0 && p);
     QVERIFY(p->attribute(Moderator));
     QCOMPARE(obeyed(olga), 0);
     QCOMPARE(m_log.filter(QStringLiteral("not entitled")).filter(olga).size(), 1);
@@ -310,14 +310,14 @@ void TestChatCommandController::ownStatusMarksGrantNoRole()
     // The service takes Mona's right away; the host leaves, and the next to say so hosts.
     m_roles.setConfirmedModerator(mona, false);
     QCOMPARE(obeyed(mona), 0);
-    QVERIFY(m_dock->SlotParticipantLeave(hugo) >= 0);
+    QVERIFY(m_roster->participantLeave(hugo) >= 0);
     QCOMPARE(obeyed(hugo), 1); // the meeting's end at its word, which the service sends after it left
     m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100101"), false);
     QCOMPARE(obeyed(olga), commands.size() + 1);
     QCOMPARE(obeyed(hugo), 0);
     // Where the service says the local user hosts, nobody else does, whoever said it first.
     m_controller->callEnded();
-    m_dock->setParticipantAttribute(m_dock->localParticipant(), Host, true);
+    m_roster->setParticipantAttribute(m_roster->localParticipant(), Host, true);
     m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100101"), false);
     QCOMPARE(obeyed(olga), 0);
 }
@@ -354,14 +354,14 @@ void TestChatCommandController::hostClaims()
     // A new call: nobody has claimed anything yet.
     m_controller->callEnded();
     m_log.clear();
-    CParticipant *local = m_dock->localParticipant();
-    m_dock->setParticipantAttribute(local, Host, localHosts);
+    CParticipant *local = m_roster->localParticipant();
+    m_roster->setParticipantAttribute(local, Host, localHosts);
     QSet<QString> claimed;
     for (const QString &step : steps) {
         if (step.startsWith(QLatin1String("vouch "))) {
             m_roles.setConfirmedModerator(calls.value(step.mid(6)), true);
         } else if (step.startsWith(QLatin1Char('-'))) {
-            QVERIFY(m_dock->SlotParticipantLeave(calls.value(step.mid(1))) >= 0);
+            QVERIFY(m_roster->participantLeave(calls.value(step.mid(1))) >= 0);
         } else if (step.startsWith(QLatin1Char('!'))) {
             m_controller->SlotCVClientCommandReceived(calls.value(step.mid(1)), QStringLiteral("s:0100000"), false);
         } else {
@@ -381,7 +381,7 @@ void TestChatCommandController::hostClaims()
     // Every claim is in the log; the host's own client keeps its role.
     for (const QString &call : qAsConst(claimed))
         QVERIFY2(!m_log.filter(QStringLiteral("hosts the meeting")).filter(call).isEmpty(), qPrintable(joined(m_log)));
-    QCOMPARE(m_dock->localParticipant()->attribute(Host), localHosts);
+    QCOMPARE(m_roster->localParticipant()->attribute(Host), localHosts);
 }
 
 // "Leave and End Meeting": the host's client hangs up and the service then tells everyone "end"
@@ -393,7 +393,7 @@ void TestChatCommandController::endFromWhoLeft()
     const QString hugo = callOf("host"), mona = callOf("moderator"), olga = callOf("ordinary");
     const QString ended = QStringLiteral("endAnnounced(end) | info:E0010303: The meeting was ended by a moderator");
     for (const QString &call : {hugo, mona, olga})
-        QVERIFY(m_dock->SlotParticipantLeave(call) >= 0);
+        QVERIFY(m_roster->participantLeave(call) >= 0);
     const auto effect = [&](const QString &call, const QString &text) {
         m_host->events.clear();
         m_controller->SlotCVClientCommandReceived(call, text, false);
@@ -473,7 +473,7 @@ void TestChatCommandController::versionRecord()
 {
     const QString call = callOf("ordinary");
     CParticipant *p = nullptr;
-    QVERIFY(m_dock->findParticipantByCallGuid(call, &p) >= 0 && p);
+    QVERIFY(m_roster->findParticipantByCallGuid(call, &p) >= 0 && p);
     p->setInfoText3(QStringLiteral("three"));
     p->setInfoText4(QStringLiteral("four"));
     m_controller->SlotCVClientCommandReceived(call, QStringLiteral("v: 5.0.1 :Debian 12"), false);
@@ -582,15 +582,13 @@ void TestChatCommandController::voiceAndMuteAll()
     QVERIFY(own.m);
     QCOMPARE(own.c, QStringLiteral("SIP/9"));
 
-    int count = 0;
-    m_dock->getCount(&count);
+    int count = m_roster->listedCount();
     m_host->lastLeft = QStringLiteral("{0000000D-0000-0000-0000-0000000000DD}");
     m_controller->SlotCVServerCommandReceived("ENTER:\ncname:Dora\ncid:" + m_host->lastLeft + "\nchan:SIP/1", false);
-    int after = 0;
-    m_dock->getCount(&after);
+    int after = m_roster->listedCount();
     QCOMPARE(after, count);
     m_controller->SlotCVServerCommandReceived(QStringLiteral("enter:\ncname:Phone\ncid:5550100\nchan:SIP/2"), false);
-    m_dock->getCount(&after);
+    after = m_roster->listedCount();
     QCOMPARE(after, count + 1);
 
     // The bridge dropped this client's own leg: one redial, a second later.
@@ -628,16 +626,14 @@ void TestChatCommandController::voiceCommandWithoutParticipant_data()
 void TestChatCommandController::voiceCommandWithoutParticipant()
 {
     QFETCH(QString, text);
-    int count = 0;
-    m_dock->getCount(&count);
+    int count = m_roster->listedCount();
     CParticipant *p = nullptr;
-    QVERIFY(m_dock->findParticipantByClientGuid(QUuid().toString(), &p) < 0 || !p);
+    QVERIFY(m_roster->findParticipantByClientGuid(QUuid().toString(), &p) < 0 || !p);
     m_controller->SlotCVServerCommandReceived(text, false);
-    int after = 0;
-    m_dock->getCount(&after);
+    int after = m_roster->listedCount();
     QCOMPARE(after, count);
     p = nullptr;
-    QVERIFY(m_dock->findParticipantByClientGuid(QUuid().toString(), &p) < 0 || !p);
+    QVERIFY(m_roster->findParticipantByClientGuid(QUuid().toString(), &p) < 0 || !p);
     QVERIFY(m_host->events.isEmpty());
 }
 

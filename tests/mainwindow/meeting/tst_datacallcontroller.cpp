@@ -3,7 +3,6 @@
 // simulator and connects a stand-in library; the library's events come back from its own thread.
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
-#include <QtWidgets/QCheckBox>
 #include <QtTest/QtTest>
 
 #include "../../sharingclient/fakecorvaview.h"
@@ -19,8 +18,7 @@
 #include "mainwindow/wiring/wiring.h"
 #include "meetingfixture.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/handraisedockwidget.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "service/krconnection.h"
@@ -96,7 +94,7 @@ private:
     QWidget *m_viewer = nullptr;
     TestHost *m_clientHost = nullptr;
     CorvaViewClient *m_client = nullptr;
-    ParticipantListDockWidget *m_dock = nullptr;
+    MeetingRoster *m_roster = nullptr;
     DialController *m_dial = nullptr;
     DataCallController *m_calls = nullptr;
 };
@@ -137,11 +135,11 @@ void TestDataCallController::init()
     seams.library = fakeLibrary(m_fake, m_viewer);
     m_client = new CorvaViewClient(nullptr, seams);
     m_client->call()->setCallTimeout(3000);
-    m_dock = new ParticipantListDockWidget;
+    m_roster = new MeetingRoster;
     m_dial = new DialController(*m_host, *m_host, *m_host, *m_session, m_client, m_phone);
-    m_calls = new DataCallController(*m_host, *m_host, *m_host, *m_session, *m_dial, m_client, m_phone, m_dock);
+    m_calls = new DataCallController(*m_host, *m_host, *m_host, *m_session, *m_roster, *m_dial, m_client, m_phone);
     m_calls->setConnectedChangedDelay(0);
-    HubWiring::meeting(m_dial, m_calls, m_client, m_dock);
+    HubWiring::meeting(m_dial, m_calls, m_client, m_roster);
     HubWiring::callLife({m_session, m_client, nullptr, nullptr, m_calls, nullptr});
     connect(m_calls, &DataCallController::SignalCVHangUp, this, [this] { m_events.add(QStringLiteral("hangUpData")); });
     connect(m_dial, &DialController::SignalCVHangUp, this, [this] { m_events.add(QStringLiteral("hangUpData")); });
@@ -156,7 +154,7 @@ void TestDataCallController::cleanup()
 {
     delete m_calls;
     delete m_dial;
-    delete m_dock;
+    delete m_roster;
     delete m_client;
     delete m_clientHost;
     delete m_viewer;
@@ -187,7 +185,7 @@ void TestDataCallController::connectedCallFillsDockAndShowsEncryption()
     QCOMPARE(m_events.with(QStringLiteral("encryption")), QStringList {QStringLiteral("encryption(0)")});
     QCOMPARE(m_events.with(QStringLiteral("voiceParticipants")), QStringList {QStringLiteral("voiceParticipants(111)")});
     CParticipant *local = nullptr;
-    QCOMPARE(m_dock->findParticipantByCallGuid(kCall, &local), 0L);
+    QCOMPARE(m_roster->findParticipantByCallGuid(kCall, &local), 0L);
     QVERIFY(local);
     QCOMPARE(local->clientGuid().toUpper(), kClient);
     QCOMPARE(m_session->localCallGuid(), kCall);
@@ -207,8 +205,7 @@ void TestDataCallController::connectedCallFillsDockAndShowsEncryption()
 void TestDataCallController::participantsByTerminalType()
 {
     join(QStringLiteral("111"), true);
-    int before = 0;
-    m_dock->getCount(&before);
+    const int before = m_roster->listedCount();
     QSignalSpy playback(m_calls, &DataCallController::SignalPlaybackStarted);
     QSignalSpy record(m_calls, &DataCallController::SignalRecordStarted);
     QSignalSpy versions(m_calls, &DataCallController::SignalSendVersion);
@@ -218,13 +215,11 @@ void TestDataCallController::participantsByTerminalType()
             e->EventParticipantEnter(QUuid(guid(type)), QUuid(guid(100 + type)), type, QStringLiteral("P%1").arg(type));
     });
     QTRY_COMPARE(record.size(), 1);
-    int count = 0;
-    m_dock->getCount(&count);
-    QCOMPARE(count, before + 1); // the participant; the terminals are kept apart, types 2 and 5 not at all
+    QCOMPARE(m_roster->listedCount(), before + 1); // the participant; the terminals are kept apart, types 2 and 5 not at all
     CParticipant *p = nullptr;
-    QCOMPARE(m_dock->findParticipantByCallGuid(guid(1), &p), 0L);
-    QVERIFY(m_dock->findParticipantByCallGuid(guid(2), &p) < 0 || !p);
-    QVERIFY(m_dock->findParticipantByCallGuid(guid(5), &p) < 0 || !p);
+    QCOMPARE(m_roster->findParticipantByCallGuid(guid(1), &p), 0L);
+    QVERIFY(m_roster->findParticipantByCallGuid(guid(2), &p) < 0 || !p);
+    QVERIFY(m_roster->findParticipantByCallGuid(guid(5), &p) < 0 || !p);
     QCOMPARE(versions.size(), 1);
     QCOMPARE(m_events.with(QStringLiteral("status(")), QStringList {QStringLiteral("status(%1)").arg(guid(1).toUpper())});
     QCOMPARE(playback.size(), 1);
@@ -241,9 +236,8 @@ void TestDataCallController::participantsByTerminalType()
     QCOMPARE(playback.last().at(0).toBool(), false);
     QCOMPARE(record.size(), 1);
     QCOMPARE(m_calls->lastLeftClientGuid(), guid(101).toUpper());
-    QTRY_VERIFY(m_dock->findParticipantByCallGuid(guid(1), &p) < 0 || !p);
-    m_dock->getCount(&count);
-    QCOMPARE(count, before);
+    QTRY_VERIFY(m_roster->findParticipantByCallGuid(guid(1), &p) < 0 || !p);
+    QCOMPARE(m_roster->listedCount(), before);
 }
 
 void TestDataCallController::disconnectEndsVoiceUnlessIncomingAndOpensSurvey()
@@ -476,7 +470,8 @@ void TestDataCallController::presentationRights()
 
     m_phone->callActive = voice;
     DialController dial(*m_host, *m_host, *m_host, *m_session, nullptr, m_phone);
-    DataCallController calls(*m_host, *m_host, *m_host, *m_session, dial, nullptr, m_phone, nullptr);
+    MeetingRoster roster;
+    DataCallController calls(*m_host, *m_host, *m_host, *m_session, roster, dial, nullptr, m_phone);
     calls.SlotCVActiveSession(type2 ? AccountHost : AccountGuest, false, moderator, peerToPeer, voice, true, false, false,
                               false, 2);
     QSignalSpy actions(&calls, &DataCallController::SignalPresentationActions);
@@ -494,36 +489,25 @@ void TestDataCallController::presentationRights()
 }
 
 // Once the data call is connected, the hand-raise panel's "Auto Accept" box is usable exactly by
-// the meeting's moderator; its check survives (a moderator's choice stays when the right moves).
+// the meeting's moderator.
 void TestDataCallController::autoAcceptOnlyForTheModerator_data()
 {
     QTest::addColumn<QString>("pin");
-    QTest::addColumn<bool>("checked");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("participant, checked") << QStringLiteral("111") << true << false;
-    QTest::newRow("participant, unchecked") << QStringLiteral("111") << false << false;
-    QTest::newRow("moderator, checked") << QStringLiteral("777") << true << true;
-    QTest::newRow("moderator, unchecked") << QStringLiteral("777") << false << true;
+    QTest::newRow("participant") << QStringLiteral("111") << false;
+    QTest::newRow("moderator") << QStringLiteral("777") << true;
 }
 
 void TestDataCallController::autoAcceptOnlyForTheModerator()
 {
     QFETCH(QString, pin);
-    QFETCH(bool, checked);
     QFETCH(bool, enabled);
-    HandRaiseDockWidget hands;
-    QCheckBox box;
-    hands.setView(nullptr, &box);
-    m_dock->setHandRaiseDock(&hands);
-    box.setChecked(checked);
-    box.setEnabled(!enabled);
     // Before the call is connected nothing changes.
     m_calls->UpdateAutoAcceptRight();
-    QCOMPARE(box.isEnabled(), !enabled);
+    QVERIFY(m_events.with(QStringLiteral("autoAccept")).isEmpty());
     join(pin, false);
-    QTRY_COMPARE(box.isEnabled(), enabled);
-    QCOMPARE(box.isChecked(), checked);
-    m_dock->setHandRaiseDock(nullptr);
+    QTRY_VERIFY(!m_events.with(QStringLiteral("autoAccept")).isEmpty());
+    QCOMPARE(m_events.with(QStringLiteral("autoAccept")).last(), QStringLiteral("autoAccept(%1)").arg(enabled));
 }
 
 // The hub's own host adaptor with the scene's session facade: connecting shows, a failed join ends
@@ -535,7 +519,7 @@ void TestDataCallController::sceneFollowsTheJoinThroughTheHub()
     KR::KrNotifications notifications;
     HubWiring::meetingScene(host, &options, &notifications);
     DialController dial(host, host, host, *m_session, nullptr, m_phone);
-    DataCallController calls(host, host, host, *m_session, dial, nullptr, m_phone, nullptr);
+    DataCallController calls(host, host, host, *m_session, *m_roster, dial, nullptr, m_phone);
     calls.setConnectedChangedDelay(0);
     QSignalSpy connecting(&options, &KR::KrSessionOptions::connectingChanged);
     QSignalSpy connected(&options, &KR::KrSessionOptions::connectedChanged);

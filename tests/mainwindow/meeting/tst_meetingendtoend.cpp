@@ -1,6 +1,6 @@
 // Two users join one meeting through the main window's dial and data-call controllers, with the
 // real sharing library, the web-service simulator for the access code and the data-server
-// simulator for the meeting: each participant dock lists both, and a leave shows on the other.
+// simulator for the meeting: each roster lists both, and a leave shows on the other.
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtTest/QtTest>
@@ -18,7 +18,7 @@
 #include "mainwindow/wiring/wiring.h"
 #include "meetingfixture.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "service/krconnection.h"
 #include "service/xps.h"
 #include "sharingclient/corvaviewclient.h"
@@ -52,7 +52,7 @@ struct User
     TestHost clientHost;
     MeetingSession session;
     std::unique_ptr<CorvaViewClient> client;
-    ParticipantListDockWidget dock;
+    MeetingRoster roster;
     std::unique_ptr<DialController> dial;
     std::unique_ptr<DataCallController> calls;
 
@@ -63,8 +63,8 @@ struct User
         client = std::make_unique<CorvaViewClient>(nullptr, seams);
         client->call()->setCallTimeout(60000);
         dial = std::make_unique<DialController>(host, host, host, session, client.get(), nullptr);
-        calls = std::make_unique<DataCallController>(host, host, host, session, *dial, client.get(), nullptr, &dock);
-        HubWiring::meeting(dial.get(), calls.get(), client.get(), &dock);
+        calls = std::make_unique<DataCallController>(host, host, host, session, roster, *dial, client.get(), nullptr);
+        HubWiring::meeting(dial.get(), calls.get(), client.get(), &roster);
         HubWiring::callLife({&session, client.get(), nullptr, nullptr, calls.get(), nullptr});
     }
     ~User()
@@ -73,34 +73,20 @@ struct User
         dial.reset();
         client.reset();
     }
-    // Participants among the dock's rows.
-    int count()
-    {
-        int rowsInDock = 0, n = 0;
-        dock.getCount(&rowsInDock);
-        for (int i = 0; i < rowsInDock; ++i) {
-            CParticipant *p = nullptr;
-            n += dock.getParticipantAt(i, &p) == 0 && p;
-        }
-        return n;
-    }
-    // Names and call ids of the dock's rows, for a failure's message.
+    // The participants the roster lists.
+    int count() { return roster.listedCount(); }
+    // Names and call ids of the listed participants, for a failure's message.
     QString rows()
     {
         QStringList out;
-        int rowsInDock = 0;
-        dock.getCount(&rowsInDock);
-        for (int i = 0; i < rowsInDock; ++i) {
-            CParticipant *p = nullptr;
-            if (dock.getParticipantAt(i, &p) == 0 && p)
-                out << p->displayName() + QLatin1Char(' ') + p->callGuid() + QLatin1Char(' ') + p->clientGuid();
-        }
+        for (CParticipant *p : roster.listed())
+            out << p->displayName() + QLatin1Char(' ') + p->callGuid() + QLatin1Char(' ') + p->clientGuid();
         return out.join(QLatin1String(" | "));
     }
     bool lists(const QString &callGuid)
     {
         CParticipant *p = nullptr;
-        return dock.findParticipantByCallGuid(callGuid, &p) == 0 && p;
+        return roster.findParticipantByCallGuid(callGuid, &p) == 0 && p;
     }
 };
 } // namespace

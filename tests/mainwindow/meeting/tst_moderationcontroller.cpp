@@ -3,7 +3,6 @@
 #include <QtWidgets/QMenu>
 
 #include "app/core/kr.h"
-#include "panels/participants/krlistmodel.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
 #include "meetingfixture.h"
@@ -14,8 +13,8 @@ namespace {
 struct Moderation : ParticipantsFixture
 {
     RecordingRightsHost host;
-    ModerationController moderation {host, host, host, host, host, session, dock.roster()};
-    RightsController rights {host, host, host, host, host, session, dock.roster()};
+    ModerationController moderation {host, host, host, host, host, session, &roster};
+    RightsController rights {host, host, host, host, host, session, &roster};
     Moderation()
     {
         rights.setModeration(&moderation);
@@ -92,7 +91,7 @@ private slots:
         me->setAttribute(EParticipantAttribute::HandRaised, raised);
         me->setAttribute(EParticipantAttribute::HandRaiseAccepted, accepted);
         if (f.host.p2p)
-            f.hands.addParticipant(me);
+            f.roster.queueHand(me);
         QSignalSpy muted(&f.moderation, &ModerationController::SignalLocalMuted);
         f.moderation.ApplyLocalParticipantCommand(me, mute, fromOthers);
         QCOMPARE(f.sent(), expected);
@@ -102,7 +101,7 @@ private slots:
         if (mute)
             QVERIFY(!me->attribute(EParticipantAttribute::HandRaiseAccepted));
         if (f.host.p2p)
-            QCOMPARE(f.hands.model()->rowCount(), 0);
+            QCOMPARE(f.roster.raisedHands().size(), 0);
     }
 
     // The mute button of a muted ordinary participant: asks to speak, then withdraws; the
@@ -115,7 +114,7 @@ private slots:
         // The library echoes the request: the hand is raised everywhere.
         f.rights.SlotCVMediaRequested(kLocalCall, RightsController::HAND, true);
         QVERIFY(f.local()->attribute(EParticipantAttribute::HandRaised));
-        QCOMPARE(f.hands.model()->rowCount(), 1);
+        QCOMPARE(f.roster.raisedHands().size(), 1);
         f.host.events.clear();
         f.moderation.SlotActionMute();
         QCOMPARE(f.sent(), QStringLiteral("bridgeMute(1234567,L1,1) | mic(1) | requestMedia(%1,0) | command(,hand,done)").arg(kHand));
@@ -139,7 +138,7 @@ private slots:
         CParticipant *sam = f.enter(2, QStringLiteral("Sam"));
         sam->setVoiceChannel(QStringLiteral("S2"));
         sam->setAttribute(EParticipantAttribute::TextChat, true);
-        f.autoAccept.setChecked(true);
+        f.roster.setAutoAcceptHands(true);
         f.rights.SlotCVMediaRequested(callGuid(2), RightsController::HAND, true);
         QCOMPARE(f.sent(), QString()); // an ordinary participant cannot accept
         QVERIFY(!f.moderation.MuteRemoteParticipant(sam, false).ok());
@@ -217,7 +216,7 @@ private slots:
         };
         ParticipantsFixture f;
         MarkHost host;
-        ModerationController moderation{host, host, host, host, host, f.session, f.dock.roster()};
+        ModerationController moderation{host, host, host, host, host, f.session, &f.roster};
         CParticipant *sam = f.enter(2, QStringLiteral("Sam"));
         sam->setAttribute(EParticipantAttribute::HandRaiseAccepted, true);
         host.watched = sam;

@@ -17,8 +17,8 @@ struct Rights : ParticipantsFixture
     QueuedAnswers answers {asked};
     RecordingRightsHost host;
     FakeClock clock;
-    RightsController rights {host, host, host, host, host, session, dock.roster()};
-    ModerationController moderation {host, host, host, host, host, session, dock.roster()};
+    RightsController rights {host, host, host, host, host, session, &roster};
+    ModerationController moderation {host, host, host, host, host, session, &roster};
     Rights()
     {
         Kr::setDialogSeam(&answers);
@@ -291,7 +291,7 @@ private slots:
         }
         {
             Rights f;
-            f.dock.SlotParticipantLeave(kSupporter);
+            f.roster.participantLeave(kSupporter);
             f.supportOffered();
             QVERIFY(f.asked.list.isEmpty());
             QCOMPARE(lines(f.host.only({"stopAndWithdraw", "grantControl"})), QStringLiteral("stopAndWithdraw"));

@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "../fakescene.h"
-#include "panels/participants/iparticipantdockhost.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "qmlui/data/krhandraiselist.h"
 #include "qmlui/data/krmoderatorlist.h"
 #include "qmlui/data/krnotifications.h"
@@ -83,7 +82,7 @@ private slots:
         model.SlotParticipantAdded(cid);
         model.SlotParticipantAdded(person(4, QStringLiteral("Public Chat")));
         // The chat entries in another language: known by their call ids.
-        for (const QString &chat : {ParticipantListDockWidget::PublicChatGuid, ParticipantListDockWidget::AllModeratorsGuid}) {
+        for (const QString &chat : {MeetingRoster::PublicChatGuid, MeetingRoster::AllModeratorsGuid}) {
             CParticipant *entry = person(8, QString::fromUtf8("Öffentlicher Chat"));
             entry->setCallGuid(chat);
             model.SlotParticipantAdded(entry);
@@ -477,12 +476,10 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
     }
 
-    void modelsFollowTheDockThroughACall()
+    void modelsFollowTheRosterThroughACall()
     {
-        ParticipantListDockWidget dock;
-        DockHost dockHost;
-        dock.setMainWindow(&dockHost);
-        host->participantDock = &dock;
+        MeetingRoster roster;
+        host->meetingRoster = &roster;
         KrNotifications hub;
         host->hub = &hub;
         KrParticipantList participants;
@@ -498,20 +495,20 @@ private slots:
         QSignalSpy joined(&hub, &KrNotifications::participantJoined);
         QSignalSpy resets(&participants, &QAbstractItemModel::modelReset);
 
-        dock.SlotConnectedCall(true);
-        dock.localParticipantEnter(guid(0), guid(100), QStringLiteral("Me"));
+        roster.clear(true);
+        roster.localParticipantEnter(guid(0), guid(100), QStringLiteral("Me"));
         for (int n = 1; n <= 6; ++n) {
-            dock.SlotParticipantEnter(guid(n), guid(100 + n), 1, QStringLiteral("P%1").arg(n));
-            dock.applyParticipantStatus(guid(n), n % 2 ? state({Voice, Moderator}) : state({Voice}));
+            roster.participantEnter(guid(n), guid(100 + n), 1, QStringLiteral("P%1").arg(n));
+            roster.applyParticipantStatus(guid(n), n % 2 ? state({Voice, Moderator}) : state({Voice}));
         }
         QCOMPARE(participants.rowCount(), 7);
         QCOMPARE(joined.count(), 7);
         QCOMPARE(moderators.rowCount(), 3);
         // P2's status, without a short-list flag, dropped it from the short list; its raised hand
         // brings it back as a new arrival.
-        dock.setParticipantAttributeByGuid(guid(2), HandRaised, true);
+        roster.setParticipantAttributeByGuid(guid(2), HandRaised, true);
         QCOMPARE(column(vips, KrVipParticipantList::NameRole), (QStringList{"P1", "P3", "P5", "P2"}));
-        dock.SlotParticipantLeave(guid(3));
+        roster.participantLeave(guid(3));
         QCOMPARE(participants.rowCount(), 6);
         QCOMPARE(moderators.rowCount(), 2);
         QCOMPARE(resets.count(), 0);
@@ -523,39 +520,6 @@ private slots:
 
 private:
     static QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }
-
-    class DockHost : public IParticipantDockHost
-    {
-    public:
-        void sendStatus(const QString &) override {}
-        bool isMicMuted() const override { return true; }
-        void setPhoneMuted(bool) override {}
-        void muteParticipant(CParticipant *, bool) override {}
-        void sendChat(const QString &, const QString &) override {}
-        void setWhiteboardLocalUser(const QString &, const QString &) override {}
-        void flagWhiteboard(bool) override {}
-        void removeRemotePointer(const QString &) override {}
-        bool isLocalModerator() const override { return false; }
-        bool isLocalHost() const override { return false; }
-        bool canPresent() const override { return true; }
-        CActiveSession activeSession() const override { return {}; }
-        long four11Lookup(const QString &, bool, const QString &, QObject *) override { return 0; }
-        bool isLocalPresenter() const override { return false; }
-        bool isPresentationGranted() const override { return false; }
-        QString localCallGuid() const override { return {}; }
-        QString presenterCallGuid() const override { return {}; }
-        void setParticipantMuted(CParticipant *, bool) override {}
-        void startPresentation() override {}
-        void stopPresentation() override {}
-        void grantControl(const QString &, bool) override {}
-        void grantPresentation(const QString &, bool) override {}
-        void grantMedia(const QString &, quint32, bool) override {}
-        void setShareClipboard(bool) override {}
-        void sendClientCommand(const QString &, const QString &, const QString &) override {}
-        void addModerator(const QString &) override {}
-        void removeModerator(const QString &) override {}
-        void zap(const QString &) override {}
-    };
 };
 
 QTEST_MAIN(TestParticipantModels)
