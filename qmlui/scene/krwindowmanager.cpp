@@ -791,6 +791,16 @@ void KrWindowManager::showToolTip(int x, int y, const QString &text, QObject *it
     showToolTipAt(QPoint(x, y) + scene + QPoint(0, 15) + QPoint(left(), top()), text);
 }
 
+bool KrWindowManager::isToolTipShown() const
+{
+    return QToolTip::isVisible();
+}
+
+void KrWindowManager::hideToolTip()
+{
+    QToolTip::hideText();
+}
+
 void KrWindowManager::enableToolTips(bool enable)
 {
     if (KR::IKrSceneHost *main = KR::sceneHost())

@@ -179,6 +179,10 @@ public slots:
     void showToolTip(int x, int y, const QString &text);
     void showToolTip(int x, int y, const QString &text, bool global);
     void showToolTip(int x, int y, const QString &text, QObject *item);
+    // One hint at a time: the scene's balloons wait while a tool tip shows, and a hint whose
+    // presentation ended is taken down.
+    bool isToolTipShown() const;
+    void hideToolTip();
     void enableToolTips(bool enable);
     int top();
     int left();

@@ -12,6 +12,7 @@
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QtTest>
+#include <QtWidgets/QToolTip>
 
 #include <memory>
 
@@ -337,6 +338,37 @@ private slots:
         QVERIFY(sent.contains((QJsonObject{{"action", "showTab"}, {"tab", "presentation"}, {"visible", true}})));
         QCOMPARE(sent.last(), (QJsonObject{{"action", "activateTab"}, {"tab", "x'}),alert(1)//"}}));
         QCOMPARE(item("centerRect")->property("state").toString(), QStringLiteral("presentation"));
+    }
+
+    // A presentation's two hints (the scaling button's tool tip and the balloon at the maximise
+    // button) never show at once: the balloon waits for the tool tip. Neither stays once the
+    // presentation is over.
+    void presentationHintsShowOneAtATime()
+    {
+        m_main->widget.show();
+        m_main->widget.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_main->widget));
+        const auto balloon = [this] { return root()->property("toolbarsBalloonShown").toBool(); };
+        QVERIFY(QMetaObject::invokeMethod(root(), "showScalingToolTip", Q_ARG(QVariant, QStringLiteral("scaling"))));
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY(QMetaObject::invokeMethod(root(), "showToolbarsBalloon"));
+        QTest::qWait(500);
+        QVERIFY2(!balloon(), "the balloon shows over the tool tip");
+        QToolTip::hideText();
+        QTRY_VERIFY_WITH_TIMEOUT(balloon(), 2000);
+        QVERIFY(!QToolTip::isVisible());
+
+        // The presentation ends while both wait or show: both go.
+        QVERIFY(QMetaObject::invokeMethod(root(), "showScalingToolTip", Q_ARG(QVariant, QStringLiteral("scaling"))));
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY(QMetaObject::invokeMethod(item("whiteBoardTab"), "handlePresenterChange"));
+        QVERIFY(!balloon());
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
+        QVERIFY(QMetaObject::invokeMethod(root(), "showToolbarsBalloon"));
+        QVERIFY(QMetaObject::invokeMethod(item("whiteBoardTab"), "handlePresenterChange"));
+        QTest::qWait(500);
+        QVERIFY(!balloon());
+        m_main->widget.hide();
     }
 
     void closingTheUndockedParticipantWindowDocksItBack()
