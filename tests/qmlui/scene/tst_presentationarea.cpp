@@ -126,10 +126,11 @@ private slots:
     {
         m_viewer->roi = QRect(0, 0, 300, 400);
         remotePresenter(false);
+        // Screen only: the splitter is out of sight left of the area.
         call(area(), "showScreenOnly");
-        QCOMPARE(splitterX(), 0.0);
+        QCOMPARE(splitterX(), -10.0);
         call(area(), "showSplit");
-        QCOMPARE(splitterX(), 0.0);
+        QCOMPARE(splitterX(), -10.0);
     }
 
     void showBoardOnlyKeepsTheSplitterAtTheEdge()
@@ -172,8 +173,9 @@ private slots:
         QVERIFY(!area()->property("viewButtonsVisible").toBool());
     }
 
-    // Watching a shared screen alone, the whiteboard has no width: none of its tool bars shows a
-    // strip of itself beside the picture (over the splitter). With the board back, they show.
+    // Watching a shared screen alone, the picture takes the whole area and the whiteboard has no
+    // width: neither the splitter (where the room page beneath shows through) nor a strip of the
+    // board's tool bars lies beside the picture. With the board back, they show.
     void whiteboardBarsStayInsideTheBoard()
     {
         QObject *board = area()->property("whiteBoard").value<QObject *>();
@@ -186,6 +188,10 @@ private slots:
         remotePresenter(false);
         call(area(), "handlePresenterChange");
         QCOMPARE(area()->property("state").toString(), QStringLiteral("sharedScreenOnly"));
+        QQuickItem *picture = sceneItem(m_host.get(), "sharedScreenRect");
+        QVERIFY(picture);
+        QCOMPARE(picture->mapRectToItem(area(), QRectF(0, 0, picture->width(), picture->height())),
+                 QRectF(0, 0, area()->width(), area()->height()));
         m_host->synchronize();
         QVERIFY2(!m_mainBar.isVisible() && !m_sessionBar.isVisible(),
                  qPrintable(QStringLiteral("shown at %1,%2 %3x%4").arg(m_sessionBar.x()).arg(m_sessionBar.y())

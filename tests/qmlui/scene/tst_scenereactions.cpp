@@ -12,6 +12,8 @@
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QtTest>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QToolTip>
 
 #include <memory>
@@ -43,6 +45,16 @@ public:
     Q_INVOKABLE void callJS(const QString &script) { calls << QStringLiteral("js:") + script; }
 };
 QStringList RecordingWebView::calls;
+
+// A window that counts what it is asked to paint.
+class PaintCounter : public QWidget
+{
+public:
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent *event) override { painted += event->region(); }
+};
 
 namespace {
 
@@ -368,6 +380,27 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(item("whiteBoardTab"), "handlePresenterChange"));
         QTest::qWait(500);
         QVERIFY(!balloon());
+
+        // What lay under a tool tip is painted again once it goes: no piece of it stays there.
+        PaintCounter under;
+        under.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        under.setAttribute(Qt::WA_ShowWithoutActivating);
+        under.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        under.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&under));
+        m_main->widget.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_main->widget));
+        QVERIFY(QMetaObject::invokeMethod(root(), "showScalingToolTip", Q_ARG(QVariant, QStringLiteral("scaling"))));
+        QPointer<QWidget> tip;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            tip = top->windowType() == Qt::ToolTip && top->isVisible() ? top : tip.data();
+        QVERIFY(tip);
+        const QRect tipAt(under.mapFromGlobal(tip->geometry().topLeft()), tip->size());
+        QCoreApplication::processEvents();
+        under.painted = QRegion();
+        QToolTip::hideText();
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(under.painted.contains(tipAt), 2000);
         m_main->widget.hide();
     }
 

@@ -76,7 +76,9 @@ Item {
         if (name === strWhiteboardOnly)
             whiteboardSplitter.x = width
         else if (name === strSharedScreenOnly)
-            whiteboardSplitter.x = 0
+            // Out of sight to the left: the picture takes the whole area, and no strip of the room
+            // page (which lies under every hosted widget) shows through the splitter beside it.
+            whiteboardSplitter.x = -whiteboardSplitter.width
         else
             moveToSplitPosition()
     }
