@@ -177,14 +177,14 @@ QString tq4::SystemInformationText(const QString &lineEnd)
     return ClientVersionDescription() + lineEnd;
 }
 
-bool tq4::PromptDisconnectAndClose()
+bool tq4::PromptDisconnectAndClose(bool ask)
 {
     CorvaViewClient *sharing = CorvaViewClient::existing();
     if (sharing)
         sharing->presentation()->SlotStopPresentation();
     const bool dataConnected = m_meeting && m_meeting->isDataConnected();
     if (dataConnected || (sharing && sharing->call()->isInCall()))
-        return ConfirmAndDisconnect(tr("Disconnect from Call and Close Application?"), true);
+        return ConfirmAndDisconnect(ask ? tr("Disconnect from Call and Close Application?") : QString(), true);
     return true;
 }
 
@@ -326,7 +326,8 @@ bool tq4::ConfirmAndDisconnect(const QString &question, bool unregister)
 {
     if (m_dial)
         return m_dial->ConfirmAndDisconnect(question, unregister);
-    if (KrStateEngine::instance()->isCallActive() && !Kr::confirmYesNo(question, errorParent(), true, true))
+    if (KrStateEngine::instance()->isCallActive() && !question.isEmpty()
+        && !Kr::confirmYesNo(question, errorParent(), true, true))
         return false;
     Kr::syncSettings();
     return true;

@@ -153,8 +153,9 @@ public:
     // The multi-line system-information text that heads every log.
     static QString SystemInformationText(const QString &lineEnd);
 
-    // Whether the caller may close the application (asks during a call).
-    bool PromptDisconnectAndClose();
+    // Whether the caller may close the application (asks during a call, unless the user has just
+    // chosen to exit in the close question, which says that the calls end).
+    bool PromptDisconnectAndClose(bool ask = true);
     // One client event report to the web service; the JSON text is compact with sorted keys.
     void ReportClientEvent(const QVariantMap &details);
     static QByteArray ClientEventJson(const QVariantMap &details);
@@ -424,6 +425,8 @@ protected:
 private:
     explicit tq4(tqApp *app);
     void detachFormWidgets();
+    // The exit sequence; the disconnect question is left out when the user has just answered it.
+    void exitApplication(bool askDisconnect);
     // Steps of the start that stand on their own (tq4start.cpp).
     void startTimers();
     void startNetMonitor();

@@ -245,16 +245,23 @@ void tq4::CloseOrHide(bool ask)
     if (choice == 0)
         traySequence();
     else if (choice == 1)
-        SlotActionExit();
+        exitApplication(!dialog.wasAnswered());
 }
 
 void tq4::SlotActionExit()
+{
+    exitApplication(true);
+}
+
+void tq4::exitApplication(bool askDisconnect)
 {
     if (m_quitting)
         return;
     if (m_hooks.closeAllWorkbooks && !m_hooks.closeAllWorkbooks())
         return;
-    if (!PromptDisconnectAndClose())
+    // "Exit Application", chosen in the close question just now, said that the calls end: asking
+    // again whether to disconnect would be a second question for the same answer.
+    if (!PromptDisconnectAndClose(askDisconnect))
         return;
     emit SignalPresenceRunning(false);
     if (tqphone *phone = tqphone::existing())

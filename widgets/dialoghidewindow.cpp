@@ -32,9 +32,11 @@ int DialogHideWindow::ask(int *choice, bool *askAgain)
     m_choice = preference(kCloseOption, 1).toInt();
     m_ask = preference(kCloseAsk, true).toBool();
     m_result = 0;
+    m_answered = false;
     if (m_ask) {
         m_result = -1;
         Kr::dialogSeam()->execDialog(this);
+        m_answered = m_result == 0;
     }
     if (choice)
         *choice = m_choice;

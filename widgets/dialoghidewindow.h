@@ -22,6 +22,8 @@ public:
     // Returns 0 when the choice stands (asked and answered, or not asked), -1 when the dialog was
     // closed without an answer (the choice is then to be ignored).
     int ask(int *choice, bool *askAgain);
+    // Whether the last ask showed the dialog and the user answered it with a button.
+    bool wasAnswered() const { return m_answered; }
 
 public slots:
     void on_btnHide_clicked();
@@ -37,4 +39,5 @@ private:
     int m_choice = 1;
     bool m_ask = true;
     int m_result = 0;
+    bool m_answered = false;
 };

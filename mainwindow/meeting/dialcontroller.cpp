@@ -129,6 +129,10 @@ void DialController::Dial(const QString &numberIn, bool voice, bool data, bool r
             m_recentRoomNumber = display;
             m_parts.rememberLastOutgoing(number, display);
         }
+        // A guest's join (a link, a start argument) shows its code on the login window's join page
+        // while it is made, not the empty field.
+        if (!m_service.isAccountValidated() && !display.isEmpty())
+            m_host.keepJoinAccessCode(display);
         if (m_host.isMinimizedToTray())
             m_host.restoreWindow();
 
@@ -529,7 +533,8 @@ bool DialController::PrepareToDial()
 bool DialController::ConfirmAndDisconnect(const QString &question, bool unregister)
 {
     KrStateEngine *store = KrStateEngine::existing();
-    if (store && store->isCallActive() && !Kr::confirmYesNo(question, m_host.dialogParent(), true, true))
+    if (store && store->isCallActive() && !question.isEmpty()
+        && !Kr::confirmYesNo(question, m_host.dialogParent(), true, true))
         return false;
     Kr::syncSettings();
     SlotActionDisconnect();

@@ -66,7 +66,8 @@ public:
     QString numberText() const { return m_numberText; }
     void setNumberText(const QString &text);
 
-    // Asks before leaving a running call (Yes/No), then leaves it; false on No.
+    // Asks before leaving a running call (Yes/No), then leaves it; false on No. An empty question
+    // leaves without asking: the user agreed already.
     bool ConfirmAndDisconnect(const QString &question, bool unregister);
     void HangUp(int callId, bool askStopRecording);
     bool PrepareToDial();

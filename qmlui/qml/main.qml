@@ -770,8 +770,35 @@ Rectangle {
             Timer { id: balloonTimer; objectName: "balloonTimer"; interval: 7000; repeat: false; onTriggered: mainRect.hideToolbarsBalloon() }
         }
     }
-    function showToolbarsBalloon() { toolbarsBalloonShown = true }
-    function hideToolbarsBalloon() { toolbarsBalloonShown = false }
+    // One hint at a time: the balloon waits while a tool tip (the scaling button's) shows.
+    property bool toolbarsBalloonPending: false
+    Timer {
+        id: balloonWaitTimer
+        objectName: "balloonWaitTimer"
+        interval: 200; repeat: true
+        running: mainRect.toolbarsBalloonPending
+        onTriggered: {
+            if (windowManager.isToolTipShown())
+                return
+            mainRect.toolbarsBalloonPending = false
+            mainRect.toolbarsBalloonShown = true
+        }
+    }
+    function showToolbarsBalloon() {
+        if (windowManager.isToolTipShown())
+            toolbarsBalloonPending = true
+        else
+            toolbarsBalloonShown = true
+    }
+    function hideToolbarsBalloon() {
+        toolbarsBalloonPending = false
+        toolbarsBalloonShown = false
+    }
+    // The shared screen's hints go with it: none stays once the presentation is over.
+    function hidePresentationHints() {
+        hideToolbarsBalloon()
+        windowManager.hideToolTip()
+    }
 
     // --- Reactions to the facades ---
     function onJoined() {

@@ -243,13 +243,16 @@ void KrWidgetHost::synchronize()
     }
     // Where overlay content went away (a room list that faded out), what lies beneath is painted
     // again: the last frame of the content, nearly transparent, would otherwise stay on the screen.
+    // The hosted widgets' own children (a list's viewport) are painted again too: a piece of a
+    // balloon over the participant list stayed there otherwise.
     const QRegion uncovered = before - mask;
     if (!uncovered.isEmpty()) {
         update(uncovered);
-        for (QObject *child : children()) {
-            auto *w = qobject_cast<QWidget *>(child);
-            if (w && w != m_overlay && w->isVisible())
-                w->update(uncovered.translated(-w->pos()) & w->rect());
+        const QList<QWidget *> widgets = findChildren<QWidget *>();
+        for (QWidget *w : widgets) {
+            if (w == m_overlay || m_overlay->isAncestorOf(w) || !w->isVisible())
+                continue;
+            w->update(uncovered.translated(-w->mapTo(this, QPoint(0, 0))) & w->rect());
         }
     }
 }

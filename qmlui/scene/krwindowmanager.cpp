@@ -4,6 +4,7 @@
 #include <QtGui/QCursor>
 #include <QtQml/QQmlContext>
 #include <QtQuick/QQuickItem>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStatusBar>
@@ -760,8 +761,34 @@ bool KrWindowManager::canShowToolTip() const
 
 void KrWindowManager::showToolTipAt(const QPoint &global, const QString &text)
 {
-    if (canShowToolTip())
-        QToolTip::showText(global, Kr::plainText(text));
+    if (!canShowToolTip())
+        return;
+    QToolTip::showText(global, Kr::plainText(text));
+    // The hosted widgets (the participant list) are not all painted again when the tip's window
+    // goes: without a repaint a piece of the tip stays over them.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->windowType() == Qt::ToolTip && top->isVisible() && top != m_toolTipLabel) {
+            m_toolTipLabel = top;
+            top->installEventFilter(this);
+        }
+    }
+}
+
+void KrWindowManager::repaintBeneath(const QRect &global)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top->windowType() == Qt::ToolTip)
+            continue;
+        QList<QWidget *> widgets = top->findChildren<QWidget *>();
+        widgets.prepend(top);
+        for (QWidget *w : qAsConst(widgets)) {
+            if (!w->isVisible())
+                continue;
+            const QRect under = QRect(w->mapFromGlobal(global.topLeft()), global.size()) & w->rect();
+            if (!under.isEmpty())
+                w->update(under);
+        }
+    }
 }
 
 void KrWindowManager::showToolTip(const QString &text)
@@ -789,6 +816,16 @@ void KrWindowManager::showToolTip(int x, int y, const QString &text, QObject *it
         return;
     const QPoint scene = quickItem->mapToScene(QPointF(0, 0)).toPoint();
     showToolTipAt(QPoint(x, y) + scene + QPoint(0, 15) + QPoint(left(), top()), text);
+}
+
+bool KrWindowManager::isToolTipShown() const
+{
+    return QToolTip::isVisible();
+}
+
+void KrWindowManager::hideToolTip()
+{
+    QToolTip::hideText();
 }
 
 void KrWindowManager::enableToolTips(bool enable)
@@ -829,7 +866,9 @@ void KrWindowManager::SlotCurrentWorkbookChanged()
 
 bool KrWindowManager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_miniToolBar && watched == m_miniToolBar) {
+    if (watched == m_toolTipLabel && event->type() == QEvent::Hide) {
+        repaintBeneath(m_toolTipLabel->geometry());
+    } else if (m_miniToolBar && watched == m_miniToolBar) {
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::WindowActivate:

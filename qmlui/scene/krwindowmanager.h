@@ -179,6 +179,10 @@ public slots:
     void showToolTip(int x, int y, const QString &text);
     void showToolTip(int x, int y, const QString &text, bool global);
     void showToolTip(int x, int y, const QString &text, QObject *item);
+    // One hint at a time: the scene's balloons wait while a tool tip shows, and a hint whose
+    // presentation ended is taken down.
+    bool isToolTipShown() const;
+    void hideToolTip();
     void enableToolTips(bool enable);
     int top();
     int left();
@@ -258,6 +262,8 @@ private:
     void chainOnMiniToolBar(bool below);
     bool canShowToolTip() const;
     void showToolTipAt(const QPoint &global, const QString &text);
+    // Paints again the part of every shown window under a global rectangle (a tool tip gone).
+    static void repaintBeneath(const QRect &global);
     QWidget *mainWidget() const;
 
     void buildMenus();
@@ -285,6 +291,8 @@ private:
     QAction *m_joinOtherAction = nullptr;
     QAction *m_playRecordingAction = nullptr;
     QPointer<QMenu> m_presentationMenu;
+    // The tool tip shown last: once it hides, what lay beneath it is painted again.
+    QPointer<QWidget> m_toolTipLabel;
     QPointer<QMenu> m_whiteboardMenu;
     QPointer<QMenu> m_microphonesMenu;
     QPointer<QMenu> m_speakersMenu;

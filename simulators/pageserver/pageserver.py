@@ -169,19 +169,40 @@ function pollRecordings() {
   x.send();
 }
 setInterval(pollRecordings, 1000);
+// The tab strip: the page's top 30 pixels, which the client leaves visible above its presentation
+// area. Its tabs follow the client's commands, and a click on one asks the client to show it.
+function showTab(name) {
+  ['overview', 'presentation'].forEach(function (tab) {
+    document.getElementById('tab-' + tab).className = tab === name ? 'tab active' : 'tab';
+  });
+}
+function pickTab(name) {
+  showTab(name);
+  kr.call('genericCmd', JSON.stringify({ action: name === 'presentation' ? 'presentation' : 'roomInfo' }));
+}
 Ext.app.onCmd = (function (previous) { return function (o) {
   previous(o);
+  if (o && typeof o === 'object' && o.action === 'activateTab')
+    showTab(String(o.tab));
+  if (o && typeof o === 'object' && o.action === 'showTab' && o.tab === 'presentation')
+    document.getElementById('tab-presentation').style.display = o.visible === true ? '' : 'none';
   if (o && typeof o === 'object' && o.action === 'playSelected' && selected) {
     kr.record('plays ' + selected);
     kr.call('genericCmd', JSON.stringify({ action: 'playback', number: selected }));
   }
 }; })(Ext.app.onCmd);
 """ % json.dumps(code)
-    body = ("<p>Room <span id='room'>%s</span></p><button id='join' onclick='join()'>Join</button>"
+    body = ("<div id='tabs'><span id='tab-overview' class='tab active' onclick=\"pickTab('overview')\">Overview</span>"
+            "<span id='tab-presentation' class='tab' style='display:none' onclick=\"pickTab('presentation')\">"
+            "Presentation</span></div>"
+            "<p>Room <span id='room'>%s</span></p><button id='join' onclick='join()'>Join</button>"
             "<form action='/login' method='post'><input id='username' name='u'><input id='password' "
             "name='p' type='password'><input type='submit' value='Sign in'></form><div id='recordings'></div>"
             % code.replace("<", "&lt;"))
-    req.send(200, page_html("room " + code, body, script), headers={"Cache-Control": "max-age=3600"})
+    style = ("<style>body{margin:0 8px} #tabs{height:30px;box-sizing:border-box;border-bottom:1px solid #999;"
+             "font:13px sans-serif} .tab{display:inline-block;height:29px;line-height:29px;padding:0 12px;"
+             "cursor:pointer} .tab.active{background:#ddd}</style>")
+    req.send(200, page_html("room " + code, style + body, script), headers={"Cache-Control": "max-age=3600"})
 
 
 # The recordings shared with each room (access code to a list of {key, name}), as the test says.

@@ -1087,6 +1087,9 @@ private slots:
         QTRY_VERIFY(parts->session().isDataConnected());
         QVERIFY(!parts->window().PromptDisconnectAndClose());
         QCOMPARE(m_seam.asked.count(question), 1);
+        // Exit chosen in the close question just now: the call is left without a second question.
+        QVERIFY(parts->window().PromptDisconnectAndClose(false));
+        QCOMPARE(m_seam.asked.count(question), 1);
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
         QTRY_VERIFY(!parts->session().isDataConnected());
         m_seam.asked.clear();

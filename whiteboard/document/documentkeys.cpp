@@ -19,6 +19,7 @@
 #include "whiteboard/textedit/textedit.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 
 namespace KR {
@@ -84,7 +85,11 @@ void Document::openTextEditor(Item *item, bool isNew)
         m_textEditor->setTabStopWidth(text->tabSpacing());
     const QPoint p = text->pos().toPoint();
     const QRectF frame = m_textFrame.isNull() ? text->rect() : m_textFrame;
-    m_textEditor->setGeometry(p.x(), p.y() - 28, int(frame.width()), int(frame.height() + 28));
+    // The editor's text lies over the item's, so that it stays where it was typed once committed;
+    // the editor's buttons (28 pixels) lie below the text.
+    const int margin = qRound(text->QGraphicsTextItem::document()->documentMargin());
+    const QPoint at = p - m_textEditor->textInset() + QPoint(margin, margin);
+    m_textEditor->setGeometry(at.x(), at.y(), int(frame.width()), int(frame.height() + 28));
     m_textEditor->startEditing(text->toHtml(), isNew, font, m_textAlignment);
     m_textEditor->setTextColor(currentPen().color(), isNew);
     if (window)

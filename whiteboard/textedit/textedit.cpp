@@ -12,6 +12,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMoveEvent>
 #include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -217,6 +218,13 @@ QString TextEdit::html() const
 double TextEdit::contentWidth() const
 {
     return m_content->width();
+}
+
+QPoint TextEdit::textInset() const
+{
+    // The field is the layout's first cell, at the editor's corner; the buttons lie below it.
+    const int inset = m_content->frameWidth() + qRound(m_content->document()->documentMargin());
+    return QPoint(inset, inset);
 }
 
 QSizeF TextEdit::documentSize() const

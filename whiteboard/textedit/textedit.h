@@ -45,6 +45,9 @@ public:
     QString plainText() const;
     QString html() const;
     double contentWidth() const;
+    // Where the typed text begins inside the editor (its field's frame and the document's margin),
+    // so that the editor lays its text over the slide's item.
+    QPoint textInset() const;
     QSizeF documentSize() const;
     void setContentSize(const QRect &rect);
     void selectAll();

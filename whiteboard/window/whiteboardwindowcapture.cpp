@@ -23,10 +23,8 @@
 #include <QtCore/QSettings>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMessageBox>
-#include <QtWidgets/QPushButton>
 
 namespace KR {
 
@@ -358,26 +356,8 @@ bool WhiteBoardWindow::confirmOpenUrl(const QString &url)
 void WhiteBoardWindow::setDefaultTextFont(const QFont &font)
 {
     SharedWhiteBoard::setDefaultTextFont(font);
-    WbToolState *state = m_toolState.get();
-    if (!state || !state->fontFamilyCombo())
-        return;
-    // The controls show the font; their own slots must not take it for a user's change.
-    QComboBox *family = state->fontFamilyCombo();
-    QComboBox *size = state->fontSizeCombo();
-    const QSignalBlocker blockFamily(family);
-    const QSignalBlocker blockSize(size);
-    family->setCurrentIndex(family->findText(font.family(), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    size->setCurrentIndex(size->findText(QString::number(font.pointSize()), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    const std::pair<QPushButton *, bool> styles[] = {{state->boldButton(), font.bold()},
-                                                     {state->italicButton(), font.italic()},
-                                                     {state->strikeButton(), font.strikeOut()},
-                                                     {state->underlineButton(), font.underline()}};
-    for (const auto &style : styles) {
-        if (!style.first)
-            continue;
-        const QSignalBlocker blockButton(style.first);
-        style.first->setChecked(style.second);
-    }
+    if (WbToolState *state = m_toolState.get())
+        state->showFont(font);
 }
 
 void WhiteBoardWindow::slotConfigureTextDefaults()

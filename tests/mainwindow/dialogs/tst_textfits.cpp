@@ -20,10 +20,12 @@
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QStyleOptionGroupBox>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
@@ -89,6 +91,20 @@ QString shortfall(QWidget *widget)
         const QString text = label->buddy() ? drawnText(label->text()) : label->text();
         return lacks("width needs", widestLine(metrics, text), room.width());
     }
+    if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+        if (group->title().isEmpty())
+            return {};
+        // The title's place as the style lays it out: past the box's right edge it is cut.
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (group->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        return lacks("width needs", label.x() + QFontMetrics(group->font()).horizontalAdvance(drawnText(group->title())),
+                     group->width());
+    }
     auto *button = qobject_cast<QAbstractButton *>(widget);
     if (!button || button->text().isEmpty())
         return {};
@@ -123,8 +139,13 @@ QStringList clippedTexts(QWidget *top)
             continue;
         const QString lack = shortfall(widget);
         if (!lack.isEmpty()) {
-            const QString text = qobject_cast<QLabel *>(widget) ? qobject_cast<QLabel *>(widget)->text()
-                                                                : qobject_cast<QAbstractButton *>(widget)->text();
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                text = label->text();
+            else if (auto *group = qobject_cast<QGroupBox *>(widget))
+                text = group->title();
+            else
+                text = qobject_cast<QAbstractButton *>(widget)->text();
             found << QStringLiteral("%1 %2 \"%3\": %4")
                          .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text, lack);
         }
@@ -174,10 +195,15 @@ private slots:
         button->setGeometry(0, 260, 179, 22);
         auto *rich = new QLabel(QStringLiteral("<b>Präsentator:</b> Demo Host"), &top);
         rich->setGeometry(0, 290, 50, 20);
-        top.resize(400, 320);
+        auto *group = new QGroupBox(QStringLiteral("Feedback geben oder Support per E-Mail anfordern"), &top);
+        group->setGeometry(0, 320, 150, 40);
+        auto *roomyGroup = new QGroupBox(QStringLiteral("Feedback"), &top);
+        roomyGroup->setGeometry(0, 370, 150, 40);
+        top.resize(400, 420);
         top.show();
         const QStringList found = clippedTexts(&top);
-        QVERIFY2(found.size() == 4, qPrintable(found.join(u'\n')));
+        QVERIFY2(found.size() == 5, qPrintable(found.join(u'\n')));
+        QVERIFY(found.join(u'|').contains(QLatin1String("QGroupBox")));
         QVERIFY(found.at(0).startsWith(QLatin1String("QLabel  \"Dialog")));
         QVERIFY(found.join(u'|').contains(QLatin1String("QCheckBox")));
         QVERIFY(found.join(u'|').contains(QLatin1String("QPushButton")));

@@ -165,6 +165,9 @@ void TestDialController::dialTable_data()
                                 << QStringList {busy, "remember(4711,4711)", "phone.dial(4711)", "connecting(1)",
                                                 "phonePanel(0)"}
                                 << "4711" << "";
+    QTest::newRow("a guest's join shows its code at the login window")
+        << "4711" << true << true << "guest"
+        << QStringList {busy, "remember(4711,4711)", "keepCode:4711", "callNow(4711,1)"} << "4711" << "";
     QTest::newRow("telephony off drops voice") << "4711" << true << true << "phoneOff"
                                                << QStringList {busy, "remember(4711,4711)", "callNow(4711,0)"} << "4711" << "";
     QTest::newRow("start option v- drops voice") << "4711" << true << true << "v-"
@@ -209,6 +212,7 @@ void TestDialController::dialTable()
     m_phone->initialized = !f.contains(QLatin1String("uninit"));
     m_host->phoneEnabled = !f.contains(QLatin1String("phoneOff"));
     m_host->accountLoaded = !f.contains(QLatin1String("noAccount"));
+    m_host->accountValidated = !f.contains(QLatin1String("guest"));
     m_phone->callActive = f.contains(QLatin1String("inMeeting"));
     if (f.contains(QLatin1String("v-")))
         Options::setText(QStringLiteral("v-"), Options::Source::CommandLine);
@@ -414,8 +418,10 @@ void TestDialController::dialStringsRestoreAndSchedule_data()
         << "corvaview:upgrade" << true << false << QStringList {"restoreSignal", "sessionDockHidden(1)"} << QStringList();
     QTest::newRow("validated: at once") << "corvaview:4711" << true << false
                                         << QStringList {"restoreSignal", "sessionDockHidden(1)"} + dialled << QStringList();
-    QTest::newRow("not validated: later") << "corvaview:4711" << false << false
-                                          << QStringList {"restoreSignal", "sessionDockHidden(1)"} << dialled;
+    // A guest's start shows the code it joins on the login window's join page.
+    QTest::newRow("not validated: later")
+        << "corvaview:4711" << false << false << QStringList {"restoreSignal", "sessionDockHidden(1)"}
+        << QStringList {"busy(1)", "remember(4711,4711)", "keepCode:4711", "callNow(4711,1)"};
     QTest::newRow("in a call: later") << "corvaview:4711" << true << true
                                       << QStringList {"restoreSignal", "sessionDockHidden(1)"} << dialled;
 }

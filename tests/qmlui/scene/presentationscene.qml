@@ -22,6 +22,7 @@ Item {
     function showScalingToolTip(text) { record("scalingTip") }
     function showToolbarsBalloon() { record("balloon") }
     function hideToolbarsBalloon() { record("hideBalloon") }
+    function hidePresentationHints() { record("hideHints") }
     function hideAllToolBars() { record("hideToolBars") }
     function showAllToolBars() { record("showToolBars") }
     // Knows one German text, so that a translated text with its name filled in shows.

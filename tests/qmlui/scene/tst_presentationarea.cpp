@@ -21,6 +21,8 @@ class TestPresentationArea : public QObject
 
     std::unique_ptr<FakeHost> m_main;
     std::unique_ptr<FakeViewer> m_viewer;
+    // Two of the whiteboard's hosted tool bars, as the whiteboard window hands them over.
+    QWidget m_mainBar, m_sessionBar;
     std::unique_ptr<KrWidgetHost> m_host;
     QList<QQmlError> m_warnings;
 
@@ -51,6 +53,8 @@ private slots:
         m_main = std::make_unique<FakeHost>();
         m_viewer = std::make_unique<FakeViewer>();
         KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::SharedScreen), m_viewer.get());
+        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::WbMainToolBar), &m_mainBar);
+        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::WbSessionToolBar), &m_sessionBar);
         m_host = std::make_unique<KrWidgetHost>();
         m_host->engine()->addImportPath(QStringLiteral("qrc:/qml/qml"));
         m_warnings.clear();
@@ -64,6 +68,8 @@ private slots:
         QVERIFY(m_warnings.isEmpty());
         m_host.reset();
         KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::SharedScreen), nullptr);
+        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::WbMainToolBar), nullptr);
+        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::WbSessionToolBar), nullptr);
         m_viewer.reset();
         m_main.reset();
     }
@@ -120,10 +126,11 @@ private slots:
     {
         m_viewer->roi = QRect(0, 0, 300, 400);
         remotePresenter(false);
+        // Screen only: the splitter is out of sight left of the area.
         call(area(), "showScreenOnly");
-        QCOMPARE(splitterX(), 0.0);
+        QCOMPARE(splitterX(), -10.0);
         call(area(), "showSplit");
-        QCOMPARE(splitterX(), 0.0);
+        QCOMPARE(splitterX(), -10.0);
     }
 
     void showBoardOnlyKeepsTheSplitterAtTheEdge()
@@ -164,6 +171,36 @@ private slots:
         QCOMPARE(splitterX(), 1000.0);
         QVERIFY(!area()->property("splitButtonsEnabled").toBool());
         QVERIFY(!area()->property("viewButtonsVisible").toBool());
+    }
+
+    // Watching a shared screen alone, the picture takes the whole area and the whiteboard has no
+    // width: neither the splitter (where the room page beneath shows through) nor a strip of the
+    // board's tool bars lies beside the picture. With the board back, they show.
+    void whiteboardBarsStayInsideTheBoard()
+    {
+        QObject *board = area()->property("whiteBoard").value<QObject *>();
+        QVERIFY(board);
+        board->setProperty("visible", true);
+        area()->setOpacity(1.0);
+        m_host->synchronize();
+        QVERIFY(m_mainBar.isVisible() && m_sessionBar.isVisible());
+
+        remotePresenter(false);
+        call(area(), "handlePresenterChange");
+        QCOMPARE(area()->property("state").toString(), QStringLiteral("sharedScreenOnly"));
+        QQuickItem *picture = sceneItem(m_host.get(), "sharedScreenRect");
+        QVERIFY(picture);
+        QCOMPARE(picture->mapRectToItem(area(), QRectF(0, 0, picture->width(), picture->height())),
+                 QRectF(0, 0, area()->width(), area()->height()));
+        m_host->synchronize();
+        QVERIFY2(!m_mainBar.isVisible() && !m_sessionBar.isVisible(),
+                 qPrintable(QStringLiteral("shown at %1,%2 %3x%4").arg(m_sessionBar.x()).arg(m_sessionBar.y())
+                                .arg(m_sessionBar.width()).arg(m_sessionBar.height())));
+
+        session()->setProperty("hasPresenter", false);
+        call(area(), "handlePresenterChange");
+        m_host->synchronize();
+        QVERIFY(m_mainBar.isVisible() && m_sessionBar.isVisible());
     }
 
     void zoomButtonsIdleWithoutASharedScreen()

@@ -12,6 +12,9 @@
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QtTest>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QToolTip>
 
 #include <memory>
 
@@ -42,6 +45,16 @@ public:
     Q_INVOKABLE void callJS(const QString &script) { calls << QStringLiteral("js:") + script; }
 };
 QStringList RecordingWebView::calls;
+
+// A window that counts what it is asked to paint.
+class PaintCounter : public QWidget
+{
+public:
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent *event) override { painted += event->region(); }
+};
 
 namespace {
 
@@ -337,6 +350,58 @@ private slots:
         QVERIFY(sent.contains((QJsonObject{{"action", "showTab"}, {"tab", "presentation"}, {"visible", true}})));
         QCOMPARE(sent.last(), (QJsonObject{{"action", "activateTab"}, {"tab", "x'}),alert(1)//"}}));
         QCOMPARE(item("centerRect")->property("state").toString(), QStringLiteral("presentation"));
+    }
+
+    // A presentation's two hints (the scaling button's tool tip and the balloon at the maximise
+    // button) never show at once: the balloon waits for the tool tip. Neither stays once the
+    // presentation is over.
+    void presentationHintsShowOneAtATime()
+    {
+        m_main->widget.show();
+        m_main->widget.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_main->widget));
+        const auto balloon = [this] { return root()->property("toolbarsBalloonShown").toBool(); };
+        QVERIFY(QMetaObject::invokeMethod(root(), "showScalingToolTip", Q_ARG(QVariant, QStringLiteral("scaling"))));
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY(QMetaObject::invokeMethod(root(), "showToolbarsBalloon"));
+        QTest::qWait(500);
+        QVERIFY2(!balloon(), "the balloon shows over the tool tip");
+        QToolTip::hideText();
+        QTRY_VERIFY_WITH_TIMEOUT(balloon(), 2000);
+        QVERIFY(!QToolTip::isVisible());
+
+        // The presentation ends while both wait or show: both go.
+        QVERIFY(QMetaObject::invokeMethod(root(), "showScalingToolTip", Q_ARG(QVariant, QStringLiteral("scaling"))));
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY(QMetaObject::invokeMethod(item("whiteBoardTab"), "handlePresenterChange"));
+        QVERIFY(!balloon());
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
+        QVERIFY(QMetaObject::invokeMethod(root(), "showToolbarsBalloon"));
+        QVERIFY(QMetaObject::invokeMethod(item("whiteBoardTab"), "handlePresenterChange"));
+        QTest::qWait(500);
+        QVERIFY(!balloon());
+
+        // What lay under a tool tip is painted again once it goes: no piece of it stays there.
+        PaintCounter under;
+        under.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        under.setAttribute(Qt::WA_ShowWithoutActivating);
+        under.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        under.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&under));
+        m_main->widget.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_main->widget));
+        QVERIFY(QMetaObject::invokeMethod(root(), "showScalingToolTip", Q_ARG(QVariant, QStringLiteral("scaling"))));
+        QPointer<QWidget> tip;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            tip = top->windowType() == Qt::ToolTip && top->isVisible() ? top : tip.data();
+        QVERIFY(tip);
+        const QRect tipAt(under.mapFromGlobal(tip->geometry().topLeft()), tip->size());
+        QCoreApplication::processEvents();
+        under.painted = QRegion();
+        QToolTip::hideText();
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(under.painted.contains(tipAt), 2000);
+        m_main->widget.hide();
     }
 
     void closingTheUndockedParticipantWindowDocksItBack()

@@ -175,7 +175,9 @@ private slots:
         DocumentFixture f;
         TextEdit *editor = newTextTurn(f);
         QVERIFY(editor->isVisible());
-        QCOMPARE(editor->geometry(), QRect(100, 22, 200, 68));
+        // The editor's text over the item's (the field's frame and margin against the item's
+        // margin), its buttons below the frame.
+        QCOMPARE(editor->geometry(), QRect(99, 49, 200, 68));
         QCOMPARE(editor->plainText(), QStringLiteral("Enter Text"));
         QVERIFY(f.window.calls.contains(QStringLiteral("fonts 0")));
         QCOMPARE(f.stack()->count(), 0);
@@ -239,6 +241,24 @@ private slots:
             QVERIFY(!f.doc.isTextEditorOpen());
             QCOMPARE(f.commandIds(), typed ? QList<int>{AddShapeCommandId} : QList<int>{});
         }
+    }
+
+    // The typed text lies over the item it becomes: committing moves it neither down nor aside.
+    void committedTextStaysWhereItWasTyped()
+    {
+        DocumentFixture f;
+        TextEdit *editor = newTextTurn(f);
+        editor->content()->insertPlainText(QStringLiteral("Hello"));
+        QCoreApplication::processEvents();
+        const int editorMargin = qRound(editor->content()->document()->documentMargin());
+        const QPoint typed = editor->content()->viewport()->mapToGlobal(QPoint(editorMargin, editorMargin));
+        editor->accept();
+        auto *text = dynamic_cast<Text *>(f.itemOf(0));
+        QVERIFY(text);
+        const int itemMargin = qRound(text->QGraphicsTextItem::document()->documentMargin());
+        const QPoint shown = f.doc.slideToScreen(text->pos().toPoint()) + QPoint(itemMargin, itemMargin);
+        QVERIFY2((typed - shown).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("typed at %1,%2, shown at %3,%4").arg(typed.x()).arg(typed.y()).arg(shown.x()).arg(shown.y())));
     }
 
     void existingTextTurns()

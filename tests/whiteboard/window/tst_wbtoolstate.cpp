@@ -115,7 +115,9 @@ private slots:
         QCOMPARE(state->sidesSpin()->value(), 3);
         QCOMPARE(state->styleCombo()->currentText(), QStringLiteral("Outline"));
         QCOMPARE(state->fontFamilyCombo()->currentText(), QStringLiteral("Courier New"));
-        QCOMPARE(state->fontSizeCombo()->currentText(), QStringLiteral("8"));
+        // The bar shows what the text tool writes with (the editor's size), not its first entries.
+        QCOMPARE(window->defaultTextFont().pointSize(), 10);
+        QCOMPARE(state->fontSizeCombo()->currentText(), QStringLiteral("10"));
         for (QWidget *group : {static_cast<QWidget *>(state->widthGroup()), static_cast<QWidget *>(state->sidesGroup()),
                                static_cast<QWidget *>(state->styleGroup())})
             QVERIFY(group->isHidden());

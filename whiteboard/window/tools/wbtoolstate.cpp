@@ -19,6 +19,7 @@
 #include "whiteboard/tools/wbcombobox.h"
 #include "whiteboard/window/whiteboardwindowform.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QTextCharFormat>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QAction>
@@ -133,6 +134,31 @@ void WbToolState::createFontToolBar()
             &WbToolState::fontStyleChanged);
     connect(m_bar.fontAlignGroup, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
             &WbToolState::fontAlignmentChanged);
+    // The bar reads what the text tool writes with, not the form's first entries.
+    if (m_window)
+        showFont(m_window->defaultTextFont());
+}
+
+void WbToolState::showFont(const QFont &font)
+{
+    if (!m_bar.fontFamilyCombo)
+        return;
+    QComboBox *family = m_bar.fontFamilyCombo;
+    QComboBox *size = m_bar.fontSizeCombo;
+    const QSignalBlocker blockFamily(family);
+    const QSignalBlocker blockSize(size);
+    family->setCurrentIndex(family->findText(font.family(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    size->setCurrentIndex(size->findText(QString::number(font.pointSize()), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const std::pair<QPushButton *, bool> styles[] = {{m_bar.boldButton, font.bold()},
+                                                     {m_bar.italicButton, font.italic()},
+                                                     {m_bar.strikeButton, font.strikeOut()},
+                                                     {m_bar.underlineButton, font.underline()}};
+    for (const auto &style : styles) {
+        if (!style.first)
+            continue;
+        const QSignalBlocker blockButton(style.first);
+        style.first->setChecked(style.second);
+    }
 }
 
 // --- Small writers --------------------------------------------------------------------------------------

@@ -64,6 +64,8 @@ public:
     void setFontControlsVisible(bool visible) { m_bar.setFontControlsVisible(visible); }
     // Enabled or disabled together (disabled while the slide's text editor is open).
     void setFontControlsEnabled(bool enabled) { m_bar.setFontControlsEnabled(enabled); }
+    // The font controls show this font (the text tool's default) without taking it for a change.
+    void showFont(const QFont &font);
 
     QToolBar *propertiesToolBar() const { return m_bar.toolBar; }
     QFrame *widthGroup() const { return m_bar.widthGroup; }

@@ -76,7 +76,9 @@ Item {
         if (name === strWhiteboardOnly)
             whiteboardSplitter.x = width
         else if (name === strSharedScreenOnly)
-            whiteboardSplitter.x = 0
+            // Out of sight to the left: the picture takes the whole area, and no strip of the room
+            // page (which lies under every hosted widget) shows through the splitter beside it.
+            whiteboardSplitter.x = -whiteboardSplitter.width
         else
             moveToSplitPosition()
     }
@@ -139,6 +141,7 @@ Item {
             opacity = 1.0
             sharedScreen.visible = true
         } else if (hasPresenter() && isPresenter()) {
+            call("hidePresentationHints")
             call("showPresentationTab", [canWb()])
             splitButtonsEnabled = false
             call("setRoomStatusText", [presenterText()])
@@ -146,6 +149,7 @@ Item {
             sharedScreen.visible = false
         } else {
             whiteboardSplitter.splitRatio = 0.5
+            call("hidePresentationHints")
             call("showPresentationTab", [canWb()])
             splitButtonsEnabled = false
             call("setShareScreenIdleImage")
@@ -171,6 +175,9 @@ Item {
             id: whiteBoard
             objectName: "whiteBoard"
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: whiteboardSplitter.left }
+            // Its tool bars have widths of their own: clipped to the board, none shows a strip of
+            // itself over the splitter while the shared screen takes the whole area.
+            clip: true
             config: presentationRect.config
             visible: false
         }
