@@ -19,7 +19,6 @@
 #include "whiteboard/textedit/textedit.h"
 
 #include <QtGui/QKeyEvent>
-#include <QtGui/QTextDocument>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 
 namespace KR {
@@ -85,11 +84,8 @@ void Document::openTextEditor(Item *item, bool isNew)
         m_textEditor->setTabStopWidth(text->tabSpacing());
     const QPoint p = text->pos().toPoint();
     const QRectF frame = m_textFrame.isNull() ? text->rect() : m_textFrame;
-    // The editor's text lies over the item's, so that it stays where it was typed once committed;
-    // the editor's buttons (28 pixels) lie below the text.
-    const int margin = qRound(text->QGraphicsTextItem::document()->documentMargin());
-    const QPoint at = p - m_textEditor->textInset() + QPoint(margin, margin);
-    m_textEditor->setGeometry(at.x(), at.y(), int(frame.width()), int(frame.height() + 28));
+    m_textEditor->setGeometry(p.x(), p.y() - TextEdit::ButtonRowHeight, int(frame.width()),
+                              int(frame.height() + TextEdit::ButtonRowHeight));
     m_textEditor->startEditing(text->toHtml(), isNew, font, m_textAlignment);
     m_textEditor->setTextColor(currentPen().color(), isNew);
     if (window)

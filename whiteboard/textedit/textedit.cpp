@@ -523,8 +523,17 @@ void TextEdit::reject()
 
 void TextEdit::showEvent(QShowEvent *event)
 {
-    if (m_document)
-        move(m_document->slideToScreen(pos()));
+    if (m_document) {
+        // The slide position the document gives lies a button row above the item. On the screen
+        // the editor's text goes over the item's own (the buttons lie below the field), so the
+        // text stays where it was typed once it is committed.
+        QPoint at = pos() + QPoint(0, ButtonRowHeight) - textInset();
+        if (m_textItem) {
+            const int margin = qRound(m_textItem->QGraphicsTextItem::document()->documentMargin());
+            at += QPoint(margin, margin);
+        }
+        move(m_document->slideToScreen(at));
+    }
     QDialog::showEvent(event);
     m_miniToolbar->show();
     m_miniToolbar->move(pos() - QPoint(0, m_miniToolbar->frameGeometry().height()));

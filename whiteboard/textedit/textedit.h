@@ -48,6 +48,8 @@ public:
     // Where the typed text begins inside the editor (its field's frame and the document's margin),
     // so that the editor lays its text over the slide's item.
     QPoint textInset() const;
+    // The height of the row of buttons: the document opens the editor that much above the item.
+    static constexpr int ButtonRowHeight = 28;
     QSizeF documentSize() const;
     void setContentSize(const QRect &rect);
     void selectAll();

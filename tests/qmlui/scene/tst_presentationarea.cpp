@@ -126,11 +126,11 @@ private slots:
     {
         m_viewer->roi = QRect(0, 0, 300, 400);
         remotePresenter(false);
-        // Screen only: the splitter is out of sight left of the area.
+        // Screen only: the splitter at the left edge.
         call(area(), "showScreenOnly");
-        QCOMPARE(splitterX(), -10.0);
+        QCOMPARE(splitterX(), 0.0);
         call(area(), "showSplit");
-        QCOMPARE(splitterX(), -10.0);
+        QCOMPARE(splitterX(), 0.0);
     }
 
     void showBoardOnlyKeepsTheSplitterAtTheEdge()

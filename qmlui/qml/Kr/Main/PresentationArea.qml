@@ -76,9 +76,8 @@ Item {
         if (name === strWhiteboardOnly)
             whiteboardSplitter.x = width
         else if (name === strSharedScreenOnly)
-            // Out of sight to the left: the picture takes the whole area, and no strip of the room
-            // page (which lies under every hosted widget) shows through the splitter beside it.
-            whiteboardSplitter.x = -whiteboardSplitter.width
+            // At the left edge, from where the board can be dragged back into view.
+            whiteboardSplitter.x = 0
         else
             moveToSplitPosition()
     }
