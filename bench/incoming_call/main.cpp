@@ -24,7 +24,7 @@
 #include "app/core/kr.h"
 #include "mainwindow/hosts/tqphonevoice.h"
 #include "mainwindow/meeting/phonecontroller.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/caccountinfo.h"
 #include "telephony/sip/sipx.h"
 #include "telephony/tqphone.h"

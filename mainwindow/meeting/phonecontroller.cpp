@@ -19,7 +19,7 @@
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
 #include "widgets/krdockwidget.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "telephony/ui/incomingdialog.h"
 #include "widgets/krlineedit.h"
 

@@ -13,7 +13,7 @@
 #include "meeting/meetingsession.h"
 #include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 #include "chatcommandfixture.h"
 

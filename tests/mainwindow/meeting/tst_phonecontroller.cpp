@@ -11,7 +11,7 @@
 #include "app/core/kr.h"
 #include "app/core/pref.h"
 #include "mainwindow/meeting/phonecontroller.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "../silentseam.h"
 #include "telephony/ui/incomingdialog.h"
 #include "widgets/krlineedit.h"

@@ -8,7 +8,7 @@
 #include "mainwindow/hosts/incomingcallhost.h"
 #include "mainwindow/hosts/tqphonevoice.h"
 #include "mainwindow/meeting/phonecontroller.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/caccountinfo.h"
 #include "../silentseam.h"
 #include "telephony/sip/sipx.h"
