@@ -1,7 +1,7 @@
 #define CORVAVIEW_LIBRARY
 #include "corvaview/corvaview.h"
 #include "corvaview/corvaviewlib.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>

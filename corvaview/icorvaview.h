@@ -6,7 +6,7 @@
 
 #include "corvaview/base/ibaseobject.h"
 #include "corvaview/icorvaviewtable.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QUuid>

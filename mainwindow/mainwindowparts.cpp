@@ -211,7 +211,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_inComingHost = std::make_unique<InComingCallHost>(m_neighbours.service, m_neighbours.phone);
     m_voiceHost = std::make_unique<PhoneWindowHost>(m_window.data(), *m_callHost, m_setup.data(), m_client,
                                                     m_neighbours.store);
-    m_voice = std::make_unique<PhoneController>(*m_voiceHost, *m_voiceHost, *m_voicePhone);
+    m_voiceForm = std::make_unique<PhoneFormHost>();
+    m_voice = std::make_unique<PhoneController>(*m_voiceHost, *m_voiceHost, *m_voicePhone, *m_voiceForm);
     m_voice->setInComingCallHost(m_inComingHost.get());
     // The audio tuning wizard, hidden until asked for; the scene borrows its sliders.
     m_tunerPhone = std::make_unique<TqphoneTunerPhone>();
@@ -802,6 +803,7 @@ MainWindowParts::~MainWindowParts()
             dock->setHost(nullptr);
     }
     m_voice.reset();
+    m_voiceForm.reset();
     m_voiceHost.reset();
     m_inComingHost.reset();
     m_voicePhone.reset();

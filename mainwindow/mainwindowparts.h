@@ -53,6 +53,7 @@ class DialogSupport;
 class XpsSupportService;
 class InComingCallHost;
 class PhoneController;
+class PhoneFormHost;
 class PhoneWindowHost;
 class DialogVoipTuner;
 class TqphoneTunerPhone;
@@ -167,6 +168,7 @@ public:
     // --- voice: calls, dial pad, gains and voice mail in the window ---
     PhoneController &voice() const { return *m_voice; }
     PhoneWindowHost &voiceHost() const { return *m_voiceHost; }
+    PhoneFormHost &voiceForm() const { return *m_voiceForm; }
     // The audio tuning wizard (the window's child).
     DialogVoipTuner *audioTuner() const;
     // Between the whiteboard window and the data call.
@@ -255,6 +257,7 @@ private:
     std::unique_ptr<TqPhoneVoice> m_voicePhone;
     std::unique_ptr<InComingCallHost> m_inComingHost;
     std::unique_ptr<PhoneWindowHost> m_voiceHost;
+    std::unique_ptr<PhoneFormHost> m_voiceForm;
     std::unique_ptr<PhoneController> m_voice;
     // The audio tuning wizard is the window's child; its controller and host outlive the window.
     std::unique_ptr<TqphoneTunerPhone> m_tunerPhone;

@@ -5,7 +5,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krsessionlist.h"
 #include "qmlui/data/krsessionoptions.h"

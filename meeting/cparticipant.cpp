@@ -1,6 +1,6 @@
 #include "meeting/cparticipant.h"
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "app/core/krlog.h"
 #include "meeting/imeetingrosterhost.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 namespace {
 

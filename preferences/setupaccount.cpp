@@ -13,7 +13,7 @@
 #include "preferences/isetupphone.h"
 #include "preferences/setupform.h"
 #include "preferences/setupvalidation.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/krproxylist.h"
 #include "service/proxylogindialog.h"
 #include "service/xps.h"

@@ -9,7 +9,7 @@
 #include "app/core/pref.h"
 #include "app/core/skin.h"
 #include "preferences/setupform.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/krproxyinfo.h"
 #include "service/krproxylist.h"
 #include "service/xps.h"

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/startup/krstate.h"
 #include "app/core/krlog.h"
 #include "service/iconnectionnotify.h"

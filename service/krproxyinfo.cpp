@@ -3,7 +3,7 @@
 #include <QtCore/QMutex>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 namespace {
 // Credentials typed after a 407 are remembered for the one proxy that asked for them, and stored

@@ -9,7 +9,7 @@
 #include <QtCore/QUrl>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/krlog.h"
 #include "service/krproxyinfo.h"
 #include "service/krproxyscript.h"

@@ -13,7 +13,7 @@
 #include <netinet/tcp.h>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/krlog.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QtCore/QTimer>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/krlog.h"
 #include "app/core/logwindow.h"
 #include "app/core/skin.h"

@@ -6,7 +6,7 @@
 #include <QtCore/QUuid>
 #include <QtCore/QXmlStreamReader>
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/xpsreader.h"
 
 QString Xps::readText(const QString &name, const QString &text, const QString &def)

@@ -8,7 +8,7 @@
 #include <QtCore/QTimer>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/krlog.h"
 #include "service/krconnection.h"
 #include "service/xpshost.h"

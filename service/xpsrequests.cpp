@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/krlog.h"
 #include "service/iprogressupdate.h"
 #include "service/krconnection.h"

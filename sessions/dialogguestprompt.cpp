@@ -17,7 +17,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/core/pref.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "widgets/krlineedit.h"
 
 namespace {

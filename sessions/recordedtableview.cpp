@@ -6,7 +6,7 @@
 #include <QtWidgets/QToolTip>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "sessions/isessionshost.h"
 #include "sessions/numericsortitem.h"
 

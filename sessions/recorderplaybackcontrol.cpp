@@ -5,7 +5,7 @@
 #include <QtCore/QSettings>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "qmlui/data/krsessionoptions.h"
 
 namespace {

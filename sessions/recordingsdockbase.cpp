@@ -4,7 +4,7 @@
 
 #include "app/core/kr.h"
 #include "panels/participants/krlistmodel.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/xps.h"
 #include "sessions/isessionshost.h"
 

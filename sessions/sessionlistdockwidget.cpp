@@ -6,7 +6,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "panels/participants/krlistmodel.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/xps.h"
 #include "sessions/isessionshost.h"
 #include "sessions/session.h"

@@ -6,7 +6,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolTip>
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "sessions/isessionshost.h"
 #include "sessions/sessionlistdockwidget.h"
 

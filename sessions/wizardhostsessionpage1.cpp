@@ -9,7 +9,7 @@
 #include "app/core/kr.h"
 #include "app/core/pref.h"
 #include "panels/participants/krlistmodel.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "sessions/isessionshost.h"
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/wizardhostsession.h"

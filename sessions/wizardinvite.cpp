@@ -4,7 +4,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/cplannedsession.h"
 #include "sessions/isessionshost.h"
 #include "sessions/sessionlistdockwidget.h"

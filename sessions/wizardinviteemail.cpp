@@ -10,7 +10,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/xps.h"
 #include "sessions/isessionshost.h"
 #include "sessions/wizardinvite.h"

@@ -7,7 +7,7 @@
 #include "app/core/krlog.h"
 #include "corvaview/base/krsleep.h"
 #include "corvaview/base/threaddebugname.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "sharingclient/corvaviewclient.h"
 #include "sharingclient/programrunner.h"
 

@@ -10,7 +10,7 @@
 #include "app/core/pref.h"
 #include "app/startup/krstateengine.h"
 #include "corvaview/icorvaview.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/chatcommandtable.h"
 #include "sharingclient/corvaviewcallstate.h"
 #include "sharingclient/corvaviewclienthost.h"

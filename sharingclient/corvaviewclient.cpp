@@ -3,7 +3,7 @@
 #include <QtWidgets/QWidget>
 
 #include "app/startup/krstateengine.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/krproxylist.h"
 #include "service/xps.h"
 #include "sharingclient/corvapresenter.h"

@@ -4,7 +4,7 @@
 #include <QtWidgets/QWidget>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/xps.h"
 
 bool CorvaViewClientHost::isPhoneEnabled() { return Kr::settingBool(QStringLiteral("pref_enablePhone"), true); }

@@ -2,7 +2,7 @@
 // options applied once it is ready.
 #include "sharingclient/corvaviewclient.h"
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/krproxyinfo.h"
 #include "service/krproxylist.h"
 

@@ -13,7 +13,7 @@
 #include "app/startup/krstateengine.h"
 #include "corvaview/base/krsleep.h"
 #include "corvaview/icorvaview.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "sharingclient/corvapresenter.h"
 #include "sharingclient/corvaviewcallstate.h"
 #include "sharingclient/corvaviewclienthost.h"

@@ -10,7 +10,7 @@
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
 #include "app/startup/krstateengine.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/krsocket.h"
 #include "service/xps.h"
 #include "service/xpshost.h"

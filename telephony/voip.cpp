@@ -7,7 +7,7 @@
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "telephony/krsoundiodevice.h"
 
 voip::voip(QObject *parent) : QObject(parent), m_ringerThread(this)

@@ -1,7 +1,7 @@
 // Kr: operating-system and capability probes, answered for the system the client runs on.
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/krwin.h"
 
 #include <QtCore/QDir>

@@ -1,6 +1,6 @@
 #include "app/core/kr.h"
 #include "app/core/krkeychainstore.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/krfilewriter.h"
 #include "app/core/krsecretstore.h"
 #include "app/core/krlog.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/krwin.h"
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/krlog.h"
 #include "app/core/threadexec.h"
 

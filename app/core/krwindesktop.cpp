@@ -3,7 +3,7 @@
 // entries, and the install record that Uninstall reads.
 
 #include "app/core/krwin.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/krlog.h"
 #include "app/core/krfilewriter.h"
 

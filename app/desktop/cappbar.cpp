@@ -1,7 +1,7 @@
 #include "app/desktop/cappbar.h"
 
 #include "app/desktop/cappbarshell.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/desktop/x11appbarshell.h"
 
 #include <QtGui/QGuiApplication>

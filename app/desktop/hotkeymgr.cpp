@@ -1,6 +1,6 @@
 #include "app/desktop/hotkeymgr.h"
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtX11Extras/QX11Info>

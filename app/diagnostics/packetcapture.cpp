@@ -1,7 +1,7 @@
 #include "app/diagnostics/packetcapture.h"
 #include "app/core/krlog.h"
 #include "app/core/krwin.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 #include <QtCore/QFile>
 #include <QtNetwork/QNetworkInterface>

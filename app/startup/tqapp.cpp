@@ -7,7 +7,7 @@
 #include "app/core/krwin.h"
 #include "app/instance/qtlocalpeer.h"
 #include "app/startup/itqapphost.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
 #include "app/core/krlog.h"

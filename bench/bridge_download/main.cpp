@@ -24,7 +24,7 @@
 #include "../support/benchhome.h"
 #include "../support/loopbackdownload.h"
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "qmlui/web/brevlowapi.h"
 #include "service/krproxylist.h"
 

@@ -21,7 +21,7 @@
 #include "../support/loopbackdownload.h"
 #include "../../tests/sessions/fakesessionshost.h"
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/krconnection.h"
 #include "service/krproxylist.h"
 #include "service/xps.h"

@@ -22,7 +22,7 @@
 #include "../support/benchhome.h"
 #include "../support/loopbackdownload.h"
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/krconnection.h"
 #include "service/krproxylist.h"
 

@@ -22,9 +22,10 @@
 #include "../support/benchhome.h"
 
 #include "app/core/kr.h"
+#include "mainwindow/hosts/phoneformhost.h"
 #include "mainwindow/hosts/tqphonevoice.h"
 #include "mainwindow/meeting/phonecontroller.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/caccountinfo.h"
 #include "telephony/sip/sipx.h"
 #include "telephony/tqphone.h"
@@ -192,7 +193,8 @@ int main(int argc, char **argv)
     TqPhoneVoice voice(phone);
     BenchWindowHost host;
     OfflineInComingHost inComing;
-    PhoneController controller(host, host, voice);
+    PhoneFormHost form;
+    PhoneController controller(host, host, voice, form);
     controller.setInComingCallHost(&inComing);
     QObject::connect(phone, &tqphone::SignalVoipInRinging, &controller, &PhoneController::SlotVoipInRinging);
     QObject::connect(phone, &tqphone::SignalVoipDisconnected, &controller, &PhoneController::SlotVoipDisconnected);

@@ -17,7 +17,7 @@
 #include "../support/benchstats.h"
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/krconnection.h"
 #include "service/krproxylist.h"
 #include "tests/support/webservicesim.h"

@@ -18,7 +18,7 @@
 #include "../support/benchhome.h"
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "telephony/sip/sipx.h"
 #include "tests/telephony/sippeers.h"
 

@@ -15,7 +15,7 @@
 #include "../support/benchstats.h"
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/tq4.h"
 #include "tests/support/privatedisplay.h"

@@ -1,5 +1,5 @@
 #include "corvaview/base/debugobject.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 namespace KR {
 

@@ -2,7 +2,7 @@
 // IBaseObject: reference counting and interface lookup by 128-bit id, the first three slots of
 // every interface that has an id.
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QUuid>
 
 namespace KR {

@@ -1,5 +1,5 @@
 #include "corvaview/base/logger.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QThread>
 
 namespace KR {

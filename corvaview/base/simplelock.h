@@ -1,7 +1,7 @@
 #pragma once
 // SimpleLock: a recursive lock, so an object's own operations may nest while holding it.
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "corvaview/base/ilock.h"
 #include <mutex>
 

@@ -1,5 +1,5 @@
 #include "corvaview/base/threaddebugname.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QThread>
 #include <pthread.h>
 #include <cstring>

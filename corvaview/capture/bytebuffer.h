@@ -3,7 +3,7 @@
 // the decoder. It keeps its block between uses and grows in steps of 128 bytes; growing never
 // keeps the old content, and a fresh block is zeroed.
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QtGlobal>
 
 namespace KR {

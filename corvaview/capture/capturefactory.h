@@ -4,7 +4,7 @@
 // exist on this platform, so the lookup fails and the screen-grabbing back end is used, as it is
 // whenever the driver is missing. The using-driver flag therefore always comes back false.
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <functional>
 
 namespace KR {

@@ -1,6 +1,6 @@
 #include "corvaview/capture/desktopgeometry.h"
 #include "corvaview/capture/captureconfig.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QMutex>
 #include <QtCore/QStringList>
 #include <QtGui/QGuiApplication>

@@ -7,7 +7,7 @@
 // fills frames from what a peer sends.
 
 #include "corvaview/base/debugobject.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <QtGui/QRegion>

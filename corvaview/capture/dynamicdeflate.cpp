@@ -1,4 +1,5 @@
 #include "corvaview/capture/dynamicdeflate.h"
+#include "corvaview/capture/huffmancodelengths.h"
 #include <libdeflate.h>
 #include <algorithm>
 #include <cstring>
@@ -113,48 +114,12 @@ void codeLengths(const quint32 *counts, int n, int limit, quint8 *lengths)
     }
     if (from != keys)
         std::memcpy(keys, from, sizeof(quint32) * size_t(leaves));
-    // Leaves, then the nodes as they are made: two queues, both in order of weight.
-    quint32 weight[2 * kLiterals];
-    int parent[2 * kLiterals];
+    quint64 weight[kLiterals];
     for (int i = 0; i < leaves; ++i)
         weight[i] = keys[i] >> 9;
-    int nextLeaf = 0, nextNode = leaves, made = leaves;
-    const auto smallest = [&]() {
-        if (nextLeaf < leaves && (nextNode >= made || weight[nextLeaf] <= weight[nextNode]))
-            return nextLeaf++;
-        return nextNode++;
-    };
-    while (made < 2 * leaves - 1) {
-        const int a = smallest();
-        const int b = smallest();
-        weight[made] = weight[a] + weight[b];
-        parent[a] = parent[b] = made;
-        ++made;
-    }
-    int depth[2 * kLiterals];
-    depth[made - 1] = 0;
-    int bitsOf[kLiterals + 1] = {}; // a depth is below the number of leaves
-    int longest = 0;
-    for (int node = made - 2; node >= 0; --node) {
-        depth[node] = depth[parent[node]] + 1;
-        if (node < leaves) {
-            ++bitsOf[depth[node]];
-            longest = qMax(longest, depth[node]);
-        }
-    }
-    // Codes over the limit are shortened two by two, each pair's sibling taking the place of a
-    // shorter leaf that moves down a level (the JPEG standard's K.3): the code stays complete.
-    for (int length = longest; length > limit; --length) {
-        while (bitsOf[length] > 0) {
-            int shorter = length - 2;
-            while (bitsOf[shorter] == 0)
-                --shorter;
-            bitsOf[length] -= 2;
-            bitsOf[length - 1] += 1;
-            bitsOf[shorter + 1] += 2;
-            bitsOf[shorter] -= 1;
-        }
-    }
+    int depth[kLiterals];
+    int bitsOf[kLiterals + 1];
+    const int longest = huffmanCodeLengths(weight, leaves, limit, depth, bitsOf);
     // The least frequent symbols take the longest codes.
     int leaf = 0;
     for (int length = qMin(longest, limit); length >= 1; --length)

@@ -3,7 +3,7 @@
 // driver notices, the local snapshot, and per frame the display description, the region of
 // interest and the encoded tiles. A sink that does not care for a notice leaves its default.
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtGui/QImage>

@@ -1,5 +1,6 @@
 #include "corvaview/capture/jpegscanencoder.h"
 #include "corvaview/capture/cpufeatures.h"
+#include "corvaview/capture/huffmancodelengths.h"
 #include <QtCore/QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -1058,52 +1059,19 @@ void scanOptimalTable(const quint32 *counts, int range, ScanHuffmanTable &table)
     }
     std::sort(keys + 1, keys + leaves);
     // The reserved leaf's count 1 is the least any leaf has; it stays first.
-    quint64 weight[2 * 257];
-    int parent[2 * 257];
+    quint64 weight[257];
     for (int i = 0; i < leaves; ++i)
         weight[i] = keys[i] >> 9;
-    int nextLeaf = 0, nextNode = leaves, made = leaves;
-    const auto smallest = [&]() {
-        if (nextLeaf < leaves && (nextNode >= made || weight[nextLeaf] <= weight[nextNode]))
-            return nextLeaf++;
-        return nextNode++;
-    };
-    while (made < 2 * leaves - 1) {
-        const int a = smallest();
-        const int b = smallest();
-        weight[made] = weight[a] + weight[b];
-        parent[a] = parent[b] = made;
-        ++made;
-    }
-    int depth[2 * 257];
-    depth[made - 1] = 0;
-    for (int node = made - 2; node >= 0; --node)
-        depth[node] = depth[parent[node]] + 1;
+    int depth[257];
+    int bitsOf[258];
+    const int longest = huffmanCodeLengths(weight, leaves, 16, depth, bitsOf);
     // The reserved leaf must have one of the longest codes (it is the one dropped below).
-    int longest = 0;
-    for (int i = 0; i < leaves; ++i)
-        longest = qMax(longest, depth[i]);
     if (depth[0] < longest) {
         for (int i = 1; i < leaves; ++i) {
             if (depth[i] == longest) {
                 std::swap(depth[0], depth[i]);
                 break;
             }
-        }
-    }
-    // Codes longer than 16 bits are shortened as the JPEG standard shows (its K.3).
-    int bitsOf[258] = {};
-    for (int i = 0; i < leaves; ++i)
-        ++bitsOf[depth[i]];
-    for (int length = longest; length > 16; --length) {
-        while (bitsOf[length] > 0) {
-            int shorter = length - 2;
-            while (bitsOf[shorter] == 0)
-                --shorter;
-            bitsOf[length] -= 2;
-            bitsOf[length - 1] += 1;
-            bitsOf[shorter + 1] += 2;
-            bitsOf[shorter] -= 1;
         }
     }
     int last = qMin(longest, 16);

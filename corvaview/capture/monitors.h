@@ -4,7 +4,7 @@
 
 #include "corvaview/base/debugobject.h"
 #include "corvaview/capture/monitor.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QList>
 #include <QtCore/QRect>
 #include <memory>

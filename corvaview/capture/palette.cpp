@@ -1,6 +1,6 @@
 #include "corvaview/capture/palette.h"
 #include "corvaview/capture/fixedpalettes.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <cstdlib>
 #include <cstring>
 

@@ -1,5 +1,5 @@
 #include "corvaview/capture/palettebuilder.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 namespace KR {
 

@@ -1,7 +1,7 @@
 #include "corvaview/capture/pixelconverter.h"
 #include "corvaview/capture/cpufeatures.h"
 #include "corvaview/capture/fixedpalettes.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>

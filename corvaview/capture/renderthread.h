@@ -7,7 +7,7 @@
 
 #include "corvaview/base/debugobject.h"
 #include "corvaview/base/refptr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QMutex>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>

@@ -5,7 +5,7 @@
 // change through IShareTarget.
 
 #include "corvaview/base/debugobject.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QList>
 #include <QtGui/QIcon>
 

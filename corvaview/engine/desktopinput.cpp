@@ -1,5 +1,5 @@
 #include "corvaview/engine/desktopinput.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "corvaview/engine/inputkey.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -1,5 +1,5 @@
 #include "corvaview/engine/endpointdescriptor.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 namespace KR {
 

@@ -1,5 +1,5 @@
 #include "corvaview/engine/networkcontext.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "corvaview/engine/ipacketallocator.h"
 
 namespace KR {

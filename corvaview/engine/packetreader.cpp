@@ -1,5 +1,5 @@
 #include "corvaview/engine/packetreader.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "corvaview/engine/ipacket.h"
 #include "corvaview/engine/packetformat.h"
 #include <QtCore/QtEndian>

@@ -1,5 +1,5 @@
 #include "corvaview/engine/packetwriter.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "corvaview/engine/ipacket.h"
 #include "corvaview/engine/ipacketallocator.h"
 #include "corvaview/engine/packet.h"

@@ -5,7 +5,7 @@
 #include "corvaview/capture/sharetargets.h"
 #include "corvaview/ui/screenhighlightframe.h"
 #include "corvaview/ui/screenregionwidget.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>

@@ -1,7 +1,7 @@
 #include "corvaview/ui/desktopinjector.h"
 #include "corvaview/engine/desktopinput.h"
 #include "corvaview/engine/inputkey.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <X11/Xlib.h>

@@ -3,7 +3,7 @@
 #include "corvaview/ui/customframe.h"
 #include "corvaview/ui/desktopinjector.h"
 #include "corvaview/ui/titlebar.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QThread>
 #include <QtGui/QClipboard>
 #include <QtGui/QPainter>

@@ -5,7 +5,7 @@
 #include "corvaview/ui/cursorprobe.h"
 #include "corvaview/ui/customframe.h"
 #include "corvaview/ui/krviewer.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QPushButton>
 

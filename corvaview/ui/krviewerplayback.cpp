@@ -4,7 +4,7 @@
 #include "corvaview/ui/customframe.h"
 #include "corvaview/ui/krviewer.h"
 #include "corvaview/ui/titlebar.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>

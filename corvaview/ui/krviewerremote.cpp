@@ -6,7 +6,7 @@
 #include "corvaview/engine/inputmgr.h"
 #include "corvaview/ui/desktopinjector.h"
 #include "corvaview/ui/krviewer.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QThread>
 #include <QtGui/QClipboard>
 #include <QtGui/QKeyEvent>

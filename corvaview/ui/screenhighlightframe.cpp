@@ -1,5 +1,5 @@
 #include "corvaview/ui/screenhighlightframe.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>

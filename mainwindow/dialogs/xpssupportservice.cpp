@@ -1,7 +1,7 @@
 #include "mainwindow/dialogs/xpssupportservice.h"
 
 #include "app/core/logwindow.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "mainwindow/tq4.h"
 #include "service/krsocket.h"
 #include "service/xps.h"

@@ -18,7 +18,7 @@
 #include "panels/chat/chatdockwidget.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "preferences/setup.h"
 #include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krsessionoptions.h"

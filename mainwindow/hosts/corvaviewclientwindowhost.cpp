@@ -1,7 +1,7 @@
 #include "mainwindow/hosts/corvaviewclientwindowhost.h"
 
 #include "mainwindow/scene/mainscene.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "qmlui/scene/krwindowmanager.h"
 #include "telephony/tqphone.h"
 

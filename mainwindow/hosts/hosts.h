@@ -43,6 +43,9 @@
 // IPhoneVoice (mainwindow/meeting)       TqPhoneVoice             MainWindowParts
 // IPhoneWindowHost (mainwindow/meeting)  PhoneWindowHost          MainWindowParts (owns the
 //   and its settings' seam (IPhoneSetupHost)                        transfer dialog)
+// IPhoneFormHost (mainwindow/meeting)    PhoneFormHost            MainWindowParts (the form's
+//                                                                   controls handed over when
+//                                                                   the form is wired)
 // IInComingCallHost (telephony/ui)         InComingCallHost         MainWindowParts
 // IPhoneDockHost (telephony/ui)            PhoneController (meeting) MainWindowParts
 // IVoipTunerHost (telephony/ui)            VoipTunerWindowHost      MainWindowParts (with the
@@ -116,6 +119,7 @@
 #include "mainwindow/hosts/diagnosticswindowhost.h"
 #include "mainwindow/hosts/corvaviewclientwindowhost.h"
 #include "mainwindow/hosts/incomingcallhost.h"
+#include "mainwindow/hosts/phoneformhost.h"
 #include "mainwindow/hosts/phonewindowhost.h"
 #include "mainwindow/hosts/loginwindowhost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"

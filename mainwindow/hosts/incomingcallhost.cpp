@@ -1,7 +1,7 @@
 #include "mainwindow/hosts/incomingcallhost.h"
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "preferences/setup.h"
 #include "service/xps.h"
 #include "telephony/tqphone.h"

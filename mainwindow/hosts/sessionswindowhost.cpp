@@ -7,7 +7,7 @@
 #include "meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4class.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "preferences/setup.h"
 #include "service/cplannedsession.h"
 #include "qmlui/data/krsessiontablelink.h"

@@ -4,7 +4,7 @@
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
 #include "panels/presentation/presentationoptionswidget.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "sharingclient/corvaviewclient.h"
 
 QWidget *SharingClientWindowHost::createSharingOptionsPanel(QWidget *)

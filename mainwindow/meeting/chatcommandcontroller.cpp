@@ -133,12 +133,8 @@ bool ChatCommandController::entitled(const Incoming &in) const
 {
     const QString &call = in.callGuid;
     const QString &value = in.argument;
-    // The first word of a command to run, for the rules that allow only the reporting words.
-    auto reporting = [&in] {
-        QString word, argument;
-        LocalCommandInterpreter::split(in.argument.trimmed(), &word, &argument);
-        return LocalCommandInterpreter::isReportingWord(word);
-    };
+    // A command to run, for the rules that allow only what a peer or the server may run.
+    auto reporting = [&in] { return LocalCommandInterpreter::remoteMayRun(in.argument.trimmed()); };
     auto boss = [this, &call] {
         const Sender s = sender(call);
         return s.known && (s.host || s.moderator);

@@ -8,8 +8,6 @@
 #include "mainwindow/meeting/ichatcommandhost.h"
 
 namespace {
-bool isCommandWord(const QString &word, const char *name) { return word.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
-
 // A decimal number, 0 when the text is not one.
 int number(const QString &text)
 {
@@ -25,17 +23,6 @@ KrResult<void> applied(long code, const QString &what)
         return {};
     return KrError(KrError::Failed, QStringLiteral("'%1' not applied").arg(what));
 }
-
-KrResult<void> unknownWord(const QString &word)
-{
-    return KrError(KrError::NotFound, QStringLiteral("no command '%1' here").arg(word));
-}
-
-const char *const kVoiceSettings[][2] = {
-    {"customvoipip", "custom_voipServerAddress"},
-    {"customvoipuser", "custom_voipUser"},
-    {"customvoipcallid", "custom_voipCallerid"},
-};
 } // namespace
 
 LocalCommandInterpreter::LocalCommandInterpreter(ILocalCommandHost &host) : m_host(host) {}
@@ -52,9 +39,19 @@ void LocalCommandInterpreter::split(const QString &command, QString *word, QStri
     *argument = command.mid(blank + 1).trimmed().section(QLatin1Char(' '), 0, 0);
 }
 
-bool LocalCommandInterpreter::isReportingWord(const QString &word)
+bool LocalCommandInterpreter::remoteMayRun(const QString &command)
 {
-    return isCommandWord(word, "version") || isCommandWord(word, "info") || isCommandWord(word, "stats");
+    QString word, argument;
+    split(command, &word, &argument);
+    return LocalCommandTable::remoteMayRun(LocalCommandTable::find(word, argument));
+}
+
+LocalCommandInterpreter::Handler LocalCommandInterpreter::handlerOf(LocalCommandId id)
+{
+#define KR_LOCAL_COMMAND_HANDLER(id, word, match, argument, sender, setting, handler) &LocalCommandInterpreter::handler,
+    static const Handler handlers[] = {KR_LOCAL_COMMANDS(KR_LOCAL_COMMAND_HANDLER)};
+#undef KR_LOCAL_COMMAND_HANDLER
+    return handlers[int(id)];
 }
 
 KrResult<void> LocalCommandInterpreter::RunLocalCommand(const QString &callGuid, const QString &command, QString *output,
@@ -65,131 +62,138 @@ KrResult<void> LocalCommandInterpreter::RunLocalCommand(const QString &callGuid,
     out.clear();
     QString word, argument;
     split(command, &word, &argument);
-    if (source != Source::Local && !isReportingWord(word))
+    const LocalCommand *row = LocalCommandTable::find(word, argument);
+    if (source != Source::Local && !LocalCommandTable::remoteMayRun(row))
         return KrError(KrError::Failed, QStringLiteral("'%1' runs only when typed here").arg(word));
-    bool matched = false;
-    KrResult<void> result = runWithAnyArgument(callGuid, word, argument, &out, &matched);
-    if (matched)
-        return result;
-    return argument.isEmpty() ? runWithoutArgument(callGuid, word) : runWithArgument(word, argument);
+    if (!row)
+        return KrError(KrError::NotFound, QStringLiteral("no command '%1' here").arg(word));
+    return (this->*handlerOf(row->id))({*row, callGuid, word, argument, out});
 }
 
-KrResult<void> LocalCommandInterpreter::runWithAnyArgument(const QString &callGuid, const QString &word,
-                                                           const QString &argument, QString *output, bool *matched)
+KrResult<void> LocalCommandInterpreter::reportVersion(const Call &call)
 {
-    Q_UNUSED(callGuid);
-    *matched = true;
-    if (isReportingWord(word)) {
-        *output = ClientVersionDescription();
-        return {};
-    }
-    if (isCommandWord(word, "open")) {
-        m_host.restoreWindow();
-        return {};
-    }
-    if (isCommandWord(word, "upgrade"))
-        return {};
-    if (isCommandWord(word, "mute") || isCommandWord(word, "unmute"))
-        return m_host.applyLocalMute(isCommandWord(word, "mute"));
-    for (const auto &entry : kVoiceSettings) {
-        if (isCommandWord(word, entry[0]))
-            return applied(Kr::setSettingString(QLatin1String(entry[1]), argument), word);
-    }
-    if (isCommandWord(word, "customvoippwd"))
-        return setCustomVoipPassword(argument);
-    if (isCommandWord(word, "testserver") || isCommandWord(word, "testsvr")) {
-        Pref::set(QStringLiteral("custom_voipTestServerAddress"), argument, true, -1, false);
-        return {};
-    }
-    if (isCommandWord(word, "uploadlogs")) {
-        m_host.uploadLogsLater();
-        return {};
-    }
-    if (isCommandWord(word, "uploadscreenshot")) {
-        m_host.uploadScreenshotLater();
-        return {};
-    }
-    // ".emoticons on" and ".emoticons off": the word and its argument.
-    if (isCommandWord(word, ".emoticons") && (argument.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0
-                                   || argument.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)) {
-        m_host.setEmoticonsEnabled(argument.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0);
-        return {};
-    }
-    *matched = false;
-    return unknownWord(word);
+    call.output = ClientVersionDescription();
+    return {};
 }
 
-KrResult<void> LocalCommandInterpreter::runWithArgument(const QString &word, const QString &argument)
+KrResult<void> LocalCommandInterpreter::restoreWindow(const Call &)
 {
-    const bool on = argument == QLatin1String("on");
-    if (isCommandWord(word, "debug"))
-        return applied(Pref::set(QStringLiteral("custom_debug"), on, true, -1, false), word);
-    if (isCommandWord(word, "debug-console"))
-        return applied(Pref::set(QStringLiteral("custom_debug_console"), on, true, -1, false), word);
-    if (isCommandWord(word, "debug-to-log"))
-        return applied(Pref::set(QStringLiteral("custom_debug_to_log"), on, true, -1, false), word);
-    if (isCommandWord(word, "inlatency"))
-        return m_host.setAudioInLatency(number(argument));
-    if (isCommandWord(word, "outlatency"))
-        return m_host.setAudioOutLatency(number(argument));
-    if (isCommandWord(word, "colortolerance")) {
-        m_host.setGipTolerance(number(argument));
-        return {};
-    }
-    if (isCommandWord(word, "usegip")) {
-        m_host.setUseGip(number(argument) != 0);
-        return {};
-    }
-    if (isCommandWord(word, "usejp2k")) {
-        m_host.setUseJp2k(number(argument) != 0);
-        return {};
-    }
-    if (isCommandWord(word, "usedriver")) {
-        m_host.setUseDriver(number(argument) != 0);
-        return {};
-    }
-    if (isCommandWord(word, "usegdi")) {
-        m_host.setUseDriver(number(argument) == 0);
-        return {};
-    }
-    return unknownWord(word);
+    m_host.restoreWindow();
+    return {};
 }
 
-KrResult<void> LocalCommandInterpreter::runWithoutArgument(const QString &callGuid, const QString &word)
+KrResult<void> LocalCommandInterpreter::ignore(const Call &) { return {}; }
+
+KrResult<void> LocalCommandInterpreter::muteLocal(const Call &call)
 {
-    if (word.startsWith(QLatin1String("c:"), Qt::CaseInsensitive)
-        || word.startsWith(QLatin1String("c="), Qt::CaseInsensitive)) {
-        m_host.handleStartOption(word.mid(2));
-        return {};
-    }
-    if (isCommandWord(word, "nc")) {
-        m_host.sendChatLine(callGuid, QStringLiteral("Could not find updated exe"));
-        return {};
-    }
-    if (isCommandWord(word, "dump")) {
-        m_host.generateCrashReport();
-        return {};
-    }
-    if (isCommandWord(word, "crash")) {
-        // The reporter writes a report of the running process; the process goes on.
-        KrLog::log(QStringLiteral("Local command: crash report test requested"), 3);
-        m_host.generateCrashReport();
-        return {};
-    }
-    return unknownWord(word);
+    return m_host.applyLocalMute(call.row.id == LocalCommandId::Mute);
 }
 
-KrResult<void> LocalCommandInterpreter::setCustomVoipPassword(const QString &password)
+// An empty argument removes the setting.
+KrResult<void> LocalCommandInterpreter::setVoiceSetting(const Call &call)
 {
-    const QString key = QStringLiteral("custom_voipPassword");
-    const QString secret = password.trimmed();
+    return applied(Kr::setSettingString(QLatin1String(call.row.setting), call.argument), call.word);
+}
+
+// The password goes to the system secret store: the settings hold only the store's marker, and
+// without a store it is not kept at all.
+KrResult<void> LocalCommandInterpreter::setVoicePassword(const Call &call)
+{
+    const QString key = QLatin1String(call.row.setting);
+    const QString what = QLatin1String(call.row.word);
+    const QString secret = call.argument.trimmed();
     KrSecretStore *store = Kr::secretStore();
     if (secret.isEmpty())
-        return applied(Kr::removeSetting(key), QStringLiteral("customvoippwd")); // also removes the stored secret
+        return applied(Kr::removeSetting(key), what); // also removes the stored secret
     const QString name = KrSecretStore::nameOf(Kr::settingsApplicationName(), key);
     if (!store || !store->isAvailable() || !store->write(name, secret)) {
         KrLog::log(QStringLiteral("Local command: the custom voice password was not kept: no secret store answers"), 1);
         return KrError(KrError::NotReady, QStringLiteral("no secret store for the custom voice password"));
     }
-    return applied(Kr::setSettingString(key, Kr::secretMarker()), QStringLiteral("customvoippwd"));
+    return applied(Kr::setSettingString(key, Kr::secretMarker()), what);
+}
+
+KrResult<void> LocalCommandInterpreter::setTestServer(const Call &call)
+{
+    Pref::set(QLatin1String(call.row.setting), call.argument, true, -1, false);
+    return {};
+}
+
+KrResult<void> LocalCommandInterpreter::uploadLogs(const Call &)
+{
+    m_host.uploadLogsLater();
+    return {};
+}
+
+KrResult<void> LocalCommandInterpreter::uploadScreenshot(const Call &)
+{
+    m_host.uploadScreenshotLater();
+    return {};
+}
+
+KrResult<void> LocalCommandInterpreter::setEmoticons(const Call &call)
+{
+    m_host.setEmoticonsEnabled(call.argument.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0);
+    return {};
+}
+
+// Only "on" itself switches the option on.
+KrResult<void> LocalCommandInterpreter::setDebugOption(const Call &call)
+{
+    const bool on = call.argument == QLatin1String("on");
+    return applied(Pref::set(QLatin1String(call.row.setting), on, true, -1, false), call.word);
+}
+
+KrResult<void> LocalCommandInterpreter::setLatency(const Call &call)
+{
+    const int latency = number(call.argument);
+    return call.row.id == LocalCommandId::InLatency ? m_host.setAudioInLatency(latency)
+                                                    : m_host.setAudioOutLatency(latency);
+}
+
+KrResult<void> LocalCommandInterpreter::setColorTolerance(const Call &call)
+{
+    m_host.setGipTolerance(number(call.argument));
+    return {};
+}
+
+KrResult<void> LocalCommandInterpreter::setUseGip(const Call &call)
+{
+    m_host.setUseGip(number(call.argument) != 0);
+    return {};
+}
+
+KrResult<void> LocalCommandInterpreter::setUseJp2k(const Call &call)
+{
+    m_host.setUseJp2k(number(call.argument) != 0);
+    return {};
+}
+
+// "usedriver 1" and "usegdi 0" switch the capture driver on.
+KrResult<void> LocalCommandInterpreter::setCaptureDriver(const Call &call)
+{
+    const bool nonZero = number(call.argument) != 0;
+    m_host.setUseDriver(call.row.id == LocalCommandId::UseDriver ? nonZero : !nonZero);
+    return {};
+}
+
+KrResult<void> LocalCommandInterpreter::runStartOption(const Call &call)
+{
+    m_host.handleStartOption(LocalCommandTable::wordRest(call.row, call.word));
+    return {};
+}
+
+KrResult<void> LocalCommandInterpreter::sayNoUpdate(const Call &call)
+{
+    m_host.sendChatLine(call.callGuid, QStringLiteral("Could not find updated exe"));
+    return {};
+}
+
+KrResult<void> LocalCommandInterpreter::crashReport(const Call &call)
+{
+    // The reporter writes a report of the running process; the process goes on.
+    if (call.row.id == LocalCommandId::Crash)
+        KrLog::log(QStringLiteral("Local command: crash report test requested"), 3);
+    m_host.generateCrashReport();
+    return {};
 }

@@ -1,60 +1,33 @@
 #include "mainwindow/meeting/phonecontroller.h"
 
 #include <QtCore/QCoreApplication>
-#include <cstring>
 #include <QtCore/QSettings>
-#include <QtCore/QStringListModel>
-#include <QtGui/QCursor>
-#include <QtGui/QIcon>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QAbstractSlider>
-#include <QtWidgets/QAction>
-#include <QtWidgets/QCompleter>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QToolButton>
+#include <cstring>
 
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
-#include "widgets/krdockwidget.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "telephony/ui/incomingdialog.h"
-#include "widgets/krlineedit.h"
 
 namespace {
 const char kTones[] = "123A456B789C*0#D";
 const QString kRecentKey = QStringLiteral("dockTqphoneRecentDialList");
-
-QString image(const char *file) { return QStringLiteral(":/Images/Resources/") + QLatin1String(file); }
 } // namespace
 
 PhoneController::PhoneController(IPhoneWindowHost &host, IPhoneSetupHost &setup, IPhoneVoice &voice,
-                                 QObject *parent)
-    : QObject(parent), m_host(host), m_setup(setup), m_voice(voice)
+                                 IPhoneFormHost &form, QObject *parent)
+    : QObject(parent), m_host(host), m_setup(setup), m_voice(voice), m_form(form)
 {
 }
 
 PhoneController::~PhoneController() { delete m_incomingDialog.data(); }
 
-void PhoneController::setForm(const PhoneForm &form)
+void PhoneController::attachForm()
 {
-    m_form = form;
-    // The number field completes from the recent numbers, inline, whatever their letter case.
-    if (m_form.number && !m_form.number->completer()) {
-        QSettings *store = Kr::settingsStore();
-        auto *completer = new QCompleter(m_form.number);
-        completer->setModel(
-            new QStringListModel(store ? store->value(kRecentKey).toStringList() : QStringList(), completer));
-        completer->setCompletionMode(QCompleter::InlineCompletion);
-        completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        m_form.number->setCompleter(completer);
-    }
+    QSettings *store = Kr::settingsStore();
+    m_form.setRecentNumbers(store ? store->value(kRecentKey).toStringList() : QStringList());
 }
-
-QCompleter *PhoneController::numberCompleter() const { return m_form.number ? m_form.number->completer() : nullptr; }
 
 int PhoneController::toneId(char key)
 {
@@ -101,8 +74,7 @@ void PhoneController::SlotVoipInRinging(int call, bool ringing, const QString &r
         return;
     }
     RememberLastIncoming(remoteId, title);
-    if (m_form.accept)
-        m_form.accept->setEnabled(ringing);
+    m_form.setAcceptEnabled(ringing);
     if (Pref::getBool(QStringLiteral("pref_autoAnswer"))) {
         incomingCallDialog()->setCallId(call);
         if (ringing)
@@ -141,8 +113,7 @@ void PhoneController::SlotVoipDisconnected(int call, bool outgoing)
 {
     if (!outgoing)
         incomingCallDialog()->rejectCall(call);
-    if (m_form.accept)
-        m_form.accept->setEnabled(false);
+    m_form.setAcceptEnabled(false);
     if (m_voice.exists())
         m_voice.hangUp(call);
     emit SignalCVHangUp();
@@ -182,10 +153,7 @@ void PhoneController::SlotVoipRecvUrl(int, const QString &url) { emit SignalCVCh
 
 void PhoneController::SlotVoipMicMuteChanged(bool muted)
 {
-    if (m_form.micImage)
-        m_form.micImage->setPixmap(QPixmap(image(muted ? "microphone2_off.png" : "microphone2.png")));
-    if (QAbstractButton *mute = m_form.muteButton ? m_form.muteButton() : nullptr)
-        mute->setIcon(QIcon(image(muted ? "microphone2.png" : "microphone2_off.png")));
+    m_form.showMicMuted(muted);
     m_host.setLocalMuted(muted);
 }
 
@@ -212,8 +180,7 @@ void PhoneController::SlotVoipMicGainChanged(int value)
     if (value == m_micGainCache)
         return;
     m_micGainCache = value;
-    if (m_form.micSlider)
-        m_form.micSlider->setValue(value);
+    m_form.showMicGain(value);
 }
 
 void PhoneController::SlotVoipSpeakerGainChanged(int value)
@@ -221,23 +188,14 @@ void PhoneController::SlotVoipSpeakerGainChanged(int value)
     if (value == m_speakerGainCache)
         return;
     m_speakerGainCache = value;
-    if (m_form.speakerSlider)
-        m_form.speakerSlider->setValue(value);
+    m_form.showSpeakerGain(value);
 }
 
 void PhoneController::SlotAudioDevicesChanged()
 {
     if (!m_voice.exists())
         return;
-    const bool mic = m_voice.canSetMicGain();
-    const bool speaker = m_voice.canSetSpeakerGain();
-    for (QWidget *w : {static_cast<QWidget *>(m_form.micSlider.data()), static_cast<QWidget *>(m_form.micImage.data())})
-        if (w)
-            w->setVisible(mic);
-    for (QWidget *w :
-         {static_cast<QWidget *>(m_form.speakerSlider.data()), static_cast<QWidget *>(m_form.speakerImage.data())})
-        if (w)
-            w->setVisible(speaker);
+    m_form.setGainControlsVisible(m_voice.canSetMicGain(), m_voice.canSetSpeakerGain());
 }
 
 // --- voice mail ---
@@ -278,12 +236,7 @@ void PhoneController::SlotInternetAvailable(bool available)
     if (available == m_internetAvailable)
         return;
     m_internetAvailable = available;
-    if (m_form.dial) {
-        m_form.dial->setEnabled(true);
-        m_form.dial->setToolTip(QCoreApplication::translate("tq4", "Press to Dial"));
-    }
-    if (m_form.number)
-        m_form.number->setReadOnly(false);
+    m_form.setDialReady();
     if (!available) {
         m_host.setCallStatusText(QCoreApplication::translate("tq4", "Network cable unplugged"));
         return;
@@ -295,23 +248,16 @@ void PhoneController::SlotInternetAvailable(bool available)
 
 // --- speakerphone, phone dock, VoIP switch ---
 
-void PhoneController::setSpeakerPhoneIcon(bool on)
-{
-    if (m_form.speakerPhone)
-        m_form.speakerPhone->setIcon(QIcon(image(on ? "telephone.png" : "headset.png")));
-}
-
 void PhoneController::SlotActionSpeakerPhone()
 {
-    setSpeakerPhoneIcon(isSpeakerPhoneChecked());
+    m_form.showSpeakerPhone(isSpeakerPhoneChecked());
     m_setup.applyAudioDevices();
 }
 
 void PhoneController::SetSpeakerPhoneEnabled(bool on)
 {
-    setSpeakerPhoneIcon(on);
-    if (m_form.speakerPhone)
-        m_form.speakerPhone->setChecked(on);
+    m_form.showSpeakerPhone(on);
+    m_form.setSpeakerPhoneChecked(on);
     m_setup.applyAudioDevices();
 }
 
@@ -319,17 +265,16 @@ void PhoneController::SlotActionSpeakerPhoneOff()
 {
     if (!isSpeakerPhoneChecked())
         return;
-    m_form.speakerPhone->setChecked(false);
-    setSpeakerPhoneIcon(false);
+    m_form.setSpeakerPhoneChecked(false);
+    m_form.showSpeakerPhone(false);
     m_setup.applyAudioDevices();
 }
 
-bool PhoneController::isSpeakerPhoneChecked() const { return m_form.speakerPhone && m_form.speakerPhone->isChecked(); }
+bool PhoneController::isSpeakerPhoneChecked() const { return m_form.isSpeakerPhoneChecked(); }
 
 void PhoneController::SlotActionPhone()
 {
-    if (m_form.phoneDock)
-        m_form.phoneDock->setTemporarilyHidden(!m_setup.isPhoneEnabled() || m_form.phoneDock->isVisible());
+    m_form.setPhoneDockTemporarilyHidden(!m_setup.isPhoneEnabled() || m_form.isPhoneDockVisible());
     if (!m_host.isInCall())
         emit SignalShowPhonePanel(true);
 }
@@ -350,8 +295,7 @@ void PhoneController::SlotActionEnableVoip()
 
 void PhoneController::UpdateSpeakerPhoneAction()
 {
-    if (m_form.speakerPhone)
-        m_form.speakerPhone->setVisible(m_setup.isPhoneEnabled() && m_setup.isSpeakerPhoneConfigured());
+    m_form.setSpeakerPhoneVisible(m_setup.isPhoneEnabled() && m_setup.isSpeakerPhoneConfigured());
 }
 
 KrResult<void> PhoneController::UpdateVoipAction()
@@ -359,20 +303,12 @@ KrResult<void> PhoneController::UpdateVoipAction()
     const PhoneAccount account = m_setup.account();
     const bool enabled = m_setup.isPhoneEnabled();
     if (!account.guest) {
-        if (m_form.audioWizard)
-            m_form.audioWizard->setVisible(enabled);
-        if (m_form.enableVoip) {
-            m_form.enableVoip->setText(enabled ? QCoreApplication::translate("tq4", "Disable &VoIP") : QCoreApplication::translate("tq4", "Enable &VoIP"));
-            m_form.enableVoip->setIcon(QIcon(image(enabled ? "user_headset.png" : "user_headset_not.png")));
-            m_form.enableVoip->setEnabled(!m_host.isDataMeetingInProgress()
-                                          && !(m_voice.exists() && m_voice.isCallActive()));
-        }
+        m_form.setAudioWizardVisible(enabled);
+        m_form.showVoipAction(enabled, !m_host.isDataMeetingInProgress() && !(m_voice.exists() && m_voice.isCallActive()));
         return {};
     }
-    if (m_form.audioWizard)
-        m_form.audioWizard->setVisible(false);
-    if (m_form.enableVoip)
-        m_form.enableVoip->setVisible(false);
+    m_form.setAudioWizardVisible(false);
+    m_form.setVoipActionVisible(false);
     if (enabled)
         return {};
     const KrResult<bool> changed = m_setup.setPhoneEnabled(true);
@@ -412,9 +348,9 @@ KrResult<bool> PhoneController::PressDialPadKey(char key, bool playLocally)
         m_voice.sendTone(-1, tone, playLocally);
         return true;
     }
-    if (m_form.number && !m_form.number->isReadOnly()) {
-        m_form.number->setText(m_form.number->text() + QLatin1Char(key));
-        emit SignalNumberText(m_form.number->text());
+    if (!m_form.isNumberReadOnly()) {
+        m_form.setNumberText(m_form.numberText() + QLatin1Char(key));
+        emit SignalNumberText(m_form.numberText());
     }
     return false;
 }
@@ -456,33 +392,24 @@ QString PhoneController::lastIncomingNumber()
 
 KrResult<void> PhoneController::AddRecentDialNumber(const QString &number)
 {
-    QCompleter *completer = numberCompleter();
     QSettings *store = Kr::settingsStore();
-    if (!completer || !store)
-        return KrError(KrError::NotReady, QStringLiteral("no completer on the number field or no settings store"));
+    if (!m_form.hasNumberField() || !store)
+        return KrError(KrError::NotReady, QStringLiteral("no number field or no settings store"));
     if (!m_recentLoaded) {
         m_recentDialList = store->value(kRecentKey).toStringList();
         m_recentLoaded = true;
     }
-    QAbstractItemModel *model = completer->model();
     if (number == QLatin1String("clear")) {
         m_recentDialList.clear();
         store->setValue(kRecentKey, m_recentDialList);
         Kr::syncSettings();
-        if (model)
-            model->removeRows(0, model->rowCount());
+        m_form.clearRecentNumbers();
     } else if (!m_recentDialList.contains(number, Qt::CaseInsensitive)) {
         m_recentDialList.prepend(number);
         store->setValue(kRecentKey, m_recentDialList);
         Kr::syncSettings();
-        if (model) {
-            const int row = model->rowCount();
-            model->insertRow(row);
-            model->setData(model->index(row, 0), number);
-        }
+        m_form.addRecentNumber(number);
     }
-    completer->setCompletionMode(QCompleter::InlineCompletion);
-    completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
     return {};
 }
 

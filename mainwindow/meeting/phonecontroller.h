@@ -4,7 +4,8 @@
 // gains, engine events) and drives the controller from the phone dock (number field, dial pad,
 // Accept), the sliders, the speakerphone, VoIP and voice-mail actions and automatic answering.
 // It keeps the last dialled and last incoming numbers, the recent numbers of the number field and
-// the count of new voice-mail messages.
+// the count of new voice-mail messages, and shows its state on the window's phone controls through
+// IPhoneFormHost; the incoming-call dialog is its own.
 //
 // An incoming call during a data meeting is refused as busy; otherwise it is answered at once
 // when "pref_autoAnswer" is on, or offered in the incoming-call dialog (made on first use).
@@ -24,39 +25,15 @@
 
 #include <functional>
 
+#include "mainwindow/meeting/iphoneformhost.h"
 #include "mainwindow/meeting/iphonehost.h"
 #include "mainwindow/meeting/iphonesetuphost.h"
 #include "telephony/ui/iphonedockhost.h"
 
 class IInComingCallHost;
 class InComingDialog;
-class KrDockWidget;
-class KrLineEdit;
-class QAbstractButton;
-class QAbstractSlider;
 class QAction;
-class QCompleter;
-class QLabel;
 class QMenu;
-class QToolButton;
-
-// The form's widgets the phone side updates; any may be null.
-struct PhoneForm
-{
-    QPointer<QAbstractButton> accept;
-    QPointer<QAbstractButton> dial;
-    QPointer<KrLineEdit> number;
-    QPointer<QAbstractSlider> micSlider;
-    QPointer<QAbstractSlider> speakerSlider;
-    QPointer<QLabel> micImage;
-    QPointer<QLabel> speakerImage;
-    // The actions widget's Mute button, asked for each time (the widget rebuilds it).
-    std::function<QAbstractButton *()> muteButton;
-    QPointer<QAction> speakerPhone;
-    QPointer<QAction> enableVoip;
-    QPointer<QAction> audioWizard;
-    QPointer<KrDockWidget> phoneDock;
-};
 
 class PhoneController : public QObject, public IPhoneDockHost
 {
@@ -65,10 +42,12 @@ public:
     // The voice-mail access number.
     static constexpr const char *voiceMailNumber = "8500";
 
-    PhoneController(IPhoneWindowHost &host, IPhoneSetupHost &setup, IPhoneVoice &voice, QObject *parent = nullptr);
+    PhoneController(IPhoneWindowHost &host, IPhoneSetupHost &setup, IPhoneVoice &voice, IPhoneFormHost &form,
+                    QObject *parent = nullptr);
     ~PhoneController() override;
 
-    void setForm(const PhoneForm &form);
+    // The form's number field completes from the stored recent numbers from now on.
+    void attachForm();
     // What the incoming-call dialog uses for lookups, the browser and Reject/Ignore.
     void setInComingCallHost(IInComingCallHost *host) { m_inComingHost = host; }
 
@@ -92,7 +71,7 @@ public:
     QString lastIncomingNumber();
     QString lastIncomingDesc() const { return m_lastIncomingDesc; }
     bool incomingCallSeen() const { return m_incomingCallSeen; }
-    // Fails without a completer on the number field or without a settings store.
+    // Fails without a number field or without a settings store.
     KrResult<void> AddRecentDialNumber(const QString &number);
     QStringList recentDialList() const { return m_recentDialList; }
     int newVoicemailCount() const { return m_newVoicemailCount; }
@@ -159,14 +138,12 @@ signals:
 
 private:
     void errorDialog(const QString &text);
-    void setSpeakerPhoneIcon(bool on);
-    QCompleter *numberCompleter() const;
 
     IPhoneWindowHost &m_host;
     IPhoneSetupHost &m_setup;
     IPhoneVoice &m_voice;
+    IPhoneFormHost &m_form;
     IInComingCallHost *m_inComingHost = nullptr;
-    PhoneForm m_form;
     QPointer<InComingDialog> m_incomingDialog;
     MenuRunner m_menuRunner;
     int m_micGainCache = -1;

@@ -1,6 +1,7 @@
 #include "mainwindow/wiring/wiring.h"
 
 #include "mainwindow/hosts/meetingcallwindowhost.h"
+#include "mainwindow/hosts/phoneformhost.h"
 #include "mainwindow/hosts/phonewindowhost.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/callstatecontroller.h"
@@ -31,7 +32,7 @@ void wireForm(MainWindowParts &parts)
     tq4 &window = parts.window();
     tq4Class &ui = window.form();
     PhoneController *voice = &parts.voice();
-    PhoneForm form;
+    PhoneFormHost::Controls form;
     form.accept = ui.btnAccept;
     form.dial = ui.btnDial;
     form.number = ui.editNumber;
@@ -46,7 +47,8 @@ void wireForm(MainWindowParts &parts)
     form.enableVoip = ui.actionEnableVoip;
     form.audioWizard = ui.actionAudioWizard;
     form.phoneDock = ui.dockPhone;
-    voice->setForm(form);
+    parts.voiceForm().setControls(form);
+    voice->attachForm();
     if (auto *dock = qobject_cast<PhoneDockWidget *>(ui.dockPhone))
         dock->setHost(voice);
 

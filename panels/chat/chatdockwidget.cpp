@@ -15,7 +15,7 @@
 #include "panels/chat/krtextedit.h"
 #include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/chatcommandtable.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
 #include "meeting/meetingroster.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 HandRaiseDockWidget::HandRaiseDockWidget(QWidget *parent)
     : KrDockWidget(parent, QStringLiteral("hand"))

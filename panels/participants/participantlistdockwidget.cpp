@@ -5,7 +5,7 @@
 #include "app/core/kr.h"
 #include "panels/participants/iparticipantdockhost.h"
 #include "panels/participants/participantlistview.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 ParticipantListDockWidget::ParticipantListDockWidget(QWidget *parent)
     : KrDockWidget(parent, QStringLiteral("plist"))

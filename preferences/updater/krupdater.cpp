@@ -17,7 +17,7 @@
 #include "app/core/krwin.h"
 #include "app/core/skin.h"
 #include "app/startup/krstate.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "preferences/updater/krupdaterhost.h"
 #include "preferences/updater/updater.h"
 #include "service/krconnection.h"

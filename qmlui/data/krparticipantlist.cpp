@@ -3,7 +3,7 @@
 #include "app/core/krlog.h"
 #include "app/core/skin.h"
 #include "meeting/cparticipant.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krsharinglink.h"

@@ -3,7 +3,7 @@
 #include <QtNetwork/QNetworkProxyFactory>
 #include <QtNetwork/QNetworkReply>
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/krproxyinfo.h"
 #include "service/krproxylist.h"
 #include "service/krsocket.h"

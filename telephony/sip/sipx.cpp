@@ -22,7 +22,7 @@
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 namespace {
 sipx *g_engine = nullptr;

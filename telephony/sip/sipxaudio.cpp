@@ -13,7 +13,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "telephony/cringer.h"
 
 namespace {

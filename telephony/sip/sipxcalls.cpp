@@ -13,7 +13,7 @@
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
 #include "app/startup/krstateengine.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 // liblinphone exports the media stream of a call without declaring it in its public headers; the
 // engine needs it to tell whether the far end took RTP telephone events.

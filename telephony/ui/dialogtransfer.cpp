@@ -12,7 +12,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "widgets/krlineedit.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "mainwindow/meeting/phonecontroller.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4class.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/caccountinfo.h"
 #include "silentseam.h"
 #include "telephony/presence.h"

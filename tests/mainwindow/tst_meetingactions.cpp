@@ -24,7 +24,7 @@
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4actionbuttons.h"
 #include "mainwindow/tq4class.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "qmlui/scene/krwidgethost.h"
 #include "service/cplannedsession.h"
 #include "service/xps.h"

@@ -1,7 +1,7 @@
 #include <QtTest/QtTest>
 
 #include "meeting/cparticipant.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 namespace {
 // Sets the 16 states in an order that no right or role undoes another's.

@@ -2,7 +2,7 @@
 
 #include "meeting/imeetingrosterhost.h"
 #include "meeting/meetingroster.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 namespace {
 QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }

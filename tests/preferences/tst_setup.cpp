@@ -1,5 +1,5 @@
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/krwin.h"
 #include "app/core/pref.h"
 #include "app/core/skin.h"

@@ -6,7 +6,7 @@
 #include "app/core/kr.h"
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "preferences/setup.h"
 #include "preferences/setupform.h"
 #include "service/krconnection.h"

@@ -4,7 +4,7 @@
 #include "app/core/kr.h"
 #include "app/core/pref.h"
 #include "app/core/skin.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "preferences/setup.h"
 #include "preferences/setupform.h"
 #include "service/krproxylist.h"

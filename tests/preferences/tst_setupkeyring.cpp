@@ -3,7 +3,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/pref.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "preferences/setup.h"
 #include "preferences/setupform.h"
 #include "service/xps.h"

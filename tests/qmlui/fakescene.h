@@ -12,7 +12,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "meeting/cparticipant.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "qmlui/data/kraccountsetuplink.h"
 #include "qmlui/data/krrecorderlink.h"
 #include "qmlui/data/krrecorderterminallink.h"

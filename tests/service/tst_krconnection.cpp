@@ -11,7 +11,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/iconnectionnotify.h"
 #include "service/iprogressupdate.h"
 #include "service/krconnection.h"

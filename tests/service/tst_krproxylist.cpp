@@ -10,7 +10,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/logwindow.h"
 #include "service/krproxyinfo.h"
 #include "service/krproxylist.h"

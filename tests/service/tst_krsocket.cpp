@@ -8,7 +8,7 @@
 #include <QtTest/QtTest>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/logwindow.h"
 #include "service/krsocket.h"
 #include "tests/support/testcertificates.h"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/xps.h"
 #include "service/xpsreader.h"
 

@@ -14,7 +14,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/logwindow.h"
 #include "service/iprogressupdate.h"
 #include "service/krconnection.h"

@@ -7,7 +7,7 @@
 #include <QtTest/QtTest>
 
 #include "fakesessionshost.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/xps.h"
 #include "sessions/recorderdialog.h"
 #include "sessions/recorderplaybackcontrol.h"

@@ -8,7 +8,7 @@
 
 #include "fakesessionshost.h"
 #include "widgets/krhelppanel.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "sessions/recordeddockwidget.h"
 #include "sessions/recordedtableview.h"
 #include "sessions/videodockwidget.h"

@@ -16,7 +16,7 @@
 
 #include "corvaview/corvaview.h"
 #include "sharingclient/corvaviewclient.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 class FakeCorvaView final : public ICorvaView
 {

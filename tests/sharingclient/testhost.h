@@ -7,7 +7,7 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "sharingclient/corvaviewclienthost.h"
 
 // A sharing-option panel with the two signals the client listens to.

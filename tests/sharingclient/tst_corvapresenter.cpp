@@ -7,7 +7,7 @@
 #include "app/core/kr.h"
 #include "app/startup/krstateengine.h"
 #include "fakecorvaview.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/xps.h"
 #include "sharingclient/corvapresenter.h"
 #include "sharingclient/corvaviewclient.h"

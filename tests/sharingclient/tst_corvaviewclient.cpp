@@ -10,7 +10,7 @@
 #include "app/startup/krevent.h"
 #include "app/startup/krstateengine.h"
 #include "fakecorvaview.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/xps.h"
 #include "sharingclient/corvapresenter.h"
 #include "sharingclient/corvaviewclient.h"

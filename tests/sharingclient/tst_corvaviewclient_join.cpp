@@ -11,7 +11,7 @@
 #include "app/core/krlog.h"
 #include "app/startup/krstateengine.h"
 #include "fakecorvaview.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/krconnection.h"
 #include "service/xps.h"
 #include "sharingclient/corvapresenter.h"

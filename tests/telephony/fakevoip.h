@@ -3,7 +3,7 @@
 
 #include <QtCore/QStringList>
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "telephony/voip.h"
 
 class FakeEngine : public voip

@@ -18,7 +18,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "sippeers.h"
 #include "sipscenarios.h"
 #include "telephony/krsoundiodevice.h"

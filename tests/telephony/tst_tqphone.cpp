@@ -11,7 +11,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/core/pref.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/xps.h"
 #include "telephony/sipengine.h"
 #include "telephony/tqphone.h"

@@ -16,7 +16,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/krconnection.h"
 #include "service/xps.h"
 #include "tests/support/webservicesim.h"

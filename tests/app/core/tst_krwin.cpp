@@ -1,4 +1,4 @@
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/krwin.h"
 #include "app/core/logwindow.h"
 #include "app/core/threadexec.h"

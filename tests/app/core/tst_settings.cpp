@@ -1,6 +1,6 @@
 #include <QtTest/QtTest>
 #include "app/core/kr.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/core/krkeychainstore.h"
 #include "app/core/krsecretstore.h"
 #include "app/core/logwindow.h"

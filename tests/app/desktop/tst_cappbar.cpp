@@ -2,7 +2,7 @@
 
 #include "app/desktop/cappbar.h"
 #include "app/desktop/cappbarshell.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 namespace {
 QString r2s(const QRect &r)

@@ -7,7 +7,7 @@
 #include "app/core/kr.h"
 #include "app/desktop/krdesktopevents.h"
 #include "app/startup/itqapphost.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "app/startup/krstate.h"
 #include "app/instance/qtlocalpeer.h"
 #include "app/core/random.h"

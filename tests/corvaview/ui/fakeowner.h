@@ -2,7 +2,7 @@
 // Stand-ins for what owns the viewer: the presentation's recorder commands and the client's sink.
 
 #include "corvaview/ui/iviewerowner.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include <QtCore/QStringList>
 
 class FakeOwner : public KR::IViewerOwner

@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/iconnectionnotify.h"
 #include "service/krconnection.h"
 #include "service/krproxylist.h"

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/krproxyinfo.h"
 #include "service/krproxylist.h"
 #include "tests/fuzz/support/fuzzsettings.h"

@@ -5,7 +5,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/startup/krstateengine.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/xps.h"
 #include "sharingclient/corvaviewclient.h"
 

@@ -13,7 +13,7 @@
 #include "meeting/meetingsession.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 #include "chatcommandfixture.h"
 
@@ -98,6 +98,7 @@ private slots:
     void localWords_data();
     void localWords();
     void localSettings();
+    void localCommandRowsReachable();
     void customVoicePasswordGoesToSecretStore();
 
 private:
@@ -700,6 +701,9 @@ void TestChatCommandController::localWords_data()
     QTest::newRow("uploadlogs") << "uploadlogs" << true << "uploadLogs" << false;
     QTest::newRow("uploadscreenshot") << "uploadscreenshot x" << true << "uploadScreenshot" << false;
     QTest::newRow("emoticons off") << ".emoticons off" << true << "emoticons(0)" << false;
+    QTest::newRow("emoticons ON") << ".Emoticons ON" << true << "emoticons(1)" << false;
+    QTest::newRow("emoticons other") << ".emoticons maybe" << false << "" << false;
+    QTest::newRow("usedriver") << "usedriver 2" << true << "useDriver(1)" << false;
     QTest::newRow("unknown") << "frobnicate" << false << "" << false;
     QTest::newRow("empty") << "" << false << "" << false;
 }
@@ -738,6 +742,23 @@ void TestChatCommandController::localSettings()
     QVERIFY(run("testsvr test.example").ok());
     QCOMPARE(Kr::settingString(QStringLiteral("custom_voipTestServerAddress")), QStringLiteral("test.example"));
     Kr::removeSetting(QStringLiteral("custom_voipTestServerAddress"));
+}
+
+// Every word of the table is reached by a command made of it: no row hides behind an earlier one.
+void TestChatCommandController::localCommandRowsReachable()
+{
+    int count = 0;
+    const LocalCommand *rows = LocalCommandTable::rows(&count);
+    for (int i = 0; i < count; ++i) {
+        const LocalCommand &row = rows[i];
+        QString word = QLatin1String(row.word);
+        if (row.match == LocalCommandMatch::Prefix)
+            word += QLatin1Char('x');
+        const QString argument = row.argument == LocalCommandArgument::None ? QString() : QStringLiteral("on");
+        QCOMPARE(LocalCommandTable::find(word.toUpper(), argument), &row);
+        const QString command = argument.isEmpty() ? word : word + QLatin1Char(' ') + argument;
+        QCOMPARE(LocalCommandInterpreter::remoteMayRun(command), row.sender == LocalCommandSender::AnySource);
+    }
 }
 
 void TestChatCommandController::customVoicePasswordGoesToSecretStore()

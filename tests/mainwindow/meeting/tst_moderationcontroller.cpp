@@ -6,7 +6,7 @@
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
 #include "meetingfixture.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "rightsfixture.h"
 
 namespace {

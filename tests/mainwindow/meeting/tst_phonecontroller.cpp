@@ -1,20 +1,13 @@
 #include <QtTest/QtTest>
 
-#include <QtCore/QAbstractItemModel>
 #include <QtCore/QSettings>
-#include <QtWidgets/QAction>
-#include <QtWidgets/QCompleter>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QSlider>
 
 #include "app/core/kr.h"
 #include "app/core/pref.h"
 #include "mainwindow/meeting/phonecontroller.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "../silentseam.h"
 #include "telephony/ui/incomingdialog.h"
-#include "widgets/krlineedit.h"
 
 namespace {
 class FakeVoice : public IPhoneVoice
@@ -96,36 +89,80 @@ public:
     QString dialNumberOf(const QString &text) override { return text; }
 };
 
-// The controller over recorders, with the form widgets it updates.
+// The phone controls as the controller leaves them; a slider moved here reports as the form's does.
+class FakeForm : public IPhoneFormHost
+{
+public:
+    bool acceptEnabled = false; // as the form starts it
+    bool dialReady = false;
+    bool hasNumber = true;
+    bool readOnly = false;
+    QString number;
+    QStringList recent;
+    bool completes = false;
+    int mic = 0;
+    int speaker = 0;
+    std::function<void(int)> micMoved, speakerMoved;
+    bool speakerPhoneChecked = false;
+    bool speakerPhoneVisible = true;
+    void setAcceptEnabled(bool enabled) override { acceptEnabled = enabled; }
+    void setDialReady() override
+    {
+        dialReady = true;
+        readOnly = false;
+    }
+    bool hasNumberField() override { return hasNumber && completes; }
+    bool isNumberReadOnly() override { return !hasNumber || readOnly; }
+    QString numberText() override { return number; }
+    void setNumberText(const QString &text) override { number = text; }
+    void setRecentNumbers(const QStringList &numbers) override
+    {
+        if (hasNumber && !completes) {
+            recent = numbers;
+            completes = true;
+        }
+    }
+    void addRecentNumber(const QString &added) override { recent << added; }
+    void clearRecentNumbers() override { recent.clear(); }
+    // As a slider: a change of value is reported.
+    static void move(int &value, int to, const std::function<void(int)> &moved)
+    {
+        if (value == to)
+            return;
+        value = to;
+        if (moved)
+            moved(to);
+    }
+    void showMicGain(int value) override { move(mic, value, micMoved); }
+    void showSpeakerGain(int value) override { move(speaker, value, speakerMoved); }
+    // The user moves a slider.
+    void moveMic(int value) { move(mic, value, micMoved); }
+    void moveSpeaker(int value) { move(speaker, value, speakerMoved); }
+    void setGainControlsVisible(bool, bool) override {}
+    void showMicMuted(bool) override {}
+    bool isSpeakerPhoneChecked() override { return speakerPhoneChecked; }
+    void setSpeakerPhoneChecked(bool checked) override { speakerPhoneChecked = checked; }
+    void showSpeakerPhone(bool) override {}
+    void setSpeakerPhoneVisible(bool visible) override { speakerPhoneVisible = visible; }
+    void setAudioWizardVisible(bool) override {}
+    void showVoipAction(bool, bool) override {}
+    void setVoipActionVisible(bool) override {}
+    bool isPhoneDockVisible() override { return false; }
+    void setPhoneDockTemporarilyHidden(bool) override {}
+};
+
+// The controller over recorders.
 struct Fixture
 {
     FakeVoice voice;
     FakeWindowHost host;
-    QPushButton accept;
-    QPushButton dial;
-    KrLineEdit number;
-    QSlider mic;
-    QSlider speaker;
-    QLabel micImage;
-    QAction speakerPhone{nullptr};
-    PhoneController phone{host, host, voice};
+    FakeForm form;
+    PhoneController phone{host, host, voice, form};
     Fixture()
     {
-        speakerPhone.setCheckable(true);
-        accept.setEnabled(false); // as the form starts it
-        mic.setRange(0, 100);
-        speaker.setRange(0, 100);
-        PhoneForm form;
-        form.accept = &accept;
-        form.dial = &dial;
-        form.number = &number;
-        form.micSlider = &mic;
-        form.speakerSlider = &speaker;
-        form.micImage = &micImage;
-        form.speakerPhone = &speakerPhone;
-        phone.setForm(form);
-        QObject::connect(&mic, &QSlider::valueChanged, &phone, &PhoneController::SlotVoipSetMicGain);
-        QObject::connect(&speaker, &QSlider::valueChanged, &phone, &PhoneController::SlotVoipSetSpeakerGain);
+        phone.attachForm();
+        form.micMoved = [this](int value) { phone.SlotVoipSetMicGain(value); };
+        form.speakerMoved = [this](int value) { phone.SlotVoipSetSpeakerGain(value); };
     }
 };
 
@@ -187,7 +224,7 @@ private slots:
         f.phone.SlotVoipInRinging(4, ringing, QStringLiteral("sip:201"), QStringLiteral("201"), {}, {});
         QCOMPARE(f.voice.calls.join(QLatin1Char('|')), voiceCalls);
         QCOMPARE(f.phone.incomingCallDialog()->isVisible(), dialogShown);
-        QCOMPARE(f.accept.isEnabled(), acceptEnabled);
+        QCOMPARE(f.form.acceptEnabled, acceptEnabled);
         QCOMPARE(Kr::settingString(kLastIncoming), remembered ? QStringLiteral("201") : QString());
         QCOMPARE(f.phone.incomingCallSeen(), remembered);
         if (!dataMeeting && autoAnswer)
@@ -239,10 +276,10 @@ private slots:
         Fixture f;
         QSignalSpy hangUp(&f.phone, &PhoneController::SignalCVHangUp);
         f.phone.SlotVoipInRinging(4, true, QStringLiteral("sip:201"), QStringLiteral("201"), {}, {});
-        QVERIFY(f.accept.isEnabled());
+        QVERIFY(f.form.acceptEnabled);
         f.phone.SlotVoipDisconnected(4, false);
         QVERIFY(!f.phone.incomingCallDialog()->isVisible());
-        QVERIFY(!f.accept.isEnabled());
+        QVERIFY(!f.form.acceptEnabled);
         QCOMPARE(f.voice.calls, QStringList{QStringLiteral("hangup 4")});
         QCOMPARE(hangUp.size(), 1);
 
@@ -273,26 +310,26 @@ private slots:
         QFETCH(int, tone);
         QCOMPARE(PhoneController::toneId(key), tone);
         Fixture f;
-        f.number.setText(QStringLiteral("12"));
+        f.form.number = QStringLiteral("12");
         // Outside a call the key goes into the number field.
         const KrResult<bool> typed = f.phone.PressDialPadKey(key, true);
         if (tone < 0) {
             QCOMPARE(typed.code(), int(KrError::InvalidArgument));
-            QCOMPARE(f.number.text(), QStringLiteral("12"));
+            QCOMPARE(f.form.number, QStringLiteral("12"));
             return;
         }
         QCOMPARE(typed.valueOr(true), false);
-        QCOMPARE(f.number.text(), QStringLiteral("12") + QLatin1Char(key));
+        QCOMPARE(f.form.number, QStringLiteral("12") + QLatin1Char(key));
         // A read-only field stays as it is.
-        f.number.setReadOnly(true);
+        f.form.readOnly = true;
         QCOMPARE(f.phone.PressDialPadKey(key, true).valueOr(true), false);
-        QCOMPARE(f.number.text(), QStringLiteral("12") + QLatin1Char(key));
+        QCOMPARE(f.form.number, QStringLiteral("12") + QLatin1Char(key));
         // During a call the tone goes to the current call, and the field is not touched.
-        f.number.setReadOnly(false);
+        f.form.readOnly = false;
         f.voice.active = true;
         QCOMPARE(f.phone.PressDialPadKey(key, false).valueOr(false), true);
         QCOMPARE(f.voice.calls, QStringList{QStringLiteral("tone -1 %1 0").arg(tone)});
-        QCOMPARE(f.number.text(), QStringLiteral("12") + QLatin1Char(key));
+        QCOMPARE(f.form.number, QStringLiteral("12") + QLatin1Char(key));
     }
 
     // The engine's reported gain moves the slider, and that move is not sent back.
@@ -300,20 +337,20 @@ private slots:
     {
         Fixture f;
         f.phone.SlotVoipMicGainChanged(40);
-        QCOMPARE(f.mic.value(), 40);
+        QCOMPARE(f.form.mic, 40);
         f.phone.SlotVoipSpeakerGainChanged(30);
-        QCOMPARE(f.speaker.value(), 30);
+        QCOMPARE(f.form.speaker, 30);
         QVERIFY(f.voice.calls.isEmpty());
-        f.mic.setValue(55);
+        f.form.moveMic(55);
         QCOMPARE(f.voice.calls, QStringList{QStringLiteral("mic 55")});
         // The engine confirming the user's value does not move the slider again.
         f.phone.SlotVoipMicGainChanged(55);
-        f.mic.setValue(40);
+        f.form.moveMic(40);
         f.phone.SlotVoipSetMicGain(40);
         QCOMPARE(f.voice.calls, (QStringList{QStringLiteral("mic 55"), QStringLiteral("mic 40")}));
         // Without the controller nothing is sent, and the slider still moves.
         f.voice.present = false;
-        f.speaker.setValue(70);
+        f.form.moveSpeaker(70);
         QCOMPARE(f.voice.calls.size(), 2);
         QVERIFY(!f.phone.SetVoipRegistered(true, false).ok());
     }
@@ -356,38 +393,44 @@ private slots:
 
     void recentNumbers()
     {
-        Fixture f;
         QSettings *store = Kr::settingsStore();
-        const auto stored = [store] { return store->value(QStringLiteral("dockTqphoneRecentDialList")).toStringList(); };
-        QAbstractItemModel *model = f.number.completer()->model();
+        const QString key = QStringLiteral("dockTqphoneRecentDialList");
+        const auto stored = [store, &key] { return store->value(key).toStringList(); };
+        // The field completes from the stored numbers from the start.
+        store->setValue(key, QStringList{QStringLiteral("100")});
+        Fixture f;
+        QCOMPARE(f.form.recent, QStringList{QStringLiteral("100")});
         QVERIFY(f.phone.AddRecentDialNumber(QStringLiteral("201")).ok());
         QVERIFY(f.phone.AddRecentDialNumber(QStringLiteral("Room.B")).ok());
         QVERIFY(f.phone.AddRecentDialNumber(QStringLiteral("room.b")).ok()); // another letter case: not again
-        QCOMPARE(stored(), (QStringList{QStringLiteral("Room.B"), QStringLiteral("201")}));
-        QCOMPARE(model->rowCount(), 2);
-        QCOMPARE(f.number.completer()->completionMode(), QCompleter::InlineCompletion);
+        QCOMPARE(stored(), (QStringList{QStringLiteral("Room.B"), QStringLiteral("201"), QStringLiteral("100")}));
+        QCOMPARE(f.form.recent, (QStringList{QStringLiteral("100"), QStringLiteral("201"), QStringLiteral("Room.B")}));
         QVERIFY(f.phone.AddRecentDialNumber(QStringLiteral("clear")).ok());
         QVERIFY(stored().isEmpty());
-        QCOMPARE(model->rowCount(), 0);
+        QVERIFY(f.form.recent.isEmpty());
 
-        // Without a completer on the number field: refused.
+        // Without a number field: refused, and nothing stored.
         FakeVoice voice;
         FakeWindowHost host;
-        PhoneController bare(host, host, voice);
+        FakeForm none;
+        none.hasNumber = false;
+        PhoneController bare(host, host, voice, none);
+        bare.attachForm();
         QVERIFY(!bare.AddRecentDialNumber(QStringLiteral("201")).ok());
+        QVERIFY(stored().isEmpty());
     }
 
     void internetAvailability()
     {
         Fixture f;
         f.phone.SlotInternetAvailable(true); // unchanged: nothing, not even the tool tip
-        QVERIFY(f.dial.toolTip().isEmpty());
+        QVERIFY(!f.form.dialReady);
         QVERIFY(f.host.statusTexts.isEmpty());
-        f.number.setReadOnly(true);
+        f.form.readOnly = true;
         f.phone.SlotInternetAvailable(false);
         QCOMPARE(f.host.statusTexts, QStringList{QStringLiteral("Network cable unplugged")});
-        QVERIFY(!f.number.isReadOnly());
-        QCOMPARE(f.dial.toolTip(), QStringLiteral("Press to Dial"));
+        QVERIFY(!f.form.readOnly);
+        QVERIFY(f.form.dialReady);
         f.phone.SlotInternetAvailable(true);
         QCOMPARE(f.host.statusTexts.last(), QString());
         QCOMPARE(f.host.calls, (QStringList{QStringLiteral("network init"), QStringLiteral("event internetavailable")}));
@@ -410,7 +453,7 @@ private slots:
             f.host.phoneEnabled = enabled;
             f.host.speakerPhoneConfigured = configured;
             f.phone.UpdateSpeakerPhoneAction();
-            QCOMPARE(f.speakerPhone.isVisible(), enabled && configured);
+            QCOMPARE(f.form.speakerPhoneVisible, enabled && configured);
         }
     }
 

@@ -6,9 +6,10 @@
 
 #include "app/core/kr.h"
 #include "mainwindow/hosts/incomingcallhost.h"
+#include "mainwindow/hosts/phoneformhost.h"
 #include "mainwindow/hosts/tqphonevoice.h"
 #include "mainwindow/meeting/phonecontroller.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "service/caccountinfo.h"
 #include "../silentseam.h"
 #include "telephony/sip/sipx.h"
@@ -187,12 +188,14 @@ private slots:
         TqPhoneVoice voice(phone);
         WindowHost host;
         InComingCallHost directory(Xps::instance(), phone);
-        PhoneController controller(host, host, voice);
-        controller.setInComingCallHost(&directory);
         QPushButton accept;
-        PhoneForm form;
-        form.accept = &accept;
-        controller.setForm(form);
+        PhoneFormHost form;
+        PhoneFormHost::Controls controls;
+        controls.accept = &accept;
+        form.setControls(controls);
+        PhoneController controller(host, host, voice, form);
+        controller.setInComingCallHost(&directory);
+        controller.attachForm();
         connect(phone, &tqphone::SignalVoipInRinging, &controller, &PhoneController::SlotVoipInRinging);
         connect(phone, &tqphone::SignalVoipDisconnected, &controller, &PhoneController::SlotVoipDisconnected);
         // What the dialog offered first, before the directory's reply replaced it.

@@ -8,7 +8,7 @@
 #include "panels/participants/krlistmodel.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 
 namespace {
 QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }

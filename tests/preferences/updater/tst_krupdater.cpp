@@ -16,7 +16,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/core/krlog.h"
-#include "platform/krresult.h"
+#include "platform/krhresult.h"
 #include "preferences/updater/krupdater.h"
 #include "preferences/updater/krupdaterhost.h"
 #include "preferences/updater/updater.h"

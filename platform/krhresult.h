@@ -1,9 +1,11 @@
 #pragma once
 // HRESULT-style results shared by both deliverables: 0 or more is success, negative is failure.
+// The sharing library and the code at its edge speak these; new client code answers KrResult<T>
+// (app/core/krresult.h) instead.
 
 #include <cstdint>
 
-using KRRESULT = long;
+using KRHRESULT = long;
 
 constexpr long KR_S_OK = 0;
 constexpr long KR_S_FALSE = 1;
