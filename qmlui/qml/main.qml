@@ -672,8 +672,8 @@ Rectangle {
         TextImageButton {
             id: btnJoinSelectedSession
             objectName: "btnJoinSelectedSession"
-            width: 50; height: 40
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            // Placed, not anchored: the overlay's content loses its parent before it goes.
+            x: 0; y: 0; width: 50; height: 40
             label: mainRect.tr(QT_TRANSLATE_NOOP("", "Join"))
             fontSize: 14
             imagePath: config.imgJoin
@@ -697,8 +697,7 @@ Rectangle {
         ImageButton {
             id: btnJoinOtherMeeting
             objectName: "btnJoinOtherMeeting"
-            width: 20; height: 40
-            anchors { left: btnJoinSelectedSession.right; verticalCenter: parent.verticalCenter }
+            x: 50; y: 0; width: 20; height: 40
             imagePath: config.imgNavDown
             onClicked: windowManager.showJoinRoomsMenu(btnJoinOtherMeeting)
         }
