@@ -116,6 +116,7 @@ void MeetingCallWindowHost::keepJoinAccessCode(const QString &accessCode)
 {
     if (auto *login = qobject_cast<KR::Login *>(m_login.data()))
         login->setAccessCode(accessCode);
+    emit SignalJoinAccessCodeKept(accessCode);
 }
 
 #include "moc_meetingcallwindowhost.cpp"

@@ -132,6 +132,8 @@ signals:
     void SignalOpenWorkbook(const QString &path);
     void SignalShowAudioTuningWizard();
     void SignalCancelGuestPrompt();
+    // A join's access code kept for the next join (keepJoinAccessCode): the join dialogs take it.
+    void SignalJoinAccessCodeKept(const QString &accessCode);
     void SignalSessionConnecting(bool connecting);
     void SignalSessionConnectedChanged();
     void SignalNewRoom();

@@ -129,9 +129,27 @@ SessionTableView *SessionsWindowHost::tableView() const
 
 QString SessionsWindowHost::askJoinAccessCode()
 {
-    if (!m_beGuest || !m_beGuest->askAccessCode())
+    if (!m_beGuest)
         return QString();
+    // A cancel put the last accepted code back in the field; a kept one comes first.
+    if (!m_keptAccessCode.isEmpty())
+        m_beGuest->setNumber(m_keptAccessCode);
+    if (!m_beGuest->askAccessCode())
+        return QString();
+    m_keptAccessCode.clear();
     return m_beGuest->accessCode();
+}
+
+void SessionsWindowHost::keepJoinAccessCode(const QString &accessCode)
+{
+    m_keptAccessCode = accessCode.trimmed();
+    if (m_keptAccessCode.isEmpty())
+        return;
+    // A dialog open now shows it at once.
+    if (m_beGuest)
+        m_beGuest->setNumber(m_keptAccessCode);
+    if (m_guestPrompt)
+        m_guestPrompt->setNumber(m_keptAccessCode);
 }
 
 Xps *SessionsWindowHost::xps() { return m_service; }
@@ -212,10 +230,11 @@ void SessionsWindowHost::runGuestPrompt()
 {
     if (!m_guestPrompt)
         return;
-    const bool accepted = m_guestPrompt->prompt(QString());
+    const bool accepted = m_guestPrompt->prompt(m_keptAccessCode);
     m_guestPrompt->hide();
     if (!accepted)
         return;
+    m_keptAccessCode.clear();
     if (m_guestPrompt->addShortcuts()) {
         if (m_setup)
             m_setup->setDefaultShortcutLinks();

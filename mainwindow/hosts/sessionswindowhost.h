@@ -56,6 +56,9 @@ public:
     DialogFiles *fileManager() const { return m_files; }
     // The join action's question: the accepted code, empty when cancelled.
     QString askJoinAccessCode();
+    // The code of a join that failed or of a meeting whose connection was lost: both join
+    // dialogs show it until one of them is accepted.
+    void keepJoinAccessCode(const QString &accessCode);
     // The wizards the window keeps (null when none is open).
     WizardHostSession *hostWizard() const { return m_hostWizard; }
     WizardInvite *inviteWizard() const { return m_invite; }
@@ -114,6 +117,7 @@ private:
     QPointer<Xps> m_service;
     QPointer<DialogBeGuest> m_beGuest;
     QPointer<DialogGuestPrompt> m_guestPrompt;
+    QString m_keptAccessCode;
     DialogRecord *m_recorder = nullptr;
     QPointer<WizardHostSession> m_hostWizard;
     QPointer<WizardInvite> m_invite;

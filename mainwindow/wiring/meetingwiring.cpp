@@ -136,6 +136,9 @@ void HubWiring::meetingParts(MainWindowParts &parts)
                                           prompt->on_btnCancel_clicked();
                                   }),
           "MeetingCallWindowHost::SignalCancelGuestPrompt");
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalJoinAccessCodeKept, sessions,
+                                  &SessionsWindowHost::keepJoinAccessCode),
+          "MeetingCallWindowHost::SignalJoinAccessCodeKept");
     check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalStartAutoRecording, sessions,
                                   [sessions] {
                                       DialogRecord *recorder = sessions->recorder();

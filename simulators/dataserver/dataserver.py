@@ -324,6 +324,8 @@ class Client(threading.Thread):
             time.sleep(self.server.args.keepalive_ms / 1000.0)
             if not self.alive:
                 break
+            if not self.server.answering.is_set():
+                continue
             try:
                 self.send(packet(KEEP_ALIVE, 0x0C, self.server.call_id, b""))
             except OSError:
@@ -344,6 +346,11 @@ class Client(threading.Thread):
                     # A server that takes the connection and then never says a word.
                     say("SILENT %s type=%d" % (self.name_tag, ptype))
                     continue
+                if not self.server.answering.is_set():
+                    # A stalled server: the connection stays open, this packet waits, and the ones
+                    # behind it wait unread, until the server answers again.
+                    say("HELD %s type=%d" % (self.name_tag, ptype))
+                    self.server.answering.wait()
                 if ptype == CALL_SETUP:
                     self.answer_setup(data)
                 elif ptype == CHANNEL_OPEN:
@@ -403,6 +410,9 @@ class Server:
         self.call_id = uuid.uuid4()
         self.client_id = uuid.uuid4()
         self.recorder = Recorder(args.recorder) if args.recorder else None
+        # Cleared while the server stalls (the SILENCE command).
+        self.answering = threading.Event()
+        self.answering.set()
         self.peer_lock = threading.Lock()
         self.peer_list = []
         self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
@@ -458,6 +468,8 @@ class Server:
         FLOOD <peer> <target|*> <n> <text>   n chat lines "<text> <i>" from the peer
         WB <peer> <target|*> <hex>           whiteboard messages from the peer, as the hex bytes say
         END <call id|name>                   the meeting ends as the service closes it for that call's user
+        SILENCE 1|0                          the server stalls (1): nothing read is answered or passed on,
+                                             no keep-alives go; the connections stay open; 0 answers again
         <peer> is the peer's name or call id; "\\n" in a text is a line break."""
         for line in sys.stdin:
             words = line.split()
@@ -550,6 +562,12 @@ class Server:
                 except OSError:
                     pass
             say("ENDED %d" % sent)
+        elif words[0] == "SILENCE" and len(words) == 2 and words[1] in ("0", "1"):
+            if words[1] == "1":
+                self.answering.clear()
+            else:
+                self.answering.set()
+            say("SILENCE %s" % words[1])
         elif words[0] == "FLOOD" and len(words) >= 5:
             peer = self.find_peer(words[1])
             if peer is None:

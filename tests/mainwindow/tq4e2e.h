@@ -746,4 +746,42 @@ inline QString e2eMainWindow(const Client &client)
     return QString();
 }
 
+// "Save to File..." in the main window's chat view, as a user saves the conversation: the view's
+// menu opened with the right button over the conversation (the side column, above its input
+// line), its "Save to File..." chosen (below "Print...", the first item that is enabled without a
+// selection), the path typed into the dialog, and a file already there replaced when the dialog
+// asks. False when no dialog came or it did not close.
+inline bool e2eSaveChatAs(const Client &client, const QString &path)
+{
+    const QString window = e2eMainWindow(client);
+    const QRect geometry = e2eWindowGeometry(window);
+    if (window.isEmpty() || geometry.isEmpty())
+        return false;
+    const QString saveAs = QStringLiteral("^Save As$");
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(geometry.width() - 131),
+             QString::number(geometry.height() - 200), QStringLiteral("click"), QStringLiteral("3")});
+    QTest::qWait(500);
+    xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    QString dialog;
+    if (!waitUntil([&] { return !(dialog = e2eOwnWindows(client, saveAs).value(0)).isEmpty(); }, 10000)) {
+        saveE2eShot(QStringLiteral("no-save-dialog"));
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        return false;
+    }
+    LoginWindowUser(dialog).type(path);
+    LoginWindowUser(dialog).key(QStringLiteral("Return"));
+    // The dialog closes, or first asks (under its own title) whether the file there may be replaced.
+    bool answered = false;
+    return waitUntil(
+        [&] {
+            QStringList open = e2eOwnWindows(client, saveAs);
+            open.removeAll(dialog);
+            if (!open.isEmpty() && !answered)
+                answered = LoginWindowUser(open.first()).key(QStringLiteral("y"));
+            return e2eOwnWindows(client, saveAs).isEmpty();
+        },
+        20000);
+}
+
 } // namespace

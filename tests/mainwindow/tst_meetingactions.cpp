@@ -16,6 +16,7 @@
 #include "app/core/krdialogseam.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
+#include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/hosts/sessionswindowhost.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/dialcontroller.h"
@@ -28,6 +29,7 @@
 #include "qmlui/scene/krwidgethost.h"
 #include "service/cplannedsession.h"
 #include "service/xps.h"
+#include "sessions/dialogbeguest.h"
 #include "sessions/dialogguestprompt.h"
 #include "sessions/recorderdialog.h"
 #include "sessions/recorderform.h"
@@ -221,6 +223,41 @@ private slots:
         QCOMPARE(m_parts->dial().pendingDialString(), QStringLiteral("4711"));
         QVERIFY(!sessions().guestPrompt()->isVisible());
         QCOMPARE(KrState::accountAlias(), QStringLiteral("Guest Gus"));
+    }
+
+    // The code of a join that found no server (kept by the meeting) is in both join dialogs
+    // whenever they open, also after a cancel put the last accepted code back, until one of them
+    // is accepted with it.
+    void joinDialogsShowTheKeptCode()
+    {
+        Kr::setSettingString(QStringLiteral("pref_cvLastnumber"), QStringLiteral("1111"));
+        QStringList shown;
+        bool accept = false;
+        m_seam.answer = [&](QDialog *dialog) {
+            if (auto *prompt = qobject_cast<DialogGuestPrompt *>(dialog))
+                shown << prompt->accessCode();
+            else if (auto *join = qobject_cast<DialogBeGuest *>(dialog))
+                shown << join->accessCode();
+            if (!accept)
+                return int(QDialog::Rejected);
+            QMetaObject::invokeMethod(dialog, "on_btnOk_clicked");
+            return int(QDialog::Accepted);
+        };
+        m_parts->callHost().keepJoinAccessCode(QStringLiteral(" 5150 "));
+        for (int round = 0; round < 2; ++round) {
+            window().SlotGuestPrompt();
+            QCOMPARE(sessions().askJoinAccessCode(), QString());
+        }
+        QCOMPARE(shown, QStringList(QVector<QString>(4, QStringLiteral("5150")).toList()));
+
+        // Accepted, the code is used: the guest prompt asks afresh, the join dialog shows the
+        // code accepted last.
+        shown.clear();
+        accept = true;
+        QCOMPARE(sessions().askJoinAccessCode(), QStringLiteral("5150"));
+        accept = false;
+        window().SlotGuestPrompt();
+        QCOMPARE(shown, (QStringList{QStringLiteral("5150"), QString()}));
     }
 
     // A language change sets the meeting dialogs' texts again, the open wizard's included.

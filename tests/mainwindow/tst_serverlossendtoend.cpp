@@ -7,6 +7,9 @@
 // - The server stalls (SIGSTOP) for 20 s: each client shows that the meeting is not answering,
 //   without taking the keys from the host's half-typed chat line, which goes out whole; the
 //   notice goes when the server's keep-alives come again.
+// - A server that never sends keep-alives stalls with its connections open: the host's unanswered
+//   line tells it within three of its own keep-alive intervals; what it typed reaches the guest
+//   once the server answers again.
 #include "tq4e2e.h"
 
 #include <QtWidgets/QApplication>
@@ -36,36 +39,16 @@ bool serverLossAnswer(const Client &client, const QString &title)
     return client.windowsTitled(pattern).isEmpty();
 }
 
-// The text chat in the main window's side column: its input line at the foot, the conversation
-// above it (window coordinates).
+// The text chat's input line, at the foot of the main window's side column (window coordinates).
 QPoint serverLossChatInput(const QRect &window) { return QPoint(window.width() - 131, window.height() - 50); }
-QPoint serverLossChatView(const QRect &window) { return QPoint(window.width() - 131, window.height() - 200); }
 
-// What "Save to File..." in the chat view's menu writes, as a user saves it: the menu opened with
-// the right button over the conversation, its "Save to File..." chosen (below "Print...", the
-// first item that is enabled without a selection), the file named in the dialog. Null when no
-// file was written.
+// What "Save to File..." in the chat view writes into a new file of the client's home; null when
+// no file was written.
 QString serverLossSavedChat(const Client &client, const QString &name)
 {
-    const QString window = e2eMainWindow(client);
-    const QRect geometry = e2eWindowGeometry(window);
-    if (window.isEmpty() || geometry.isEmpty())
-        return QString();
-    const QPoint view = serverLossChatView(geometry);
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(view.x()),
-             QString::number(view.y()), QStringLiteral("click"), QStringLiteral("3")});
-    QTest::qWait(500);
-    xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
-    QString dialog;
-    if (!waitUntil([&] { return !(dialog = e2eOwnWindows(client, QStringLiteral("^Save As$")).value(0)).isEmpty(); }, 10000)) {
-        saveE2eShot(QStringLiteral("no-save-dialog-") + name);
-        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        return QString();
-    }
     const QString path = client.home() + QLatin1Char('/') + name;
-    LoginWindowUser(dialog).type(path);
-    LoginWindowUser(dialog).key(QStringLiteral("Return"));
+    if (!e2eSaveChatAs(client, path))
+        return QString();
     QFile file(path);
     waitUntil([&] { return file.exists() && file.size() > 0; }, 10000);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -195,6 +178,70 @@ private slots:
         // The meeting went on: both are still connected.
         E2E_VERIFY(!serverLossClosed(m.data, setUpsOf(m.data, kHostName).value(0)));
         E2E_VERIFY(!serverLossClosed(m.data, setUpsOf(m.data, kGuestName).value(0)));
+        E2E_VERIFY(m.guest.terminate());
+        E2E_VERIFY(m.host.terminate());
+    }
+
+    // A server that never sends keep-alives stops answering and keeps the connections open. The
+    // host's line, left unanswered, is the sign: within three of its own keep-alive intervals
+    // (90 s) it shows that the meeting is not answering. Its lines, the one before the notice and
+    // one typed while it shows, reach the guest once the server answers again, and the notice goes.
+    void stallWithoutKeepAlivesIsNoticed()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        m.sessionFields = QStringLiteral("<pu>1</pu><pr>1</pr>");
+        E2E_VERIFY(m.bothInMeeting());
+        E2E_VERIFY(m.data.command(QStringLiteral("PEER Carol")));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("PEER ")));
+        for (const QString &notice : m.host.windowsTitled(QStringLiteral("^Connected$")))
+            LoginWindowUser(notice).key(QStringLiteral("Return"));
+        const QString window = e2eMainWindow(m.host);
+        const QRect geometry = e2eWindowGeometry(window);
+        E2E_VERIFY(!window.isEmpty() && !geometry.isEmpty());
+
+        E2E_VERIFY(m.data.command(QStringLiteral("SILENCE 1")));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("SILENCE 1")));
+        LoginWindowUser typist(window);
+        const QPoint input = serverLossChatInput(geometry);
+        E2E_VERIFY(typist.click(input.x(), input.y()) && typist.type(QStringLiteral("said into the silence")));
+        E2E_VERIFY(typist.key(QStringLiteral("Return")));
+        QElapsedTimer unanswered;
+        unanswered.start();
+        const QString notAnswering = QStringLiteral("^Meeting Not Answering$");
+        E2E_VERIFY(waitUntil([&] { return !m.host.windowsTitled(notAnswering).isEmpty(); }, 100000));
+        std::fprintf(stderr, "the host was told %lld ms after its unanswered line\n", unanswered.elapsed());
+        E2E_VERIFY(unanswered.elapsed() >= 85000);
+        E2E_VERIFY(m.host.logged(QStringLiteral("Data: Meeting not answering")));
+        // Nothing came through meanwhile; the user types on where the keys still go.
+        E2E_VERIFY(!m.guest.logged(QStringLiteral("Chat: public line received from '%1'").arg(kHostName)));
+        E2E_VERIFY(!xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                             QStringLiteral("typed while told")}).isNull());
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isNull());
+        QTest::qWait(1000);
+
+        // The server answers again: both lines reach it, in order, and the guest; the notice goes
+        // with the next packet from the meeting.
+        E2E_VERIFY(m.data.command(QStringLiteral("SILENCE 0")));
+        const QString hostConnection = setUpsOf(m.data, kHostName).value(0);
+        const QStringList typed{QStringLiteral("said into the silence"), QStringLiteral("typed while told")};
+        const auto passedOn = [&] {
+            QStringList texts;
+            for (const QString &line : m.data.lines()) {
+                const QString text = line.mid(line.indexOf(QStringLiteral(" text=")) + 6).trimmed();
+                if (line.startsWith(QStringLiteral("TEXT %1 ").arg(hostConnection)) && typed.contains(text))
+                    texts << text;
+            }
+            return texts;
+        };
+        E2E_VERIFY(waitUntil([&] { return passedOn().size() >= 2; }, 20000));
+        E2E_VERIFY(passedOn() == typed);
+        E2E_VERIFY(waitUntil([&] { return m.guest.log().count(QStringLiteral("Chat: public line received from '%1'").arg(kHostName)) == 2; },
+                             20000));
+        E2E_VERIFY(m.data.command(QStringLiteral("CHAT Carol * back again")));
+        E2E_VERIFY(waitUntil([&] { return m.host.windowsTitled(notAnswering).isEmpty(); }, 15000));
+        E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Data: Meeting answering again")); }, 10000));
+        E2E_VERIFY(!serverLossClosed(m.data, hostConnection));
         E2E_VERIFY(m.guest.terminate());
         E2E_VERIFY(m.host.terminate());
     }
