@@ -434,8 +434,21 @@ void TestGraphicsScene::wholeSlideDrawnAsRenderDrawsIt()
     const QImage before = drawn(false);
     QCOMPARE(drawn(true), before);
     top->setZValue(-1);
+    const QImage lowered = drawn(false);
+    QCOMPARE(drawn(true), lowered);
+    QVERIFY(lowered != before);
+    // Each shape a z value of its own, as the slide gives them, stacked against their insertion
+    // order; then one stacked behind its (absent) parent, which Qt draws first.
+    const QList<QGraphicsItem *> stacked = slide->items(Qt::AscendingOrder);
+    qreal z = 0;
+    for (QGraphicsItem *item : stacked)
+        if (!item->parentItem())
+            item->setZValue(z -= 1);
+    const QImage reversed = drawn(false);
+    QCOMPARE(drawn(true), reversed);
+    QVERIFY(reversed != lowered);
+    stacked.first()->setFlag(QGraphicsItem::ItemStacksBehindParent);
     QCOMPARE(drawn(true), drawn(false));
-    QVERIFY(drawn(true) != before);
 }
 
 void TestGraphicsScene::thumbnailFitsIn64KeepingTheAspect()
