@@ -849,9 +849,10 @@ QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems() const
     // over the heap: at 160,000 shapes that alone held the window for a fifth of a second. Top-level
     // items stack by their z value (those stacked behind a parent first), and a slide's shapes each
     // get a z value of their own: the items are taken unsorted (Qt's own "no order", which the
-    // index answers without sorting) and sorted here by that key, kept side by side in memory. Two
-    // items of one z stack by the order they joined the scene, which only Qt knows: a slide with
-    // such a pair (or a z value that is no number) is sorted by Qt, as before.
+    // index answers without sorting) and sorted here by that key, kept side by side in memory.
+    // Items of one z stack by the order they joined the scene, which only Qt knows; a few of them
+    // apart from each other (the selection's handles) look the same in any order. A slide with
+    // overlapping items of one z, or many of one z, or a z that is no number, is sorted by Qt.
     const auto qtOrder = [this] {
         QVector<QGraphicsItem *> list;
         for (QGraphicsItem *item : items(Qt::AscendingOrder))
@@ -877,12 +878,24 @@ QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems() const
     }
     const auto below = [](const Keyed &a, const Keyed &b) { return a.behind != b.behind ? a.behind : a.z < b.z; };
     std::sort(keyed.begin(), keyed.end(), below);
+    constexpr int MostOfOneZ = 32;
     QVector<QGraphicsItem *> list;
     list.reserve(int(keyed.size()));
-    for (size_t i = 0; i < keyed.size(); ++i) {
-        if (i > 0 && !below(keyed[i - 1], keyed[i]))
+    for (size_t start = 0; start < keyed.size();) {
+        size_t end = start + 1;
+        while (end < keyed.size() && !below(keyed[end - 1], keyed[end]))
+            ++end;
+        if (end - start > MostOfOneZ)
             return qtOrder();
-        list.append(keyed[i].item);
+        for (size_t i = start; i < end; ++i) {
+            // A pixel's margin: shapes that only touch blend their edges by their order too.
+            const QRectF area = keyed[i].item->sceneBoundingRect().adjusted(-1, -1, 1, 1);
+            for (size_t j = start; j < i; ++j)
+                if (area.intersects(keyed[j].item->sceneBoundingRect()))
+                    return qtOrder();
+            list.append(keyed[i].item);
+        }
+        start = end;
     }
     return list;
 }
@@ -1004,6 +1017,12 @@ void GraphicsScene::drawThumbnailPart()
                 // Nothing to draw: done at once.
                 stopThumbnailDraw();
                 getThumbnailArray();
+                return;
+            }
+            // Ordering a large slide's items fills a part of its own. (Going on with a changed
+            // slide below draws in every part, so that a slide changing all the time is done.)
+            if (clock.nsecsElapsed() >= m_thumbnailPartNs) {
+                m_thumbnailTimer->start();
                 return;
             }
         } else {

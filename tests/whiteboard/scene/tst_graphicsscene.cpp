@@ -449,6 +449,17 @@ void TestGraphicsScene::wholeSlideDrawnAsRenderDrawsIt()
     QVERIFY(reversed != lowered);
     stacked.first()->setFlag(QGraphicsItem::ItemStacksBehindParent);
     QCOMPARE(drawn(true), drawn(false));
+    // Overlapping shapes of one z: the one added later on top, the other one restacked above it.
+    stacked.first()->setFlag(QGraphicsItem::ItemStacksBehindParent, false);
+    QGraphicsRectItem *under = slide->addRect(40, 30, 100, 60, QPen(Qt::NoPen), QBrush(Qt::darkBlue));
+    QGraphicsRectItem *over = slide->addRect(70, 50, 100, 60, QPen(Qt::NoPen), QBrush(Qt::darkRed));
+    under->setZValue(3);
+    over->setZValue(3);
+    const QImage tied = drawn(false);
+    QCOMPARE(drawn(true), tied);
+    over->stackBefore(under);
+    QCOMPARE(drawn(true), drawn(false));
+    QVERIFY(drawn(true) != tied);
 }
 
 void TestGraphicsScene::thumbnailFitsIn64KeepingTheAspect()
