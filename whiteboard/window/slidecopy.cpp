@@ -56,7 +56,13 @@ SlideCopy::~SlideCopy()
     // A copy given up half made keeps what it has, and takes input again.
     if (m_copy)
         if (GraphicsView *view = m_copy->firstView())
-            view->setEnabled(true);
+            showWhole(view);
+}
+
+void SlideCopy::showWhole(GraphicsView *view)
+{
+    view->setEnabled(true);
+    view->viewport()->setUpdatesEnabled(true);
 }
 
 void SlideCopy::startWriting()
@@ -168,6 +174,10 @@ void SlideCopy::finishWriting()
     if (GraphicsView *view = m_copy->firstView()) {
         view->setName(name);
         view->setEnabled(false);
+        // Shown while it is filled, the copy was painted whole after each part: the paints grew
+        // with the shapes copied so far, and a copy of 160,000 shapes took minutes. It is painted
+        // once it is whole.
+        view->viewport()->setUpdatesEnabled(false);
     }
     m_window.m_workbookBar->setSlideName(m_targetWorkbookId, copyId, name, true);
     m_copy->setSent(false);
@@ -211,7 +221,7 @@ void SlideCopy::finishCopy()
         if (m_source && !m_sourceChanged)
             copy->adoptThumbnail(m_source);
         if (GraphicsView *view = copy->firstView())
-            view->setEnabled(true);
+            showWhole(view);
     }
     m_reader.reset();
     m_replay.reset();
