@@ -129,11 +129,15 @@ Block watchBlock(QApplication &app, Start start, Done done)
         ticker.start(5);
         round.start();
         start();
-        // The call itself is a stretch away from the event loop, whatever events it handled.
+        // The call itself is a stretch away from the event loop (from the last tick it let run, if
+        // it turned a nested event loop), whatever events it handled.
         const qint64 cpu = WbHarness::threadNs();
         const QString nested = trail.take(cpu);
-        block.cpuMs = (cpu - lastCpu) / 1e6;
-        block.what = QStringLiteral("the call itself (%1)").arg(nested.isEmpty() ? QStringLiteral("no events") : nested);
+        if ((cpu - lastCpu) / 1e6 > block.cpuMs) {
+            block.cpuMs = (cpu - lastCpu) / 1e6;
+            block.what = QStringLiteral("the call itself, from its last turn of a nested event loop (%1)")
+                             .arg(nested.isEmpty() ? QStringLiteral("no events") : nested);
+        }
         lastCpu = cpu;
         watch.start(5);
     });

@@ -418,6 +418,9 @@ bool PeerClient::drawRectangle(const QJsonObject &c)
                    c.value(QStringLiteral("w")).toDouble(40), c.value(QStringLiteral("h")).toDouble(30));
     for (int i = 0; i < count; ++i) {
         auto *shape = new Polygon(-1, Item::FilledStyle, slide, QPolygonF(r.translated(i % 50, i / 50 % 50)));
+        // Stacked as the window's tools stack what they draw: each shape over the last.
+        shape->setZValue(slide->nextZValue());
+        slide->setNextZValue(slide->nextZValue() + 0.1);
         pushCommand(std::make_unique<AddShapeCommand>(slide, shape, true, -1));
     }
     return true;
