@@ -100,6 +100,8 @@ Block watchBlock(QApplication &app, Start start, Done done)
     Block block;
     QElapsedTimer sinceTick;
     qint64 lastCpu = 0;
+    // Ticks inside the step's call come from a nested event loop it turned.
+    bool inCall = false;
     WbHarness::EventTrail trail;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
@@ -109,7 +111,8 @@ Block watchBlock(QApplication &app, Start start, Done done)
         const QString what = trail.take(cpu);
         if ((cpu - lastCpu) / 1e6 > block.cpuMs) {
             block.cpuMs = (cpu - lastCpu) / 1e6;
-            block.what = what;
+            block.what = inCall ? QStringLiteral("the call itself, before a nested event loop's turn (%1)").arg(what)
+                                : what;
         }
         lastCpu = cpu;
     });
@@ -128,14 +131,16 @@ Block watchBlock(QApplication &app, Start start, Done done)
         lastCpu = WbHarness::threadNs();
         ticker.start(5);
         round.start();
+        inCall = true;
         start();
+        inCall = false;
         // The call itself is a stretch away from the event loop (from the last tick it let run, if
         // it turned a nested event loop), whatever events it handled.
         const qint64 cpu = WbHarness::threadNs();
         const QString nested = trail.take(cpu);
         if ((cpu - lastCpu) / 1e6 > block.cpuMs) {
             block.cpuMs = (cpu - lastCpu) / 1e6;
-            block.what = QStringLiteral("the call itself, from its last turn of a nested event loop (%1)")
+            block.what = QStringLiteral("the call itself (%1)")
                              .arg(nested.isEmpty() ? QStringLiteral("no events") : nested);
         }
         lastCpu = cpu;
