@@ -16,6 +16,7 @@
 #include <QtWidgets/QGraphicsScene>
 
 #include <memory>
+#include <vector>
 
 class QTimer;
 
@@ -295,6 +296,10 @@ private:
     void drawWholeItems(QPainter *painter, QGraphicsItem **items, int count);
     void endWhole(QPainter *painter);
     QVector<QGraphicsItem *> drawnTopLevelItems() const;
+    // drawnTopLevelItems in two steps: the items that draw with what they stack by, then in order.
+    struct StackKey;
+    std::vector<StackKey> drawnTopLevelKeys() const;
+    QVector<QGraphicsItem *> stackOrder(std::vector<StackKey> &keys) const;
     // The canvas a thumbnail is drawn on and the thumbnail's size; empty for a slide of no size.
     void thumbnailSizes(QSize *canvas, QSize *thumbnail) const;
     static QByteArray thumbnailBytes(const QImage &canvas, const QSize &thumbnail);

@@ -99,16 +99,17 @@ public:
     void arm(int count, bool startNow)
     {
         m_count = count;
-        m_startNs = m_startCpuNs = m_ns = m_cpuNs = -1;
+        m_started = false;
+        m_ns = m_cpuNs = -1;
         qApp->installEventFilter(this);
         if (startNow)
             start();
     }
     void start()
     {
-        if (m_count > 0 && m_startNs < 0) {
+        if (m_count > 0 && !m_started) {
             m_clock.start();
-            m_startNs = 0;
+            m_started = true;
             m_startCpuNs = threadNs();
         }
     }
@@ -121,7 +122,7 @@ public:
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        if (event->type() != QEvent::Paint || m_startNs < 0 || m_ns >= 0)
+        if (event->type() != QEvent::Paint || !m_started || m_ns >= 0)
             return false;
         auto *view = qobject_cast<GraphicsView *>(receiver->parent());
         if (!view || view->viewport() != receiver || !view->scene() || shapes(view->scene()) < m_count)
@@ -143,8 +144,9 @@ private:
         return n;
     }
     int m_count = 0;
+    bool m_started = false;
     QElapsedTimer m_clock;
-    qint64 m_startNs = -1, m_startCpuNs = -1, m_ns = -1, m_cpuNs = -1;
+    qint64 m_startCpuNs = 0, m_ns = -1, m_cpuNs = -1;
 };
 
 // The client the window binds to (WhiteBoardWindow::setClient), over the socket.
