@@ -1,9 +1,12 @@
 // Autosaves a workbook of 30 slides x 300 shapes with about 20 MB of pictures and measures the
 // longest gap between ticks of a 5 ms timer on the GUI thread until the round is done; then, in the same run,
-// the time of writing the same workbook alone. Then a slide of 160,000 commands is added and the
-// workbook autosaved again: the longest gap in the GUI thread's own processor time (what a loaded
-// machine's waits for a processor leave out) and what ran in it. Last lines: "stall / 100 ms: <x>"
-// and "large slide: longest block in processor time / 100 ms: <x>".
+// the time of writing the same workbook alone. Then, with the window shown, a slide of 160,000
+// commands is added and, one after the other, the workbook autosaved, the slide duplicated, switched
+// to from another slide, and the workbook saved and opened again: for each, the longest gap in the
+// GUI thread's own processor time (what a loaded machine's waits for a processor leave out), up to
+// half a second after the step is done, and what ran in it. Last lines: "stall / 100 ms: <x>", one
+// "large slide, <step>: longest block in processor time / 100 ms: <x>" a step, and the longest of
+// them all with its step and what ran in it.
 //
 //   bench_wb_autosave
 
@@ -86,13 +89,19 @@ struct Block
     QString what;
 };
 
-// One autosave round of the window's workbooks, the GUI thread watched by a 5 ms timer until the
-// round has reported and 50 ms on.
-Block autosaveRound(QApplication &app, WhiteBoardWindow &window)
+// Watches the GUI thread with a 5 ms timer from start() until done() answers true and
+// kAfterMs on (what a step leaves queued, a slide's picture drawn in parts, runs then): the longest
+// gap between ticks, the longest in the thread's processor time and the events that ran in it.
+constexpr int kAfterMs = 500;
+
+template <typename Start, typename Done>
+Block watchBlock(QApplication &app, Start start, Done done)
 {
     Block block;
     QElapsedTimer sinceTick;
     qint64 lastCpu = 0;
+    // Ticks inside the step's call come from a nested event loop it turned.
+    bool inCall = false;
     WbHarness::EventTrail trail;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
@@ -102,7 +111,8 @@ Block autosaveRound(QApplication &app, WhiteBoardWindow &window)
         const QString what = trail.take(cpu);
         if ((cpu - lastCpu) / 1e6 > block.cpuMs) {
             block.cpuMs = (cpu - lastCpu) / 1e6;
-            block.what = what;
+            block.what = inCall ? QStringLiteral("the call itself, before a nested event loop's turn (%1)").arg(what)
+                                : what;
         }
         lastCpu = cpu;
     });
@@ -110,9 +120,9 @@ Block autosaveRound(QApplication &app, WhiteBoardWindow &window)
     QTimer watch;
     QEventLoop loop;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (block.roundMs <= 0 && !window.isAutosaving()) {
+        if (block.roundMs <= 0 && done()) {
             block.roundMs = std::max<double>(round.elapsed(), 0.001);
-            QTimer::singleShot(50, &loop, &QEventLoop::quit);
+            QTimer::singleShot(kAfterMs, &loop, &QEventLoop::quit);
         }
     });
     QTimer::singleShot(20, [&] {
@@ -121,13 +131,33 @@ Block autosaveRound(QApplication &app, WhiteBoardWindow &window)
         lastCpu = WbHarness::threadNs();
         ticker.start(5);
         round.start();
-        window.autosaveWorkbooks();
+        inCall = true;
+        start();
+        inCall = false;
+        // The call itself is a stretch away from the event loop (from the last tick it let run, if
+        // it turned a nested event loop), whatever events it handled.
+        const qint64 cpu = WbHarness::threadNs();
+        const QString nested = trail.take(cpu);
+        if ((cpu - lastCpu) / 1e6 > block.cpuMs) {
+            block.cpuMs = (cpu - lastCpu) / 1e6;
+            block.what = QStringLiteral("the call itself (%1)")
+                             .arg(nested.isEmpty() ? QStringLiteral("no events") : nested);
+        }
+        lastCpu = cpu;
         watch.start(5);
     });
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
     loop.exec();
     app.removeEventFilter(&trail);
     return block;
+}
+
+void settle(QApplication &app, int ms)
+{
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < ms)
+        app.processEvents();
 }
 
 } // namespace
@@ -202,9 +232,12 @@ int main(int argc, char **argv)
     std::printf("longest GUI stall during the autosave: %lld ms\n", static_cast<long long>(longest));
     std::printf("stall / 100 ms: %.2f\n", longest / 100.0);
 
-    // A slide of many small shapes, its thumbnail never drawn.
+    // A slide of many small shapes, its thumbnail never drawn, in the window as a user sees it.
+    window.resize(1280, 900);
+    window.show();
     book->addSlide(-1);
     auto *large = qobject_cast<Document *>(book->slideViews().last()->graphicsScene());
+    const int largeIndex = book->count() - 1;
     large->setSceneRect(0, 0, 1024, 768);
     for (int i = 0; i < kLargeCommands; ++i) {
         const QPointF at(i % 1000, (i * 7) % 700);
@@ -214,16 +247,55 @@ int main(int argc, char **argv)
     book->setModified(true);
     // The slide as a user meets it: its area index built, its shapes drawn once.
     large->indexAddedItems();
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 200)
-        app.processEvents();
-    const Block block = autosaveRound(app, window);
+    window.workbookBar()->selectSlide(largeIndex);
+    settle(app, 200);
+
+    struct Case
+    {
+        const char *name;
+        Block block;
+    };
+    std::vector<Case> cases;
+    const Block autosaved = watchBlock(app, [&] { window.autosaveWorkbooks(); }, [&] { return !window.isAutosaving(); });
     window.finishAutosave();
     QFile::remove(WhiteBoardWindow::autosavePath(book));
-    std::printf("large slide (%d commands): autosave round %.0f ms, GUI blocked at most %.1f ms, %.1f ms of "
-                "processor time, in: %s\n",
-                kLargeCommands, block.roundMs, block.ms, block.cpuMs, qPrintable(block.what));
-    std::printf("large slide: longest block in processor time / 100 ms: %.2f\n", block.cpuMs / 100.0);
-    return block.roundMs > 0 ? 0 : 1;
+    cases.push_back({"autosave", autosaved});
+
+    const int slides = book->count();
+    cases.push_back({"duplicate", watchBlock(app, [&] { window.duplicateCurrentSlide(); },
+                                             [&] { return !window.isCopyingSlides(); })});
+    if (book->count() > slides)
+        book->removeSlide(book->sceneAt(book->count() - 1)->sceneId());
+    window.workbookBar()->selectSlide(0);
+    settle(app, 200);
+    cases.push_back({"slide switch", watchBlock(app, [&] { window.workbookBar()->selectSlide(largeIndex); },
+                                                [] { return true; })});
+
+    // Saved, and opened under another name: the open workbook takes the name it was saved as.
+    const QString savedPath = dir.filePath(QStringLiteral("saved.krd"));
+    const QString largePath = dir.filePath(QStringLiteral("large.krd"));
+    if (!WorkbookFile::save(&window, book, savedPath, false, QStringLiteral("bench"), &error)
+        || !QFile::copy(savedPath, largePath)) {
+        std::fprintf(stderr, "save failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    cases.push_back({"workbook open", watchBlock(app, [&] { window.openDocumentFile(largePath); },
+                                                 [&] { return !window.isLoadingFile(); })});
+
+    double worst = 0;
+    const Case *worstCase = nullptr;
+    for (const Case &c : cases) {
+        std::printf("large slide (%d commands), %s: done in %.0f ms, GUI blocked at most %.1f ms, %.1f ms of "
+                    "processor time, in: %s\n",
+                    kLargeCommands, c.name, c.block.roundMs, c.block.ms, c.block.cpuMs, qPrintable(c.block.what));
+        if (c.block.cpuMs >= worst) {
+            worst = c.block.cpuMs;
+            worstCase = &c;
+        }
+    }
+    for (const Case &c : cases)
+        std::printf("large slide, %s: longest block in processor time / 100 ms: %.2f\n", c.name, c.block.cpuMs / 100.0);
+    std::printf("large slide: longest block of all, in processor time / 100 ms: %.2f (%s, in: %s)\n", worst / 100.0,
+                worstCase ? worstCase->name : "-", worstCase ? qPrintable(worstCase->block.what) : "-");
+    return autosaved.roundMs > 0 ? 0 : 1;
 }

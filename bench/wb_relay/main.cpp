@@ -1,12 +1,15 @@
 // Sends a slide of 5,000 commands from a presenter's whiteboard process to a viewer's through the
-// two-process relay (the presenter's encode time, the bytes, the viewer's apply time), and in the
+// relay (the presenter's encode time, the bytes, the viewer's apply time), and in the
 // same run encodes and decodes the same messages with the message stream alone.
 //
-// The first round reaches a viewer that has the slide empty: what a participant who joins waits
-// for, and what the last line, `ratio relay/stream: <x>`, measures: that round's encode + apply
-// over the stream's encode + decode (best of its rounds). The later rounds send the unchanged
-// slide whole again, as a presenter does for each participant who joins late, to a viewer that
-// holds it already; each round's figures and the best resend are printed too. Then a slide of
+// The first round reaches a viewer that has the slide empty, its window shown: what a participant
+// who joins waits for. The last lines measure it as the participant meets it, from the slide's
+// first byte at the viewer to the view's paint that shows all its shapes, cold, against the same
+// shapes built from a local file (the presenter's workbook saved and opened) by a second viewer
+// in the state the first was in, until the same paint; `ratio relay/stream: <x>` sets that
+// round's encode + apply against the stream's encode + decode (best of its rounds). The later
+// rounds send the unchanged slide whole again, as a presenter does for each participant who joins
+// late, to a viewer that holds it already; each round's figures and the best resend are printed too. Then a slide of
 // 10,000 commands and one of 40,000 are duplicated, in turns, five times each: the longest the
 // window is blocked meanwhile and in the half second after (at most 100 ms for the larger; also in
 // the window thread's own processor time, which leaves out a loaded machine's waits for a
@@ -26,6 +29,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
@@ -130,6 +134,17 @@ QString roundTotals(const std::vector<Duplication> &rounds)
     return out;
 }
 
+// Asks a viewer armed with "watchShown" or "open" until it has shown its slide, for up to a minute.
+QJsonObject waitShown(WbRelayHarness &relay, int peer)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QJsonObject shown;
+    while (!(shown = relay.command(peer, QStringLiteral("shown"))).value("done").toBool() && waited.elapsed() < 60000)
+        relay.settle(20);
+    return shown;
+}
+
 int fail(const char *what, const WbRelayHarness &relay)
 {
     std::fprintf(stderr, "bench_wb_relay: %s\n%s\n", what, qPrintable(relay.peerErrors()));
@@ -144,8 +159,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     WbRelayHarness relay;
     QString error;
-    if (!relay.start({{QStringLiteral("BENCH-A"), true}, {QStringLiteral("BENCH-B"), false}}, &error))
+    if (!relay.start({{QStringLiteral("BENCH-A"), true},
+                      {QStringLiteral("BENCH-B"), false},
+                      {QStringLiteral("BENCH-C"), false}},
+                     &error))
         return fail(qPrintable(error), relay);
+    // The viewers' windows shown, as a participant's are: a slide is there once it is painted.
+    relay.command(1, QStringLiteral("show"));
+    relay.command(2, QStringLiteral("show"));
     relay.command(0, QStringLiteral("share"));
     if (!relay.settle(1000))
         return fail("the presentation did not start", relay);
@@ -162,12 +183,23 @@ int main(int argc, char **argv)
     double bestResend = 1e300, resendEncode = 0, resendApply = 0;
     qint64 bytes = 0;
     QByteArray wire;
+    QJsonObject joinerWait;
     for (int round = 0; round < kRounds; ++round) {
         relay.clearSent();
         relay.command(1, QStringLiteral("stats"));
+        // Sent to the first viewer alone: the second stays as the first was before it, for the
+        // reference below.
+        if (round == 0)
+            relay.command(1, QJsonObject{{"cmd", "watchShown"}, {"count", kCommands}});
+        relay.setRelaying(0, false);
         const QJsonObject sent = relay.command(0, QJsonObject{{"cmd", "resend"}}, 120000);
+        for (const QByteArray &packet : relay.sentBy(0))
+            relay.inject(1, relay.callId(0), packet);
+        relay.setRelaying(0, true);
         if (!relay.settle(0, 120000))
             return fail("the slide did not arrive", relay);
+        if (round == 0 && !(joinerWait = waitShown(relay, 1)).value("done").toBool())
+            return fail("the first viewer never showed the slide", relay);
         const QJsonObject applied = relay.command(1, QStringLiteral("stats"));
         const double encode = sent.value("ms").toDouble();
         const double apply = applied.value("applyMs").toDouble();
@@ -193,6 +225,17 @@ int main(int argc, char **argv)
             resendApply = apply;
         }
     }
+
+    // The reference for what the joining viewer waited: the same shapes built from a local file, by
+    // the second viewer, as cold as the first was.
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("slide.krd"));
+    if (!relay.command(0, QJsonObject{{"cmd", "save"}, {"path", path}}).value("ok").toBool())
+        return fail("the presenter did not save its workbook", relay);
+    relay.command(2, QJsonObject{{"cmd", "open"}, {"path", path}, {"count", kCommands}}, 120000);
+    const QJsonObject fileWait = waitShown(relay, 2);
+    if (!fileWait.value("done").toBool())
+        return fail("the second viewer never showed the slide from the file", relay);
 
     // The same messages through the stream alone.
     Keeper kept;
@@ -291,5 +334,12 @@ int main(int argc, char **argv)
                 worstBlock / kDuplicateBlockGoalMs, growth / linear, growthCpu / linear);
     std::printf("resend ratio relay/stream: %.3f\n", bestStream > 0 ? bestResend / bestStream : 0.0);
     std::printf("ratio relay/stream: %.3f\n", bestStream > 0 ? (firstEncode + firstApply) / bestStream : 0.0);
+    const double joiner = joinerWait.value("ms").toDouble(), fromFile = fileWait.value("ms").toDouble();
+    const double joinerCpu = joinerWait.value("cpuMs").toDouble(), fromFileCpu = fileWait.value("cpuMs").toDouble();
+    std::printf("first send, what a joining viewer waits, from the slide's first byte to its %d shapes shown: "
+                "%.1f ms (%.1f ms of processor time); the same shapes from a local file, cold: %.1f ms (%.1f ms)\n",
+                kCommands, joiner, joinerCpu, fromFile, fromFileCpu);
+    std::printf("first send, joining viewer's wait / local file's: %.2f (goal 2; in processor time %.2f)\n",
+                fromFile > 0 ? joiner / fromFile : 0.0, fromFileCpu > 0 ? joinerCpu / fromFileCpu : 0.0);
     return 0;
 }

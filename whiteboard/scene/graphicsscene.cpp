@@ -27,6 +27,7 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace KR {
@@ -760,6 +761,14 @@ bool GraphicsScene::isThumbnailCurrent()
     return m_thumbnailStamp == m_contentStamp && m_thumbnailRect == sceneRect();
 }
 
+// A top-level item and what it stacks by (see drawnTopLevelKeys).
+struct GraphicsScene::StackKey
+{
+    bool behind;
+    qreal z;
+    QGraphicsItem *item;
+};
+
 // What the thumbnail drawn in parts holds between its parts. The painter is declared after the
 // canvas it paints on, so that it ends first.
 struct GraphicsScene::ThumbnailDraw
@@ -768,7 +777,10 @@ struct GraphicsScene::ThumbnailDraw
     QSize thumbnail;
     QRectF rect;
     std::unique_ptr<QPainter> painter;
-    // The top-level items in stacking order, as at the start, and the next one to draw.
+    // The top-level items that draw, with their stacking keys, until they are ordered (the
+    // next part) into items: the top-level items in stacking order, as at the start.
+    std::vector<StackKey> keys;
+    bool ordered = false;
     QVector<QGraphicsItem *> items;
     int next = 0;
     // m_contentStamp after the last part: anything else at the next part is a change of the slide.
@@ -839,16 +851,77 @@ bool drawsSomething(const QGraphicsItem *item)
 
 QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems() const
 {
+    std::vector<StackKey> keys = drawnTopLevelKeys();
+    return stackOrder(keys);
+}
+
+std::vector<GraphicsScene::StackKey> GraphicsScene::drawnTopLevelKeys() const
+{
     // drawItems draws each item's top-level item with all it holds, once per call: handed the
     // top-level items alone, a drawing split over several calls draws nothing twice. Items that
     // draw nothing are left out: Qt removes or deletes them without a repaint, which a drawing in
     // parts would not notice.
-    const QList<QGraphicsItem *> all = items(Qt::AscendingOrder);
+    //
+    // Qt's stacking sort of a slide's items compares them through their private data, scattered
+    // over the heap: at 160,000 shapes that alone held the window for a fifth of a second. Top-level
+    // items stack by their z value (those stacked behind a parent first), and a slide's shapes each
+    // get a z value of their own: the items are taken unsorted (Qt's own "no order", which the
+    // index answers without sorting) and sorted by that key (stackOrder), kept side by side in
+    // memory. A z that is no number leaves the keys empty, for Qt's sort.
+    const QList<QGraphicsItem *> all = items(Qt::SortOrder(-1));
+    std::vector<StackKey> keys;
+    keys.reserve(size_t(all.size()));
+    for (QGraphicsItem *item : all) {
+        if (item->parentItem() || !drawsSomething(item))
+            continue;
+        const qreal z = item->zValue();
+        if (qIsNaN(z)) {
+            keys.clear();
+            keys.push_back({false, z, nullptr});
+            return keys;
+        }
+        keys.push_back({bool(item->flags() & QGraphicsItem::ItemStacksBehindParent), z, item});
+    }
+    return keys;
+}
+
+QVector<QGraphicsItem *> GraphicsScene::stackOrder(std::vector<StackKey> &keys) const
+{
+    // Items of one z stack by the order they joined the scene, which only Qt knows; a few of them
+    // apart from each other (the selection's handles) look the same in any order. A slide with
+    // overlapping items of one z, or many of one z, or a z that is no number, is sorted by Qt.
+    const auto qtOrder = [this] {
+        QVector<QGraphicsItem *> list;
+        for (QGraphicsItem *item : items(Qt::AscendingOrder))
+            if (!item->parentItem() && drawsSomething(item))
+                list.append(item);
+        return list;
+    };
+    if (keys.size() == 1 && !keys.front().item)
+        return qtOrder();
+    const auto below = [](const StackKey &a, const StackKey &b) {
+        return a.behind != b.behind ? a.behind : a.z < b.z;
+    };
+    std::sort(keys.begin(), keys.end(), below);
+    constexpr int MostOfOneZ = 32;
     QVector<QGraphicsItem *> list;
-    list.reserve(all.size());
-    for (QGraphicsItem *item : all)
-        if (!item->parentItem() && drawsSomething(item))
-            list.append(item);
+    list.reserve(int(keys.size()));
+    for (size_t start = 0; start < keys.size();) {
+        size_t end = start + 1;
+        while (end < keys.size() && !below(keys[end - 1], keys[end]))
+            ++end;
+        if (end - start > MostOfOneZ)
+            return qtOrder();
+        for (size_t i = start; i < end; ++i) {
+            // A pixel's margin: shapes that only touch blend their edges by their order too.
+            const QRectF area = keys[i].item->sceneBoundingRect().adjusted(-1, -1, 1, 1);
+            for (size_t j = start; j < i; ++j)
+                if (area.intersects(keys[j].item->sceneBoundingRect()))
+                    return qtOrder();
+            list.append(keys[i].item);
+        }
+        start = end;
+    }
     return list;
 }
 
@@ -935,7 +1008,9 @@ bool GraphicsScene::startThumbnailDraw(ThumbnailDraw &draw)
     m_pointersDrawn = false;
     beginWhole(draw.painter.get(), QRectF(draw.canvas.rect()));
     m_pointersDrawn = pointers;
-    draw.items = drawnTopLevelItems();
+    draw.keys = drawnTopLevelKeys();
+    draw.ordered = false;
+    draw.items.clear();
     draw.next = 0;
     settlePendingChanges();
     draw.stamp = m_contentStamp;
@@ -962,9 +1037,11 @@ void GraphicsScene::drawThumbnailPart()
     // drawing again, a few times; then it goes on with the slide as it is, and the bytes are not
     // taken for current.
     settlePendingChanges();
+    bool started = false;
     if (!draw->painter || m_contentStamp != draw->stamp || sceneRect() != draw->rect) {
         if (!draw->painter || draw->restarts < ThumbnailRestarts) {
             draw->restarts += draw->painter ? 1 : 0;
+            started = true;
             if (!startThumbnailDraw(*draw)) {
                 // Nothing to draw: done at once.
                 stopThumbnailDraw();
@@ -973,8 +1050,26 @@ void GraphicsScene::drawThumbnailPart()
             }
         } else {
             draw->items = drawnTopLevelItems();
+            draw->ordered = true;
             draw->next = qMin(draw->next, int(draw->items.size()));
             draw->changed = true;
+        }
+    }
+    // Finding a large slide's items and putting them in order fill a part each. (Going on with a
+    // changed slide above draws in every part, so that a slide changing all the time is done.)
+    if (!draw->ordered) {
+        if (started && clock.nsecsElapsed() >= m_thumbnailPartNs) {
+            m_thumbnailTimer->start();
+            return;
+        }
+        draw->items = stackOrder(draw->keys);
+        draw->keys = {};
+        draw->ordered = true;
+        if (clock.nsecsElapsed() >= m_thumbnailPartNs) {
+            settlePendingChanges();
+            draw->stamp = m_contentStamp;
+            m_thumbnailTimer->start();
+            return;
         }
     }
     const bool pointers = m_pointersDrawn;

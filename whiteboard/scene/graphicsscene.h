@@ -16,6 +16,7 @@
 #include <QtWidgets/QGraphicsScene>
 
 #include <memory>
+#include <vector>
 
 class QTimer;
 
@@ -195,6 +196,13 @@ public:
     // index otherwise takes them all at once, from a timer of its own a few seconds after they
     // came: for a slide filled in parts (a large copy) one long stop of the window.
     void indexAddedItems();
+    // Left to Qt, the area index is built again, whole, each time its number of items passes a
+    // power of two, and made as deep as that number's logarithm: tens of thousands of shapes then
+    // each land in hundreds of its cells, and one such build holds the window up for seconds. A
+    // slide of more than LargeSlideCommands commands gets a fixed, moderate depth (2^10 cells);
+    // the index is built again at its next use.
+    static constexpr int LargeSlideCommands = 2048;
+    void useModerateIndex() { setBspTreeDepth(10); }
     // The longest one part of a thumbnail drawn in parts (sendableThumbnail's) keeps the event
     // loop waiting, beyond the first few items; whether such a drawing is under way.
     void setThumbnailPartNs(qint64 ns) { m_thumbnailPartNs = ns; }
@@ -288,6 +296,10 @@ private:
     void drawWholeItems(QPainter *painter, QGraphicsItem **items, int count);
     void endWhole(QPainter *painter);
     QVector<QGraphicsItem *> drawnTopLevelItems() const;
+    // drawnTopLevelItems in two steps: the items that draw with what they stack by, then in order.
+    struct StackKey;
+    std::vector<StackKey> drawnTopLevelKeys() const;
+    QVector<QGraphicsItem *> stackOrder(std::vector<StackKey> &keys) const;
     // The canvas a thumbnail is drawn on and the thumbnail's size; empty for a slide of no size.
     void thumbnailSizes(QSize *canvas, QSize *thumbnail) const;
     static QByteArray thumbnailBytes(const QImage &canvas, const QSize &thumbnail);

@@ -25,9 +25,6 @@ namespace {
 constexpr int CopyStep = 64;
 // A source that keeps changing while its history is written is written whole the next time.
 constexpr int CopyRestarts = 3;
-// From this many commands on, a copy's item index has a fixed depth: 2^10 cells.
-constexpr int CopyFixedIndexFrom = 2048;
-constexpr int CopyIndexDepth = 10;
 // The most room a history's buffer is given ahead, in bytes.
 constexpr qint64 CopyReserveLimit = 512 * 1024 * 1024;
 
@@ -56,7 +53,13 @@ SlideCopy::~SlideCopy()
     // A copy given up half made keeps what it has, and takes input again.
     if (m_copy)
         if (GraphicsView *view = m_copy->firstView())
-            view->setEnabled(true);
+            showWhole(view);
+}
+
+void SlideCopy::showWhole(GraphicsView *view)
+{
+    view->setEnabled(true);
+    view->viewport()->setUpdatesEnabled(true);
 }
 
 void SlideCopy::startWriting()
@@ -157,17 +160,17 @@ void SlideCopy::finishWriting()
         m_phase = Phase::Done;
         return;
     }
-    // Left to itself, the copy's item index is built again, whole, each time its number of items
-    // passes a power of two, and made as deep as that number's logarithm: tens of thousands of
-    // shapes then each land in hundreds of its cells, and the one build the index does after the
-    // last shape came (a timer's, not a part's) holds the window up for seconds. A large copy's
-    // index gets a fixed, moderate depth while it is still empty.
-    if (m_source->getUndoStack()->count() > CopyFixedIndexFrom)
-        m_copy->setBspTreeDepth(CopyIndexDepth);
+    // A large copy's index gets its fixed depth while it is still empty.
+    if (m_source->getUndoStack()->count() > GraphicsScene::LargeSlideCommands)
+        m_copy->useModerateIndex();
     const int copyId = m_copy->sceneId();
     if (GraphicsView *view = m_copy->firstView()) {
         view->setName(name);
         view->setEnabled(false);
+        // Shown while it is filled, the copy was painted whole after each part: the paints grew
+        // with the shapes copied so far, and a copy of 160,000 shapes took minutes. It is painted
+        // once it is whole.
+        view->viewport()->setUpdatesEnabled(false);
     }
     m_window.m_workbookBar->setSlideName(m_targetWorkbookId, copyId, name, true);
     m_copy->setSent(false);
@@ -211,7 +214,7 @@ void SlideCopy::finishCopy()
         if (m_source && !m_sourceChanged)
             copy->adoptThumbnail(m_source);
         if (GraphicsView *view = copy->firstView())
-            view->setEnabled(true);
+            showWhole(view);
     }
     m_reader.reset();
     m_replay.reset();

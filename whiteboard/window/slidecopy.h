@@ -19,6 +19,7 @@
 namespace KR {
 
 class Document;
+class GraphicsView;
 class WbSave2Array;
 class WhiteBoardWindow;
 class WhiteboardNetworkCallback;
@@ -46,6 +47,8 @@ private:
     // The history is whole: pictures appended, the source's slide settings taken, the new slide made.
     void finishWriting();
     void finishCopy();
+    // The copy's view takes input and is painted again.
+    static void showWhole(GraphicsView *view);
 
     WhiteBoardWindow &m_window;
     QPointer<Document> m_source;

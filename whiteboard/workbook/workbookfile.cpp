@@ -259,6 +259,14 @@ Workbook *WorkbookFile::open(SharedWhiteBoard *owner, QIODevice *file, const QSt
         box.setTextFormat(Qt::PlainText);
         WbDialogSeam::instance()->exec(&box);
     }
+    // A large slide's area index, built as deep as Qt makes it at its first paint, held the window
+    // up for seconds there: it is built now, at a moderate depth.
+    for (int i = 0; GraphicsScene *scene = book->sceneAt(i); ++i) {
+        if (scene->getUndoStack()->count() > GraphicsScene::LargeSlideCommands) {
+            scene->useModerateIndex();
+            scene->indexAddedItems();
+        }
+    }
     const int current = owner->workbookInfo().value(QStringLiteral("slideIndex"), -1).toInt();
     if (GraphicsScene *scene = book->sceneById(current))
         book->setCurrentSlideIndex(book->indexOf(scene->firstView()));

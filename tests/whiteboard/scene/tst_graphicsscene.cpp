@@ -434,8 +434,32 @@ void TestGraphicsScene::wholeSlideDrawnAsRenderDrawsIt()
     const QImage before = drawn(false);
     QCOMPARE(drawn(true), before);
     top->setZValue(-1);
+    const QImage lowered = drawn(false);
+    QCOMPARE(drawn(true), lowered);
+    QVERIFY(lowered != before);
+    // Each shape a z value of its own, as the slide gives them, stacked against their insertion
+    // order; then one stacked behind its (absent) parent, which Qt draws first.
+    const QList<QGraphicsItem *> stacked = slide->items(Qt::AscendingOrder);
+    qreal z = 0;
+    for (QGraphicsItem *item : stacked)
+        if (!item->parentItem())
+            item->setZValue(z -= 1);
+    const QImage reversed = drawn(false);
+    QCOMPARE(drawn(true), reversed);
+    QVERIFY(reversed != lowered);
+    stacked.first()->setFlag(QGraphicsItem::ItemStacksBehindParent);
     QCOMPARE(drawn(true), drawn(false));
-    QVERIFY(drawn(true) != before);
+    // Overlapping shapes of one z: the one added later on top, the other one restacked above it.
+    stacked.first()->setFlag(QGraphicsItem::ItemStacksBehindParent, false);
+    QGraphicsRectItem *under = slide->addRect(40, 30, 100, 60, QPen(Qt::NoPen), QBrush(Qt::darkBlue));
+    QGraphicsRectItem *over = slide->addRect(70, 50, 100, 60, QPen(Qt::NoPen), QBrush(Qt::darkRed));
+    under->setZValue(3);
+    over->setZValue(3);
+    const QImage tied = drawn(false);
+    QCOMPARE(drawn(true), tied);
+    over->stackBefore(under);
+    QCOMPARE(drawn(true), drawn(false));
+    QVERIFY(drawn(true) != tied);
 }
 
 void TestGraphicsScene::thumbnailFitsIn64KeepingTheAspect()

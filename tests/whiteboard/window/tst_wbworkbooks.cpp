@@ -54,6 +54,31 @@ QStringList commandsSent(RecordingSender *sender)
     return kinds.filter(QStringLiteral("command"));
 }
 
+// Counts a widget's paints, and those made while the window was still copying slides.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(QWidget *widget, const WhiteBoardWindow &window)
+        : m_window(window)
+    {
+        widget->installEventFilter(this);
+    }
+    int count = 0, whileCopying = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            whileCopying += m_window.isCopyingSlides();
+        }
+        return false;
+    }
+
+private:
+    const WhiteBoardWindow &m_window;
+};
+
 } // namespace
 
 class TestWbWorkbooks : public QObject
@@ -230,12 +255,15 @@ private slots:
         window->setPresenter(false);
     }
 
-    // A large slide is copied in parts: until it is whole the copy takes no input and nothing of
-    // it goes out (not even when the presenter turns to it), a change of the source while its
-    // history is written is copied too, and the finished copy is announced once, without replay.
+    // A large slide is copied in parts: until it is whole the copy takes no input, is not painted
+    // (a paint after every part grew with the copy) and nothing of it goes out (not even when the
+    // presenter turns to it), a change of the source while its history is written is copied too,
+    // and the finished copy is announced once, without replay.
     void largeSlideIsCopiedInParts()
     {
         auto window = setUpWindow();
+        window->resize(800, 600);
+        window->show();
         window->sender = std::make_unique<RecordingSender>();
         window->setPresenter(true);
         window->setSlideCopyPace(1, 0);
@@ -254,12 +282,15 @@ private slots:
         QVERIFY(window->isBeingCopied(copy));
         QVERIFY(!copy->firstView()->isEnabled());
         const QByteArray made = window->sender->data();
+        PaintCounter paints(copy->firstView()->viewport(), *window);
         window->setCurrentDocument(book->id(), copy->sceneId());
         QCoreApplication::processEvents();
         QVERIFY(window->isBeingCopied(copy));
         QCOMPARE(window->sender->data(), made);
 
         QTRY_VERIFY(!window->isCopyingSlides());
+        QCOMPARE(paints.whileCopying, 0);
+        QTRY_VERIFY(paints.count > 0);
         QCOMPARE(copy->getUndoStack()->count(), 302);
         QCOMPARE(copy->items().size(), source->items().size());
         QVERIFY(copy->firstView()->isEnabled());

@@ -227,6 +227,39 @@ private slots:
         }
     }
 
+    // A slide of many shapes opens with its area index built, at a moderate depth: left to Qt,
+    // the index was built at the slide's first paint, so deep that it held the window for seconds.
+    // A small slide keeps Qt's own choice.
+    void largeSlideOpensWithItsIndexBuilt()
+    {
+        AnswerSeam seam;
+        WorkbookWindow window;
+        Workbook *book = build(window);
+        Document *large = book->documentById(0);
+        for (int i = 0; i <= GraphicsScene::LargeSlideCommands; ++i)
+            pushCommand(std::make_unique<AddShapeCommand>(
+                large, large->newLine(QLineF(i % 600, i % 400, i % 600 + 9, i % 400 + 3), QPen(Qt::red), 1.0), false,
+                -1));
+        const QString file = path("large.krd");
+        QString error;
+        QVERIFY2(WorkbookFile::save(&window, book, file, false, QStringLiteral("test"), &error), qPrintable(error));
+
+        WorkbookWindow reader;
+        Workbook *read = WorkbookFile::open(&reader, file, &error);
+        QVERIFY2(read, qPrintable(error));
+        GraphicsScene *opened = read->sceneById(0);
+        QCOMPARE(opened->bspTreeDepth(), 10);
+        QCOMPARE(read->sceneById(1)->bspTreeDepth(), 0);
+        QObject *areaIndex = nullptr;
+        for (QObject *child : opened->children())
+            if (child->inherits("QGraphicsSceneIndex"))
+                areaIndex = child;
+        QVERIFY(areaIndex);
+        QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(areaIndex).isEmpty());
+        const QRectF area(100, 50, 40, 30);
+        QCOMPARE(opened->items(area).size(), large->items(area).size());
+    }
+
     // A read translates each undo text once; the next read, after a change of language, takes
     // the new language (nothing worked out during one read is kept for the next).
     void undoTextsFollowTheLanguageOfEachRead()

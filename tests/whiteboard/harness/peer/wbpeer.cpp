@@ -23,6 +23,7 @@
 #include "whiteboard/window/whiteboardwindow.h"
 #include "whiteboard/window/workbookbar.h"
 #include "whiteboard/workbook/workbook.h"
+#include "whiteboard/workbook/workbookfile.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
@@ -90,6 +91,64 @@ public:
 
 } // namespace
 
+// Times a slide until a user sees it whole: from start() (armed: the next packet received) until a
+// view of the window has painted a slide of at least `count` shapes; the paint itself counts.
+class ShownWatch : public QObject
+{
+public:
+    void arm(int count, bool startNow)
+    {
+        m_count = count;
+        m_started = false;
+        m_ns = m_cpuNs = -1;
+        qApp->installEventFilter(this);
+        if (startNow)
+            start();
+    }
+    void start()
+    {
+        if (m_count > 0 && !m_started) {
+            m_clock.start();
+            m_started = true;
+            m_startCpuNs = threadNs();
+        }
+    }
+    QJsonObject result() const
+    {
+        return {{QStringLiteral("ok"), true}, {QStringLiteral("done"), m_ns >= 0},
+                {QStringLiteral("ms"), m_ns / 1e6}, {QStringLiteral("cpuMs"), m_cpuNs / 1e6}};
+    }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !m_started || m_ns >= 0)
+            return false;
+        auto *view = qobject_cast<GraphicsView *>(receiver->parent());
+        if (!view || view->viewport() != receiver || !view->scene() || shapes(view->scene()) < m_count)
+            return false;
+        // The paint is the last of the wait: handled here, and the clock read after it.
+        qApp->removeEventFilter(this);
+        QCoreApplication::sendEvent(receiver, event);
+        m_ns = m_clock.nsecsElapsed();
+        m_cpuNs = threadNs() - m_startCpuNs;
+        return true;
+    }
+
+private:
+    static int shapes(QGraphicsScene *scene)
+    {
+        int n = 0;
+        for (QGraphicsItem *item : scene->items(Qt::SortOrder(-1)))
+            n += !item->parentItem() && item->isVisible() && dynamic_cast<Item *>(item) != nullptr;
+        return n;
+    }
+    int m_count = 0;
+    bool m_started = false;
+    QElapsedTimer m_clock;
+    qint64 m_startCpuNs = 0, m_ns = -1, m_cpuNs = -1;
+};
+
 // The client the window binds to (WhiteBoardWindow::setClient), over the socket.
 class PeerClient : public WhiteboardCallClient
 {
@@ -108,6 +167,7 @@ public:
             QString sender;
             QByteArray bytes;
             in >> channel >> sender >> bytes;
+            m_shown.start();
             QElapsedTimer clock;
             clock.start();
             const qint64 cpu = threadNs();
@@ -157,6 +217,7 @@ private:
     QTcpSocket &m_socket;
     WhiteBoardWindow &m_window;
     QPointer<Text> m_typed;
+    ShownWatch m_shown;
     // Time spent applying received packets, and their number, since the last "stats".
     qint64 m_applyNs = 0;
     qint64 m_applyCpuNs = 0;
@@ -324,6 +385,23 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         m_applySystemNs = 0;
         m_applied = 0;
         return stats;
+    } else if (what == QLatin1String("show")) {
+        m_window.resize(1280, 900);
+        m_window.show();
+    } else if (what == QLatin1String("watchShown")) {
+        // From the next packet received until a slide of "count" shapes is painted; "shown" tells.
+        m_shown.arm(command.value(QStringLiteral("count")).toInt(), false);
+    } else if (what == QLatin1String("shown")) {
+        return m_shown.result();
+    } else if (what == QLatin1String("save")) {
+        Workbook *book = m_window.workbookBar()->currentWorkbook();
+        QString error;
+        ok = book && WorkbookFile::save(&m_window, book, command.value(QStringLiteral("path")).toString(), false,
+                                        QStringLiteral("relay harness"), &error);
+    } else if (what == QLatin1String("open")) {
+        // The workbook file opened, timed as "watchShown" until a slide of "count" shapes is painted.
+        m_shown.arm(command.value(QStringLiteral("count")).toInt(), true);
+        m_window.openDocumentFile(command.value(QStringLiteral("path")).toString());
     } else if (what == QLatin1String("quit")) {
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     } else {
@@ -342,6 +420,9 @@ bool PeerClient::drawRectangle(const QJsonObject &c)
                    c.value(QStringLiteral("w")).toDouble(40), c.value(QStringLiteral("h")).toDouble(30));
     for (int i = 0; i < count; ++i) {
         auto *shape = new Polygon(-1, Item::FilledStyle, slide, QPolygonF(r.translated(i % 50, i / 50 % 50)));
+        // Stacked as the window's tools stack what they draw: each shape over the last.
+        shape->setZValue(slide->nextZValue());
+        slide->setNextZValue(slide->nextZValue() + 0.1);
         pushCommand(std::make_unique<AddShapeCommand>(slide, shape, true, -1));
     }
     return true;
