@@ -23,6 +23,9 @@
 class MeetingSession : public QObject
 {
     Q_OBJECT
+    // The call's state for the scene to bind to.
+    Q_PROPERTY(bool inCall READ isInCall NOTIFY inCallChanged)
+    Q_PROPERTY(bool dataConnected READ isDataConnected NOTIFY dataConnectedChanged)
 public:
     explicit MeetingSession(QObject *parent = nullptr);
     ~MeetingSession() override;
