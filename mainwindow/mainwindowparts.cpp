@@ -259,8 +259,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_callStateHost->setTray(m_tray);
     m_callStateHost->setScene(m_scene.get());
     m_callStateHost->setRights(m_rights.get(), m_rightsHost.get());
-    m_callState = std::make_unique<CallStateController>(*m_callStateHost, *m_callStateHost, *m_callStateHost, clock,
-                                                        *m_idleSource);
+    m_callState = std::make_unique<CallStateController>(*m_callStateHost, *m_callStateHost, *m_callStateHost,
+                                                        session(), clock, *m_idleSource);
     m_callState->setReconnectAlways(Options::reconnectAlways());
     if (const Skin *skin = m_neighbours.skin)
         m_callState->setTextChatAllowedBySkin(skin->current().flag(CallStateController::TextChatSkinFlag));

@@ -16,6 +16,9 @@ namespace {
 // index shares its record's text instead of holding a copy of its own.
 QString rosterKey(const QUuid &id) { return id.toString(); }
 
+// Call GUIDs come in either case; an empty one names nobody.
+bool sameCall(const QString &a, const QString &b) { return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0; }
+
 bool startsWithReservedName(const QString &name)
 {
     return name.startsWith(QLatin1String("tolvenway"), Qt::CaseInsensitive)
@@ -355,6 +358,10 @@ void MeetingRoster::deleteParticipant(CParticipant *p)
     }
     if (m_local == p)
         m_local = nullptr;
+    if (sameCall(p->callGuid(), m_presenterCallGuid)) {
+        m_presenterCallGuid.clear();
+        emit presenterChanged(QString());
+    }
     if (m_player == p)
         m_player = nullptr;
     if (m_recorder == p)
@@ -414,15 +421,28 @@ long MeetingRoster::setParticipantAttribute(CParticipant *p, int attribute, bool
         counter += value ? 1 : -1;
         emit countsChanged();
     }
+    // The presenter is known before anybody hears of the change, so a listener of the record's
+    // update already reads the new holder.
+    const QString previousPresenter = m_presenterCallGuid;
+    if (attribute == Presenter && value)
+        m_presenterCallGuid = p->callGuid();
+    else if (!p->attribute(Presenter) && sameCall(p->callGuid(), m_presenterCallGuid))
+        m_presenterCallGuid.clear(); // stopped presenting, or lost the right to (CanPresent)
     emit participantUpdated(p);
     emit attributeChanged(p, attribute);
+    if (m_presenterCallGuid != previousPresenter)
+        emit presenterChanged(m_presenterCallGuid);
     long result = 0;
     if ((attribute == Presenter || attribute == Controller) && value) {
-        QString &slot = attribute == Presenter ? m_presenterCallGuid : m_controllerCallGuid;
-        const QString previous = slot;
-        slot = p->callGuid();
+        QString previous;
+        if (attribute == Presenter) {
+            previous = previousPresenter;
+        } else {
+            previous = m_controllerCallGuid;
+            m_controllerCallGuid = p->callGuid();
+        }
         // At most one presenter and one controller: the previous holder loses the role.
-        if (!previous.isEmpty() && previous.compare(slot, Qt::CaseInsensitive) != 0) {
+        if (!previous.isEmpty() && !sameCall(previous, p->callGuid())) {
             CParticipant *other = nullptr;
             if (findParticipantByCallGuid(previous, &other) >= 0 && other != p)
                 result = setParticipantAttribute(other, attribute, false) < 0 ? KR_E_FAIL : 0;
@@ -723,6 +743,10 @@ void MeetingRoster::clear(bool connected)
             m_host->removeRemotePointer(p->callGuid());
     }
     emit cleared(connected);
+    if (!m_presenterCallGuid.isEmpty()) {
+        m_presenterCallGuid.clear();
+        emit presenterChanged(QString());
+    }
     qDeleteAll(records);
 }
 

@@ -108,6 +108,9 @@ public:
     int listedCount() const { return m_listedOrder.size() - m_listedGaps; }
     int inPresentationCount() const { return m_inPresentation; }
     int onVoiceBridgeCount() const { return m_onVoiceBridge; }
+    // The participant whose record carries the Presenter attribute, as the meeting's status tells
+    // it; empty while nobody has it. (MeetingSession::presenterCallGuid is the sharing client's
+    // grant of the shared view, a different report that comes at its own moment.)
     QString presenterCallGuid() const { return m_presenterCallGuid; }
     QString controllerCallGuid() const { return m_controllerCallGuid; }
 
@@ -129,6 +132,8 @@ signals:
     void participantUnlisted(CParticipant *participant);
     void participantRenamed(CParticipant *participant);
     void countsChanged();
+    // Another participant (or nobody) holds the Presenter attribute; after participantUpdated.
+    void presenterChanged(const QString &callGuid);
     void handQueued(CParticipant *participant);
     void handDequeued(CParticipant *participant);
     void handsCleared();

@@ -23,6 +23,9 @@
 class MeetingSession : public QObject
 {
     Q_OBJECT
+    // The call's state for the scene to bind to.
+    Q_PROPERTY(bool inCall READ isInCall NOTIFY inCallChanged)
+    Q_PROPERTY(bool dataConnected READ isDataConnected NOTIFY dataConnectedChanged)
 public:
     explicit MeetingSession(QObject *parent = nullptr);
     ~MeetingSession() override;
@@ -36,7 +39,8 @@ public:
     bool isLocalHost() const { return m_localHost; }
     bool isLocalPresenter() const { return m_localPresenter; }
     QString localCallGuid() const { return m_localCallGuid; }
-    // Empty while nobody presents.
+    // Whom the sharing client grants the shared view; empty while nobody presents. The roster's
+    // presenterCallGuid is the meeting status's Presenter attribute, reported at its own moment.
     QString presenterCallGuid() const { return m_presenterCallGuid; }
     bool isMicMuted() const { return m_micMuted; }
     // The other participants' roles that let their commands and grants pass.

@@ -6,6 +6,7 @@
 #include "mainwindow/meeting/icallstateserviceshost.h"
 #include "mainwindow/meeting/meetingclock.h"
 #include "mainwindow/meeting/useridlesource.h"
+#include "meeting/meetingsession.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -20,9 +21,10 @@ const char kNullGuid[] = "{00000000-0000-0000-0000-000000000000}";
 } // namespace
 
 CallStateController::CallStateController(ICallStateHost &host, ICallStateMeetingHost &meeting,
-                                         ICallStateServicesHost &services, MeetingClock &clock, UserIdleSource &idle,
-                                         QObject *parent)
-    : QObject(parent), m_host(host), m_meeting(meeting), m_services(services), m_clock(clock), m_idle(idle)
+                                         ICallStateServicesHost &services, MeetingSession &session,
+                                         MeetingClock &clock, UserIdleSource &idle, QObject *parent)
+    : QObject(parent), m_host(host), m_meeting(meeting), m_services(services), m_session(session), m_clock(clock),
+      m_idle(idle)
 {
     m_clockTimer.setInterval(ClockTickMs);
     m_statusBarTimer.setInterval(StatusBarRestoreMs);
@@ -36,6 +38,9 @@ CallStateController::CallStateController(ICallStateHost &host, ICallStateMeeting
 }
 
 CallStateController::~CallStateController() = default;
+
+bool CallStateController::isCallConnected() const { return m_session.isInCall(); }
+bool CallStateController::isDataConnected() const { return m_session.isDataConnected(); }
 
 void CallStateController::startIdleTimer() { m_idleTimer->start(FirstIdleCheckMs); }
 
@@ -61,7 +66,7 @@ void CallStateController::scheduleRefresh()
 {
     if (!m_refreshTimer)
         return;
-    if (m_callConnected) {
+    if (m_session.isInCall()) {
         m_refreshTimer->stop();
         return;
     }
@@ -114,9 +119,9 @@ void CallStateController::balloon(bool connected, bool otherConnected, const cha
 void CallStateController::SlotConnectedData(bool connected, bool outgoing, bool encrypted)
 {
     Q_UNUSED(encrypted);
-    if (connected == m_dataConnected)
+    if (connected == m_session.isDataConnected())
         return;
-    m_dataConnected = connected;
+    m_session.setDataConnected(connected);
     emit SignalPresenceCallStatus(m_services.presenceNumber(), m_voipConnected, connected, outgoing);
     m_host.setChatAllowed(connected && m_skinTextChat);
     balloon(connected, m_voipConnected, QT_TRANSLATE_NOOP("tq4", "A Data Session has been added to your Phone Call"),
@@ -129,15 +134,16 @@ void CallStateController::SlotConnectedVoip(bool connected, bool outgoing, bool 
     if (connected == m_voipConnected)
         return;
     m_voipConnected = connected;
-    emit SignalPresenceCallStatus(m_services.presenceNumber(), connected, m_dataConnected, outgoing);
-    balloon(connected, m_dataConnected, QT_TRANSLATE_NOOP("tq4", "A Phone Call has been added to your Data Session"),
+    const bool data = m_session.isDataConnected();
+    emit SignalPresenceCallStatus(m_services.presenceNumber(), connected, data, outgoing);
+    balloon(connected, data, QT_TRANSLATE_NOOP("tq4", "A Phone Call has been added to your Data Session"),
             QT_TRANSLATE_NOOP("tq4", "You are now Connected to your Phone Call"), QT_TRANSLATE_NOOP("tq4", "A Phone Call has been removed from your Data Session"));
 }
 
 void CallStateController::SlotConnectedCall(bool connected)
 {
-    if (connected != m_callConnected) {
-        m_callConnected = connected;
+    if (connected != m_session.isInCall()) {
+        m_session.setInCall(connected);
         emit SignalConnectedCall(connected);
         m_host.setMeetingConnected(connected, m_meeting.isLocalModerator());
         if (connected) {
@@ -219,7 +225,7 @@ bool CallStateController::scheduleRedial(int baseMs)
     KrLog::log(QStringLiteral("Redial: try %1 in %2 ms").arg(m_redialTries).arg(wait), 0);
     m_clock.after(int(wait), this, [this] {
         // A call the user started meanwhile is not redialled over.
-        if (m_redialing && !m_callConnected)
+        if (m_redialing && !m_session.isInCall())
             m_meeting.redial();
     });
     return true;
@@ -227,7 +233,7 @@ bool CallStateController::scheduleRedial(int baseMs)
 
 void CallStateController::SlotDialFailed()
 {
-    if (!m_redialing || m_callConnected)
+    if (!m_redialing || m_session.isInCall())
         return;
     // Only the rules that redial go on: the user may have switched them off since.
     if (m_meeting.isAutoRemoteMode())
@@ -241,7 +247,7 @@ void CallStateController::SlotDialFailed()
 void CallStateController::SlotDialNotAnswered()
 {
     // An automatic redial's own failure goes on through SlotDialFailed.
-    if (m_redialing || m_callConnected)
+    if (m_redialing || m_session.isInCall())
         return;
     m_redialTries = 0;
     if (m_meeting.isAutoRemoteMode())
@@ -264,7 +270,7 @@ void CallStateController::showTime(bool tick)
     if (m_userIdle)
         info += QCoreApplication::translate("tq4", " (idle)");
     const QString now = m_clock.currentTime().toString(QStringLiteral("hh:mmAP"));
-    if (m_callConnected) {
+    if (m_session.isInCall()) {
         if (tick)
             m_callDurationMs += ClockTickMs;
         const QString duration = QTime(0, 0).addMSecs(m_callDurationMs).toString(QStringLiteral("hh:mm:ss"));
@@ -421,7 +427,7 @@ void CallStateController::SlotUsingDriver(bool used)
 
 void CallStateController::SlotChatReset()
 {
-    if (m_dataConnected && m_meeting.isRecordingSession())
+    if (m_session.isDataConnected() && m_meeting.isRecordingSession())
         m_host.clearChatView();
 }
 

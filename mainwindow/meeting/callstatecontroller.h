@@ -8,6 +8,10 @@
 // Everything that waits or reads the time goes through the MeetingClock given, and the idle time
 // through the UserIdleSource given, so tests drive both.
 //
+// The call's state has one home, the MeetingSession given: the store's reports of the meeting's
+// call and of the data channel are written there as they arrive here, before anything reacts to
+// them, so the session's answers and signals and these reactions tell the same moment.
+//
 // Threads: GUI thread only; the store's signals arrive queued.
 
 #include <QtCore/QObject>
@@ -20,6 +24,7 @@ class ICallStateHost;
 class ICallStateMeetingHost;
 class ICallStateServicesHost;
 class MeetingClock;
+class MeetingSession;
 class UserIdleSource;
 
 class CallStateController : public QObject
@@ -45,7 +50,8 @@ public:
     static constexpr int LastingCallMs = 60000;
 
     CallStateController(ICallStateHost &host, ICallStateMeetingHost &meeting, ICallStateServicesHost &services,
-                        MeetingClock &clock, UserIdleSource &idle, QObject *parent = nullptr);
+                        MeetingSession &session, MeetingClock &clock, UserIdleSource &idle,
+                        QObject *parent = nullptr);
     ~CallStateController() override;
 
     // Seconds without input after which the user is away; 0 switches the detection off.
@@ -62,10 +68,10 @@ public:
     void setTextChatAllowedBySkin(bool allowed) { m_skinTextChat = allowed; }
     void setReconnectAlways(bool on) { m_reconnectAlways = on; }
 
-    bool isCallConnected() const { return m_callConnected; }
+    bool isCallConnected() const;
     // An automatic redial is under way (started, neither connected nor failed yet).
     bool isRedialing() const { return m_redialing; }
-    bool isDataConnected() const { return m_dataConnected; }
+    bool isDataConnected() const;
     bool isUserIdle() const { return m_userIdle; }
     bool isPlaybackInProgress() const { return m_playbackInProgress; }
     bool isSslAvailable() const { return m_sslAvailable; }
@@ -133,6 +139,7 @@ private:
     ICallStateHost &m_host;
     ICallStateMeetingHost &m_meeting;
     ICallStateServicesHost &m_services;
+    MeetingSession &m_session;
     MeetingClock &m_clock;
     UserIdleSource &m_idle;
     QTimer m_clockTimer;
@@ -140,8 +147,6 @@ private:
     QTimer m_ownIdleTimer;
     QTimer *m_idleTimer = &m_ownIdleTimer;
     QTimer *m_refreshTimer = nullptr;
-    bool m_callConnected = false;
-    bool m_dataConnected = false;
     bool m_voipConnected = false;
     bool m_phoneDockWasShown = false;
     int m_callDurationMs = 0;

@@ -25,15 +25,9 @@ void HubWiring::callState(MainWindowParts &parts)
             check(parts, QObject::connect(event, &KrEvent::SignalSslAvailable, calls,
                                           &CallStateController::SlotSslAvailable, queued),
                   "KrEvent::SignalSslAvailable");
-            check(parts, QObject::connect(event, &KrEvent::SignalConnectedData, calls,
-                                          &CallStateController::SlotConnectedData, queued),
-                  "KrEvent::SignalConnectedData");
             check(parts, QObject::connect(event, &KrEvent::SignalConnectedVoip, calls,
                                           &CallStateController::SlotConnectedVoip, queued),
                   "KrEvent::SignalConnectedVoip");
-            check(parts, QObject::connect(event, &KrEvent::SignalConnectedCall, calls,
-                                          &CallStateController::SlotConnectedCall, queued),
-                  "KrEvent::SignalConnectedCall");
             check(parts, QObject::connect(event, &KrEvent::SignalUnrecognizedMedia, calls,
                                           &CallStateController::SlotUnrecognizedMedia, queued),
                   "KrEvent::SignalUnrecognizedMedia");

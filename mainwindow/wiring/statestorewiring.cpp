@@ -3,6 +3,7 @@
 #include "app/startup/krevent.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/meeting/callstatecontroller.h"
 #include "meeting/meetingsession.h"
 
 void HubWiring::stateStore(MainWindowParts &parts)
@@ -12,12 +13,17 @@ void HubWiring::stateStore(MainWindowParts &parts)
     KrEvent *event = store ? store->event() : nullptr;
     if (!event)
         return;
+    // The state as it is now; each later report of the call and of the data channel goes to the
+    // call-state controller, which writes it into the session as it reacts, so the session's answer
+    // and signal and the hub's reactions tell the same moment.
     MeetingSession *session = &parts.session();
     session->setInCall(store->isConnected(-1));
     session->setDataConnected(store->isConnected(KrStateEngine::Data));
-    QObject::connect(event, &KrEvent::SignalConnectedCall, session, &MeetingSession::setInCall,
-                     Qt::QueuedConnection);
-    QObject::connect(
-        event, &KrEvent::SignalConnectedData, session,
-        [session](bool connected, bool, bool) { session->setDataConnected(connected); }, Qt::QueuedConnection);
+    CallStateController *calls = &parts.callState();
+    check(parts, QObject::connect(event, &KrEvent::SignalConnectedData, calls, &CallStateController::SlotConnectedData,
+                                  Qt::QueuedConnection),
+          "KrEvent::SignalConnectedData");
+    check(parts, QObject::connect(event, &KrEvent::SignalConnectedCall, calls, &CallStateController::SlotConnectedCall,
+                                  Qt::QueuedConnection),
+          "KrEvent::SignalConnectedCall");
 }

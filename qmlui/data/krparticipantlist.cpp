@@ -3,6 +3,7 @@
 #include "app/core/krlog.h"
 #include "app/core/skin.h"
 #include "meeting/cparticipant.h"
+#include "meeting/meetingroster.h"
 #include "platform/krhresult.h"
 #include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krscene.h"
@@ -21,6 +22,14 @@ KrParticipantList::~KrParticipantList() = default;
 void KrParticipantList::init()
 {
     followRoster(this);
+    if (m_roster)
+        connect(m_roster, &MeetingRoster::presenterChanged, this, &KrParticipantList::presenterChanged);
+}
+
+QString KrParticipantList::currentPresenter() const
+{
+    const CParticipant *p = m_roster ? m_roster->participant(m_roster->presenterCallGuid()) : nullptr;
+    return p ? p->displayName() : QString();
 }
 
 void KrParticipantList::log(const KrParticipantItem &item, const QString &suffix) const
@@ -83,8 +92,6 @@ void KrParticipantList::SlotParticipantRemoved(CParticipant *p)
     removeGuid(guid);
     if (row >= 0)
         emit participantCountChanged();
-    if (guid == m_presenterGuid)
-        setPresenter(QString(), QString());
     if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
         hub->emitParticipantDisconnected();
 }
@@ -109,11 +116,6 @@ void KrParticipantList::SlotParticipantUpdated(CParticipant *p)
         m_localRoleGuid = r.guid;
         m_localRole = r.role;
     }
-
-    if (p->attribute(Presenter))
-        setPresenter(p->displayName(), r.guid);
-    else if (r.guid == m_presenterGuid)
-        setPresenter(QString(), QString()); // the presenter stopped presenting
 
     if (local && oldRole != r.role)
         emit localParticipantRoleChanged();
@@ -140,21 +142,11 @@ QVector<std::pair<QString, QString>> KrParticipantList::shownGuidsAndRoles() con
     return out;
 }
 
-void KrParticipantList::setPresenter(const QString &name, const QString &guid)
-{
-    m_presenterGuid = guid;
-    if (m_currentPresenter != name) {
-        m_currentPresenter = name;
-        emit presenterChanged();
-    }
-}
-
 void KrParticipantList::SlotClearList(bool b)
 {
     if (b)
         return;
     clearAll();
-    setPresenter(QString(), QString());
     m_localRoleGuid.clear();
     m_localRole.clear();
 }

@@ -40,7 +40,8 @@ public:
 
     // Takes the main-window link and connects to the roster and the main window.
     void init();
-    QString currentPresenter() const { return m_currentPresenter; }
+    // The roster's presenter by name; the roster announces a new one (presenterChanged follows it).
+    QString currentPresenter() const;
     // Client GUID of the last shown row with that call GUID; empty when none.
     QString clientGuidOfShown(const QString &callGuid) const;
 
@@ -73,12 +74,9 @@ protected:
 private:
     void addItem(const KrParticipantItem &item);
     void log(const KrParticipantItem &item, const QString &suffix) const;
-    void setPresenter(const QString &name, const QString &guid);
     bool isLocalCall(const QString &guid) const;
     QVector<std::pair<QString, QString>> shownGuidsAndRoles() const;
 
-    QString m_currentPresenter;
-    QString m_presenterGuid; // call GUID of the current presenter
     // The local participant's role text as this model took it last.
     QString m_localRoleGuid;
     QString m_localRole;

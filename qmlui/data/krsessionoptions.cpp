@@ -302,7 +302,7 @@ void KrSessionOptions::leaveSessionPromptForEnd()
 void KrSessionOptions::makePresenter(const QString &callGuid)
 {
     const long hr = m_participants ? m_participants->makePresenter(callGuid, true) : -1;
-    m_presenterCallGuid = hr == 0 ? callGuid : QString();
+    m_lastPresenterCallGuid = hr == 0 ? callGuid : QString();
 }
 
 void KrSessionOptions::stopCurrentPresenter()
@@ -312,7 +312,7 @@ void KrSessionOptions::stopCurrentPresenter()
     if (m_participants)
         m_participants->stopCurrentPresenter();
     if (KrSharingLink *s = sharing())
-        s->grantPresentation(m_presenterCallGuid.toUpper(), false);
+        s->grantPresentation(m_lastPresenterCallGuid.toUpper(), false);
 }
 
 void KrSessionOptions::makeController(const QString &callGuid)
@@ -638,7 +638,7 @@ void KrSessionOptions::SlotControlAccepted() { emit remoteControlAccepted(); }
 void KrSessionOptions::SlotPresentationGranted(const QString &callGuid, bool granted)
 {
     if (granted) {
-        m_presenterCallGuid = callGuid;
+        m_lastPresenterCallGuid = callGuid;
         if (sceneHost() && !isPresenter())
             sceneHost()->switchToNormalWindowMode();
     }

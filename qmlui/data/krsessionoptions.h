@@ -297,7 +297,10 @@ private:
     bool m_wbShowing = false;
     bool m_presentationGranted = false;
     QPointer<KrParticipantList> m_participants;
-    QString m_presenterCallGuid;
+    // Whom the local user last made presenter (makePresenter) or was last granted the view: Stop
+    // Presenting revokes it even after the grant ended. Not the meeting's presenter, which
+    // MeetingSession (the grant) and MeetingRoster (the attribute) hold; this one is a memory.
+    QString m_lastPresenterCallGuid;
     QString m_controllerCallGuid;
     QString m_wbPresenterName;
     QString m_wbPresenterCallGuid;

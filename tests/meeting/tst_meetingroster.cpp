@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QtTest/QtTest>
 
 #include "meeting/imeetingrosterhost.h"
@@ -166,6 +168,53 @@ private slots:
         QCOMPARE(changed.size(), 3);
         QCOMPARE(f.roster.setParticipantAttribute(b, Presenter, true), 1L); // as asked already
         QCOMPARE(changed.size(), 3);
+    }
+
+    // The presenter is one answer with one signal: a listener of the record's update already reads
+    // the new holder, and it is cleared when the holder stops, loses the right, leaves, or the call
+    // ends.
+    void presenterFollowsTheHolder()
+    {
+        Fixture f;
+        CParticipant *a = f.enter(1, QStringLiteral("A"));
+        CParticipant *b = f.enter(2, QStringLiteral("B"));
+        QSignalSpy presenter(&f.roster, &MeetingRoster::presenterChanged);
+        QStringList seenOnUpdate;
+        connect(&f.roster, &MeetingRoster::participantUpdated, this,
+                [&] { seenOnUpdate << f.roster.presenterCallGuid(); });
+        const auto last = [&] { return presenter.isEmpty() ? QStringLiteral("-") : presenter.last().at(0).toString(); };
+
+        f.roster.setParticipantAttribute(a, Presenter, true);
+        QCOMPARE(seenOnUpdate, QStringList({a->callGuid()}));
+        QCOMPARE(last(), a->callGuid());
+        f.roster.setParticipantAttribute(a, Presenter, false);
+        QCOMPARE(f.roster.presenterCallGuid(), QString());
+        QCOMPARE(presenter.size(), 2);
+        f.roster.setParticipantAttribute(b, Presenter, true);
+        f.roster.setParticipantAttribute(a, Presenter, false); // not the holder: nothing changes
+        QCOMPARE(presenter.size(), 3);
+        QCOMPARE(f.roster.presenterCallGuid(), b->callGuid());
+
+        struct Loss
+        {
+            const char *how;
+            std::function<void(Fixture &, CParticipant *)> take;
+        };
+        const QVector<Loss> losses = {
+            {"right taken", [](Fixture &x, CParticipant *p) { x.roster.setParticipantAttribute(p, CanPresent, false); }},
+            {"leaves", [](Fixture &x, CParticipant *p) { x.roster.participantLeave(p->callGuid()); }},
+            {"new call", [](Fixture &x, CParticipant *) { x.roster.clear(true); }},
+        };
+        for (const Loss &loss : losses) {
+            Fixture g;
+            CParticipant *p = g.enter(1, QStringLiteral("P"));
+            g.roster.setParticipantAttribute(p, CanPresent, true);
+            g.roster.setParticipantAttribute(p, Presenter, true);
+            QSignalSpy spy(&g.roster, &MeetingRoster::presenterChanged);
+            loss.take(g, p);
+            QVERIFY2(g.roster.presenterCallGuid().isEmpty(), loss.how);
+            QVERIFY2(spy.size() == 1 && spy.at(0).at(0).toString().isEmpty(), loss.how);
+        }
     }
 
     // Hands queue in the order they went up; a hand raised again keeps its place; a participant

@@ -9,6 +9,7 @@
 #include "mainwindow/meeting/icallstatehost.h"
 #include "mainwindow/meeting/icallstatemeetinghost.h"
 #include "mainwindow/meeting/icallstateserviceshost.h"
+#include "meeting/meetingsession.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ struct Fixture
     RecordingCallStateHost host;
     FakeClock clock;
     FakeIdleSource idle;
-    CallStateController controller{host, host, host, clock, idle};
+    MeetingSession session;
+    CallStateController controller{host, host, host, session, clock, idle};
 };
 
 } // namespace
@@ -134,6 +136,33 @@ private slots:
         QCOMPARE(f.host.balloons, balloons);
         QCOMPARE(presence.size(), balloons.size());
         QCOMPARE(presence.first().at(0).toString(), QStringLiteral("777"));
+    }
+
+    // The session holds the call's state: it changes, with its one signal, when the controller
+    // takes the store's report, so a listener of the session and the reactions here tell the
+    // same moment; repeats change nothing.
+    void sessionHoldsTheCallState()
+    {
+        Fixture f;
+        QSignalSpy data(&f.session, &MeetingSession::dataConnectedChanged);
+        QSignalSpy call(&f.session, &MeetingSession::inCallChanged);
+        QStringList seen;
+        connect(&f.session, &MeetingSession::inCallChanged, this,
+                [&](bool in) { seen << QStringLiteral("session(%1)").arg(int(in)); });
+        connect(&f.controller, &CallStateController::SignalConnectedCall, this,
+                [&](bool in) { seen << QStringLiteral("relay(%1)").arg(int(in)); });
+        f.controller.SlotConnectedData(true, true, false);
+        f.controller.SlotConnectedData(true, true, false);
+        QVERIFY(f.session.isDataConnected() && f.controller.isDataConnected());
+        f.controller.SlotConnectedCall(true);
+        f.controller.SlotConnectedCall(true);
+        QVERIFY(f.session.isInCall() && f.controller.isCallConnected());
+        f.controller.SlotConnectedData(false, true, false);
+        f.controller.SlotConnectedCall(false);
+        QVERIFY(!f.session.isDataConnected() && !f.session.isInCall());
+        QCOMPARE(data.size(), 2);
+        QCOMPARE(call.size(), 2);
+        QCOMPARE(seen, (QStringList{"session(1)", "relay(1)", "session(0)", "relay(0)"}));
     }
 
     void chatFollowsDataChannelAndSkin()

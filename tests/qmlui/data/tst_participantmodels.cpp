@@ -153,30 +153,30 @@ private slots:
         QCOMPARE(reset.count(), 0);
     }
 
+    // The model names the roster's presenter and tells when that changes: a new one takes the role
+    // from the holder, and one who stops or leaves leaves nobody.
     void currentPresenterFollowsThePresentation()
     {
+        MeetingRoster roster;
+        host->meetingRoster = &roster;
         KrParticipantList model;
+        host->participantModel = &model;
+        model.init();
         QSignalSpy presenter(&model, &KrParticipantList::presenterChanged);
-        CParticipant *ann = person(1, QStringLiteral("Ann"));
-        CParticipant *bob = person(2, QStringLiteral("Bob"));
-        model.SlotParticipantAdded(ann);
-        model.SlotParticipantAdded(bob);
-        setState(ann, kPresenter);
-        model.SlotParticipantUpdated(ann);
+        roster.participantEnter(guid(1), guid(101), 1, QStringLiteral("Ann"));
+        roster.participantEnter(guid(2), guid(102), 1, QStringLiteral("Bob"));
+        roster.applyParticipantStatus(guid(1), kPresenter);
         QCOMPARE(model.currentPresenter(), QStringLiteral("Ann"));
-        model.SlotParticipantUpdated(ann); // unchanged text: no signal
+        roster.applyParticipantStatus(guid(1), kPresenter); // unchanged: no signal
         QCOMPARE(presenter.count(), 1);
-        setState(bob, kPresenter);
-        model.SlotParticipantUpdated(bob);
+        roster.applyParticipantStatus(guid(2), kPresenter);
         QCOMPARE(model.currentPresenter(), QStringLiteral("Bob"));
-        // The presenter stops: nobody presents any more.
-        setState(bob, kGuest);
-        model.SlotParticipantUpdated(bob);
+        QCOMPARE(presenter.count(), 2);
+        roster.applyParticipantStatus(guid(2), kGuest);
         QCOMPARE(model.currentPresenter(), QString());
-        // A presenter who leaves takes the text along.
-        model.SlotParticipantUpdated(ann);
+        roster.applyParticipantStatus(guid(1), kPresenter);
         QCOMPARE(model.currentPresenter(), QStringLiteral("Ann"));
-        model.SlotParticipantRemoved(ann);
+        roster.participantLeave(guid(1));
         QCOMPARE(model.currentPresenter(), QString());
         QCOMPARE(presenter.count(), 5);
     }
