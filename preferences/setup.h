@@ -45,7 +45,9 @@ public:
     void setSharing(ISetupSharing *sharing) { m_sharing = sharing; }
     void setMainWindow(ISetupMainWindow *window);
 
-    SetupForm *form() const { return m_ui.get(); }
+    // The dialog's widgets, made at their first need.
+    SetupForm *form() { return ui(); }
+    bool hasForm() const { return m_ui != nullptr; }
 
     // --- Dialog life ---
     void initializeDialog();
@@ -196,6 +198,8 @@ public slots:
     void SlotVoipDeviceListsChanged();
     void accept() override;
     void reject() override;
+    // Shown however it is asked for (showDialog, exec, show), the dialog has its form.
+    void setVisible(bool visible) override;
     void on_btnSpeakerPhone_clicked();
     void toggledSpeakerPhoneButton();
     QString GetSpeakerPhoneButtonIconPath() const { return m_speakerPhoneIconPath; }
@@ -244,6 +248,17 @@ protected:
 
 private:
     friend class SetupValidation;
+    SetupForm *ui() const;
+    void makeForm();
+    // What initializeDialog does to the form, when both have happened.
+    void initializeForm();
+    // Registers a preference shown by the named editor of the form, attached when it is made.
+    void bindLater(const QString &key, const QVariant &def, int group, const char *editor, bool scrambled = false);
+    // The authentication server's field (the editor of its preference).
+    QString serverField() const;
+    void setServerField(const QString &text);
+    // The form's data-server list from the one the service gave.
+    void fillDataServerList();
     void translateStandardButtons();
     void registerPreferences();
     // The gates of applying: false when a question was asked (nothing stored).
@@ -266,6 +281,12 @@ private:
     void fillDeviceCombos(const QStringList &mics, const QStringList &speakers);
 
     std::unique_ptr<SetupForm> m_ui;
+    // Preferences waiting for their editors (key, editor's object name) until the form is made.
+    QMap<QString, QString> m_editorNames;
+    bool m_dialogInitialized = false;
+    bool m_validateControlsEnabled = true;
+    // What was last asked of the account page (-1: nothing).
+    int m_accountTabWanted = -1;
     ISetupPhone *m_phone = nullptr;
     ISetupSharing *m_sharing = nullptr;
     ISetupMainWindow *m_window = nullptr;
