@@ -1,9 +1,10 @@
 #pragma once
 // Setup: the client's preferences dialog and account manager. Its constructor registers every
-// preference with its default and editor; the dialog validates the account against the web
-// service, tests the network path, keeps account profiles and holds the server, proxy, network
-// and audio-device settings. The static helpers serve start options, the web-service client and
-// code that runs before the dialog exists.
+// preference with its default and the name of its editor, attached when the form is made at its
+// first need; the dialog validates the account against the web service, tests the network path,
+// keeps account profiles and holds the server, proxy, network and audio-device settings. The
+// static helpers serve start options, the web-service client and code that runs before the dialog
+// exists.
 
 #include <QtCore/QMap>
 #include <QtCore/QMutex>
