@@ -194,9 +194,9 @@ void Setup::describeAccount(const CAccountInfo &account)
     }
     if (!m_ui)
         return; // the form describes the account when it is made
-    ui()->txtAccountType->setTextFormat(Qt::PlainText); // names the service gives
-    ui()->txtAccountType->setText(text);
-    ui()->txtAccountType->setToolTip(Kr::plainText(text));
+    m_ui->txtAccountType->setTextFormat(Qt::PlainText); // names the service gives
+    m_ui->txtAccountType->setText(text);
+    m_ui->txtAccountType->setToolTip(Kr::plainText(text));
 }
 
 void Setup::SlotClearAccount()
@@ -388,6 +388,7 @@ void Setup::SlotXpsSetMyInfo(bool) { LogWindow::refreshInfoLater(); }
 
 void Setup::updateIncomingCallRegistration()
 {
+    // Ticked on the page (an edit not applied yet included) and stored.
     const bool registers = Pref::getBool(accountKey("pref_voipRegister"), false)
         && Pref::getBool(accountKey("pref_voipRegister"))
         && KrState::isFirstInstance() && !currentAccount().st;
