@@ -200,8 +200,6 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
         KrLog::log(QStringLiteral("Startup string contains corvaview:, invoke initialDial"), 99);
         m_initialDialRequested = true;
     }
-    if (Setup *setup = Setup::instance())
-        setup->scheduleNetworkInit(true, 10);
     m_ui.sliderMic->setEnabled(false);
     m_ui.sliderSpeaker->setEnabled(false);
     createPresence();
@@ -338,20 +336,29 @@ private:
 
 void tq4::scheduleFirstShow(QWidget *firstWindow)
 {
-    // The window's first show (floating, or to the tray for a minimised start), then the deferred
-    // part of the start. A link or workbook named at start keeps the short waits: its handling (a
-    // login window hidden again, a workbook opened) is not to follow a window the user has seen.
+    // The window's first show (floating, or to the tray for a minimised start), the network's
+    // initialisation (its settings applied, the connectivity test, the validation it leads to),
+    // then the deferred part of the start. A link or workbook named at start keeps the short
+    // waits: its handling (a login window hidden again, a workbook opened) is not to follow a
+    // window the user has seen.
     constexpr int kDeferralMs = 10;
     constexpr int kFirstPaintLimitMs = 3000;
+    Setup *setup = Setup::instance();
     if (!firstWindow || !firstWindow->isVisible() || !m_dialText.isEmpty()) {
         QTimer::singleShot(0, this, [this] { setDockPosition(m_dockPosition); });
+        if (setup)
+            setup->scheduleNetworkInit(true, kDeferralMs);
         QTimer::singleShot(kDeferralMs, this, &tq4::InitializeLater);
         return;
     }
-    // Otherwise both wait for the login window's first paint: what the user sees first comes first.
+    // Otherwise they wait for the login window's first paint: what the user sees first comes
+    // first. The window reaches the display only when the event loop next waits: whatever runs
+    // before that keeps it off the screen.
     new AfterFirstPaint(firstWindow, this,
-                        [this] {
+                        [this, setup = QPointer<Setup>(setup)] {
                             setDockPosition(m_dockPosition);
+                            if (setup)
+                                setup->scheduleNetworkInit(true, 0);
                             QTimer::singleShot(0, this, &tq4::InitializeLater);
                         },
                         kFirstPaintLimitMs);

@@ -77,8 +77,7 @@ void SetupValidation::SlotXpsValidateAccount(const int status, const int code, c
     m_setup->SlotXpsValidateAccount(status, code, account, context);
 }
 
-Setup::Setup(QWidget *parent)
-    : QDialog(parent), m_ui(new SetupForm), m_noWindow(new ISetupMainWindow)
+Setup::Setup(QWidget *parent) : QDialog(parent), m_noWindow(new ISetupMainWindow)
 {
     g_setup = this;
     m_window = m_noWindow.get();
@@ -86,22 +85,61 @@ Setup::Setup(QWidget *parent)
     m_defaultLocation = CServer(QStringLiteral("Automatic"), tr("Automatic"));
 
     setModal(false);
-    m_ui->setupUi(this);
     QFont f = font();
     f.setPointSize(8);
     setFont(f);
     setMinimumHeight(525);
-    fitToTexts();
 
     m_locationServers.insert(0, m_defaultLocation);
     m_locationKeys.insert(0, m_defaultLocation.name);
 
     currentAccount().loadFromSettings();
-    m_ui->btnManageOnline->setVisible(currentAccount().sal);
 
     // First start: the proxy mode was never chosen.
     if (Kr::settingInt(setupKey("pref_proxyConfig"), 999) == 999)
         Kr::setSetting(setupKey("pref_proxyConfig"), QStringLiteral("-1"));
+
+    connect(Xps::instance(), &Xps::SignalXpsGetClosestServers, this, &Setup::SlotXpsGetClosestServers);
+
+    // Every installation identifies itself to the service with a GUID and a key made on first start.
+    if (Kr::scrambledSettingString(setupKey("pref_loginGuid"), QString()).isEmpty())
+        Kr::setScrambledSetting(setupKey("pref_loginGuid"), QUuid::createUuid().toString());
+    if (Kr::settingInt(setupKey("pref_loginKey"), 0) == 0)
+        Kr::setSetting(setupKey("pref_loginKey"), quint64(Random::next()));
+    Xps::instance()->setLoginKey(loginKey());
+    Xps::instance()->setLocationKey(loginGuid());
+
+    registerPreferences();
+    // The capture delay is one the General page's slider offers (200 to 5000 ms), stored from the
+    // first start on.
+    Pref::set(setupKey("pref_captureDelay"), qBound(200, Kr::settingInt(setupKey("pref_captureDelay"), 0), 5000), true);
+
+    CServer stored;
+    stored.id = Pref::getInt(setupKey("pref_locationId"));
+    stored.name = Pref::getString(setupKey("pref_location"));
+    stored.description = Pref::getString(setupKey("pref_locationDesc"));
+    Xps::instance()->setDataServer(stored);
+    hide();
+}
+
+SetupForm *Setup::ui() const
+{
+    if (!m_ui)
+        const_cast<Setup *>(this)->makeForm();
+    return m_ui.get();
+}
+
+// The dialog's widgets are made at their first need: the preferences hold their values until then,
+// and each editor shows what its preference holds when it is made, an edit not yet applied included.
+void Setup::makeForm()
+{
+    // Filling the form in is not the user's choice of a data server.
+    const bool listFilled = m_listFilled;
+    m_listFilled = false;
+    m_ui = std::make_unique<SetupForm>();
+    m_ui->setupUi(this);
+    fitToTexts();
+    m_ui->btnManageOnline->setVisible(currentAccount().sal);
 
     QDialogButtonBox *box = m_ui->buttonBox;
     translateStandardButtons();
@@ -116,17 +154,21 @@ Setup::Setup(QWidget *parent)
     connect(m_ui->btnValidateAccount, &QPushButton::clicked, this, &Setup::SlotValidateAccount);
     connect(m_ui->btnTestNetwork, &QPushButton::clicked, this, &Setup::SlotTestNetwork);
     connect(m_ui->btnClearAccount, &QPushButton::clicked, this, &Setup::SlotClearAccount);
-    connect(Xps::instance(), &Xps::SignalXpsGetClosestServers, this, &Setup::SlotXpsGetClosestServers);
 
-    // Every installation identifies itself to the service with a GUID and a key made on first start.
-    if (Kr::scrambledSettingString(setupKey("pref_loginGuid"), QString()).isEmpty())
-        Kr::setScrambledSetting(setupKey("pref_loginGuid"), QUuid::createUuid().toString());
-    if (Kr::settingInt(setupKey("pref_loginKey"), 0) == 0)
-        Kr::setSetting(setupKey("pref_loginKey"), quint64(Random::next()));
-    Xps::instance()->setLoginKey(loginKey());
-    Xps::instance()->setLocationKey(loginGuid());
-
-    registerPreferences();
+    // The editors' own reactions (connected by name with the form) once reached no window: the
+    // form was made before the window was known. Filling them in is not the user's edit either.
+    ISetupMainWindow *window = m_window;
+    m_window = m_noWindow.get();
+    if (m_locationServers.size() > 1)
+        fillDataServerList();
+    for (auto it = m_editorNames.cbegin(); it != m_editorNames.cend(); ++it)
+        if (Pref *pref = Pref::find(it.key()))
+            pref->attachEditor(findChild<QWidget *>(it.value()));
+    m_editorNames.clear();
+    m_listFilled = listFilled;
+    if (m_dialogInitialized)
+        initializeForm();
+    m_window = window;
 
     // The SIP destination port is not offered; applying still stores the hidden combo's text.
     m_ui->lblDestPort->hide();
@@ -136,18 +178,12 @@ Setup::Setup(QWidget *parent)
 
     m_ui->chkSIPTCP->setChecked(Pref::getBool(setupKey("pref_voipTcp")));
 
-    CServer stored;
-    stored.id = Pref::getInt(setupKey("pref_locationId"));
-    stored.name = Pref::getString(setupKey("pref_location"));
-    stored.description = Pref::getString(setupKey("pref_locationDesc"));
-
     connect(m_ui->sliderCaptureDelay, &QSlider::valueChanged, this, &Setup::SlotCaptureDelayChanged);
     m_ui->sliderCaptureDelay->setValue(Kr::settingInt(setupKey("pref_captureDelay"), 0));
     SlotCaptureDelayChanged(m_ui->sliderCaptureDelay->value());
     connect(m_ui->cmbLogLevel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { SlotLogLevelChanged(m_ui->cmbLogLevel->itemText(index)); });
 
-    Xps::instance()->setDataServer(stored);
     m_accountPageHolder = m_ui->tabAccount;
     if (Skin::accountSkin() == QLatin1String("hvk")) {
         m_ui->cbEnableProfiles->hide();
@@ -155,14 +191,27 @@ Setup::Setup(QWidget *parent)
         m_ui->groupboxLoginDetails->hide();
         m_ui->groupboxAccountInfo->setTitle(QString());
     } else {
+        const int wanted = m_accountTabWanted;
         setAccountTabVisible(true);
+        m_accountTabWanted = wanted;
         m_ui->cbEnableProfiles->show();
         m_ui->widgetProfiles->show();
         m_ui->groupboxLoginDetails->show();
     }
-    m_ui->btnSystemInfo->setVisible(false);
+    if (m_accountTabWanted >= 0)
+        setAccountTabVisible(m_accountTabWanted == 1);
+    m_ui->btnSystemInfo->setVisible(!m_window->systemInformationText().isEmpty());
     m_ui->setupTabWidget->setCurrentIndex(0);
-    hide();
+    // What happened before the form was made: a validation under way, a test that keeps the
+    // user waiting, the account the last validation described.
+    if (!m_validateControlsEnabled) {
+        m_ui->btnValidateAccount->setEnabled(false);
+        m_ui->btnClearAccount->setEnabled(false);
+    }
+    if (m_testInProgress && m_testBusy)
+        m_ui->btnTestNetwork->setEnabled(false);
+    if (currentAccount().validated)
+        describeAccount(currentAccount());
 }
 
 Setup::~Setup()
@@ -186,7 +235,8 @@ void Setup::setMainWindow(ISetupMainWindow *window)
 {
     m_window = window ? window : m_noWindow.get();
     // The system information is shown only where the main window can tell it.
-    m_ui->btnSystemInfo->setVisible(!m_window->systemInformationText().isEmpty());
+    if (m_ui)
+        m_ui->btnSystemInfo->setVisible(!m_window->systemInformationText().isEmpty());
 }
 
 // The client's preferences, each with its default, change-tracking group and editor.
@@ -265,9 +315,11 @@ void Setup::registerPreferences()
     };
     const auto registerRows = [this](const QList<Row> &rows) {
         for (const Row &r : rows) {
-            QObject *editor = r.editor ? findChild<QWidget *>(QLatin1String(r.editor)) : nullptr;
             const bool scrambled = r.call == Row::AddScrambled || r.call == Row::BindScrambled;
-            Pref::registerPref(setupKey(r.key), r.def, r.group, editor, scrambled, nullptr);
+            if (r.editor)
+                bindLater(setupKey(r.key), r.def, r.group, r.editor, scrambled);
+            else
+                Pref::registerPref(setupKey(r.key), r.def, r.group, nullptr, scrambled, nullptr);
         }
     };
     registerRows(first);
@@ -275,7 +327,7 @@ void Setup::registerPreferences()
     // it reaches the store). KR_SAVE_LOGS lets a run that is watched through its log file (the
     // start-up tests) keep the file from its first line.
     Pref::set(setupKey("pref_saveLogs"), qEnvironmentVariableIsSet("KR_SAVE_LOGS"), false);
-    Pref::bind(setupKey("pref_saveLogs"), false, m_ui->chkSaveLogs, 0);
+    bindLater(setupKey("pref_saveLogs"), false, 0, "chkSaveLogs");
     // The resolved server goes to the store before its preference reads it.
     Pref::set(setupKey("custom_webserver_url"), getWebServerUrlString(), false);
     registerRows(second);
@@ -288,18 +340,24 @@ QString Setup::loginGuid() { return Kr::scrambledSettingString(setupKey("pref_lo
 
 // --- Dialog life ---
 
+void Setup::bindLater(const QString &key, const QVariant &def, int group, const char *editor, bool scrambled)
+{
+    Pref *pref = Pref::bindLater(key, def, group, scrambled);
+    if (!pref)
+        return;
+    if (m_ui)
+        pref->attachEditor(findChild<QWidget *>(QLatin1String(editor)));
+    else
+        m_editorNames.insert(key, QLatin1String(editor));
+}
+
 void Setup::initializeDialog()
 {
-    if (Pref::getInt(setupKey("pref_closeOption")) == 1)
-        m_ui->radioCloseExit->setChecked(true);
-    else
-        m_ui->radioCloseHide->setChecked(true);
-
     // Shortcuts are offered by default to hosts and to brands that ask for them.
     const bool linkDefault = currentAccount().isHost || (Skin::existing() && Skin::existing()->current().flag(3));
-    Pref::bind(setupKey("pref_link_autoStart"), false, m_ui->chkLinkStart, 0);
-    Pref::bind(setupKey("pref_link_autoDesktop2"), linkDefault, m_ui->chkLinkDesktop, 0);
-    Pref::bind(setupKey("pref_link_autoPrograms"), linkDefault, m_ui->chkLinkPrograms, 0);
+    bindLater(setupKey("pref_link_autoStart"), false, 0, "chkLinkStart");
+    bindLater(setupKey("pref_link_autoDesktop2"), linkDefault, 0, "chkLinkDesktop");
+    bindLater(setupKey("pref_link_autoPrograms"), linkDefault, 0, "chkLinkPrograms");
 
     const int mode = Pref::getInt(setupKey("pref_proxyConfig"));
     if (mode == -1) {
@@ -312,9 +370,20 @@ void Setup::initializeDialog()
     } else {
         KrProxyList::load(mode);
     }
+    setServerField(Kr::settingString(setupKey("custom_webserver_url"), getWebServerUrlString()));
+    m_dialogInitialized = true;
+    if (m_ui)
+        initializeForm();
+}
+
+void Setup::initializeForm()
+{
+    if (Pref::getInt(setupKey("pref_closeOption")) == 1)
+        m_ui->radioCloseExit->setChecked(true);
+    else
+        m_ui->radioCloseHide->setChecked(true);
     on_cmbProxyType_currentIndexChanged(Pref::getInt(setupKey("pref_proxyConfig"), false));
 
-    m_ui->editAuthenticationServer->setText(Kr::settingString(setupKey("custom_webserver_url"), getWebServerUrlString()));
     m_serverToolTip = tr("Do not change the Authentication Server unless directed to by your service provider.");
     m_ui->editAuthenticationServer->setToolTip(m_serverToolTip);
     m_ui->editAuthenticationServer->setEnabled(false);
@@ -322,6 +391,10 @@ void Setup::initializeDialog()
     SlotSslAvailable(m_sslAvailable);
     m_ui->sliderInlatency->hide();
     m_ui->lblInlatency->hide();
+    if (!profilesOn()) {
+        m_ui->widgetProfiles->hide();
+        m_ui->widgetProfileCheckbox->show();
+    }
 }
 
 void Setup::showDialog(QWidget *parent)
@@ -339,21 +412,31 @@ void Setup::showDialog(QWidget *parent)
     setFocus();
 }
 
+void Setup::setVisible(bool visible)
+{
+    if (visible)
+        ui();
+    QDialog::setVisible(visible);
+}
+
 void Setup::SlotPromptForAccountInfo()
 {
-    if (m_ui->setupTabWidget->indexOf(m_ui->tabAccount) >= 0)
-        m_ui->setupTabWidget->setCurrentWidget(m_ui->tabAccount);
+    if (ui()->setupTabWidget->indexOf(ui()->tabAccount) >= 0)
+        ui()->setupTabWidget->setCurrentWidget(ui()->tabAccount);
     showDialog(nullptr);
 }
 
 void Setup::SlotPromptForProxyInfo()
 {
-    m_ui->setupTabWidget->setCurrentWidget(m_ui->tabNetwork);
+    ui()->setupTabWidget->setCurrentWidget(ui()->tabNetwork);
     showDialog(nullptr);
 }
 
 void Setup::setAccountTabVisible(bool visible)
 {
+    m_accountTabWanted = visible ? 1 : 0;
+    if (!m_ui)
+        return;
     QTabWidget *tabs = m_ui->setupTabWidget;
     if (!visible) {
         if (!m_accountPageHolder) {
@@ -371,6 +454,9 @@ void Setup::setAccountTabVisible(bool visible)
 
 void Setup::retranslate()
 {
+    // A form made later is made in the language of its day.
+    if (!m_ui)
+        return;
     m_ui->retranslateUi(this);
     Pref::refreshComboBoxes();
     translateStandardButtons();
@@ -380,7 +466,7 @@ void Setup::retranslate()
 void Setup::translateStandardButtons()
 {
     for (int code : {int(QDialogButtonBox::Ok), int(QDialogButtonBox::Apply), int(QDialogButtonBox::Cancel)})
-        Kr::translateStandardButton(m_ui->buttonBox, code);
+        Kr::translateStandardButton(ui()->buttonBox, code);
 }
 
 void Setup::changeEvent(QEvent *event)
@@ -388,7 +474,7 @@ void Setup::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     // The button box takes a language change after this dialog and puts back the platform's
     // (untranslated) texts of its standard buttons: ours go back on once it has.
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange && m_ui)
         QTimer::singleShot(0, this, [this] {
             translateStandardButtons();
             fitToTexts();
@@ -397,6 +483,8 @@ void Setup::changeEvent(QEvent *event)
 
 void Setup::fitToTexts()
 {
+    if (!m_ui)
+        return;
     // The form's size limits (500 x 525 up to 566 x 600) hold for English; a language with longer
     // texts widens or heightens them as far as its pages need, so that no text is cut off. Check
     // boxes and radio buttons would otherwise give up their text's room to the layout.
@@ -418,10 +506,16 @@ QWidget *Setup::messageParent(QWidget *widget)
     return widget->isVisible() ? widget : widget->parentWidget();
 }
 
+// The field is the editor of the server's preference: what it shows is the preference's pending
+// value, with the form or without it.
+QString Setup::serverField() const { return Pref::getString(setupKey("custom_webserver_url"), false); }
+
+void Setup::setServerField(const QString &text) { Pref::set(setupKey("custom_webserver_url"), text, false); }
+
 bool Setup::passApplyGates()
 {
     const QString stored = Kr::settingString(setupKey("custom_webserver_url"), getWebServerUrlString());
-    const QString field = m_ui->editAuthenticationServer->text().trimmed();
+    const QString field = serverField().trimmed();
     if (field.isEmpty() || field.compare(stored, Qt::CaseInsensitive) != 0) {
         // A new server: the network initialisation it schedules tests the path, then validates.
         if (setCustomWebServerUrl(field) == 0)
@@ -429,10 +523,10 @@ bool Setup::passApplyGates()
     }
     const bool accountChanged = Pref::isGroupChanged(1);
     if (accountChanged) {
-        m_ui->editUserName->setText(m_ui->editUserName->text().trimmed());
-        m_ui->editPassword->setText(m_ui->editPassword->text().trimmed());
-        const bool allEmpty = m_ui->editUserName->text().isEmpty() && m_ui->editPassword->text().isEmpty()
-            && m_ui->editAuthenticationServer->text().trimmed().isEmpty();
+        ui()->editUserName->setText(ui()->editUserName->text().trimmed());
+        ui()->editPassword->setText(ui()->editPassword->text().trimmed());
+        const bool allEmpty = ui()->editUserName->text().isEmpty() && ui()->editPassword->text().isEmpty()
+            && ui()->editAuthenticationServer->text().trimmed().isEmpty();
         if (!allEmpty
             && (Pref::keyChanged(setupKey("pref_acctUsername")) || Pref::keyChanged(setupKey("pref_acctPassword"))
                 || Pref::keyChanged(setupKey("custom_webserver_url")))) {
@@ -464,7 +558,7 @@ void Setup::ApplySettings()
 void Setup::storeAndApply(bool gated)
 {
     const bool accountChanged = gated && Pref::isGroupChanged(1);
-    const bool tcp = m_ui->chkSIPTCP->isChecked();
+    const bool tcp = m_ui ? m_ui->chkSIPTCP->isChecked() : Pref::getBool(setupKey("pref_voipTcp"));
     const bool tcpChanged = tcp != Pref::getBool(setupKey("pref_voipTcp"));
     Pref::set(setupKey("pref_voipTcp"), tcp, true);
     if (tcpChanged)
@@ -480,7 +574,7 @@ void Setup::storeAndApply(bool gated)
                 p->save();
         }
     }
-    Pref::set(setupKey("pref_voipPortDest"), m_ui->cmbSIPDestPort->currentText(), true);
+    Pref::set(setupKey("pref_voipPortDest"), m_ui ? m_ui->cmbSIPDestPort->currentText() : QStringLiteral("5060"), true);
 
     if (m_sharing) {
         m_sharing->SetUseGip(useGip());
@@ -608,7 +702,8 @@ QUrl Setup::fileServerUrl()
     return QUrl(QStringLiteral("http://%1:%2").arg(host).arg(getFileServerPort()));
 }
 
-int Setup::currentProfileIndex() const { return m_ui->selectProfile->currentIndex(); }
+// Without the form no profile is listed: turning profiles on makes it.
+int Setup::currentProfileIndex() const { return m_ui ? m_ui->selectProfile->currentIndex() : -1; }
 
 bool Setup::transferMore(qint64)
 {

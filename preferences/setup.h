@@ -1,9 +1,10 @@
 #pragma once
 // Setup: the client's preferences dialog and account manager. Its constructor registers every
-// preference with its default and editor; the dialog validates the account against the web
-// service, tests the network path, keeps account profiles and holds the server, proxy, network
-// and audio-device settings. The static helpers serve start options, the web-service client and
-// code that runs before the dialog exists.
+// preference with its default and the name of its editor, attached when the form is made at its
+// first need; the dialog validates the account against the web service, tests the network path,
+// keeps account profiles and holds the server, proxy, network and audio-device settings. The
+// static helpers serve start options, the web-service client and code that runs before the dialog
+// exists.
 
 #include <QtCore/QMap>
 #include <QtCore/QMutex>
@@ -45,7 +46,9 @@ public:
     void setSharing(ISetupSharing *sharing) { m_sharing = sharing; }
     void setMainWindow(ISetupMainWindow *window);
 
-    SetupForm *form() const { return m_ui.get(); }
+    // The dialog's widgets, made at their first need.
+    SetupForm *form() { return ui(); }
+    bool hasForm() const { return m_ui != nullptr; }
 
     // --- Dialog life ---
     void initializeDialog();
@@ -196,6 +199,8 @@ public slots:
     void SlotVoipDeviceListsChanged();
     void accept() override;
     void reject() override;
+    // Shown however it is asked for (showDialog, exec, show), the dialog has its form.
+    void setVisible(bool visible) override;
     void on_btnSpeakerPhone_clicked();
     void toggledSpeakerPhoneButton();
     QString GetSpeakerPhoneButtonIconPath() const { return m_speakerPhoneIconPath; }
@@ -244,6 +249,17 @@ protected:
 
 private:
     friend class SetupValidation;
+    SetupForm *ui() const;
+    void makeForm();
+    // What initializeDialog does to the form, when both have happened.
+    void initializeForm();
+    // Registers a preference shown by the named editor of the form, attached when it is made.
+    void bindLater(const QString &key, const QVariant &def, int group, const char *editor, bool scrambled = false);
+    // The authentication server's field (the editor of its preference).
+    QString serverField() const;
+    void setServerField(const QString &text);
+    // The form's data-server list from the one the service gave.
+    void fillDataServerList();
     void translateStandardButtons();
     void registerPreferences();
     // The gates of applying: false when a question was asked (nothing stored).
@@ -266,6 +282,12 @@ private:
     void fillDeviceCombos(const QStringList &mics, const QStringList &speakers);
 
     std::unique_ptr<SetupForm> m_ui;
+    // Preferences waiting for their editors (key, editor's object name) until the form is made.
+    QMap<QString, QString> m_editorNames;
+    bool m_dialogInitialized = false;
+    bool m_validateControlsEnabled = true;
+    // What was last asked of the account page (-1: nothing).
+    int m_accountTabWanted = -1;
     ISetupPhone *m_phone = nullptr;
     ISetupSharing *m_sharing = nullptr;
     ISetupMainWindow *m_window = nullptr;

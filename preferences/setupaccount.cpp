@@ -31,6 +31,9 @@ QString accountKey(const char *k) { return QString::fromLatin1(k); }
 void Setup::setValidateControlsEnabled(bool enabled)
 {
     m_window->setValidateActionEnabled(enabled);
+    m_validateControlsEnabled = enabled;
+    if (!m_ui)
+        return;
     m_ui->btnValidateAccount->setEnabled(enabled);
     m_ui->btnClearAccount->setEnabled(enabled);
 }
@@ -44,7 +47,7 @@ long Setup::validateAccount(const QString &context)
     const QString password = Pref::getString(accountKey("pref_acctPassword"), false);
     const QString url = server.isEmpty() ? getWebServerUrlString() : server;
 
-    const QString field = m_ui->editAuthenticationServer->text().trimmed();
+    const QString field = serverField().trimmed();
     // A changed server is tested first; the validation follows the test (network initialisation).
     if (!field.isEmpty() && setCustomWebServerUrl(field) == 0)
         return 0;
@@ -108,7 +111,8 @@ void Setup::SlotXpsValidateAccount(int status, int code, const CAccountInfo &acc
 {
     m_window->setLoginInputsEnabled(true);
     setValidateControlsEnabled(true);
-    m_ui->btnManageOnline->setVisible(account.sal);
+    if (m_ui)
+        m_ui->btnManageOnline->setVisible(account.sal);
     currentAccount() = account;
     updateIncomingCallWidgets();
 
@@ -188,6 +192,8 @@ void Setup::describeAccount(const CAccountInfo &account)
         const QString brand = Skin::existing() ? Skin::existing()->brandName(Skin::installSkin()) : Skin::installSkin();
         text += tr("  *[Installed: %1 %2] ").arg(brand, Skin::installModeName());
     }
+    if (!m_ui)
+        return; // the form describes the account when it is made
     m_ui->txtAccountType->setTextFormat(Qt::PlainText); // names the service gives
     m_ui->txtAccountType->setText(text);
     m_ui->txtAccountType->setToolTip(Kr::plainText(text));
@@ -195,17 +201,21 @@ void Setup::describeAccount(const CAccountInfo &account)
 
 void Setup::SlotClearAccount()
 {
-    m_ui->txtAccountType->clear();
-    m_ui->btnManageOnline->hide();
+    if (m_ui) {
+        m_ui->txtAccountType->clear();
+        m_ui->btnManageOnline->hide();
+    }
     setCustomWebServerUrl(QString());
-    m_ui->editAlias->setEnabled(true);
+    if (Pref *alias = Pref::find(accountKey("pref_acctAlias")))
+        alias->setEditorEnabled(true);
     for (const char *k : {"custom_webserver_url", "pref_acctServer", "pref_acctUsername", "pref_acctPassword"})
         Pref::set(accountKey(k), QString(), true);
     Pref::saveChanged(1);
     if (m_phone)
         m_phone->setRegistered(false, false);
     m_window->setValidateActionEnabled(false);
-    m_ui->btnValidateAccount->setEnabled(false);
+    if (m_ui)
+        m_ui->btnValidateAccount->setEnabled(false);
     // A reply still under way belongs to the account being forgotten.
     delete m_validation;
     // Nothing of the previous account's rights stays behind, the whiteboard permission included.
@@ -216,32 +226,32 @@ void Setup::SlotClearAccount()
 
 void Setup::on_editUserName_textChanged(const QString &text)
 {
-    m_ui->txtAccountType->clear();
-    const bool complete = !text.trimmed().isEmpty() && !m_ui->editPassword->text().trimmed().isEmpty();
+    ui()->txtAccountType->clear();
+    const bool complete = !text.trimmed().isEmpty() && !ui()->editPassword->text().trimmed().isEmpty();
     m_window->setValidateActionEnabled(complete);
-    m_ui->btnValidateAccount->setEnabled(complete);
+    ui()->btnValidateAccount->setEnabled(complete);
     if (complete)
-        m_ui->btnValidateAccount->setDefault(true);
+        ui()->btnValidateAccount->setDefault(true);
 }
 
 void Setup::on_editPassword_textChanged(const QString &text)
 {
-    m_ui->txtAccountType->clear();
-    const bool complete = !text.trimmed().isEmpty() && !m_ui->editUserName->text().trimmed().isEmpty();
+    ui()->txtAccountType->clear();
+    const bool complete = !text.trimmed().isEmpty() && !ui()->editUserName->text().trimmed().isEmpty();
     m_window->setValidateActionEnabled(complete);
-    m_ui->btnValidateAccount->setEnabled(complete);
+    ui()->btnValidateAccount->setEnabled(complete);
     if (complete)
-        m_ui->btnValidateAccount->setDefault(true);
+        ui()->btnValidateAccount->setDefault(true);
 }
 
 void Setup::on_editAuthenticationServer_textChanged(const QString &)
 {
-    const bool complete = !m_ui->editUserName->text().trimmed().isEmpty()
-        && !m_ui->editPassword->text().trimmed().isEmpty();
+    const bool complete = !ui()->editUserName->text().trimmed().isEmpty()
+        && !ui()->editPassword->text().trimmed().isEmpty();
     m_window->setValidateActionEnabled(complete);
-    m_ui->btnValidateAccount->setEnabled(complete);
+    ui()->btnValidateAccount->setEnabled(complete);
     if (complete)
-        m_ui->btnValidateAccount->setDefault(true);
+        ui()->btnValidateAccount->setDefault(true);
 }
 
 // --- Connectivity test ---
@@ -253,7 +263,8 @@ long Setup::testNetwork(const QString &context, bool busy)
     m_testInProgress = true;
     m_testBusy = busy;
     if (busy) {
-        m_ui->btnTestNetwork->setEnabled(false);
+        if (m_ui)
+            m_ui->btnTestNetwork->setEnabled(false);
         Kr::setWaitCursor(true);
     }
     applyProxySettings();
@@ -278,7 +289,8 @@ void Setup::endTest()
     if (m_testBusy)
         Kr::setWaitCursor(false);
     m_testBusy = false;
-    m_ui->btnTestNetwork->setEnabled(true);
+    if (m_ui)
+        m_ui->btnTestNetwork->setEnabled(true);
 }
 
 long Setup::runConnectivityTest() { return testNetwork(QStringLiteral("test"), true); }
@@ -326,7 +338,8 @@ void Setup::SlotXpsTestNetwork(const bool success, const QString &message, const
         }
         m_resultLock.unlock();
     }
-    m_ui->btnTestNetwork->setEnabled(true);
+    if (m_ui)
+        m_ui->btnTestNetwork->setEnabled(true);
 }
 
 // --- Proxy credentials ---
@@ -375,7 +388,9 @@ void Setup::SlotXpsSetMyInfo(bool) { LogWindow::refreshInfoLater(); }
 
 void Setup::updateIncomingCallRegistration()
 {
-    const bool registers = m_ui->chkInComingCalls->isChecked() && Pref::getBool(accountKey("pref_voipRegister"))
+    // Ticked on the page (an edit not applied yet included) and stored.
+    const bool registers = Pref::getBool(accountKey("pref_voipRegister"), false)
+        && Pref::getBool(accountKey("pref_voipRegister"))
         && KrState::isFirstInstance() && !currentAccount().st;
     if (m_phone)
         m_phone->setNoRegister(!registers);
@@ -383,7 +398,7 @@ void Setup::updateIncomingCallRegistration()
 
 void Setup::SlotAdvancedAccount()
 {
-    QLineEdit *e = m_ui->editAuthenticationServer;
+    QLineEdit *e = ui()->editAuthenticationServer;
     if (e->isEnabled()) {
         e->setEnabled(false);
         e->deselect();

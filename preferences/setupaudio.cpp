@@ -60,11 +60,11 @@ QVariant Setup::voipPortHook(const QString &, const QVariant &, const QVariant &
     if (direction) {
         const bool specific = port != 0;
         if (specific)
-            m_ui->radioUdpPortSpecific->setChecked(true);
+            ui()->radioUdpPortSpecific->setChecked(true);
         else
-            m_ui->radioUdpPortRandom->setChecked(true);
-        m_ui->editUdpPort->setEnabled(specific);
-        m_ui->editUdpPort->setText(QString::number(port));
+            ui()->radioUdpPortRandom->setChecked(true);
+        ui()->editUdpPort->setEnabled(specific);
+        ui()->editUdpPort->setText(QString::number(port));
     }
     if (m_phone)
         m_phone->setSourcePort(port);
@@ -99,9 +99,9 @@ void Setup::initializeVoice()
         Pref::setCallback(audioKey(d.key), new TCallback<Setup>(this, &Setup::deviceNameHook));
     fillDeviceCombos(mics, speakers);
 
-    if (Pref *latency = Pref::bind(audioKey("pref_audioOutlatency"), 300, m_ui->sliderOutlatency, 0))
+    if (Pref *latency = Pref::bind(audioKey("pref_audioOutlatency"), 300, ui()->sliderOutlatency, 0))
         latency->save();
-    m_ui->lblOutlatency->setText(
+    ui()->lblOutlatency->setText(
         tr("Audio Output (%1ms jitter buffer)").arg(Kr::settingInt(audioKey("pref_audioOutlatency"), 300)));
     m_voicePageReady = true;
     emit SignalSetupChanged();
@@ -130,9 +130,9 @@ int Setup::applyAudioDevices()
     if (!m_voicePageReady)
         return 0;
     const bool speakerPhone = m_window->isSpeakerPhoneChecked();
-    const QString mic = (speakerPhone ? m_ui->cmbMicSP : m_ui->cmbMic)->currentText();
-    const QString speaker = (speakerPhone ? m_ui->cmbSpeakerSP : m_ui->cmbSpeaker)->currentText();
-    const QString ringer = m_ui->cmbRinger->currentText();
+    const QString mic = (speakerPhone ? ui()->cmbMicSP : ui()->cmbMic)->currentText();
+    const QString speaker = (speakerPhone ? ui()->cmbSpeakerSP : ui()->cmbSpeaker)->currentText();
+    const QString ringer = ui()->cmbRinger->currentText();
     if (!m_phone)
         return 0;
     QString engineMic;
@@ -161,25 +161,25 @@ void Setup::SlotVoipDeviceListsChanged() { fillAudioDeviceLists(false); }
 void Setup::on_btnSpeakerPhone_clicked()
 {
     Kr::setSetting(audioKey("mem_speakerphone_set"), true);
-    const bool checked = m_ui->btnSpeakerPhone->isChecked();
-    m_ui->btnSpeakerPhone->setIcon(QIcon(audioKey(checked ? kTelephoneIcon : kHeadsetIcon)));
+    const bool checked = ui()->btnSpeakerPhone->isChecked();
+    ui()->btnSpeakerPhone->setIcon(QIcon(audioKey(checked ? kTelephoneIcon : kHeadsetIcon)));
     setSpeakerPhoneMode(checked);
     m_window->setSpeakerPhoneEnabled(checked);
 }
 
 void Setup::toggledSpeakerPhoneButton()
 {
-    m_ui->btnSpeakerPhone->setChecked(!m_ui->btnSpeakerPhone->isChecked());
+    ui()->btnSpeakerPhone->setChecked(!ui()->btnSpeakerPhone->isChecked());
     on_btnSpeakerPhone_clicked();
 }
 
 int Setup::setSpeakerPhoneMode(bool on)
 {
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->cmbMic), static_cast<QWidget *>(m_ui->cmbSpeaker),
-                       static_cast<QWidget *>(m_ui->lblInput), static_cast<QWidget *>(m_ui->lblOutput)})
+    for (QWidget *w : {static_cast<QWidget *>(ui()->cmbMic), static_cast<QWidget *>(ui()->cmbSpeaker),
+                       static_cast<QWidget *>(ui()->lblInput), static_cast<QWidget *>(ui()->lblOutput)})
         w->setVisible(!on);
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->cmbMicSP), static_cast<QWidget *>(m_ui->cmbSpeakerSP),
-                       static_cast<QWidget *>(m_ui->lblInputSP), static_cast<QWidget *>(m_ui->lblOutputSP)})
+    for (QWidget *w : {static_cast<QWidget *>(ui()->cmbMicSP), static_cast<QWidget *>(ui()->cmbSpeakerSP),
+                       static_cast<QWidget *>(ui()->lblInputSP), static_cast<QWidget *>(ui()->lblOutputSP)})
         w->setVisible(on);
     m_speakerPhoneIconPath = audioKey(on ? kTelephoneIcon : kHeadsetIcon);
     emit SignalSpeakerPhoneToggled(m_speakerPhoneIconPath);
@@ -188,16 +188,19 @@ int Setup::setSpeakerPhoneMode(bool on)
 
 bool Setup::isSpeakerPhoneConfigured() const
 {
-    const QString micSP = m_ui->cmbMicSP->currentText();
-    const QString speakerSP = m_ui->cmbSpeakerSP->currentText();
+    // The device lists come with the voice engine; until then no device is chosen for either use.
+    if (!m_voicePageReady)
+        return false;
+    const QString micSP = ui()->cmbMicSP->currentText();
+    const QString speakerSP = ui()->cmbSpeakerSP->currentText();
     const bool untouched = micSP == m_firstMic && speakerSP == m_firstSpeaker
         && !Kr::settingBool(audioKey("mem_speakerphone_set"), false);
-    return !untouched && (micSP != m_ui->cmbMic->currentText() || speakerSP != m_ui->cmbSpeaker->currentText());
+    return !untouched && (micSP != ui()->cmbMic->currentText() || speakerSP != ui()->cmbSpeaker->currentText());
 }
 
 void Setup::on_sliderOutlatency_valueChanged(int ms)
 {
-    m_ui->lblOutlatency->setText(tr("Audio Output (%1ms jitter buffer)").arg(ms));
+    ui()->lblOutlatency->setText(tr("Audio Output (%1ms jitter buffer)").arg(ms));
     if (m_phone)
         m_phone->setSpeakerLatency(ms);
 }
@@ -221,11 +224,11 @@ int Setup::updateIncomingCallWidgets()
         return 0;
     const CAccountInfo &account = currentAccount();
     const bool visible = account.voipEnabled && g_phoneFlag && (!account.voipCallerid.isEmpty() || account.queueCount > 0);
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->lblRingOnInComingCall), static_cast<QWidget *>(m_ui->cmbRinger),
-                       static_cast<QWidget *>(m_ui->lblRingSpeaker), static_cast<QWidget *>(m_ui->chkRingSpeaker),
-                       static_cast<QWidget *>(m_ui->editCalleridUrl), static_cast<QWidget *>(m_ui->lblCalleridUrl),
-                       static_cast<QWidget *>(m_ui->editQuickAccess), static_cast<QWidget *>(m_ui->lblQuickAccess),
-                       static_cast<QWidget *>(m_ui->chkInComingCalls)})
+    for (QWidget *w : {static_cast<QWidget *>(ui()->lblRingOnInComingCall), static_cast<QWidget *>(ui()->cmbRinger),
+                       static_cast<QWidget *>(ui()->lblRingSpeaker), static_cast<QWidget *>(ui()->chkRingSpeaker),
+                       static_cast<QWidget *>(ui()->editCalleridUrl), static_cast<QWidget *>(ui()->lblCalleridUrl),
+                       static_cast<QWidget *>(ui()->editQuickAccess), static_cast<QWidget *>(ui()->lblQuickAccess),
+                       static_cast<QWidget *>(ui()->chkInComingCalls)})
         w->setVisible(visible);
     updateIncomingCallRegistration();
     return applyAudioDevices();

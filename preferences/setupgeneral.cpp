@@ -41,14 +41,14 @@ void Setup::on_radioCloseHide_toggled(bool checked)
 void Setup::SlotCaptureDelayChanged(int ms)
 {
     Pref::set(generalKey("pref_captureDelay"), ms, true);
-    m_ui->lblDelay->setText(tr("(%1ms)").arg(ms));
+    ui()->lblDelay->setText(tr("(%1ms)").arg(ms));
 }
 
 void Setup::SlotLogLevelChanged(const QString &text)
 {
     const bool all = text == SetupForm::tr("All");
     const bool wasOn = Pref::getBool(generalKey("custom_debug_to_log"));
-    if (all != wasOn && isVisible())
+    if (all != wasOn && isVisible() && m_ui)
         m_ui->lblLogDetails->setText(tr("Log Details (Restart Required)"));
     setDebugLogging(all);
 }
@@ -64,9 +64,17 @@ void Setup::setDebugLogging(bool on)
 void Setup::SlotSslAvailable(bool available)
 {
     m_sslAvailable = available;
-    if (!available && m_ui->chkEncrypt->isChecked())
-        m_ui->chkEncrypt->click();
-    m_ui->chkEncrypt->setEnabled(available);
+    // Without the secure connection, encryption is off and cannot be chosen.
+    Pref *encryption = Pref::find(generalKey("pref_encryption"));
+    if (!encryption)
+        return;
+    if (!available && Pref::getBool(generalKey("pref_encryption"), false)) {
+        if (m_ui)
+            m_ui->chkEncrypt->click();
+        else
+            Pref::set(generalKey("pref_encryption"), false, false);
+    }
+    encryption->setEditorEnabled(available);
 }
 
 QString Setup::programPath()

@@ -51,7 +51,7 @@ int Setup::setCustomWebServerUrl(const QString &url)
     if (target.host().isEmpty())
         target = Xps::configuredWebServerUrl();
     Kr::setSettingString(networkKey("custom_webserver_dns"), text.isEmpty() ? QString() : target.host());
-    m_ui->editAuthenticationServer->setText(text);
+    setServerField(text);
     const int result = int(Xps::instance()->setWebServerUrl(target));
     if (result == 0) {
         m_networkInitPending = true;
@@ -96,12 +96,10 @@ void Setup::SlotXpsGetClosestServers(const bool success, const CServerList &serv
         m_listFilled = false;
         m_locationKeys.clear();
         m_locationServers.clear();
-        m_ui->cmbDataServer->clear();
         const auto addServer = [this](const CServer &server) {
-            const int index = m_ui->cmbDataServer->count();
+            const int index = m_locationServers.size();
             m_locationKeys.insert(index, server.name);
             m_locationServers.insert(index, server);
-            m_ui->cmbDataServer->addItem(server.description);
         };
         addServer(m_defaultLocation);
         CServer test;
@@ -116,9 +114,17 @@ void Setup::SlotXpsGetClosestServers(const bool success, const CServerList &serv
         }
         if (hasTest)
             addServer(test);
+        if (m_ui)
+            fillDataServerList();
         m_listFilled = true;
-        if (Pref *location = Pref::setCallback(networkKey("pref_location"), new TCallback<Setup>(this, &Setup::locationHook)))
-            location->updateWidget();
+        if (Pref *location = Pref::setCallback(networkKey("pref_location"), new TCallback<Setup>(this, &Setup::locationHook))) {
+            if (m_ui) {
+                location->updateWidget();
+            } else if (const int index = locationHook(QString(), QVariant(), location->value(), QVariant(), 1).toInt()) {
+                // What the list's combo box does when it moves from "Automatic" to the stored one.
+                on_cmbDataServer_currentIndexChanged(index);
+            }
+        }
 
         QString link;
         int width = 0;
@@ -132,6 +138,16 @@ void Setup::SlotXpsGetClosestServers(const bool success, const CServerList &serv
         bool keep = false;
         SlotXpsTestNetwork(false, QString(), context, keep);
     }
+}
+
+void Setup::fillDataServerList()
+{
+    const bool filled = m_listFilled;
+    m_listFilled = false;
+    m_ui->cmbDataServer->clear();
+    for (const CServer &server : qAsConst(m_locationServers))
+        m_ui->cmbDataServer->addItem(server.description);
+    m_listFilled = filled;
 }
 
 QVariant Setup::locationHook(const QString &, const QVariant &, const QVariant &value, const QVariant &, int direction)
@@ -179,8 +195,8 @@ void Setup::on_radioUdpPortSpecific_toggled(bool checked)
 
 void Setup::on_cmbProxyType_currentIndexChanged(int index)
 {
-    for (QLineEdit *e : {m_ui->editProxyHttpAddress, m_ui->editProxyHttpPort, m_ui->editProxyHttpsAddress,
-                         m_ui->editProxyHttpsPort})
+    for (QLineEdit *e : {ui()->editProxyHttpAddress, ui()->editProxyHttpPort, ui()->editProxyHttpsAddress,
+                         ui()->editProxyHttpsPort})
         e->setEnabled(index == 2);
 }
 

@@ -74,16 +74,19 @@ void Setup::loadAccountProfiles()
     if (!Kr::isSettingsOpen())
         return;
     if (!profilesOn()) {
-        m_ui->widgetProfiles->hide();
-        m_ui->widgetProfileCheckbox->show();
+        // The form shows the check box instead of the profiles when it is made.
+        if (m_ui) {
+            m_ui->widgetProfiles->hide();
+            m_ui->widgetProfileCheckbox->show();
+        }
         return;
     }
     const QList<QVariantMap> profiles = readProfiles();
     const int current = Kr::settingInt(profileKey(kProfileCurrent), 0);
-    QComboBox *select = m_ui->selectProfile;
+    QComboBox *select = ui()->selectProfile;
     select->clear();
     if (profiles.isEmpty()) {
-        const QString user = m_ui->editUserName->text();
+        const QString user = ui()->editUserName->text();
         select->addItem(user.isEmpty() ? tr("Default Account") : user);
         SlotSaveProfile(0);
     } else {
@@ -98,21 +101,21 @@ void Setup::loadAccountProfiles()
     if (!m_profilesConnected) {
         m_profilesConnected = true;
         connect(select, QOverload<int>::of(&QComboBox::activated), this, &Setup::SlotProfileIndexChanged);
-        connect(m_ui->btnProfileAdd, &QPushButton::clicked, this, &Setup::SlotProfileAdd);
-        connect(m_ui->btnProfileDuplicate, &QPushButton::clicked, this, &Setup::SlotProfileDuplicate);
-        connect(m_ui->btnProfileRemove, &QPushButton::clicked, this, &Setup::SlotProfileRemove);
-        connect(m_ui->btnProfileRevert, &QPushButton::clicked, this, &Setup::SlotProfileRevert);
+        connect(ui()->btnProfileAdd, &QPushButton::clicked, this, &Setup::SlotProfileAdd);
+        connect(ui()->btnProfileDuplicate, &QPushButton::clicked, this, &Setup::SlotProfileDuplicate);
+        connect(ui()->btnProfileRemove, &QPushButton::clicked, this, &Setup::SlotProfileRemove);
+        connect(ui()->btnProfileRevert, &QPushButton::clicked, this, &Setup::SlotProfileRevert);
         select->setMinimumWidth(200);
-        m_ui->btnProfileAdd->setFixedWidth(60);
-        m_ui->btnProfileDuplicate->setFixedWidth(90);
-        m_ui->btnProfileRemove->setFixedWidth(80);
+        ui()->btnProfileAdd->setFixedWidth(60);
+        ui()->btnProfileDuplicate->setFixedWidth(90);
+        ui()->btnProfileRemove->setFixedWidth(80);
         select->installEventFilter(this);
     }
-    m_ui->btnProfileRemove->setEnabled(select->count() > 1);
+    ui()->btnProfileRemove->setEnabled(select->count() > 1);
     setSingleProfileMode(currentAccount().st);
     emitAccountProfiles();
-    m_ui->widgetProfiles->show();
-    m_ui->widgetProfileCheckbox->hide();
+    ui()->widgetProfiles->show();
+    ui()->widgetProfileCheckbox->hide();
 }
 
 void Setup::SlotEnableMultipleProfiles()
@@ -125,7 +128,7 @@ void Setup::SlotEnableMultipleProfiles()
            "you need to uninstall and reinstall this client software.\r\n\r\nDo you want to continue?"),
         this, true, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {
-        m_ui->cbEnableProfiles->setChecked(false);
+        ui()->cbEnableProfiles->setChecked(false);
         return;
     }
     Kr::setSetting(profileKey(kMultipleProfiles), true);
@@ -148,15 +151,15 @@ void Setup::SlotProfileIndexChanged(int index)
     if (!p.contains(QStringLiteral("username")))
         return;
     const auto text = [&p](const char *name) { return p.value(QLatin1String(name)).toString(); };
-    m_ui->editUserName->setText(text("username"));
-    m_ui->editPassword->setText(text("password"));
-    m_ui->editAuthenticationServer->setText(text("server"));
-    m_ui->editFirstname->setText(text("firstname"));
-    m_ui->editLastname->setText(text("lastname"));
-    m_ui->editAlias->setText(text("displayname"));
-    m_ui->editCompany->setText(text("company"));
-    m_ui->editTitle->setText(text("title"));
-    m_ui->editPhone->setText(text("phone"));
+    ui()->editUserName->setText(text("username"));
+    ui()->editPassword->setText(text("password"));
+    ui()->editAuthenticationServer->setText(text("server"));
+    ui()->editFirstname->setText(text("firstname"));
+    ui()->editLastname->setText(text("lastname"));
+    ui()->editAlias->setText(text("displayname"));
+    ui()->editCompany->setText(text("company"));
+    ui()->editTitle->setText(text("title"));
+    ui()->editPhone->setText(text("phone"));
     if (text("username").isEmpty()) {
         SlotClearAccount();
         m_window->emitAccountInfoClearFailSwitch();
@@ -172,18 +175,18 @@ void Setup::SlotSaveProfile(int index)
         return;
     }
     QVariantMap map;
-    map.insert(QStringLiteral("alias"), m_ui->selectProfile->itemText(index));
-    map.insert(QStringLiteral("username"), m_ui->editUserName->text());
-    map.insert(QStringLiteral("password"), m_ui->editPassword->text());
-    map.insert(QStringLiteral("server"), m_ui->editAuthenticationServer->text());
-    map.insert(QStringLiteral("firstname"), m_ui->editFirstname->text());
-    map.insert(QStringLiteral("lastname"), m_ui->editLastname->text());
-    map.insert(QStringLiteral("displayname"), m_ui->editAlias->text());
-    map.insert(QStringLiteral("company"), m_ui->editCompany->text());
-    map.insert(QStringLiteral("title"), m_ui->editTitle->text());
-    map.insert(QStringLiteral("phone"), m_ui->editPhone->text());
+    map.insert(QStringLiteral("alias"), ui()->selectProfile->itemText(index));
+    map.insert(QStringLiteral("username"), ui()->editUserName->text());
+    map.insert(QStringLiteral("password"), ui()->editPassword->text());
+    map.insert(QStringLiteral("server"), ui()->editAuthenticationServer->text());
+    map.insert(QStringLiteral("firstname"), ui()->editFirstname->text());
+    map.insert(QStringLiteral("lastname"), ui()->editLastname->text());
+    map.insert(QStringLiteral("displayname"), ui()->editAlias->text());
+    map.insert(QStringLiteral("company"), ui()->editCompany->text());
+    map.insert(QStringLiteral("title"), ui()->editTitle->text());
+    map.insert(QStringLiteral("phone"), ui()->editPhone->text());
     storeProfile(index, map);
-    m_ui->btnProfileRemove->setEnabled(m_ui->selectProfile->count() > 1);
+    ui()->btnProfileRemove->setEnabled(ui()->selectProfile->count() > 1);
 }
 
 void Setup::storeProfile(int index, const QVariantMap &profile)
@@ -214,15 +217,15 @@ void Setup::saveCurrentProfile(const QString &userName)
     if (currentAccount().st) {
         setSingleProfileMode(true);
     } else {
-        int index = m_ui->selectProfile->currentIndex();
-        const QString name = userName.isEmpty() ? m_ui->editUserName->text() : userName;
-        if (!userName.isEmpty() && userName != m_ui->editUserName->text())
+        int index = ui()->selectProfile->currentIndex();
+        const QString name = userName.isEmpty() ? ui()->editUserName->text() : userName;
+        if (!userName.isEmpty() && userName != ui()->editUserName->text())
             index = findProfileByUserName(userName);
         if (index == -1) {
             m_formProfileIndex = -1;
-            m_ui->selectProfile->addItem(name);
-            index = m_ui->selectProfile->count() - 1;
-            m_ui->selectProfile->setCurrentIndex(index);
+            ui()->selectProfile->addItem(name);
+            index = ui()->selectProfile->count() - 1;
+            ui()->selectProfile->setCurrentIndex(index);
         }
         SlotSaveProfile(index);
     }
@@ -233,12 +236,12 @@ void Setup::SlotProfileAdd()
 {
     if (!Kr::isSettingsOpen())
         return;
-    const int n = m_ui->selectProfile->count();
-    m_ui->selectProfile->addItem(tr("Account %1").arg(n));
-    m_ui->selectProfile->setCurrentIndex(n);
+    const int n = ui()->selectProfile->count();
+    ui()->selectProfile->addItem(tr("Account %1").arg(n));
+    ui()->selectProfile->setCurrentIndex(n);
     m_formProfileIndex = n;
-    for (QLineEdit *e : {m_ui->editUserName, m_ui->editPassword, m_ui->editAuthenticationServer, m_ui->editFirstname,
-                         m_ui->editLastname, m_ui->editAlias, m_ui->editCompany, m_ui->editTitle, m_ui->editPhone})
+    for (QLineEdit *e : {ui()->editUserName, ui()->editPassword, ui()->editAuthenticationServer, ui()->editFirstname,
+                         ui()->editLastname, ui()->editAlias, ui()->editCompany, ui()->editTitle, ui()->editPhone})
         e->clear();
     saveCurrentProfile(QString());
     SlotClearAccount();
@@ -249,16 +252,16 @@ void Setup::SlotProfileDuplicate()
     if (!Kr::isSettingsOpen())
         return;
     saveCurrentProfile(QString());
-    const int n = m_ui->selectProfile->count();
-    m_ui->selectProfile->addItem(tr("Account %1").arg(n));
-    m_ui->selectProfile->setCurrentIndex(n);
+    const int n = ui()->selectProfile->count();
+    ui()->selectProfile->addItem(tr("Account %1").arg(n));
+    ui()->selectProfile->setCurrentIndex(n);
     SlotProfileIndexChanged(n);
     saveCurrentProfile(QString());
 }
 
 void Setup::SlotProfileRemove()
 {
-    QComboBox *select = m_ui->selectProfile;
+    QComboBox *select = ui()->selectProfile;
     if (!Kr::isSettingsOpen() || select->count() < 2)
         return;
     if (!Kr::confirmYesNo(tr("Remove '%1' Account Profile?").arg(select->currentText()), this))
@@ -270,7 +273,7 @@ void Setup::SlotProfileRemove()
         profiles.removeAt(removed);
         writeProfiles(profiles);
     }
-    m_ui->btnProfileRemove->setEnabled(profiles.size() > 1);
+    ui()->btnProfileRemove->setEnabled(profiles.size() > 1);
     emitAccountProfiles();
     SlotProfileIndexChanged(0);
     select->setCurrentIndex(0);
@@ -283,8 +286,8 @@ void Setup::SlotProfileRevert()
         return;
     m_formProfileIndex = -1;
     const int current = Kr::settingInt(profileKey(kProfileCurrent), 0);
-    if (m_ui->selectProfile->currentIndex() != current)
-        m_ui->selectProfile->setCurrentIndex(current);
+    if (ui()->selectProfile->currentIndex() != current)
+        ui()->selectProfile->setCurrentIndex(current);
     SlotProfileIndexChanged(current);
     setSingleProfileMode(false);
 }
@@ -298,9 +301,9 @@ void Setup::selectAccountProfile(int index)
             SlotProfileRevert();
         return;
     }
-    if (index < 0 || index >= m_ui->selectProfile->count())
+    if (index < 0 || index >= ui()->selectProfile->count())
         return;
-    m_ui->selectProfile->setCurrentIndex(index);
+    ui()->selectProfile->setCurrentIndex(index);
     SlotProfileIndexChanged(index);
     setSingleProfileMode(false);
     if (!m_qmlValidation) {
@@ -340,17 +343,17 @@ void Setup::setSingleProfileMode(bool single)
 {
     if (!Kr::isSettingsOpen())
         return;
-    m_ui->selectProfile->setVisible(!single);
-    m_ui->btnProfileAdd->setVisible(!single);
-    m_ui->btnProfileDuplicate->setVisible(!single);
-    m_ui->btnProfileRemove->setVisible(!single);
-    m_ui->btnProfileRevert->setVisible(single);
+    ui()->selectProfile->setVisible(!single);
+    ui()->btnProfileAdd->setVisible(!single);
+    ui()->btnProfileDuplicate->setVisible(!single);
+    ui()->btnProfileRemove->setVisible(!single);
+    ui()->btnProfileRevert->setVisible(single);
 }
 
 bool Setup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->selectProfile && event->type() == QEvent::FocusOut) {
-        QComboBox *select = m_ui->selectProfile;
+    if (m_ui && watched == m_ui->selectProfile && event->type() == QEvent::FocusOut) {
+        QComboBox *select = ui()->selectProfile;
         const QString text = select->currentText().trimmed();
         select->setItemText(select->currentIndex(), text.isEmpty() ? tr("Account Profile") : select->currentText());
     }

@@ -67,6 +67,37 @@ Pref *Pref::bindScrambled(const QString &key, const QVariant &def, QObject *edit
     return registerPref(key, def, group, editor, true, nullptr);
 }
 
+Pref *Pref::bindLater(const QString &key, const QVariant &def, int group, bool scrambled)
+{
+    const bool known = find(key) != nullptr;
+    Pref *pref = registerPref(key, def, group, nullptr, scrambled, nullptr);
+    if (!known && !pref->m_editor) {
+        pref->m_editorLater = true;
+        pref->m_shown = pref->m_value;
+    }
+    return pref;
+}
+
+void Pref::attachEditor(QObject *editor)
+{
+    if (!m_editorLater || !editor)
+        return;
+    m_editorLater = false;
+    m_editor = editor;
+    apply(m_shown);
+    if (auto *w = qobject_cast<QWidget *>(editor); w && m_shownEnabled >= 0)
+        w->setEnabled(m_shownEnabled == 1);
+    m_shown.clear();
+}
+
+void Pref::setEditorEnabled(bool enabled)
+{
+    if (auto *w = qobject_cast<QWidget *>(m_editor.data()))
+        w->setEnabled(enabled);
+    else if (m_editorLater)
+        m_shownEnabled = enabled ? 1 : 0;
+}
+
 Pref *Pref::add(const QString &key, const QVariant &def) { return registerPref(key, def, 0, nullptr, false, nullptr); }
 
 Pref *Pref::addScrambled(const QString &key, const QVariant &def)
@@ -111,6 +142,10 @@ QVariant Pref::convert(const QVariant &value) const
 
 int Pref::apply(const QVariant &value)
 {
+    if (m_editorLater) {
+        m_shown = value;
+        return 0;
+    }
     if (!m_editor) {
         m_value = value;
         return 1;
@@ -138,6 +173,8 @@ int Pref::apply(const QVariant &value)
 
 QVariant Pref::widgetValue() const
 {
+    if (m_editorLater)
+        return m_shown;
     if (!m_editor)
         return m_value;
     QVariant primary;
@@ -166,7 +203,7 @@ QVariant Pref::widgetValue() const
 
 void Pref::save()
 {
-    if (m_editor)
+    if (m_editor || m_editorLater)
         m_value = widgetValue();
     // Only a value that really equals the default is removed: one that does not convert to the
     // default's type (a port field holding "8o8o") is kept as it is, not taken for the default.
@@ -236,10 +273,8 @@ int Pref::set(const QString &key, const QVariant &value, bool save, int enable, 
     const int result = p->apply(value);
     if (save)
         p->save();
-    if (enable == 0 || enable == 1) {
-        if (auto *w = qobject_cast<QWidget *>(p->m_editor.data()))
-            w->setEnabled(enable == 1);
-    }
+    if (enable == 0 || enable == 1)
+        p->setEditorEnabled(enable == 1);
     return result;
 }
 

@@ -26,6 +26,10 @@ public:
                               Callback *hook);
     static Pref *bind(const QString &key, const QVariant &def, QObject *editor, int group);
     static Pref *bindScrambled(const QString &key, const QVariant &def, QObject *editor, int group);
+    // A preference whose editor is made later (a dialog made at its first need): until
+    // attachEditor, it keeps what the editor would show, so an edit not yet saved behaves as one
+    // typed into the editor (not committed until save, reported by isChanged).
+    static Pref *bindLater(const QString &key, const QVariant &def, int group, bool scrambled = false);
     static Pref *add(const QString &key, const QVariant &def);
     static Pref *addScrambled(const QString &key, const QVariant &def);
     // Replaces the hook of a registered key; null (hook not taken) for an empty or unknown key.
@@ -38,6 +42,10 @@ public:
     QString key() const { return m_key; }
     int group() const { return m_group; }
     QObject *editor() const { return m_editor; }
+    // The editor of a preference bound later: shows what the preference holds, edit included.
+    void attachEditor(QObject *editor);
+    // Enables or disables the editor, made or not yet.
+    void setEditorEnabled(bool enabled);
     bool isScrambled() const { return m_scrambled; }
     QVariant convert(const QVariant &value) const;
     int apply(const QVariant &value);
@@ -80,4 +88,9 @@ private:
     QPointer<QObject> m_editor;
     bool m_scrambled = false;
     std::unique_ptr<Callback> m_hook;
+    // Bound later and its editor not made yet: m_shown stands in for the editor's value, and
+    // m_shownEnabled (-1 untold) for its enabled state.
+    bool m_editorLater = false;
+    QVariant m_shown;
+    int m_shownEnabled = -1;
 };

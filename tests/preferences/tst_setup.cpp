@@ -4,6 +4,7 @@
 #include "app/core/pref.h"
 #include "app/core/skin.h"
 #include "preferences/setup.h"
+#include "preferences/setupform.h"
 #include "service/proxylogindialog.h"
 #include "service/xps.h"
 
@@ -87,7 +88,7 @@ private slots:
         QCOMPARE(setup.setCustomWebServerUrl(QStringLiteral(" https://x.example.org/p ")), 0);
         QCOMPARE(Kr::settingString(QStringLiteral("custom_webserver_url")), QStringLiteral("https://x.example.org/p"));
         QCOMPARE(Kr::settingString(QStringLiteral("custom_webserver_dns")), QStringLiteral("x.example.org"));
-        QCOMPARE(setup.findChild<QLineEdit *>(QStringLiteral("editAuthenticationServer"))->text(),
+        QCOMPARE(setup.form()->editAuthenticationServer->text(),
                  QStringLiteral("https://x.example.org/p"));
         QString base;
         Xps::instance()->getWebServerBaseUrl(base);
@@ -202,6 +203,8 @@ private slots:
     {
         {
             Setup setup;
+            // The dialog's widgets wait for their first need.
+            QVERIFY(!setup.hasForm());
             QCOMPARE(Kr::settingString(QStringLiteral("pref_proxyConfig")), QStringLiteral("-1"));
             QVERIFY(!QUuid(Setup::loginGuid()).isNull());
             QVERIFY(Kr::settingString(QStringLiteral("pref_loginGuid")) != Setup::loginGuid()); // scrambled
@@ -211,10 +214,11 @@ private slots:
             QCOMPARE(Kr::settingString(QStringLiteral("custom_webserver_url")), QStringLiteral("https://www.dunmere.com"));
             QCOMPARE(Kr::settingInt(QStringLiteral("pref_captureDelay")), 200);
             QCOMPARE(Pref::getInt(QStringLiteral("pref_miscLogLevel")), 99);
-            QCOMPARE(setup.findChild<QComboBox *>(QStringLiteral("cmbLogLevel"))->currentIndex(), -1);
             setup.initializeDialog();
+            QVERIFY(!setup.hasForm());
+            QCOMPARE(setup.form()->cmbLogLevel->currentIndex(), -1);
             // The never-chosen proxy mode becomes "No Proxies" in the editor only.
-            QCOMPARE(setup.findChild<QComboBox *>(QStringLiteral("cmbProxyType"))->currentIndex(), 0);
+            QCOMPARE(setup.form()->cmbProxyType->currentIndex(), 0);
         }
         const QString guid = Setup::loginGuid();
         const int key = Setup::loginKey();
@@ -226,7 +230,7 @@ private slots:
         QCOMPARE(Setup::loginGuid(), guid);
         QCOMPARE(Setup::loginKey(), key);
         QVERIFY(!Pref::getBool(QStringLiteral("pref_saveLogs")));
-        QVERIFY(!again.findChild<QCheckBox *>(QStringLiteral("chkSaveLogs"))->isChecked());
+        QVERIFY(!again.form()->chkSaveLogs->isChecked());
         // The settings file is its owner's alone.
         QCOMPARE(QFileInfo(Kr::settingsStore()->fileName()).permissions() & 0x0077, QFileDevice::Permissions());
     }

@@ -227,6 +227,36 @@ private slots:
         QVERIFY(m_setup->isTestInProgress());
     }
 
+    // The client's start makes the dialog without its widgets, which wait for their first need;
+    // what reaches the preferences before (a validation, the secure connection's loss, the account
+    // page's visibility) is stored as before and is what the form shows when it is made.
+    void widgetsMadeAtFirstNeed()
+    {
+        makeSetup();
+        m_setup->retranslate();
+        m_setup->setAccountTabVisible(false);
+        m_setup->SlotSslAvailable(false);
+        CAccountInfo account;
+        account.validated = true;
+        account.isActive = true;
+        account.username = QStringLiteral("ann");
+        account.password = QStringLiteral("pw");
+        account.firstname = QStringLiteral("Ann");
+        m_setup->SlotXpsValidateAccount(1, 200, account, QStringLiteral("startup"));
+        QVERIFY(!m_setup->hasForm());
+        QCOMPARE(stored("pref_acctUsername"), QStringLiteral("ann"));
+        QCOMPARE(stored("pref_acctPassword"), QStringLiteral("pw"));
+        QCOMPARE(stored("pref_acctFirstname"), QStringLiteral("Ann"));
+
+        m_setup->show();
+        QVERIFY(m_setup->hasForm());
+        QCOMPARE(ui()->editUserName->text(), QStringLiteral("ann"));
+        QCOMPARE(ui()->editFirstname->text(), QStringLiteral("Ann"));
+        QVERIFY(!ui()->chkEncrypt->isEnabled());
+        QCOMPARE(ui()->setupTabWidget->indexOf(ui()->tabAccount), -1);
+        QVERIFY(!Pref::isGroupChanged(1));
+    }
+
     // The service's locations follow "Automatic", the test location last; the stored choice is
     // selected again and reaches the web-service client by name.
     void locationList()

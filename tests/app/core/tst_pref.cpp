@@ -142,6 +142,45 @@ private slots:
         QCOMPARE(Kr::settingInt(QStringLiteral("pref_s")), 10);
     }
 
+    // Bound before its editor exists, a preference behaves as it would with the editor: an
+    // unsaved value is pending (shown, changed, reverted or saved), and the editor made later
+    // shows it, enabled state included.
+    void editorMadeLater()
+    {
+        Kr::setSetting(QStringLiteral("pref_l"), 10);
+        Pref *pref = Pref::bindLater(QStringLiteral("pref_l"), 0, 1);
+        QVERIFY(pref && !pref->editor());
+        QCOMPARE(Pref::set(QStringLiteral("pref_l"), 42, false, 0), 0);
+        QCOMPARE(Pref::getInt(QStringLiteral("pref_l"), true), 10);
+        QCOMPARE(Pref::getInt(QStringLiteral("pref_l"), false), 42);
+        QVERIFY(Pref::isGroupChanged(1));
+        Pref::updateAllWidgets(); // revert
+        QVERIFY(!Pref::isGroupChanged(1));
+        QCOMPARE(Pref::getInt(QStringLiteral("pref_l"), false), 10);
+
+        // A pending value is stored by saving its group, as one typed into the editor.
+        Pref::set(QStringLiteral("pref_l"), 43, false);
+        Pref::saveChanged(1);
+        QCOMPARE(Kr::settingInt(QStringLiteral("pref_l")), 43);
+        QCOMPARE(Pref::getInt(QStringLiteral("pref_l")), 43);
+
+        Pref::set(QStringLiteral("pref_l"), 44, false, 0);
+        QSlider slider;
+        slider.setRange(0, 100);
+        pref->attachEditor(&slider);
+        QCOMPARE(pref->editor(), &slider);
+        QCOMPARE(slider.value(), 44);
+        QVERIFY(!slider.isEnabled());
+        QVERIFY(Pref::keyChanged(QStringLiteral("pref_l")));
+        slider.setValue(45);
+        QCOMPARE(Pref::getInt(QStringLiteral("pref_l"), false), 45);
+
+        // Registered with an editor already, a key keeps it.
+        QLineEdit edit;
+        Pref::bind(QStringLiteral("pref_e"), QString(), &edit, 0);
+        QCOMPARE(Pref::bindLater(QStringLiteral("pref_e"), QString(), 0)->editor(), &edit);
+    }
+
     void groupZeroNeverChanged()
     {
         QLineEdit edit;
