@@ -9,6 +9,7 @@
 #include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/workbook/workbook.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -95,8 +96,13 @@ bool WhiteBoardWindow::saveCurrentSlideImage(const QString &chosen, const QStrin
     const QPixmap picture = slide->renderToPixmap();
     bool ok = QImageWriter::supportedImageFormats().contains(asciiFormat);
     if (ok) {
+        // Encoded in memory first: an image library that meets a write error midway (a full disk)
+        // leaves its buffers behind, and the file is written whole or not at all anyway.
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        ok = buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, asciiFormat.constData());
         KrFileWriter file(path, KrFileWriter::CallerTells);
-        ok = file.device() && picture.save(file.device(), asciiFormat.constData()) && file.commit();
+        ok = ok && file.device() && file.device()->write(encoded) == encoded.size() && file.commit();
     }
     if (!ok)
         warn(m_owner, tr("Error Saving Image"),
