@@ -190,8 +190,9 @@ private slots:
         QCOMPARE(area()->property("state").toString(), QStringLiteral("sharedScreenOnly"));
         QQuickItem *picture = sceneItem(m_host.get(), "sharedScreenRect");
         QVERIFY(picture);
+        // The picture takes the area beside the splitter, which waits at the left edge.
         QCOMPARE(picture->mapRectToItem(area(), QRectF(0, 0, picture->width(), picture->height())),
-                 QRectF(0, 0, area()->width(), area()->height()));
+                 QRectF(10, 0, area()->width() - 10, area()->height()));
         m_host->synchronize();
         QVERIFY2(!m_mainBar.isVisible() && !m_sessionBar.isVisible(),
                  qPrintable(QStringLiteral("shown at %1,%2 %3x%4").arg(m_sessionBar.x()).arg(m_sessionBar.y())

@@ -10,6 +10,7 @@
 #include "whiteboard/window/tools/wbtoolstate.h"
 #include "whiteboard/window/whiteboardwindowform.h"
 
+#include <QtCore/QSettings>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QButtonGroup>
@@ -109,6 +110,9 @@ private slots:
 
     void startingValues()
     {
+        // A first start: no text font kept by an earlier run of the window.
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"), QStringLiteral("CorvaView"))
+            .remove(QStringLiteral("wb_DefaultTextFont"));
         auto window = setUpWindow();
         WbToolState *state = window->toolState();
         QCOMPARE(state->widthSpin()->value(), 2);

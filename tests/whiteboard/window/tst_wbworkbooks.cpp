@@ -427,7 +427,8 @@ private slots:
         QCOMPARE(bar->workbookOfScene(&elsewhere), nullptr);
 
         auto *made = new Workbook(bar, window.get(), 7, QStringLiteral("made"), false);
-        QCOMPARE(bar->insertWorkbook(made), bar->count() - 1);
+        const int at = bar->insertWorkbook(made); // before the count, whatever order a compiler picks
+        QCOMPARE(at, bar->count() - 1);
         QCOMPARE(bar->workbook(7), made);
         // A taken id keeps its workbook.
         auto twin = std::make_unique<Workbook>(bar, window.get(), 7, QStringLiteral("twin"), false);
