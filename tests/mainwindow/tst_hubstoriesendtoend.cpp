@@ -77,13 +77,15 @@ private slots:
         };
         LoginWindowUser user(window);
         saveE2eShot(QStringLiteral("offline"));
-        // The rooms menu's third entry, then Join: nothing is shown, looked up or joined.
+        // The rooms menu's third entry ("Recordings"), then Join: nothing is shown, looked up or joined.
         const auto recordingsShown = [&] { return host.logLines(QStringLiteral("Library panel: showing the recordings list")).size(); };
-        const auto pickFromRoomsMenu = [&] {
+        const QStringList third{QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")};
+        int menus = 0;
+        const auto pickFromRoomsMenu = [&](const QStringList &keys) {
             return user.click(roomsMenu(size).x(), roomsMenu(size).y()) && (QTest::qWait(800), true)
-                && pressKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+                && (saveE2eShot(QStringLiteral("rooms-menu-%1").arg(++menus)), pressKeys(keys));
         };
-        E2E_VERIFY(pickFromRoomsMenu());
+        E2E_VERIFY(pickFromRoomsMenu(third));
         E2E_VERIFY(pressKeys({QStringLiteral("Escape")}));
         E2E_VERIFY(user.click(joinButton(size).x(), joinButton(size).y()));
         QTest::qWait(2000);
@@ -92,7 +94,7 @@ private slots:
         E2E_VERIFY(setUpsOf(m.data, kHostName).isEmpty());
         const QImage offline = joinLook();
 
-        // File › "Go Online" brings the login window forward; signed in, Join joins.
+        // File › "Go Online" brings the login window forward; signed in, Join and the menu are live.
         E2E_VERIFY(user.key(QStringLiteral("alt+f")));
         QTest::qWait(800);
         saveE2eShot(QStringLiteral("file-menu"));
@@ -104,10 +106,11 @@ private slots:
                    && again.fill(LoginForm::password.x(), LoginForm::password.y(), kPassword) && again.key(QStringLiteral("Return")));
         E2E_VERIFY(waitUntil([&] { return host.loginWindow().isEmpty() && host.logged(QStringLiteral("Received SessionList")); }, 20000));
         E2E_VERIFY(waitUntil([&] { return joinLook() != offline; }, 10000));
-        // The same entry is now the account's second room, which Join joins.
-        E2E_VERIFY(pickFromRoomsMenu());
-        QTest::qWait(1000);
-        E2E_VERIFY(user.click(joinButton(size).x(), joinButton(size).y()));
+        // The same entry now shows the recordings; the menu's last entry, the account's second
+        // room (after the fixed entries and the rooms in the list's order), joins that room.
+        E2E_VERIFY(pickFromRoomsMenu(third));
+        E2E_VERIFY(waitUntil([&] { return recordingsShown() == 1; }, 10000));
+        E2E_VERIFY(pickFromRoomsMenu({QStringLiteral("Up"), QStringLiteral("Return")}));
         E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1; }, 30000));
         E2E_VERIFY(queryValue(requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")).value(0), QStringLiteral("pin"))
                    == QLatin1String("246802"));
