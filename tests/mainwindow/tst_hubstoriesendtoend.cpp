@@ -1,6 +1,7 @@
 // The whole program on a private X display against the project's simulators, driven as a user
 // does: a user whose sign-in the service refused can neither join nor open the rooms menu's
-// entries until File › "Go Online" and a sign-in that the service accepts.
+// entries until File › "Go Online" and a sign-in that the service accepts; a host who leaves
+// while recording is asked to stop the recording, and the service is told.
 #include "tq4e2e.h"
 
 namespace {
@@ -21,6 +22,19 @@ bool pressKeys(const QStringList &keys)
 // rooms menu, left of the 240-pixel side column.
 QPoint joinButton(const QSize &window) { return {window.width() - 240 - 41 - 25, 55}; }
 QPoint roomsMenu(const QSize &window) { return {window.width() - 240 - 41 + 10, 55}; }
+// The session tool bar's record button, first in the side column's top row (a meeting's host's).
+QPoint recordButton(const QSize &window) { return {window.width() - 220, 105}; }
+
+// The question box that has the keyboard: a window without a title of its own (the window
+// manager names it after the program), not the main window.
+QString questionBox(const QString &mainWindow)
+{
+    const QString active = xdotool({QStringLiteral("getactivewindow")}).trimmed();
+    const QString name = xdotool({QStringLiteral("getwindowname"), active}).trimmed();
+    return active != mainWindow && (name.isEmpty() || name == QLatin1String("TQ5")) ? active : QString();
+}
+
+const QString kRecordingKey = QStringLiteral("87654321");
 
 } // namespace
 
@@ -115,6 +129,66 @@ private slots:
         E2E_VERIFY(queryValue(requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")).value(0), QStringLiteral("pin"))
                    == QLatin1String("246802"));
         E2E_VERIFY(host.terminate());
+    }
+
+    // The host records its meeting and leaves it: asked "Do you want to stop the recording?", Yes
+    // sends the service the recording's stop before the call ends.
+    void leavingDuringOwnRecordingAsksAndStopsIt()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        // A premium account may record its meetings.
+        m.accountFields = QStringLiteral("<premium>1</premium>");
+        m.hostSessionFields = QStringLiteral("<host>1</host>");
+        E2E_VERIFY(m.startServers(
+            {commandRule(QStringLiteral("recorder.record"), QString(), {{QStringLiteral("recordingkey"), kRecordingKey}}),
+             commandRule(QStringLiteral("recorder.record"), QStringLiteral("<key>%1</key>").arg(kRecordingKey))}));
+        E2E_VERIFY(m.hostSignsIn());
+        E2E_VERIFY(m.hostJoins());
+        QString window;
+        E2E_VERIFY(waitUntil([&] { return !(window = e2eMainWindow(m.host)).isEmpty(); }, 20000));
+        const QSize size = e2eWindowGeometry(window).size();
+        LoginWindowUser user(window);
+        // The notice that the data session is up may be a box that goes with Return.
+        QTest::qWait(1500);
+        for (const QString &notice : e2eOwnWindows(m.host, QStringLiteral("^Connected$")))
+            LoginWindowUser(notice).key(QStringLiteral("Return"));
+        const auto records = [&] { return requestsOf(m.service, QStringLiteral("recorder.record")); };
+        QString info;
+        for (int attempt = 0; attempt < 3 && info.isEmpty(); ++attempt) {
+            E2E_VERIFY(user.click(recordButton(size).x(), recordButton(size).y()));
+            waitUntil([&] { return !(info = e2eOwnWindows(m.host, QStringLiteral("^Recording Info$")).value(0)).isEmpty(); }, 10000);
+        }
+        saveE2eShot(QStringLiteral("recording-info"));
+        E2E_VERIFY(!info.isEmpty());
+        E2E_VERIFY(LoginWindowUser(info).key(QStringLiteral("Return")));
+        E2E_VERIFY(waitUntil([&] { return records().size() == 1; }, 10000));
+        E2E_VERIFY(queryValue(records().first(), QStringLiteral("p")) == kAccessCode);
+        // The service's recorder terminal joins the meeting.
+        E2E_VERIFY(m.data.command(QStringLiteral("RECORDER-ENTER 4 Rec")));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("RECORDER-ENTERED ")));
+        E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Data: Participant Enter: Rec")); }, 10000));
+
+        // The top bar's Leave, then "Leave" (not ending the meeting for everyone).
+        E2E_VERIFY(user.click(joinButton(size).x(), joinButton(size).y()));
+        QString leave;
+        E2E_VERIFY(waitUntil([&] { return !(leave = questionBox(window)).isEmpty(); }, 10000));
+        saveE2eShot(QStringLiteral("leave-question"));
+        E2E_VERIFY(LoginWindowUser(leave).key(QStringLiteral("shift+Tab")) && LoginWindowUser(leave).key(QStringLiteral("space")));
+        E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Gui: Confirm Dialog: Do you want to stop the recording?")); }, 10000));
+        QString stop;
+        E2E_VERIFY(waitUntil([&] { return !(stop = questionBox(window)).isEmpty(); }, 10000));
+        saveE2eShot(QStringLiteral("stop-question"));
+        // Still in the meeting and still recording while the question is open.
+        E2E_VERIFY(records().size() == 1);
+        E2E_VERIFY(!m.host.logged(QStringLiteral("Disconnected: Your Call is Disconnected")));
+        E2E_VERIFY(LoginWindowUser(stop).key(QStringLiteral("alt+y")));
+        E2E_VERIFY(waitUntil([&] { return records().size() == 2; }, 10000));
+        const QJsonObject stopRequest = records().at(1);
+        E2E_VERIFY(queryValue(stopRequest, QStringLiteral("recordingkey")) == kRecordingKey);
+        E2E_VERIFY(queryValue(stopRequest, QStringLiteral("p")) == kAccessCode);
+        E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Disconnected: Your Call is Disconnected")); }, 15000));
+        E2E_VERIFY(m.host.terminate());
     }
 };
 
