@@ -1,7 +1,8 @@
 // The whole program on a private X display against the project's simulators, driven as a user
 // does: a user whose sign-in the service refused can neither join nor open the rooms menu's
 // entries until File › "Go Online" and a sign-in that the service accepts; a host who leaves
-// while recording is asked to stop the recording, and the service is told.
+// while recording is asked to stop the recording, and the service is told; an undocked panel
+// stays on the screen while the main window is minimized.
 #include "tq4e2e.h"
 
 namespace {
@@ -33,6 +34,10 @@ QString questionBox(const QString &mainWindow)
     const QString name = xdotool({QStringLiteral("getwindowname"), active}).trimmed();
     return active != mainWindow && (name.isEmpty() || name == QLatin1String("TQ5")) ? active : QString();
 }
+
+// The participant list's "Undock Panel" button, left of its "Hide Panel" button at the side column's
+// top right.
+QPoint undockParticipants(const QSize &window) { return {window.width() - 44, 142}; }
 
 const QString kRecordingKey = QStringLiteral("87654321");
 
@@ -188,6 +193,44 @@ private slots:
         E2E_VERIFY(queryValue(stopRequest, QStringLiteral("recordingkey")) == kRecordingKey);
         E2E_VERIFY(queryValue(stopRequest, QStringLiteral("p")) == kAccessCode);
         E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Disconnected: Your Call is Disconnected")); }, 15000));
+        E2E_VERIFY(m.host.terminate());
+    }
+
+    // A participant list undocked into a window of its own stays on the screen while the main
+    // window is minimized.
+    void undockedPanelStaysWhenMainWindowMinimized()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        E2E_VERIFY(m.startServers());
+        E2E_VERIFY(m.hostSignsIn());
+        E2E_VERIFY(m.hostJoins());
+        QString window;
+        E2E_VERIFY(waitUntil([&] { return !(window = e2eMainWindow(m.host)).isEmpty(); }, 20000));
+        const QSize size = e2eWindowGeometry(window).size();
+        QTest::qWait(1500);
+        for (const QString &notice : e2eOwnWindows(m.host, QStringLiteral("^Connected$")))
+            LoginWindowUser(notice).key(QStringLiteral("Return"));
+        const QStringList before = e2eOwnWindows(m.host, QStringLiteral(".*"));
+        QString panel;
+        const auto newWindow = [&] {
+            for (const QString &id : e2eOwnWindows(m.host, QStringLiteral(".*")))
+                if (!before.contains(id) && e2eWindowGeometry(id).width() > 100)
+                    return id;
+            return QString();
+        };
+        E2E_VERIFY(LoginWindowUser(window).click(undockParticipants(size).x(), undockParticipants(size).y()));
+        E2E_VERIFY(waitUntil([&] { return !(panel = newWindow()).isEmpty(); }, 10000));
+        saveE2eShot(QStringLiteral("undocked"));
+        const QRect shown = e2eWindowGeometry(panel);
+        E2E_VERIFY(!xdotool({QStringLiteral("windowminimize"), window}).isNull());
+        E2E_VERIFY(waitUntil([&] { return !e2eOwnWindows(m.host, QStringLiteral(".*")).contains(window); }, 10000));
+        QTest::qWait(1500);
+        saveE2eShot(QStringLiteral("minimized"));
+        // Still mapped, where it was and as large.
+        E2E_VERIFY(e2eOwnWindows(m.host, QStringLiteral(".*")).contains(panel));
+        E2E_VERIFY(e2eWindowGeometry(panel).size() == shown.size());
+        E2E_VERIFY(QGuiApplication::primaryScreen()->geometry().intersects(e2eWindowGeometry(panel)));
         E2E_VERIFY(m.host.terminate());
     }
 };
