@@ -2,7 +2,8 @@
 // does: a user whose sign-in the service refused can neither join nor open the rooms menu's
 // entries until File › "Go Online" and a sign-in that the service accepts; a host who leaves
 // while recording is asked to stop the recording, and the service is told; an undocked panel
-// stays on the screen while the main window is minimized.
+// stays on the screen while the main window is minimized; a room the account may edit is edited
+// from the room list's room actions, and the service gets the meeting.
 #include "tq4e2e.h"
 
 namespace {
@@ -38,6 +39,12 @@ QString questionBox(const QString &mainWindow)
 // The participant list's "Undock Panel" button, left of its "Hide Panel" button at the side column's
 // top right.
 QPoint undockParticipants(const QSize &window) { return {window.width() - 44, 142}; }
+
+// The room list that opens once signed in (and with the top bar's Rooms button): its first room,
+// and the room actions button in its title bar, left of the add-room button.
+const QPoint kRoomsButton(45, 53);
+const QPoint kFirstRoom(99, 154);
+const QPoint kRoomActions(266, 110);
 
 const QString kRecordingKey = QStringLiteral("87654321");
 
@@ -231,6 +238,57 @@ private slots:
         E2E_VERIFY(e2eOwnWindows(m.host, QStringLiteral(".*")).contains(panel));
         E2E_VERIFY(e2eWindowGeometry(panel).size() == shown.size());
         E2E_VERIFY(QGuiApplication::primaryScreen()->geometry().intersects(e2eWindowGeometry(panel)));
+        E2E_VERIFY(m.host.terminate());
+    }
+
+    // A room the service lets the account edit: chosen in the room list, the room actions'
+    // "Edit Meeting..." opens its meeting dialog, and its OK sends the service the meeting.
+    void editMeetingFromTheRoomActions()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        E2E_VERIFY(m.startServers());
+        m.addRulesFirst({commandRule(QStringLiteral("getMeetings"),
+                                     QStringLiteral("<r><i>1</i><n>Weekly Review</n><p>%1</p><ce>1</ce></r>"
+                                                    "<r><i>2</i><n>Design Corner</n><p>246802</p><ce>1</ce></r>")
+                                         .arg(kAccessCode))});
+        E2E_VERIFY(m.host.start({}));
+        QString login;
+        E2E_VERIFY(waitUntil([&] { return !(login = m.host.loginWindow()).isEmpty(); }, 30000));
+        LoginWindowUser loginUser(login);
+        for (int attempt = 0; attempt < 3 && !m.host.logged(QStringLiteral("Received SessionList")); ++attempt) {
+            E2E_VERIFY(loginUser.click(LoginForm::loginTab.x(), LoginForm::loginTab.y())
+                       && loginUser.fill(LoginForm::userName.x(), LoginForm::userName.y(), kUser)
+                       && loginUser.fill(LoginForm::password.x(), LoginForm::password.y(), kPassword)
+                       && loginUser.key(QStringLiteral("Return")));
+            waitUntil([&] { return m.host.logged(QStringLiteral("Received SessionList")); }, 20000);
+        }
+        E2E_VERIFY(waitUntil([&] { return m.host.loginWindow().isEmpty(); }, 20000));
+        QString window;
+        E2E_VERIFY(waitUntil([&] { return !(window = e2eMainWindow(m.host)).isEmpty(); }, 20000));
+        LoginWindowUser user(window);
+        QTest::qWait(1500);
+        // Chosen, the room shows in the top bar's room box and the list closes; opened again, the
+        // list offers the room actions.
+        E2E_VERIFY(user.click(kFirstRoom.x(), kFirstRoom.y()));
+        QTest::qWait(1200);
+        E2E_VERIFY(user.click(kRoomsButton.x(), kRoomsButton.y()));
+        QTest::qWait(1200);
+        E2E_VERIFY(user.click(kRoomActions.x(), kRoomActions.y()));
+        QTest::qWait(800);
+        saveE2eShot(QStringLiteral("room-actions"));
+        // "Add Room", "Join a Meeting", then "Host a Meeting...", "Edit Meeting...".
+        E2E_VERIFY(pressKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                              QStringLiteral("Return")}));
+        QString dialog;
+        E2E_VERIFY(waitUntil([&] { return !(dialog = e2eWindowTitled(m.host, QStringLiteral("Session Information"))).isEmpty(); }, 10000));
+        saveE2eShot(QStringLiteral("meeting-dialog"));
+        E2E_VERIFY(requestsOf(m.service, QStringLiteral("updateMeeting")).isEmpty());
+        E2E_VERIFY(LoginWindowUser(dialog).key(QStringLiteral("Return")));
+        E2E_VERIFY(waitUntil([&] { return !requestsOf(m.service, QStringLiteral("updateMeeting")).isEmpty(); }, 10000));
+        const QJsonObject update = requestsOf(m.service, QStringLiteral("updateMeeting")).first();
+        E2E_VERIFY(queryValue(update, QStringLiteral("i")) == QLatin1String("1"));
+        E2E_VERIFY(queryValue(update, QStringLiteral("n")) == QLatin1String("Weekly Review"));
         E2E_VERIFY(m.host.terminate());
     }
 };
