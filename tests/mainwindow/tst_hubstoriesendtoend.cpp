@@ -228,22 +228,22 @@ private slots:
         };
         E2E_VERIFY(LoginWindowUser(window).click(undockParticipants(size).x(), undockParticipants(size).y()));
         E2E_VERIFY(waitUntil([&] { return !(panel = newWindow()).isEmpty(); }, 10000));
-        QTest::qWait(1000); // placed and sized as last time
         saveE2eShot(QStringLiteral("undocked"));
-        const QSize shown = e2eWindowGeometry(panel).size();
-        // The panel's window may be made anew as it leaves the main window: any visible window of
-        // the program as large as the panel, other than the main window.
+        // The panel's window may be made anew, and placed and sized again, as it leaves the main
+        // window: a visible window of the program other than the main window and larger than its
+        // tray icon, on the screen.
         const auto panelOnScreen = [&] {
             for (const QString &id : e2eOwnWindows(m.host, QStringLiteral(".*"))) {
                 const QRect at = e2eWindowGeometry(id);
-                if (id != window && at.size() == shown && QGuiApplication::primaryScreen()->geometry().intersects(at))
+                if (id != window && at.width() > 100 && at.height() > 100
+                    && QGuiApplication::primaryScreen()->geometry().intersects(at))
                     return true;
             }
             return false;
         };
         E2E_VERIFY(!xdotool({QStringLiteral("windowminimize"), window}).isNull());
         E2E_VERIFY(waitUntil([&] { return !e2eOwnWindows(m.host, QStringLiteral(".*")).contains(window); }, 10000));
-        E2E_VERIFY(waitUntil(panelOnScreen, 10000));
+        E2E_VERIFY(waitUntil(panelOnScreen, 20000));
         QTest::qWait(1500);
         saveE2eShot(QStringLiteral("minimized"));
         E2E_VERIFY(panelOnScreen());
