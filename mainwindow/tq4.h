@@ -401,6 +401,9 @@ public slots:
     // Asks for a recording's playback number and joins it as a guest with the account's name and
     // e-mail; a cancelled box or an empty number joins nothing.
     void SlotActionPlay_Recording();
+    // Called by name: starts the meeting's recording when it may start, stops the running one
+    // when it may stop, else opens the recordings dialog (the argument is not used).
+    void SlotActionRecordings(bool checked = false);
     void showInviteWizard(const QString &accessCode, const QString &text);
     // The ways into the meetings and recordings windows (the scene's room menus and the window's
     // File menu): the host wizard, the session dialog for the room chosen in the room list, the

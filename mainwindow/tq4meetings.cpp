@@ -98,6 +98,12 @@ void tq4::SlotGuestPrompt()
         m_sessions->runGuestPrompt();
 }
 
+void tq4::SlotActionRecordings(bool)
+{
+    if (m_sessions)
+        m_sessions->actionRecordings();
+}
+
 void tq4::showInviteWizard(const QString &accessCode, const QString &text)
 {
     if (m_sessions)

@@ -665,6 +665,9 @@ void KrWindowManager::detachUndockedPanels()
         if (!panel.window || !panel.undocked)
             continue;
         reparentKeeping(panel.window, nullptr);
+        // The window manager may have minimized the panel with its owner already: shown again as
+        // minimized, it would stay off the screen.
+        panel.window->setWindowState(panel.window->windowState() & ~Qt::WindowMinimized);
         panel.window->showWithDrag(true);
         panel.window->raise();
     }

@@ -37,6 +37,8 @@ public:
 signals:
     void SignalRefresh();
     void SignalDialCode(const QString &accessCode);
+    // A page's command, emitted by the page itself; nothing in the program listens to it.
+    void SignalGenericCmd(const QString &cmd);
 
 public slots:
     void doRefresh();

@@ -289,7 +289,7 @@ private slots:
     }
 
     // The recording menu offers the hub's recorder to a host in a meeting it hosts; starting from
-    // it asks for the recording's name first.
+    // it asks for the recording's name first; the recordings command called by name starts it.
     void recordingMenuReachesTheRecorder()
     {
         CActiveSession active;
@@ -317,6 +317,13 @@ private slots:
         window().popupMenus().setExec(nullptr);
         QCOMPARE(entries.mid(0, 3), (QStringList{"Start Recording", "Stop Recording (off)", "Open Recording Dialog..."}));
         QCOMPARE(m_seam.dialogs, QStringList{QStringLiteral("DialogRecordInfo")});
+
+        // Called by name, the recordings command starts what may start without asking for a name:
+        // the start is asked of the service, and no second start may follow until it answers.
+        m_seam.dialogs.clear();
+        QVERIFY(QMetaObject::invokeMethod(&window(), "SlotActionRecordings", Q_ARG(bool, false)));
+        QVERIFY(m_seam.dialogs.isEmpty());
+        QVERIFY(!sessions().recorder()->canStartRecording());
         sessions().recorder()->SlotXpsAccountInfo(CAccountInfo());
     }
 

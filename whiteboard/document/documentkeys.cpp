@@ -218,7 +218,7 @@ void Document::escapeKey()
         takeOffSlide(m_brushPreview);
     } else {
         if (SharedWhiteBoard *window = sharedWhiteBoard())
-            window->selectShape();
+            window->enterSelectMode(true);
         clearSelection();
     }
 }

@@ -96,7 +96,7 @@ QWidget *SharedWhiteBoard::client() const
 }
 
 void SharedWhiteBoard::openUrl(const QString &, bool) {}
-void SharedWhiteBoard::selectShape() {}
+void SharedWhiteBoard::enterSelectMode(bool) {}
 void SharedWhiteBoard::pickPrimaryGridColor(int, int) {}
 void SharedWhiteBoard::pickSecondaryGridColor(int, int) {}
 void SharedWhiteBoard::setColorKeyHintsVisible(bool) {}

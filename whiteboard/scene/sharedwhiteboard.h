@@ -69,8 +69,8 @@ public:
     virtual QWidget *client() const;
     // Opens an address, for everyone or only here.
     virtual void openUrl(const QString &url, bool forEveryone);
-    // The window's select action.
-    virtual void selectShape();
+    // The window's select action: after an image is inserted and on the slide's Escape key.
+    virtual void enterSelectMode(bool on);
     // Pick from the colour picker's grid by column n (0 has a meaning of its own) and row.
     virtual void pickPrimaryGridColor(int n, int row);
     virtual void pickSecondaryGridColor(int n, int row);

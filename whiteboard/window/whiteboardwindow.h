@@ -243,7 +243,7 @@ public:
     // --- Slide editing, tool state, tool bars and history panel ---
     // The Properties tool bar with the state that keeps it and the colours in step.
     WbToolState *toolState() const { return m_toolState.get(); }
-    void selectShape() override { selectShape(true); }
+    void enterSelectMode(bool on) override { selectShape(on); }
     void setLineWidthGuard(bool on) override;
     void stepLineWidth(int step) override;
     void setFontControlsEnabled(bool on) override;
@@ -339,6 +339,7 @@ public slots:
 public slots:
     // Save (saveAs false) or Save As: asks for a file when needed; false when nothing was saved.
     bool saveCurrentDocument(bool saveAs);
+    bool saveAsDocument() { return saveCurrentDocument(true); }
     void openDocument();
     void SlotAutoSaveTimeout() { autosaveWorkbooks(); }
     // One step of an autosave round's preparation: draws the next slide from position next on

@@ -214,7 +214,7 @@ void WhiteBoardWindow::connectFileActions()
     m_openDir = documentsFolder();
     m_imageDir = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     connect(ui->actionSave, &QAction::triggered, this, [this] { saveCurrentDocument(false); });
-    connect(ui->actionSaveAs, &QAction::triggered, this, [this] { saveCurrentDocument(true); });
+    connect(ui->actionSaveAs, &QAction::triggered, this, &WhiteBoardWindow::saveAsDocument);
     connect(ui->actionOpen, &QAction::triggered, this, &WhiteBoardWindow::openDocument);
     connect(ui->actionSave_As_Compressed_Workbook, &QAction::triggered, this,
             &WhiteBoardWindow::SlotSaveCurrentWorkbookAsCompressed);

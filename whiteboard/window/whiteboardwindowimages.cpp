@@ -256,7 +256,7 @@ void WhiteBoardWindow::SlotOpenImageFileSelected()
     m_imageDialog->hide();
     slide->addImageShape(picture, true, path, QPointF());
     slide->setItemHandles();
-    selectShape(true);
+    enterSelectMode(true);
 }
 
 // --- Clipboard ---
@@ -408,7 +408,7 @@ void WhiteBoardWindow::fileDownloaded(QNetworkReply *reply)
     } else {
         slide->addImageShape(picture, true, QString(), QPointF());
         slide->setItemHandles();
-        selectShape(true);
+        enterSelectMode(true);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     }
     void setColorKeyHintsVisible(bool firstRow) override { calls << QStringLiteral("hints %1").arg(firstRow); }
     void stepLineWidth(int step) override { calls << QStringLiteral("step %1").arg(step); }
-    void selectShape() override { calls << QStringLiteral("select"); }
+    void enterSelectMode(bool) override { calls << QStringLiteral("select"); }
     void setFontControlsEnabled(bool on) override { calls << QStringLiteral("fonts %1").arg(on); }
     void openUrl(const QString &url, bool everyone) override { calls << QStringLiteral("open %1 %2").arg(url).arg(everyone); }
     void captureScreen() override { calls << QStringLiteral("capture"); }
