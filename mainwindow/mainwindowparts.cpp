@@ -542,6 +542,7 @@ KR::Login &MainWindowParts::login() const { return *m_login; }
 
 void MainWindowParts::initialize(const QString &message, const QStringList &arguments, bool restarted)
 {
+    m_dial->showStartAccessCode(message);
     m_window->Initialize(message, arguments, restarted);
     // The sharing client and the participant dock exist once the window is initialised; the
     // argument the client was started with is dialled then (its option letters were settled at

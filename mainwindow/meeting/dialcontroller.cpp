@@ -275,6 +275,19 @@ void DialController::SlotCommandLineDial(const QString &argumentIn)
     SlotDial(argument);
 }
 
+void DialController::showStartAccessCode(const QString &argument)
+{
+    if (!beginsWith(argument, "corvaview:") || m_service.isAccountValidated())
+        return;
+    static const QRegularExpression separator(QStringLiteral("[:|?]"));
+    QString code = argument.mid(int(qstrlen("corvaview:")));
+    code = code.left(code.indexOf(separator)).remove(QLatin1Char('/')).trimmed();
+    // Only a plain code: a profile, a word or a test number is the dial's to show.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{4,15}$"));
+    if (digits.match(code).hasMatch())
+        m_host.keepJoinAccessCode(code);
+}
+
 void DialController::SlotDial(const QString &argument)
 {
     const Origin origin = m_pendingOrigin;

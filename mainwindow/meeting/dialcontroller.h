@@ -121,6 +121,9 @@ public slots:
     void SlotDialNumberInGui();
     void SlotBrowserDial(const QString &argument);
     void SlotCommandLineDial(const QString &argument);
+    // A start argument's access code goes to the login window's join page before the window is
+    // first shown: the field never shows empty while the join is made.
+    void showStartAccessCode(const QString &argument);
     void SlotInitialDial();
     // The guest prompt was accepted: the next GUI dial is voice-less.
     void SlotGuestPromptAccepted(const QString &number, const QString &alias, const QString &email);

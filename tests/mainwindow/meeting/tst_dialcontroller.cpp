@@ -49,6 +49,8 @@ private slots:
     void automaticAcceptFromAPage();
     void workbookArgument_data();
     void workbookArgument();
+    void startAccessCodeShownBeforeTheWindow_data();
+    void startAccessCodeShownBeforeTheWindow();
     void dialStringsRestoreAndSchedule_data();
     void dialStringsRestoreAndSchedule();
     void accountArrivalDialsTheWaitingNumber();
@@ -424,6 +426,32 @@ void TestDialController::dialStringsRestoreAndSchedule_data()
         << QStringList {"busy(1)", "remember(4711,4711)", "keepCode:4711", "callNow(4711,1)"};
     QTest::newRow("in a call: later") << "corvaview:4711" << true << true
                                       << QStringList {"restoreSignal", "sessionDockHidden(1)"} << dialled;
+}
+
+void TestDialController::startAccessCodeShownBeforeTheWindow_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("validated");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("a guest's code") << "corvaview:135790" << false << QStringList {"keepCode:135790"};
+    QTest::newRow("with option letters") << "corvaview://135790:v-" << false << QStringList {"keepCode:135790"};
+    QTest::newRow("a profile") << "corvaview:user-demo" << false << QStringList();
+    QTest::newRow("a word") << "corvaview:host" << false << QStringList();
+    QTest::newRow("too short") << "corvaview:471" << false << QStringList();
+    QTest::newRow("no dial string") << "brox" << false << QStringList();
+    QTest::newRow("signed in") << "corvaview:135790" << true << QStringList();
+}
+
+void TestDialController::startAccessCodeShownBeforeTheWindow()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, validated);
+    QFETCH(QStringList, expected);
+
+    m_host->accountValidated = validated;
+    m_dial->showStartAccessCode(argument);
+    QCOMPARE(m_events.list, expected);
 }
 
 void TestDialController::dialStringsRestoreAndSchedule()
