@@ -1,6 +1,7 @@
 // On a real X display: the open room list's dimming panel takes the clicks over a hosted widget
 // (the room page) and closes the list, while the rooms button above it stays clickable.
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
 #include "../../support/x11testmain.h"
@@ -29,7 +30,7 @@ Item {
     QtObject {
         id: config
         property string recentRoomName: ""
-        property string recentRoomNumber: ""
+        property string recentRoomNumber: "135790"
         property bool isCustomNumberSelected: false
         property int indexLastSessionOnStartup: 0
         property int highlightSpeed: -1
@@ -118,6 +119,38 @@ private slots:
         host.synchronize();
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, roomsButton);
         QCOMPARE(dialog->property("state").toString(), QStringLiteral("closed"));
+        QCOMPARE(pageClicks, 1);
+
+        // Each way a user closes the list (Escape, a click beside it, choosing the recent room)
+        // takes all of it off the screen once it has faded: no piece of the overlay stays where
+        // the list lay.
+        QQuickItem *list = dialog->findChild<QQuickItem *>(QStringLiteral("sessionListRect"));
+        QQuickItem *recent = dialog->findChild<QQuickItem *>(QStringLiteral("recentEntry"));
+        QVERIFY(list && recent);
+        const QRect listArea = list->mapRectToScene(QRectF(0, 0, list->width(), list->height())).toAlignedRect();
+        const QPoint onRecent = recent->mapToScene(QPointF(recent->width() / 3, recent->height() / 2)).toPoint();
+        const std::vector<std::pair<const char *, std::function<void()>>> closings = {
+            {"Escape", [&] { QTest::keyClick(window, Qt::Key_Escape); }},
+            {"a click beside it", [&] { QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, overPage); }},
+            {"the recent room", [&] { QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onRecent); }},
+        };
+        // The user's window is the active one (no window manager here activates it).
+        host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        for (const auto &closing : closings) {
+            QTRY_VERIFY(!dialog->property("isShown").toBool());
+            host.synchronize();
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, roomsButton);
+            QTRY_VERIFY2(host.overlayView()->isVisible() && host.overlayView()->mask().intersects(listArea),
+                         closing.first);
+            QCOMPARE(dialog->property("state").toString(), QStringLiteral("opened"));
+            host.synchronize();
+            closing.second();
+            QVERIFY2(dialog->property("state").toString() == QLatin1String("closed"), closing.first);
+            QTRY_VERIFY2(!dialog->property("isShown").toBool(), closing.first);
+            host.synchronize();
+            QVERIFY2(host.overlayView()->isHidden() || !host.overlayView()->mask().intersects(listArea), closing.first);
+        }
         QCOMPARE(pageClicks, 1);
 
         KrWidgetRegistry::instance()->registerWidget(QStringLiteral("roomPage"), nullptr);
