@@ -178,11 +178,20 @@ QString tqApp::qtLanguageName(const QString &code)
     return code;
 }
 
+QString tqApp::languageOfLocale(const QString &localeName)
+{
+    // A Chinese system locale names its region, while the files are named by script: left to
+    // itself, the lookup of "lang_zh_CN" would fall back to "lang_zh", the traditional script.
+    if (!localeName.startsWith(QLatin1String("zh")))
+        return localeName;
+    return QLocale(localeName).script() == QLocale::TraditionalChineseScript ? QStringLiteral("zh") : QStringLiteral("cn");
+}
+
 bool tqApp::loadTranslation(const QString &requested)
 {
     QString code = requested;
     if (code.isEmpty())
-        code = Kr::settingString(QStringLiteral("pref_translation"), QLocale::system().name());
+        code = Kr::settingString(QStringLiteral("pref_translation"), languageOfLocale(QLocale::system().name()));
     else
         Kr::setSetting(QStringLiteral("pref_translation"), code);
     if (code == s_language)

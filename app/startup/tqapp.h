@@ -61,6 +61,10 @@ signals:
     void SignalTq4Exit();
     void SignalTq4Initialized();
 
+public:
+    // The client's language code for a system locale's name ("de_DE" stays; "zh_CN" is "cn").
+    static QString languageOfLocale(const QString &localeName);
+
 public slots:
     void SlotHotKey(int index);
     void MediaDeviceChanged();

@@ -231,6 +231,24 @@ private slots:
         QCOMPARE(KrDesktopEvents::isSoundDeviceChange(datagram), change);
     }
 
+    // A first start takes the system's language; Chinese by its script, as the files are named.
+    void languageOfTheSystemLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("German") << "de_DE" << "de_DE";
+        QTest::newRow("mainland") << "zh_CN" << "cn";
+        QTest::newRow("Singapore") << "zh_SG" << "cn";
+        QTest::newRow("Taiwan") << "zh_TW" << "zh";
+        QTest::newRow("Hong Kong") << "zh_HK" << "zh";
+    }
+    void languageOfTheSystemLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, code);
+        QCOMPARE(tqApp::languageOfLocale(locale), code);
+    }
+
     void translationOfTheCurrentLanguageIsKept()
     {
         QVERIFY(app()->loadTranslation(tqApp::language()));
