@@ -207,10 +207,6 @@ private slots:
     // window is minimized.
     void undockedPanelStaysWhenMainWindowMinimized()
     {
-        // Held out until the panel comes back reliably: about one run in three under load, the
-        // panel taken out of the minimized main window stays off the screen.
-        if (qEnvironmentVariableIsEmpty("KR_E2E_UNDOCKED_PANEL"))
-            QSKIP("the undocked panel comes back only now and then; set KR_E2E_UNDOCKED_PANEL=1 to run it");
         E2eMeeting m;
         const auto report = [&] { m.report(); };
         E2E_VERIFY(m.startServers());
