@@ -1,4 +1,5 @@
 #include "qmlui/scene/krwindowmanager.h"
+
 #include "app/core/kr.h"
 
 #include <QtGui/QCursor>
@@ -664,17 +665,26 @@ void KrWindowManager::hideAll()
 
 void KrWindowManager::detachUndockedPanels()
 {
-    for (Panel p : {ParticipantPanel, HandRaisePanel, TextChatPanel}) {
-        PanelState &panel = m_panels[p];
-        if (!panel.window || !panel.undocked)
-            continue;
-        reparentKeeping(panel.window, nullptr);
-        // The window manager may have minimized the panel with its owner already: shown again as
-        // minimized, it would stay off the screen.
-        panel.window->setWindowState(panel.window->windowState() & ~Qt::WindowMinimized);
-        panel.window->showWithDrag(true);
-        panel.window->raise();
-    }
+    const auto showUndocked = [this](bool reparent) {
+        for (Panel p : {ParticipantPanel, HandRaisePanel, TextChatPanel}) {
+            PanelState &panel = m_panels[p];
+            if (!panel.window || !panel.undocked)
+                continue;
+            if (reparent)
+                reparentKeeping(panel.window, nullptr);
+            else if (panel.window->isVisible() && !panel.window->isMinimized())
+                continue;
+            // The window manager may have minimized the panel with its owner already: shown again
+            // as minimized, it would stay off the screen.
+            panel.window->setWindowState(panel.window->windowState() & ~Qt::WindowMinimized);
+            panel.window->showWithDrag(true);
+            panel.window->raise();
+        }
+    };
+    showUndocked(true);
+    // The window manager minimizes the owner's windows in its own time: a panel it took along
+    // after it was shown here is shown again once that is done.
+    QTimer::singleShot(500, this, [showUndocked] { showUndocked(false); });
 }
 
 void KrWindowManager::raiseDockWidgets()
