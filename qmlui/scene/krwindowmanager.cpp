@@ -63,10 +63,11 @@ int statusBarHeight(QWidget *main)
     return bar ? bar->height() : 0;
 }
 
-// Re-parents a top-level panel keeping its flags and position. A panel owned by the main window is its tool window and stays above it. Taken out of it, the
-// panel becomes a window of its own: a tool window is always transient (for its owner or, without
-// one, for the whole program), and the window manager minimizes transients together with the
-// window they belong to, whenever it gets to them.
+// Re-parents a top-level panel keeping its flags and position. A panel owned by the main window
+// is its tool window and stays above it. Taken out of it, the panel becomes a window of its own:
+// a tool window is always transient (for its owner or, without one, for the whole program), and
+// the window manager minimizes transients together with the window they belong to, whenever it
+// gets to them.
 void reparentKeeping(QWidget *window, QWidget *parent)
 {
     const Qt::WindowFlags flags = (window->windowFlags() & ~Qt::WindowType_Mask) | (parent ? Qt::Tool : Qt::Window);
