@@ -63,10 +63,14 @@ int statusBarHeight(QWidget *main)
     return bar ? bar->height() : 0;
 }
 
-// Re-parents a top-level panel keeping its flags and position.
+// Re-parents a top-level panel keeping its flags and position. A panel owned by the main window
+// is its tool window and stays above it. Taken out of it, the panel becomes a window of its own:
+// a tool window is always transient (for its owner or, without one, for the whole program), and
+// the window manager minimizes transients together with the window they belong to, whenever it
+// gets to them.
 void reparentKeeping(QWidget *window, QWidget *parent)
 {
-    const Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowFlags flags = (window->windowFlags() & ~Qt::WindowType_Mask) | (parent ? Qt::Tool : Qt::Window);
     const QPoint at = window->pos();
     window->setParent(parent, flags);
     window->move(at);
@@ -660,17 +664,26 @@ void KrWindowManager::hideAll()
 
 void KrWindowManager::detachUndockedPanels()
 {
-    for (Panel p : {ParticipantPanel, HandRaisePanel, TextChatPanel}) {
-        PanelState &panel = m_panels[p];
-        if (!panel.window || !panel.undocked)
-            continue;
-        reparentKeeping(panel.window, nullptr);
-        // The window manager may have minimized the panel with its owner already: shown again as
-        // minimized, it would stay off the screen.
-        panel.window->setWindowState(panel.window->windowState() & ~Qt::WindowMinimized);
-        panel.window->showWithDrag(true);
-        panel.window->raise();
-    }
+    const auto showUndocked = [this](bool reparent) {
+        for (Panel p : {ParticipantPanel, HandRaisePanel, TextChatPanel}) {
+            PanelState &panel = m_panels[p];
+            if (!panel.window || !panel.undocked)
+                continue;
+            if (reparent)
+                reparentKeeping(panel.window, nullptr);
+            else if (panel.window->isVisible() && !panel.window->isMinimized())
+                continue;
+            // The window manager may have minimized the panel with its owner already: shown again
+            // as minimized, it would stay off the screen.
+            panel.window->setWindowState(panel.window->windowState() & ~Qt::WindowMinimized);
+            panel.window->showWithDrag(true);
+            panel.window->raise();
+        }
+    };
+    showUndocked(true);
+    // The window manager minimizes the owner's windows in its own time: a panel it took along
+    // after it was shown here is shown again once that is done.
+    QTimer::singleShot(500, this, [showUndocked] { showUndocked(false); });
 }
 
 void KrWindowManager::raiseDockWidgets()

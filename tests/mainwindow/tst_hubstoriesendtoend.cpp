@@ -3,7 +3,8 @@
 // entries until File › "Go Online" and a sign-in that the service accepts; a host who leaves
 // while recording is asked to stop the recording, and the service is told; an undocked panel
 // stays on the screen while the main window is minimized; a room the account may edit is edited
-// from the room list's room actions, and the service gets the meeting.
+// from the room list's room actions, and the service gets the meeting; after leaving and joining
+// again, the whiteboard's sharing options list only who is in the meeting, each once.
 #include "tq4e2e.h"
 
 namespace {
@@ -47,6 +48,34 @@ const QPoint kFirstRoom(99, 154);
 const QPoint kRoomActions(266, 110);
 
 const QString kRecordingKey = QStringLiteral("87654321");
+
+// The whiteboard beside the side column: its area starts below the 20-pixel menu margin and the
+// 70-pixel top bar, its menu bar (22) and tool-bar block (95) above the session tool bar down its
+// left edge, whose first button starts sharing and whose arrow opens the sharing options.
+QPoint sharingMenuArrow() { return QPoint(5 + 29, 20 + 70 + 4 + 30 + 22 + 95 + 20); }
+
+// The names the sharing options list, counted on the screen: the list's rows that hold text
+// (dark pixels between lighter ones), below the three mode buttons and above Select All.
+int sharingMenuRows(const QRect &menu)
+{
+    const QRect list(menu.x() + 16, menu.y() + 116, menu.width() - 32, menu.height() - 166);
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, list.x(), list.y(), list.width(), list.height()).toImage();
+    int rows = 0;
+    int band = 0;
+    for (int y = 0; y <= shot.height(); ++y) {
+        int dark = 0;
+        for (int x = 0; y < shot.height() && x < shot.width(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 110;
+        // Text is dark here and there, several lines high; frame and focus lines are one or two.
+        if (dark >= 2 && dark < shot.width() * 2 / 3) {
+            ++band;
+            continue;
+        }
+        rows += band >= 4;
+        band = 0;
+    }
+    return rows;
+}
 
 } // namespace
 
@@ -207,10 +236,6 @@ private slots:
     // window is minimized.
     void undockedPanelStaysWhenMainWindowMinimized()
     {
-        // Held out until the panel comes back reliably: about one run in three under load, the
-        // panel taken out of the minimized main window stays off the screen.
-        if (qEnvironmentVariableIsEmpty("KR_E2E_UNDOCKED_PANEL"))
-            QSKIP("the undocked panel comes back only now and then; set KR_E2E_UNDOCKED_PANEL=1 to run it");
         E2eMeeting m;
         const auto report = [&] { m.report(); };
         E2E_VERIFY(m.startServers());
@@ -251,6 +276,96 @@ private slots:
         QTest::qWait(1500);
         saveE2eShot(QStringLiteral("minimized"));
         E2E_VERIFY(panelOnScreen());
+        E2E_VERIFY(m.host.terminate());
+    }
+
+    // Left and joined again: the whiteboard's sharing options list who is in the meeting now,
+    // each once; not the guest who left meanwhile, and not twice the participant who stayed.
+    void sharingMenuAfterRejoinListsOnlyWhoIsThere()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        m.accountFields = QStringLiteral("<wb>1</wb>");
+        m.sessionFields = QStringLiteral("<mod>1</mod><pu>1</pu><pr>1</pr>");
+        E2E_VERIFY(m.bothInMeeting());
+        E2E_VERIFY(m.data.command(QStringLiteral("PEER Cy")));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("PEER ")));
+        const auto cyEntered = [&] { return m.host.logLines(QStringLiteral("Data: Participant Enter: 'Cy'")).size(); };
+        E2E_VERIFY(waitUntil([&] { return cyEntered() == 1; }, 10000));
+        QString window;
+        E2E_VERIFY(waitUntil([&] { return !(window = e2eMainWindow(m.host)).isEmpty(); }, 20000));
+        const QSize size = e2eWindowGeometry(window).size();
+        QTest::qWait(1500);
+        for (const QString &notice : e2eOwnWindows(m.host, QStringLiteral("^Connected$")))
+            LoginWindowUser(notice).key(QStringLiteral("Return"));
+        LoginWindowUser user(window);
+        // "Share Board" shows the whiteboard: the host asks to present, and the data server, the
+        // meeting's moderation master, grants it.
+        const auto presentBoard = [&](int call) {
+            const QPoint shareBoard(size.width() - 240 + 2 + 53 + 2 + 22 + 2 + 26, 20 + 3 + 30);
+            const int asked = m.host.logLines(QStringLiteral("Whiteboard Request Presenter: 1")).size();
+            if (!user.click(shareBoard.x(), shareBoard.y())
+                || !waitUntil([&] { return m.host.logLines(QStringLiteral("Whiteboard Request Presenter: 1")).size() > asked; }, 10000))
+                return false;
+            const QString connection = setUpsOf(m.data, kHostName).value(call);
+            QString callId;
+            if (!waitUntil([&] {
+                    for (const QString &line : m.data.lines())
+                        if (line.startsWith(QStringLiteral("RECV %1 type=35 ").arg(connection)))
+                            callId = line.section(QStringLiteral(" id="), 1).section(QLatin1Char(' '), 0, 0);
+                    return !callId.isEmpty();
+                }, 10000))
+                return false;
+            const int granted = m.data.lines().filter(QRegularExpression(QStringLiteral("^GRANTED "))).size();
+            if (!m.data.command(QStringLiteral("GRANT %1 KRWB 0").arg(callId))
+                || !waitUntil([&] { return m.data.lines().filter(QRegularExpression(QStringLiteral("^GRANTED "))).size() > granted; }, 5000))
+                return false;
+            QTest::qWait(2500);
+            saveE2eShot(QStringLiteral("board-%1").arg(call));
+            return true;
+        };
+        E2E_VERIFY(presentBoard(0));
+        // Opened from the arrow as a user does; read, and closed with Cancel.
+        int opened = 0;
+        const auto listedInMenu = [&] {
+            const QString title = QStringLiteral("^Whiteboard Sharing Options$");
+            QString menu;
+            for (int attempt = 0; attempt < 3 && menu.isEmpty(); ++attempt) {
+                if (!user.click(sharingMenuArrow().x(), sharingMenuArrow().y()))
+                    return -1;
+                waitUntil([&] { return !(menu = e2eOwnWindows(m.host, title).value(0)).isEmpty(); }, 5000);
+            }
+            QTest::qWait(800);
+            saveE2eShot(QStringLiteral("sharing-menu-%1").arg(++opened));
+            if (menu.isEmpty())
+                return -1;
+            const QRect at = e2eWindowGeometry(menu);
+            const int rows = sharingMenuRows(at);
+            qInfo("sharing menu at %d,%d %dx%d: %d rows", at.x(), at.y(), at.width(), at.height(), rows);
+            LoginWindowUser(menu).click(at.width() - 1 - 9 - 50 - 6 - 25, at.height() - 1 - 9 - 14);
+            waitUntil([&] { return e2eOwnWindows(m.host, title).isEmpty(); }, 5000);
+            return rows;
+        };
+        E2E_VERIFY(listedInMenu() == 2);
+
+        // The top bar's Leave (and "Leave" if asked); the guest leaves while the host is away.
+        const auto disconnected = [&] { return m.host.logged(QStringLiteral("Disconnected: Your Call is Disconnected")); };
+        E2E_VERIFY(user.click(joinButton(size).x(), joinButton(size).y()));
+        QString leave;
+        E2E_VERIFY(waitUntil([&] { return disconnected() || !(leave = questionBox(window)).isEmpty(); }, 10000));
+        saveE2eShot(QStringLiteral("leave"));
+        if (!leave.isEmpty())
+            E2E_VERIFY(LoginWindowUser(leave).key(QStringLiteral("shift+Tab")) && LoginWindowUser(leave).key(QStringLiteral("space")));
+        E2E_VERIFY(waitUntil(disconnected, 15000));
+        E2E_VERIFY(m.guest.terminate());
+        E2E_VERIFY(m.host.startAgain({QStringLiteral("corvaview:%1").arg(kAccessCode)}));
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 2; }, 30000));
+        E2E_VERIFY(waitUntil([&] { return cyEntered() == 2; }, 20000));
+        QTest::qWait(2000);
+        for (const QString &notice : e2eOwnWindows(m.host, QStringLiteral("^(Connected|Disconnected)$")))
+            LoginWindowUser(notice).key(QStringLiteral("Return"));
+        E2E_VERIFY(presentBoard(1));
+        E2E_VERIFY(listedInMenu() == 1);
         E2E_VERIFY(m.host.terminate());
     }
 
