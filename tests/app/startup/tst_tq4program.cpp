@@ -189,6 +189,8 @@ private slots:
                 return !logFile.isEmpty();
             }(),
             30000);
+        // The registrations follow the first window; the end waits for them, as a user's would.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(entry) && QFile::exists(record), 30000);
         p.terminate();
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
