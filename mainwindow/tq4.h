@@ -187,6 +187,10 @@ public:
 
     // --- Form ---
     tq4Class &form() { return m_ui; }
+    // The three docks, for the views built over them.
+    ParticipantListDockWidget *participantListDock() const { return m_ui.dockParticipants; }
+    HandRaiseDockWidget *handRaiseDock() const { return m_ui.dockHandRaise; }
+    ChatDockWidget *chatDock() const { return m_ui.dockChat; }
     const Tq4Texts &texts() const { return m_texts; }
     Tq4ActionButtons &actionButtons() const { return *m_buttons; }
     Tq4Panels &panels() const { return *m_panels; }

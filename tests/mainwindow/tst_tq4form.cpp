@@ -281,6 +281,9 @@ private slots:
         start();
         tq4 &w = window();
         QDockWidget *dock = w.form().dockParticipants;
+        QCOMPARE(w.participantListDock(), w.form().dockParticipants);
+        QCOMPARE(w.handRaiseDock(), w.form().dockHandRaise);
+        QCOMPARE(w.chatDock(), w.form().dockChat);
         // Taken out of the form for the scene, a dock shows only where it has a place.
         QWidget place;
         dock->setParent(&place);
