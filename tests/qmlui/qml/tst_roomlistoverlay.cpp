@@ -4,12 +4,13 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
-#include "../../support/x11testmain.h"
 #include "qmlui/data/krsessionlist.h"
 #include "qmlui/scene/krproxyitem.h"
 #include "qmlui/scene/krwidgetregistry.h"
 #include "qmltesthelpers.h"
 #include "scenefakes.h"
+// Last: Xlib's macros would break the Qt headers above.
+#include "../../support/privatedisplay.h"
 
 namespace {
 
@@ -158,5 +159,16 @@ private slots:
     }
 };
 
-KR_X11_TEST_MAIN(TestRoomListOverlay)
+// A display of its own: Escape reaches the list only through the active window, and on a display
+// shared with other tests the last test to ask for the focus gets it.
+int main(int argc, char *argv[])
+{
+    PrivateDisplay display;
+    QByteArray why;
+    if (!display.start(1024, 768, 24, &why)) {
+        std::printf("SKIP   : TestRoomListOverlay needs an X display: %s\n", why.constData());
+        return 77;
+    }
+    QTEST_MAIN_IMPL(TestRoomListOverlay)
+}
 #include "tst_roomlistoverlay.moc"
