@@ -185,6 +185,9 @@ public:
     QByteArray getThumbnailArray();
     // Whether getThumbnailArray would answer from the kept bytes, without drawing the slide.
     bool isThumbnailCurrent();
+    // Runs the scene's queued work (the items' pending repaints, the changes it reports) now, so
+    // that every change made so far has counted in m_contentStamp and reached its listeners.
+    void settlePendingChanges();
     // The kept thumbnail bytes at once, for a message that must not wait for the slide to be
     // drawn (the participants rebuild the slide from its history; the picture only describes it):
     // the slide as last drawn, empty when it never was. When they are behind the slide, it is drawn
@@ -286,9 +289,6 @@ private:
     bool writeHistoryMessages(WbNetworkImpl *sink, quint16 workbookId, bool compressed);
     QPixmap preparedBackground(const QPixmap &picture, const QSize &slideSize, Qt::TransformationMode scaledMode) const;
     QPixmap decodeBackground() const;
-    // Runs the scene's queued work (the items' pending repaints) now, so that every change made
-    // so far has counted in m_contentStamp.
-    void settlePendingChanges();
     // renderWhole in three steps, so that a drawing can be spread over several turns of the event
     // loop: the background (false when there is nothing to draw), items (drawnTopLevelItems, in
     // parts), the foreground.
