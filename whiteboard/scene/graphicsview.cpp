@@ -91,6 +91,20 @@ void GraphicsView::paintEvent(QPaintEvent *event)
         QGraphicsView::paintEvent(event);
 }
 
+bool GraphicsView::viewportEvent(QEvent *event)
+{
+    // Qt activates the slide as its view is shown and deactivates it as the view is hidden,
+    // sending each top-level item an event, in stacking order: on a slide of 160,000 shapes a sort
+    // of them all, a tenth of a second and more at each switch of slide. A large slide stays active
+    // while a switch hides it (its items keep focus as they would in a window left active).
+    GraphicsScene *slide = graphicsScene();
+    const bool large = slide && slide->getUndoStack()->count() > GraphicsScene::LargeSlideCommands;
+    if (large && ((event->type() == QEvent::Show && slide->isActive()) ||
+                  (event->type() == QEvent::Hide && !event->spontaneous())))
+        return QAbstractScrollArea::viewportEvent(event);
+    return QGraphicsView::viewportEvent(event);
+}
+
 void GraphicsView::hideEvent(QHideEvent *event)
 {
     // A hidden view keeps no picture: it is made again when it is shown.

@@ -12,6 +12,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStackedWidget>
 
 using namespace KR;
 
@@ -76,6 +77,21 @@ bool samePicture(const QImage &tiles, const QImage &whole)
     return near <= tiles.width() * tiles.height() / 100;
 }
 
+// Counts the slide's activations and deactivations as Qt hands them to each top-level item.
+class ActivationItem : public QGraphicsRectItem
+{
+public:
+    int activations = 0, deactivations = 0;
+
+protected:
+    bool sceneEvent(QEvent *event) override
+    {
+        activations += event->type() == QEvent::WindowActivate;
+        deactivations += event->type() == QEvent::WindowDeactivate;
+        return QGraphicsRectItem::sceneEvent(event);
+    }
+};
+
 void release(QWidget *w, Qt::Key key, bool autoRepeat)
 {
     QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
@@ -97,6 +113,7 @@ private slots:
     void largeSlideIsPaintedInPartsAsQtPaintsIt_data();
     void largeSlideIsPaintedInPartsAsQtPaintsIt();
     void changesDuringAndAfterThePictureReachTheView();
+    void largeSlideStaysActiveWhileSwitchedAway();
 };
 
 void TestGraphicsView::setUpKeepsTheSlideTopLeftAndItsColours()
@@ -332,6 +349,39 @@ void TestGraphicsView::changesDuringAndAfterThePictureReachTheView()
     }
     QTRY_VERIFY(!parts.picture()->isMaking());
     QVERIFY(samePicture(shot(parts), shot(plain)));
+}
+
+void TestGraphicsView::largeSlideStaysActiveWhileSwitchedAway()
+{
+    TestWhiteBoard wb;
+    TestSlide *large = wb.addSlide(0);
+    TestSlide *small = wb.addSlide(1);
+    for (int i = 0; i <= GraphicsScene::LargeSlideCommands; ++i)
+        pushCommand(std::make_unique<LoggingCommand>(large, QStringLiteral("c"), nullptr));
+    auto *largeItem = new ActivationItem;
+    auto *smallItem = new ActivationItem;
+    large->addItem(largeItem);
+    small->addItem(smallItem);
+    QStackedWidget stack;
+    stack.addWidget(new GraphicsView(&wb, &wb.book, large, QStringLiteral("large")));
+    stack.addWidget(new GraphicsView(&wb, &wb.book, small, QStringLiteral("small")));
+    stack.show();
+    QApplication::setActiveWindow(&stack);
+    QVERIFY(QTest::qWaitForWindowActive(&stack));
+    QVERIFY(large->isActive());
+    const int activations = largeItem->activations;
+
+    // Switched away and back: the large slide is neither deactivated nor activated again; the
+    // small one is, as Qt does it.
+    stack.setCurrentIndex(1);
+    QVERIFY(small->isActive());
+    QVERIFY(large->isActive());
+    QCOMPARE(largeItem->deactivations, 0);
+    stack.setCurrentIndex(0);
+    QVERIFY(!small->isActive());
+    QCOMPARE(smallItem->deactivations, 1);
+    QVERIFY(large->isActive());
+    QCOMPARE(largeItem->activations, activations);
 }
 
 QTEST_MAIN(TestGraphicsView)
