@@ -234,12 +234,13 @@ public:
     // preview; the history is what the file must have current.
     void keepThumbnail() { m_hasKeptThumbnail = true; }
     bool hasKeptThumbnail() const { return m_hasKeptThumbnail; }
-    // Where a history written in parts stands: the plan made at the first part, the next command,
-    // the position last written and the answer so far.
+    // Where a history written in parts stands: the plan begun at the first part (made up to
+    // plannedTo), the next command, the position last written and the answer so far.
     struct HistoryCursor
     {
         QVector<bool> written;
         bool planned = false;
+        int plannedTo = 0;
         int next = 0;
         int position = 0;
         bool result = true;
@@ -268,6 +269,9 @@ protected:
 private:
     // For each command of the stack: whether writeHistory writes it.
     QVector<bool> historyPlan(bool compressed);
+    // historyPlan's answer for the command at i, the commands before it planned already (the
+    // plan marks items for their later commands).
+    bool plannedWritten(int i, bool compressed);
     // What the kept history stands for: the slide's state when it was written.
     struct KeptHistoryKey
     {
