@@ -168,16 +168,18 @@ void SlidePicture::makeTiles()
         const QRectF area = m_view->mapToScene(tile).boundingRect();
         const int shapes = slide->items(area, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1)).size();
         if (shapes * m_shapeNs > m_partNs && (tile.width() > MinTile || tile.height() > MinTile)) {
-            const int w = tile.width() / 2, h = tile.height() / 2;
-            const QVector<QRect> quarters{QRect(tile.left(), tile.top(), qMax(w, 1), qMax(h, 1)),
-                                          QRect(tile.left() + w, tile.top(), tile.width() - w, qMax(h, 1)),
-                                          QRect(tile.left(), tile.top() + h, qMax(w, 1), tile.height() - h),
-                                          QRect(tile.left() + w, tile.top() + h, tile.width() - w, tile.height() - h)};
-            for (int i = quarters.size() - 1; i >= 0; --i) {
-                if (quarters[i].isEmpty())
+            // Halved along each side longer than the smallest tile, made next.
+            const int w = tile.width() > MinTile ? tile.width() / 2 : tile.width();
+            const int h = tile.height() > MinTile ? tile.height() / 2 : tile.height();
+            const QVector<QRect> parts{QRect(tile.left(), tile.top(), w, h),
+                                       QRect(tile.left() + w, tile.top(), tile.width() - w, h),
+                                       QRect(tile.left(), tile.top() + h, w, tile.height() - h),
+                                       QRect(tile.left() + w, tile.top() + h, tile.width() - w, tile.height() - h)};
+            for (int i = parts.size() - 1; i >= 0; --i) {
+                if (parts[i].isEmpty())
                     continue;
-                m_tiles.prepend(quarters[i]);
-                m_queued += quarters[i];
+                m_tiles.prepend(parts[i]);
+                m_queued += parts[i];
             }
             continue;
         }
