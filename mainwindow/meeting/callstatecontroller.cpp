@@ -144,7 +144,6 @@ void CallStateController::SlotConnectedCall(bool connected)
 {
     if (connected != m_session.isInCall()) {
         m_session.setInCall(connected);
-        emit SignalConnectedCall(connected);
         m_host.setMeetingConnected(connected, m_meeting.isLocalModerator());
         if (connected) {
             // A call the user made starts the count of automatic redials afresh.

@@ -118,7 +118,6 @@ public slots:
 signals:
     void SignalPresenceCallStatus(const QString &number, bool voipConnected, bool dataConnected, bool outgoing);
     void SignalPresenceAtKeyboard(bool present);
-    void SignalConnectedCall(bool connected);
     void SignalUserIdleSeconds(bool idle, quint32 seconds);
     void SignalPlaybackStarted(bool started);
     void SignalRecordStarted(bool started);

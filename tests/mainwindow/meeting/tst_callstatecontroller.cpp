@@ -139,18 +139,15 @@ private slots:
     }
 
     // The session holds the call's state: it changes, with its one signal, when the controller
-    // takes the store's report, so a listener of the session and the reactions here tell the
-    // same moment; repeats change nothing.
+    // takes the store's report and before the controller's own reactions (the docks' reset), so a
+    // listener of the session and the reactions here tell the same moment; repeats change nothing.
     void sessionHoldsTheCallState()
     {
         Fixture f;
         QSignalSpy data(&f.session, &MeetingSession::dataConnectedChanged);
         QSignalSpy call(&f.session, &MeetingSession::inCallChanged);
-        QStringList seen;
         connect(&f.session, &MeetingSession::inCallChanged, this,
-                [&](bool in) { seen << QStringLiteral("session(%1)").arg(int(in)); });
-        connect(&f.controller, &CallStateController::SignalConnectedCall, this,
-                [&](bool in) { seen << QStringLiteral("relay(%1)").arg(int(in)); });
+                [&](bool in) { f.host.events << QStringLiteral("session(%1)").arg(int(in)); });
         f.controller.SlotConnectedData(true, true, false);
         f.controller.SlotConnectedData(true, true, false);
         QVERIFY(f.session.isDataConnected() && f.controller.isDataConnected());
@@ -162,7 +159,8 @@ private slots:
         QVERIFY(!f.session.isDataConnected() && !f.session.isInCall());
         QCOMPARE(data.size(), 2);
         QCOMPARE(call.size(), 2);
-        QCOMPARE(seen, (QStringList{"session(1)", "relay(1)", "session(0)", "relay(0)"}));
+        QCOMPARE(f.host.events.filter(QRegularExpression(QStringLiteral("^(session|meeting)"))),
+                 (QStringList{"session(1)", "meeting(1)", "session(0)", "meeting(0)"}));
     }
 
     void chatFollowsDataChannelAndSkin()
