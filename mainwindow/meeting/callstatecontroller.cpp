@@ -165,8 +165,9 @@ void CallStateController::SlotConnectedCall(bool connected)
                 m_services.updateVoipAction();
             } else {
                 const QString code = m_meeting.accessCode();
-                const bool data = m_meeting.isChannelConnected(1);
-                const bool voice = m_meeting.isChannelConnected(0);
+                // The store reports each channel before the call as a whole.
+                const bool data = m_session.isDataConnected();
+                const bool voice = m_voipConnected;
                 if (!code.isEmpty())
                     SetStatusBaseText(QCoreApplication::translate("tq4", "Meeting: %1").arg(code));
                 if (data) {

@@ -23,8 +23,6 @@ public:
     bool noticeExists = false;
     bool incoming = false;
     QString code = QStringLiteral("123456");
-    bool dataUp = false;
-    bool voiceUp = false;
     bool recorderDialog = false;
 
     void showBalloon(const QString &title, const QString &text) override { balloons << title + QLatin1Char('/') + text; }
@@ -43,7 +41,6 @@ public:
     bool isGuestAccount() override { return false; }
     QString accountUserName() override { return QStringLiteral("ann"); }
     QString accessCode() override { return code; }
-    bool isChannelConnected(int channel) override { return channel == 1 ? dataUp : voiceUp; }
     bool isPeerToPeerVoice() override { return false; }
     bool isRecordingSession() override { return false; }
     void setAllowRecord(bool) override {}
@@ -179,7 +176,7 @@ private slots:
     void statusLineClock()
     {
         Fixture f;
-        f.host.dataUp = true;
+        f.session.setDataConnected(true);
         f.controller.SlotConnectedCall(true);
         QVERIFY(f.controller.clockTimer().isActive());
         QCOMPARE(f.controller.clockTimer().interval(), 1000);
@@ -233,7 +230,7 @@ private slots:
         f.controller.SlotStatusBarMsgChanged(f.host.status);
         QCOMPARE(refresh.interval(), 60000);
 
-        f.host.dataUp = true;
+        f.session.setDataConnected(true);
         f.controller.SlotConnectedCall(true);
         QVERIFY(!refresh.isActive());
         f.controller.SlotClockTick();
@@ -326,7 +323,7 @@ private slots:
         Fixture f;
         f.host.autoRemote = autoRemote;
         f.host.noticeExists = notice;
-        f.host.voiceUp = true;
+        f.controller.SlotConnectedVoip(true, false, false);
         f.controller.setReconnectAlways(reconnectAlways);
         f.controller.SlotConnectedCall(true);
         f.clock.advance(10); // the help hint of a data call, if any
@@ -363,7 +360,7 @@ private slots:
         Fixture f;
         f.host.autoRemote = autoRemote;
         f.controller.setReconnectAlways(!autoRemote);
-        f.host.dataUp = true;
+        f.session.setDataConnected(true);
         const auto shortCall = [&] {
             f.controller.SlotConnectedCall(true);
             f.clock.advance(10);
@@ -466,6 +463,7 @@ private slots:
         f.controller.setReconnectAlways(reconnectAlways);
         f.controller.SlotConnectedData(true, true, false);
         f.controller.SlotConnectedCall(true);
+        f.clock.advance(10); // the help hint of a data call
         f.host.lost = lost;
         f.controller.SlotConnectedData(false, true, false);
         f.controller.SlotConnectedCall(false);
@@ -479,7 +477,7 @@ private slots:
     {
         Fixture f;
         f.host.incoming = true;
-        f.host.voiceUp = true;
+        f.controller.SlotConnectedVoip(true, false, false);
         f.controller.SlotConnectedCall(true);
         QCOMPARE(f.controller.statusBaseText(), QStringLiteral("Call From: 5551234"));
         f.host.incoming = false;
