@@ -39,9 +39,6 @@ CallStateController::CallStateController(ICallStateHost &host, ICallStateMeeting
 
 CallStateController::~CallStateController() = default;
 
-bool CallStateController::isCallConnected() const { return m_session.isInCall(); }
-bool CallStateController::isDataConnected() const { return m_session.isDataConnected(); }
-
 void CallStateController::startIdleTimer() { m_idleTimer->start(FirstIdleCheckMs); }
 
 void CallStateController::setIdleTimer(QTimer &timer)

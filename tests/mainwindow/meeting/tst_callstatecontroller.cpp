@@ -147,10 +147,10 @@ private slots:
                 [&](bool in) { f.host.events << QStringLiteral("session(%1)").arg(int(in)); });
         f.controller.SlotConnectedData(true, true, false);
         f.controller.SlotConnectedData(true, true, false);
-        QVERIFY(f.session.isDataConnected() && f.controller.isDataConnected());
+        QVERIFY(f.session.isDataConnected());
         f.controller.SlotConnectedCall(true);
         f.controller.SlotConnectedCall(true);
-        QVERIFY(f.session.isInCall() && f.controller.isCallConnected());
+        QVERIFY(f.session.isInCall());
         f.controller.SlotConnectedData(false, true, false);
         f.controller.SlotConnectedCall(false);
         QVERIFY(!f.session.isDataConnected() && !f.session.isInCall());
