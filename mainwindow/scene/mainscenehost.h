@@ -44,7 +44,7 @@ class Login;
 struct MainSceneNeighbours
 {
     tq4 *window = nullptr; // its participant dock's highlight, its restore from the tray
-    MeetingSession *session = nullptr; // in a call, the local presenter
+    MeetingSession *session = nullptr; // the call's state, the local presenter, for the scene
     MeetingRoster *roster = nullptr; // the meeting's participants
     KR::Login *login = nullptr; // its inputs and join page
     KR::KrSharingLink *sharing = nullptr; // the sharing client's adaptor
@@ -97,6 +97,7 @@ public:
     // KR::IKrSceneHost
     QWidget *window() override;
     MeetingRoster *roster() override;
+    MeetingSession *session() override;
     KR::KrParticipantList *participants() override;
     KR::KrSessionList *roomList() override;
     KR::KrRecordedVideoList *recordedVideos() override;
@@ -114,7 +115,6 @@ public:
     void highlightParticipant(CParticipant *participant) override;
 
     // KR::IKrSceneCallHost
-    bool isConnectedCall() override;
     void dial(const QString &code, bool voice, bool data, bool remember) override;
     void hangUp(int call, bool askStopRecording) override;
     void setPendingDial(const QString &code) override;
@@ -128,7 +128,6 @@ public:
     void actionStartPresentation() override;
     void actionPausePresentation() override;
     void actionStopPresentation() override;
-    bool isLocalPresenter() override;
     bool hasPresenter() override;
     bool isGuestParticipantListAllowed() override;
 

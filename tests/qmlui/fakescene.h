@@ -12,6 +12,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "meeting/cparticipant.h"
+#include "meeting/meetingsession.h"
 #include "platform/krhresult.h"
 #include "qmlui/data/kraccountsetuplink.h"
 #include "qmlui/data/krrecorderlink.h"
@@ -273,10 +274,13 @@ public:
     KrViewerLink viewerLink;
     AnswerSeam seam{&log};
     QWidget widget; // the main window
-    bool connected = false, localPresenter = false, presenterShown = false, tunerVisible = false;
+    bool presenterShown = false, tunerVisible = false;
     bool wbAllowed = false, shift = false, ctrl = false, initialDial = false, micMuted = false;
     bool showMain = true, preferencesVisible = false, speakerPhoneOffered = false;
     QString lastDialed;
+    // The meeting as the local user is in it: tests set its call state (setInCall) and the local
+    // presenter.
+    MeetingSession meetingSession;
     // Parts the tests set (null until then).
     MeetingRoster *meetingRoster = nullptr;
     CParticipant *highlighted = nullptr;
@@ -300,6 +304,7 @@ public:
 
     QWidget *window() override { return &widget; }
     MeetingRoster *roster() override { return meetingRoster; }
+    MeetingSession *session() override { return &meetingSession; }
     KrSharingLink *sharingClient() override { return &sharing; }
     KrServiceLink *service() override { return &xps; }
     KrRecorderLink *recordDialog() override { return &recorder; }
@@ -317,7 +322,6 @@ public:
     KrAccountInfo *accountInfo() override { return account; }
     QObject *mainScene() override { return sceneRoot; }
 
-    bool isConnectedCall() override { return connected; }
     void dial(const QString &code, bool v, bool d, bool r) override
     {
         log.add(QStringLiteral("dial:%1:%2%3%4").arg(code).arg(v).arg(d).arg(r));
@@ -335,7 +339,6 @@ public:
     void actionPausePresentation() override { log.add(QStringLiteral("pausePresentation")); }
     void actionStopPresentation() override { log.add(QStringLiteral("stopPresentation")); }
     void actionLogout() override { log.add(QStringLiteral("logout")); }
-    bool isLocalPresenter() override { return localPresenter; }
     bool hasPresenter() override { return presenterShown; }
     bool isGuestParticipantListAllowed() override { return true; }
     bool isMicMuted() override { return micMuted; }

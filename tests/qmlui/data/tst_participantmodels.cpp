@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(this->host->log.take(), selected);
         // Without marks, during a call, the participant's own flag answers.
         model.clearModeratorList();
-        this->host->connected = true;
+        this->host->meetingSession.setInCall(true);
         if (mayEdit)
             QCOMPARE(model.isTempModerator(bob->callGuid()), false);
     }
@@ -472,7 +472,9 @@ private slots:
         model.SlotHandRaiseItemRemoved(unknown);
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(lowered.count(), 2);
-        emit host->scene()->SignalConnectedCall(false);
+        host->meetingSession.setInCall(true);
+        QCOMPARE(model.rowCount(), 1); // a call that comes up keeps the queue
+        host->meetingSession.setInCall(false);
         QCOMPARE(model.rowCount(), 0);
     }
 
@@ -512,7 +514,9 @@ private slots:
         QCOMPARE(participants.rowCount(), 6);
         QCOMPARE(moderators.rowCount(), 2);
         QCOMPARE(resets.count(), 0);
-        emit host->scene()->SignalConnectedCall(false);
+        host->meetingSession.setInCall(true);
+        QCOMPARE(participants.rowCount(), 6); // a call that comes up keeps the list
+        host->meetingSession.setInCall(false);
         QCOMPARE(participants.rowCount(), 0);
         QCOMPARE(moderators.rowCount(), 0);
         QCOMPARE(vips.rowCount(), 0);
