@@ -202,7 +202,7 @@ void CallStateController::afterCallEnded(bool lost, const QString &lostCode)
     if (m_meeting.isAutoRemoteMode()) {
         m_meeting.setAutoRemoteNoticeText(QCoreApplication::translate("tq4", "Redialing into the room to remain in Auto Support Mode."));
         scheduleRedial(AutoRemoteRedialMs);
-    } else if (m_reconnectAlways) {
+    } else if (m_meeting.reconnectAlways()) {
         scheduleRedial(ReconnectAlwaysRedialMs);
     } else if (lost && !lostCode.isEmpty()) {
         m_host.offerRejoin(lostCode);
@@ -238,7 +238,7 @@ void CallStateController::SlotDialFailed()
     // Only the rules that redial go on: the user may have switched them off since.
     if (m_meeting.isAutoRemoteMode())
         scheduleRedial(AutoRemoteRedialMs);
-    else if (m_reconnectAlways)
+    else if (m_meeting.reconnectAlways())
         scheduleRedial(ReconnectAlwaysRedialMs);
     else
         m_redialing = false;
@@ -252,7 +252,7 @@ void CallStateController::SlotDialNotAnswered()
     m_redialTries = 0;
     if (m_meeting.isAutoRemoteMode())
         scheduleRedial(AutoRemoteRedialMs);
-    else if (m_reconnectAlways)
+    else if (m_meeting.reconnectAlways())
         scheduleRedial(ReconnectAlwaysRedialMs);
 }
 
