@@ -55,10 +55,13 @@ const QString kRecordingKey = QStringLiteral("87654321");
 // left edge, whose first button starts sharing and whose arrow opens the sharing options.
 QPoint sharingMenuArrow() { return QPoint(5 + 29, 20 + 70 + 4 + 30 + 22 + 95 + 20); }
 
-// The rows of a list on the screen that hold text: dark pixels between lighter ones.
-int textRowsOnScreen(const QRect &list)
+// The rows of a list that hold text (dark pixels between lighter ones), in a window of the
+// program (its X window id as xdotool gives it) at a place given in the window's own coordinates.
+int textRowsOnScreen(const QString &window, const QRect &list)
 {
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, list.x(), list.y(), list.width(), list.height()).toImage();
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(WId(window.toULongLong()), list.x(), list.y(), list.width(), list.height())
+                            .toImage();
     int rows = 0;
     int band = 0;
     for (int y = 0; y <= shot.height(); ++y) {
@@ -77,16 +80,23 @@ int textRowsOnScreen(const QRect &list)
 }
 
 // The names the sharing options list, below the three mode buttons and above Select All.
-int sharingMenuRows(const QRect &menu)
+int sharingMenuRows(const QString &menu, const QSize &size)
 {
-    return textRowsOnScreen(QRect(menu.x() + 16, menu.y() + 116, menu.width() - 32, menu.height() - 166));
+    return textRowsOnScreen(menu, QRect(16, 116, size.width() - 32, size.height() - 166));
 }
 
-// The names the participant list shows, in the side column below its title, inside its frame
-// and above its horizontal scroll bar (the main window's place on the screen).
-int participantListRows(const QRect &window)
+// The names the main window's participant list shows, in the side column below its title, inside
+// its frame and above its horizontal scroll bar.
+int participantListRows(const QString &window)
 {
-    return textRowsOnScreen(QRect(window.x() + window.width() - 226, window.y() + 157, 213, 196));
+    return textRowsOnScreen(window, QRect(e2eWindowGeometry(window).width() - 226, 157, 213, 196));
+}
+
+// The lines the main window's chat view shows at its top, below the participant list and the
+// conversation's choice.
+int chatViewRows(const QString &window)
+{
+    return textRowsOnScreen(window, QRect(e2eWindowGeometry(window).width() - 222, 432, 205, 150));
 }
 
 // The host's whiteboard in a meeting whose session allows it: shown with "Share Board", which
@@ -142,7 +152,7 @@ public:
         if (menu.isEmpty())
             return -1;
         const QRect at = e2eWindowGeometry(menu);
-        const int rows = sharingMenuRows(at);
+        const int rows = sharingMenuRows(menu, at.size());
         qInfo("sharing menu at %d,%d %dx%d: %d rows", at.x(), at.y(), at.width(), at.height(), rows);
         // Cancel.
         LoginWindowUser(menu).click(at.width() - 1 - 9 - 50 - 6 - 25, at.height() - 1 - 9 - 14);
@@ -439,7 +449,8 @@ private slots:
         HostBoard board(m, window);
         E2E_VERIFY(board.present(0));
         E2E_VERIFY(board.listed() == 2);
-        E2E_VERIFY(participantListRows(e2eWindowGeometry(window)) == 3);
+        E2E_VERIFY(waitUntil([&] { return participantListRows(window) == 3; }, 5000));
+        E2E_VERIFY(waitUntil([&] { return chatViewRows(window) == 1; }, 5000));
 
         // The server drops the host's call: the guest hears that the host left; the host says the
         // connection was lost and redials by its rule.
@@ -456,11 +467,14 @@ private slots:
         for (const QString &notice : e2eOwnWindows(m.host, QStringLiteral("^(Connected|Disconnected|Connection Lost)$")))
             LoginWindowUser(notice).key(QStringLiteral("Return"));
         saveE2eShot(QStringLiteral("redialled"));
-        // The participant list shows the host and the one who stayed, not the guest who left.
-        E2E_VERIFY(participantListRows(e2eWindowGeometry(window)) == 2);
+        // The participant list shows the host and the one who stayed, not the guest who left; the
+        // chat view shows the line from before at once, and the next one below it.
+        E2E_VERIFY(participantListRows(window) == 2);
         E2E_VERIFY(m.host.logLines(QStringLiteral("KrParticipantList: Participant added with guid: %1").arg(m.guestId)).size() == 1);
+        E2E_VERIFY(waitUntil([&] { return chatViewRows(window) == 1; }, 5000));
         E2E_VERIFY(m.data.command(QStringLiteral("CHAT Cy * hello after the drop")));
         E2E_VERIFY(waitUntil([&] { return cySaid() == 2; }, 10000));
+        E2E_VERIFY(waitUntil([&] { return chatViewRows(window) == 2; }, 5000));
         E2E_VERIFY(board.present(1));
         E2E_VERIFY(board.listed() == 1);
         const QString path = m.host.home() + QStringLiteral("/chat-after-drop.txt");
