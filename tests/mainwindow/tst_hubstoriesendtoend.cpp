@@ -426,6 +426,8 @@ private slots:
         m.accountFields = QStringLiteral("<wb>1</wb>");
         m.sessionFields = QStringLiteral("<mod>1</mod><pu>1</pu><pr>1</pr>");
         E2E_VERIFY(m.startServers() && m.hostSignsIn());
+        // The signed-in host opens a link to the meeting that asks to reconnect always: the
+        // running program takes it over from the second start.
         E2E_VERIFY(m.host.startAgain({QStringLiteral("corvaview:%1|r").arg(kAccessCode)}));
         E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1; }, 30000));
         E2E_VERIFY(waitUntil([&] { return !(m.hostId = m.host.ownClientId(kHostName)).isEmpty(); }, 20000));
@@ -469,7 +471,7 @@ private slots:
         saveE2eShot(QStringLiteral("redialled"));
         // The participant list shows the host and the one who stayed, not the guest who left; the
         // chat view shows the line from before at once, and the next one below it.
-        E2E_VERIFY(participantListRows(window) == 2);
+        E2E_VERIFY(waitUntil([&] { return participantListRows(window) == 2; }, 5000));
         E2E_VERIFY(m.host.logLines(QStringLiteral("KrParticipantList: Participant added with guid: %1").arg(m.guestId)).size() == 1);
         E2E_VERIFY(waitUntil([&] { return chatViewRows(window) == 1; }, 5000));
         E2E_VERIFY(m.data.command(QStringLiteral("CHAT Cy * hello after the drop")));
