@@ -9,7 +9,6 @@
 #include "qmlui/data/krrecordedvideolist.h"
 #include "sessions/sessionlistdockwidget.h"
 #include "mainwindow/hosts/troubleshootinghost.h"
-#include "app/startup/options.h"
 #include "app/startup/tqapp.h"
 #include "mainwindow/hosts/hosts.h"
 #include "mainwindow/dialogs/dialogabout.h"
@@ -261,7 +260,6 @@ KrResult<void> MainWindowParts::buildParts()
     m_callStateHost->setRights(m_rights.get(), m_rightsHost.get());
     m_callState = std::make_unique<CallStateController>(*m_callStateHost, *m_callStateHost, *m_callStateHost,
                                                         session(), clock, *m_idleSource);
-    m_callState->setReconnectAlways(Options::reconnectAlways());
     if (const Skin *skin = m_neighbours.skin)
         m_callState->setTextChatAllowedBySkin(skin->current().flag(CallStateController::TextChatSkinFlag));
     m_accountHost = std::make_unique<AccountWindowHost>(

@@ -7,6 +7,7 @@
 #include "app/core/krlog.h"
 #include "app/core/logwindow.h"
 #include "app/desktop/krsystemtray.h"
+#include "app/startup/options.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/hosts/hostresult.h"
 #include "mainwindow/hosts/rightswindowhost.h"
@@ -164,6 +165,8 @@ void CallStateWindowHost::setAllowRecord(bool allowed)
 }
 
 bool CallStateWindowHost::isAutoRemoteMode() { return m_rights && m_rights->autoRemoteMode(); }
+
+bool CallStateWindowHost::reconnectAlways() { return Options::reconnectAlways(); }
 
 // The sharing client accepts support requests by itself from now on; the notice lets the user leave
 // the mode.

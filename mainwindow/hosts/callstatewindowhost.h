@@ -72,6 +72,7 @@ public:
     bool isRecordingSession() override;
     void setAllowRecord(bool allowed) override;
     bool isAutoRemoteMode() override;
+    bool reconnectAlways() override;
     void startAutoRemote() override;
     bool setAutoRemoteNoticeText(const QString &text) override;
     void redial() override;

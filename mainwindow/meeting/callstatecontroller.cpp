@@ -199,7 +199,7 @@ void CallStateController::afterCallEnded(bool lost, const QString &lostCode)
     if (m_meeting.isAutoRemoteMode()) {
         m_meeting.setAutoRemoteNoticeText(QCoreApplication::translate("tq4", "Redialing into the room to remain in Auto Support Mode."));
         scheduleRedial(AutoRemoteRedialMs);
-    } else if (m_reconnectAlways) {
+    } else if (m_meeting.reconnectAlways()) {
         scheduleRedial(ReconnectAlwaysRedialMs);
     } else if (lost && !lostCode.isEmpty()) {
         m_host.offerRejoin(lostCode);
@@ -235,7 +235,7 @@ void CallStateController::SlotDialFailed()
     // Only the rules that redial go on: the user may have switched them off since.
     if (m_meeting.isAutoRemoteMode())
         scheduleRedial(AutoRemoteRedialMs);
-    else if (m_reconnectAlways)
+    else if (m_meeting.reconnectAlways())
         scheduleRedial(ReconnectAlwaysRedialMs);
     else
         m_redialing = false;
@@ -249,7 +249,7 @@ void CallStateController::SlotDialNotAnswered()
     m_redialTries = 0;
     if (m_meeting.isAutoRemoteMode())
         scheduleRedial(AutoRemoteRedialMs);
-    else if (m_reconnectAlways)
+    else if (m_meeting.reconnectAlways())
         scheduleRedial(ReconnectAlwaysRedialMs);
 }
 

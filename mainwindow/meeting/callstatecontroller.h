@@ -66,7 +66,6 @@ public:
     // took the line; in a call the clock's ticks refresh the line and it stays off.
     void setRefreshTimer(QTimer &timer);
     void setTextChatAllowedBySkin(bool allowed) { m_skinTextChat = allowed; }
-    void setReconnectAlways(bool on) { m_reconnectAlways = on; }
 
     // An automatic redial is under way (started, neither connected nor failed yet).
     bool isRedialing() const { return m_redialing; }
@@ -155,7 +154,6 @@ private:
     bool m_runningAsAdmin = false;
     bool m_sslAvailable = true;
     bool m_skinTextChat = true;
-    bool m_reconnectAlways = false;
     bool m_redialing = false;
     int m_redialTries = 0;
     qint64 m_connectedAtMs = 0;

@@ -25,6 +25,9 @@ public:
 
     // --- Automatic remote support and redial ---
     virtual bool isAutoRemoteMode() = 0;
+    // The start option that redials after every disconnect, as it stands now: a link that a later
+    // start hands over may switch it on or off.
+    virtual bool reconnectAlways() = 0;
     virtual void startAutoRemote() = 0;
     // Sets the automatic remote-support notice's text; false when the notice does not exist.
     virtual bool setAutoRemoteNoticeText(const QString &text) = 0;

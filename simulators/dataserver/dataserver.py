@@ -468,6 +468,7 @@ class Server:
         FLOOD <peer> <target|*> <n> <text>   n chat lines "<text> <i>" from the peer
         WB <peer> <target|*> <hex>           whiteboard messages from the peer, as the hex bytes say
         END <call id|name>                   the meeting ends as the service closes it for that call's user
+        DROP <call id|name>                  the server drops that call: its connections close, the others hear it left
         SILENCE 1|0                          the server stalls (1): nothing read is answered or passed on,
                                              no keep-alives go; the connections stay open; 0 answers again
         <peer> is the peer's name or call id; "\\n" in a text is a line break."""
@@ -562,6 +563,18 @@ class Server:
                 except OSError:
                     pass
             say("ENDED %d" % sent)
+        elif words[0] == "DROP" and len(words) >= 2:
+            # The server drops one participant's call (a lost link, a server that lets a client
+            # go): its control and data connections close, and the others are told that it left.
+            dropped = self.caller(" ".join(words[1:]))
+            with self.session.lock:
+                clients = [c for c in self.session.clients if c.call_id == dropped]
+            for client in clients:
+                try:
+                    client.sock.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+            say("DROPPED %s %d" % (dropped, len(clients)))
         elif words[0] == "SILENCE" and len(words) == 2 and words[1] in ("0", "1"):
             if words[1] == "1":
                 self.answering.clear()

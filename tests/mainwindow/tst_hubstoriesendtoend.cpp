@@ -4,7 +4,8 @@
 // while recording is asked to stop the recording, and the service is told; an undocked panel
 // stays on the screen while the main window is minimized; a room the account may edit is edited
 // from the room list's room actions, and the service gets the meeting; after leaving and joining
-// again, the whiteboard's sharing options list only who is in the meeting, each once.
+// again, and after the data server dropped the call and the client redialled by itself, the
+// whiteboard's sharing options list only who is in the meeting, each once.
 #include "tq4e2e.h"
 
 namespace {
@@ -54,12 +55,13 @@ const QString kRecordingKey = QStringLiteral("87654321");
 // left edge, whose first button starts sharing and whose arrow opens the sharing options.
 QPoint sharingMenuArrow() { return QPoint(5 + 29, 20 + 70 + 4 + 30 + 22 + 95 + 20); }
 
-// The names the sharing options list, counted on the screen: the list's rows that hold text
-// (dark pixels between lighter ones), below the three mode buttons and above Select All.
-int sharingMenuRows(const QRect &menu)
+// The rows of a list that hold text (dark pixels between lighter ones), in a window of the
+// program (its X window id as xdotool gives it) at a place given in the window's own coordinates.
+int textRowsOnScreen(const QString &window, const QRect &list)
 {
-    const QRect list(menu.x() + 16, menu.y() + 116, menu.width() - 32, menu.height() - 166);
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, list.x(), list.y(), list.width(), list.height()).toImage();
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(WId(window.toULongLong()), list.x(), list.y(), list.width(), list.height())
+                            .toImage();
     int rows = 0;
     int band = 0;
     for (int y = 0; y <= shot.height(); ++y) {
@@ -76,6 +78,94 @@ int sharingMenuRows(const QRect &menu)
     }
     return rows;
 }
+
+// The names the sharing options list, below the three mode buttons and above Select All.
+int sharingMenuRows(const QString &menu, const QSize &size)
+{
+    return textRowsOnScreen(menu, QRect(16, 116, size.width() - 32, size.height() - 166));
+}
+
+// The names the main window's participant list shows, in the side column below its title, inside
+// its frame and above its horizontal scroll bar.
+int participantListRows(const QString &window)
+{
+    return textRowsOnScreen(window, QRect(e2eWindowGeometry(window).width() - 226, 157, 213, 196));
+}
+
+// The lines the main window's chat view shows at its top, below the participant list and the
+// conversation's choice.
+int chatViewRows(const QString &window)
+{
+    return textRowsOnScreen(window, QRect(e2eWindowGeometry(window).width() - 222, 432, 205, 150));
+}
+
+// The host's whiteboard in a meeting whose session allows it: shown with "Share Board", which
+// asks to present and which the data server, the meeting's moderation master, grants; and its
+// sharing options, opened from the session tool bar's arrow as a user does, read and closed.
+class HostBoard
+{
+public:
+    HostBoard(E2eMeeting &m, const QString &window)
+        : m_meeting(m), m_user(window), m_size(e2eWindowGeometry(window).size())
+    {
+    }
+
+    // Presents the board on the host's call'th call with the data server (0 for the first).
+    bool present(int call)
+    {
+        const QPoint shareBoard(m_size.width() - 240 + 2 + 53 + 2 + 22 + 2 + 26, 20 + 3 + 30);
+        const int asked = m_meeting.host.logLines(QStringLiteral("Whiteboard Request Presenter: 1")).size();
+        if (!m_user.click(shareBoard.x(), shareBoard.y())
+            || !waitUntil([&] { return m_meeting.host.logLines(QStringLiteral("Whiteboard Request Presenter: 1")).size() > asked; }, 10000))
+            return false;
+        DataServerSim &data = m_meeting.data;
+        const QString connection = setUpsOf(data, kHostName).value(call);
+        QString callId;
+        if (!waitUntil([&] {
+                for (const QString &line : data.lines())
+                    if (line.startsWith(QStringLiteral("RECV %1 type=35 ").arg(connection)))
+                        callId = line.section(QStringLiteral(" id="), 1).section(QLatin1Char(' '), 0, 0);
+                return !callId.isEmpty();
+            }, 10000))
+            return false;
+        const int granted = data.lines().filter(QRegularExpression(QStringLiteral("^GRANTED "))).size();
+        if (!data.command(QStringLiteral("GRANT %1 KRWB 0").arg(callId))
+            || !waitUntil([&] { return data.lines().filter(QRegularExpression(QStringLiteral("^GRANTED "))).size() > granted; }, 5000))
+            return false;
+        QTest::qWait(2500);
+        saveE2eShot(QStringLiteral("board-%1").arg(call));
+        return true;
+    }
+
+    // The names the sharing options list, or -1 when they did not open.
+    int listed()
+    {
+        const QString title = QStringLiteral("^Whiteboard Sharing Options$");
+        QString menu;
+        for (int attempt = 0; attempt < 3 && menu.isEmpty(); ++attempt) {
+            if (!m_user.click(sharingMenuArrow().x(), sharingMenuArrow().y()))
+                return -1;
+            waitUntil([&] { return !(menu = e2eOwnWindows(m_meeting.host, title).value(0)).isEmpty(); }, 5000);
+        }
+        QTest::qWait(800);
+        saveE2eShot(QStringLiteral("sharing-menu-%1").arg(++m_opened));
+        if (menu.isEmpty())
+            return -1;
+        const QRect at = e2eWindowGeometry(menu);
+        const int rows = sharingMenuRows(menu, at.size());
+        qInfo("sharing menu at %d,%d %dx%d: %d rows", at.x(), at.y(), at.width(), at.height(), rows);
+        // Cancel.
+        LoginWindowUser(menu).click(at.width() - 1 - 9 - 50 - 6 - 25, at.height() - 1 - 9 - 14);
+        waitUntil([&] { return e2eOwnWindows(m_meeting.host, title).isEmpty(); }, 5000);
+        return rows;
+    }
+
+private:
+    E2eMeeting &m_meeting;
+    LoginWindowUser m_user;
+    QSize m_size;
+    int m_opened = 0;
+};
 
 } // namespace
 
@@ -299,54 +389,9 @@ private slots:
         for (const QString &notice : e2eOwnWindows(m.host, QStringLiteral("^Connected$")))
             LoginWindowUser(notice).key(QStringLiteral("Return"));
         LoginWindowUser user(window);
-        // "Share Board" shows the whiteboard: the host asks to present, and the data server, the
-        // meeting's moderation master, grants it.
-        const auto presentBoard = [&](int call) {
-            const QPoint shareBoard(size.width() - 240 + 2 + 53 + 2 + 22 + 2 + 26, 20 + 3 + 30);
-            const int asked = m.host.logLines(QStringLiteral("Whiteboard Request Presenter: 1")).size();
-            if (!user.click(shareBoard.x(), shareBoard.y())
-                || !waitUntil([&] { return m.host.logLines(QStringLiteral("Whiteboard Request Presenter: 1")).size() > asked; }, 10000))
-                return false;
-            const QString connection = setUpsOf(m.data, kHostName).value(call);
-            QString callId;
-            if (!waitUntil([&] {
-                    for (const QString &line : m.data.lines())
-                        if (line.startsWith(QStringLiteral("RECV %1 type=35 ").arg(connection)))
-                            callId = line.section(QStringLiteral(" id="), 1).section(QLatin1Char(' '), 0, 0);
-                    return !callId.isEmpty();
-                }, 10000))
-                return false;
-            const int granted = m.data.lines().filter(QRegularExpression(QStringLiteral("^GRANTED "))).size();
-            if (!m.data.command(QStringLiteral("GRANT %1 KRWB 0").arg(callId))
-                || !waitUntil([&] { return m.data.lines().filter(QRegularExpression(QStringLiteral("^GRANTED "))).size() > granted; }, 5000))
-                return false;
-            QTest::qWait(2500);
-            saveE2eShot(QStringLiteral("board-%1").arg(call));
-            return true;
-        };
-        E2E_VERIFY(presentBoard(0));
-        // Opened from the arrow as a user does; read, and closed with Cancel.
-        int opened = 0;
-        const auto listedInMenu = [&] {
-            const QString title = QStringLiteral("^Whiteboard Sharing Options$");
-            QString menu;
-            for (int attempt = 0; attempt < 3 && menu.isEmpty(); ++attempt) {
-                if (!user.click(sharingMenuArrow().x(), sharingMenuArrow().y()))
-                    return -1;
-                waitUntil([&] { return !(menu = e2eOwnWindows(m.host, title).value(0)).isEmpty(); }, 5000);
-            }
-            QTest::qWait(800);
-            saveE2eShot(QStringLiteral("sharing-menu-%1").arg(++opened));
-            if (menu.isEmpty())
-                return -1;
-            const QRect at = e2eWindowGeometry(menu);
-            const int rows = sharingMenuRows(at);
-            qInfo("sharing menu at %d,%d %dx%d: %d rows", at.x(), at.y(), at.width(), at.height(), rows);
-            LoginWindowUser(menu).click(at.width() - 1 - 9 - 50 - 6 - 25, at.height() - 1 - 9 - 14);
-            waitUntil([&] { return e2eOwnWindows(m.host, title).isEmpty(); }, 5000);
-            return rows;
-        };
-        E2E_VERIFY(listedInMenu() == 2);
+        HostBoard board(m, window);
+        E2E_VERIFY(board.present(0));
+        E2E_VERIFY(board.listed() == 2);
 
         // The top bar's Leave (and "Leave" if asked); the guest leaves while the host is away.
         const auto disconnected = [&] { return m.host.logged(QStringLiteral("Disconnected: Your Call is Disconnected")); };
@@ -364,8 +409,83 @@ private slots:
         QTest::qWait(2000);
         for (const QString &notice : e2eOwnWindows(m.host, QStringLiteral("^(Connected|Disconnected)$")))
             LoginWindowUser(notice).key(QStringLiteral("Return"));
-        E2E_VERIFY(presentBoard(1));
-        E2E_VERIFY(listedInMenu() == 1);
+        E2E_VERIFY(board.present(1));
+        E2E_VERIFY(board.listed() == 1);
+        E2E_VERIFY(m.host.terminate());
+    }
+
+    // The data server drops the host's call and the host's redial rule (its link asks to
+    // reconnect always) brings it back into the meeting by itself. Meanwhile the guest left. The
+    // whiteboard's sharing options list who is in the meeting now, each once; the participant
+    // list lets the guest go and lists the one who stayed once; the chat shows the line said
+    // before the drop and the one after, as the view and "Save to File..." show them.
+    void sharingMenuAfterLostConnectionListsOnlyWhoIsThere()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        m.accountFields = QStringLiteral("<wb>1</wb>");
+        m.sessionFields = QStringLiteral("<mod>1</mod><pu>1</pu><pr>1</pr>");
+        E2E_VERIFY(m.startServers() && m.hostSignsIn());
+        // The signed-in host opens a link to the meeting that asks to reconnect always: the
+        // running program takes it over from the second start.
+        E2E_VERIFY(m.host.startAgain({QStringLiteral("corvaview:%1|r").arg(kAccessCode)}));
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1; }, 30000));
+        E2E_VERIFY(waitUntil([&] { return !(m.hostId = m.host.ownClientId(kHostName)).isEmpty(); }, 20000));
+        E2E_VERIFY(m.guestJoins() && m.bothListBoth());
+        E2E_VERIFY(m.data.command(QStringLiteral("PEER Cy")));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("PEER ")));
+        QString cyId;
+        E2E_VERIFY(waitUntil([&] { return !(cyId = m.host.ownClientId(QStringLiteral("Cy"))).isEmpty(); }, 10000));
+        const auto cyListed = [&] {
+            return m.host.logLines(QStringLiteral("KrParticipantList: Participant added with guid: %1").arg(cyId)).size();
+        };
+        E2E_VERIFY(waitUntil([&] { return cyListed() == 1; }, 10000));
+        const auto cySaid = [&] { return m.host.logLines(QStringLiteral("Chat: public line received from 'Cy'")).size(); };
+        E2E_VERIFY(m.data.command(QStringLiteral("CHAT Cy * hello before the drop")));
+        E2E_VERIFY(waitUntil([&] { return cySaid() == 1; }, 10000));
+        QString window;
+        E2E_VERIFY(waitUntil([&] { return !(window = e2eMainWindow(m.host)).isEmpty(); }, 20000));
+        QTest::qWait(1500);
+        for (const QString &notice : e2eOwnWindows(m.host, QStringLiteral("^Connected$")))
+            LoginWindowUser(notice).key(QStringLiteral("Return"));
+        HostBoard board(m, window);
+        E2E_VERIFY(board.present(0));
+        E2E_VERIFY(board.listed() == 2);
+        E2E_VERIFY(waitUntil([&] { return participantListRows(window) == 3; }, 5000));
+        E2E_VERIFY(waitUntil([&] { return chatViewRows(window) == 1; }, 5000));
+
+        // The server drops the host's call: the guest hears that the host left; the host says the
+        // connection was lost and redials by its rule.
+        E2E_VERIFY(m.data.command(QStringLiteral("DROP %1").arg(kHostName)));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("DROPPED ")));
+        E2E_VERIFY(waitUntil([&] { return m.guest.removed(m.hostId); }, 10000));
+        E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Data: Connection to the data server lost")); }, 10000));
+        E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Redial: try 1 in ")); }, 10000));
+        saveE2eShot(QStringLiteral("dropped"));
+        E2E_VERIFY(m.guest.terminate());
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 2; }, 60000));
+        E2E_VERIFY(waitUntil([&] { return cyListed() == 2; }, 20000));
+        QTest::qWait(2000);
+        for (const QString &notice : e2eOwnWindows(m.host, QStringLiteral("^(Connected|Disconnected|Connection Lost)$")))
+            LoginWindowUser(notice).key(QStringLiteral("Return"));
+        saveE2eShot(QStringLiteral("redialled"));
+        // The participant list shows the host and the one who stayed, not the guest who left; the
+        // chat view shows the line from before at once, and the next one below it.
+        E2E_VERIFY(waitUntil([&] { return participantListRows(window) == 2; }, 5000));
+        E2E_VERIFY(m.host.logLines(QStringLiteral("KrParticipantList: Participant added with guid: %1").arg(m.guestId)).size() == 1);
+        E2E_VERIFY(waitUntil([&] { return chatViewRows(window) == 1; }, 5000));
+        E2E_VERIFY(m.data.command(QStringLiteral("CHAT Cy * hello after the drop")));
+        E2E_VERIFY(waitUntil([&] { return cySaid() == 2; }, 10000));
+        E2E_VERIFY(waitUntil([&] { return chatViewRows(window) == 2; }, 5000));
+        E2E_VERIFY(board.present(1));
+        E2E_VERIFY(board.listed() == 1);
+        const QString path = m.host.home() + QStringLiteral("/chat-after-drop.txt");
+        E2E_VERIFY(e2eSaveChatAs(m.host, path));
+        QFile saved(path);
+        E2E_VERIFY(waitUntil([&] { return saved.size() > 0; }, 10000) && saved.open(QIODevice::ReadOnly));
+        const QString chat = QString::fromUtf8(saved.readAll());
+        std::fprintf(stderr, "saved after the redial:\n%s\n", qPrintable(chat));
+        E2E_VERIFY(chat.contains(QStringLiteral("hello before the drop")) && chat.contains(QStringLiteral("hello after the drop")));
         E2E_VERIFY(m.host.terminate());
     }
 

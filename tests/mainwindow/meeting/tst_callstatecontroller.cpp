@@ -45,6 +45,8 @@ public:
     bool isRecordingSession() override { return false; }
     void setAllowRecord(bool) override {}
     bool isAutoRemoteMode() override { return autoRemote; }
+    bool reconnect = false;
+    bool reconnectAlways() override { return reconnect; }
     void startAutoRemote() override {}
     bool setAutoRemoteNoticeText(const QString &) override { return noticeExists; }
     void redial() override { events << QStringLiteral("redial"); }
@@ -324,7 +326,7 @@ private slots:
         f.host.autoRemote = autoRemote;
         f.host.noticeExists = notice;
         f.controller.SlotConnectedVoip(true, false, false);
-        f.controller.setReconnectAlways(reconnectAlways);
+        f.host.reconnect = reconnectAlways;
         f.controller.SlotConnectedCall(true);
         f.clock.advance(10); // the help hint of a data call, if any
         f.controller.SlotConnectedCall(false);
@@ -340,6 +342,20 @@ private slots:
         QVERIFY(!f.host.events.contains(QStringLiteral("redial")));
         f.clock.advance(1);
         QCOMPARE(f.host.events.count(QStringLiteral("redial")), 1);
+    }
+
+    // The reconnect-always option counts as it stands when the call ends: a link handed to the
+    // running client during the call may have switched it on or off.
+    void reconnectAlwaysCountsAsItStandsAtTheEnd()
+    {
+        for (const bool on : {true, false}) {
+            Fixture f;
+            f.host.reconnect = !on;
+            f.controller.SlotConnectedCall(true);
+            f.host.reconnect = on;
+            f.controller.SlotConnectedCall(false);
+            QCOMPARE(f.clock.pending(), on ? QVector<qint64>{CallStateController::ReconnectAlwaysRedialMs} : QVector<qint64>());
+        }
     }
 
     // Automatic redials back off: each try that leads to no lasting call doubles the wait up to
@@ -359,7 +375,7 @@ private slots:
         QCOMPARE(waits.size(), CallStateController::MaxRedialTries);
         Fixture f;
         f.host.autoRemote = autoRemote;
-        f.controller.setReconnectAlways(!autoRemote);
+        f.host.reconnect = !autoRemote;
         f.session.setDataConnected(true);
         const auto shortCall = [&] {
             f.controller.SlotConnectedCall(true);
@@ -418,7 +434,7 @@ private slots:
         QFETCH(qint64, wait);
         Fixture f;
         f.host.autoRemote = autoRemote;
-        f.controller.setReconnectAlways(reconnectAlways);
+        f.host.reconnect = reconnectAlways;
         f.controller.SlotDialNotAnswered();
         if (wait < 0) {
             QVERIFY(f.clock.pending().isEmpty());
@@ -460,7 +476,7 @@ private slots:
         QFETCH(QString, balloon);
         QFETCH(QStringList, offers);
         Fixture f;
-        f.controller.setReconnectAlways(reconnectAlways);
+        f.host.reconnect = reconnectAlways;
         f.controller.SlotConnectedData(true, true, false);
         f.controller.SlotConnectedCall(true);
         f.clock.advance(10); // the help hint of a data call
