@@ -9,6 +9,7 @@
 // host being installed and with a part being null.
 
 class CParticipant;
+class MeetingCapabilities;
 class MeetingRoster;
 class QObject;
 class QWidget;
@@ -32,6 +33,8 @@ public:
     virtual QWidget *window() = 0;
     // The meeting's participants and their raised hands (the docks show the same roster).
     virtual MeetingRoster *roster() = 0;
+    // What the local user and the others may do in the meeting (the one answer to "may X do Y").
+    virtual MeetingCapabilities *capabilities() = 0;
     // The list models and the objects the main window creates or finds in the main scene.
     virtual KrParticipantList *participants() = 0;
     virtual KrSessionList *roomList() = 0;

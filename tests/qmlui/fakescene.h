@@ -12,6 +12,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "meeting/cparticipant.h"
+#include "meeting/meetingsession.h"
 #include "platform/krhresult.h"
 #include "qmlui/data/kraccountsetuplink.h"
 #include "qmlui/data/krrecorderlink.h"
@@ -66,7 +67,7 @@ class FakeSharing : public KrSharingLink, public KrRecorderTerminalLink
 public:
     explicit FakeSharing(CallLog *log) : m_log(log) {}
     CActiveSession session;
-    bool inCall = false, host = false, moderator = false, modLimited = false, locked = false, view = true;
+    bool inCall = false, locked = false, view = true;
     bool presenting = false, displayUnknown = true, recorder = true;
     QString localCall = QStringLiteral("{LOCAL}"), localClient = QStringLiteral("{LOCAL-CLIENT}");
     QString presenter, controller, accessCode;
@@ -74,9 +75,6 @@ public:
     bool isInCall() const override { return inCall; }
     CActiveSession activeSession() const override { return session; }
     QString sessionAccessCode() const override { return accessCode; }
-    bool isLocalHost() const override { return host; }
-    bool isLocalModerator() const override { return moderator; }
-    bool isModeratorLimited() const override { return modLimited; }
     bool isSessionLocked() const override { return locked; }
     QString localCallGuid() const override { return localCall; }
     QString localClientGuid() const override { return localClient; }
@@ -277,6 +275,9 @@ public:
     bool wbAllowed = false, shift = false, ctrl = false, initialDial = false, micMuted = false;
     bool showMain = true, preferencesVisible = false, speakerPhoneOffered = false;
     QString lastDialed;
+    // The local user's roles, as the hub's session holds them, and what they allow.
+    MeetingSession meeting;
+    MeetingCapabilities capabilitiesOfMeeting{meeting, meeting.roles()};
     // Parts the tests set (null until then).
     MeetingRoster *meetingRoster = nullptr;
     CParticipant *highlighted = nullptr;
@@ -300,6 +301,14 @@ public:
 
     QWidget *window() override { return &widget; }
     MeetingRoster *roster() override { return meetingRoster; }
+    MeetingCapabilities *capabilities() override { return &capabilitiesOfMeeting; }
+    // The meeting's limited moderation ("modLim"), as the session reports it.
+    void setModerationLimited(bool limited)
+    {
+        CActiveSession s = meeting.activeSession();
+        s.modLim = limited;
+        meeting.setActiveSession(s);
+    }
     KrSharingLink *sharingClient() override { return &sharing; }
     KrServiceLink *service() override { return &xps; }
     KrRecorderLink *recordDialog() override { return &recorder; }

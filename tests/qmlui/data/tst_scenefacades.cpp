@@ -128,8 +128,8 @@ private slots:
         QFETCH(QStringList, calls);
         KrSessionOptions facade;
         this->host->sharing.session.pin = pin;
-        this->host->sharing.host = host;
-        this->host->sharing.session.modLim = modLim;
+        this->host->meeting.setLocalHost(host);
+        this->host->setModerationLimited(modLim);
         this->host->seam.answers = QStringList{answer};
         this->host->log.take();
         facade.leaveSessionPromptForEnd();
@@ -158,7 +158,7 @@ private slots:
         connect(&facade, &KrSessionOptions::showFloaterBox, this,
                 [this](int kind) { host->log.add(QStringLiteral("floater:%1").arg(kind)); });
         host->localPresenter = presenter;
-        host->sharing.host = meetingHost;
+        host->meeting.setLocalHost(meetingHost);
         host->sharing.presenter = QStringLiteral("{PRES}");
         host->log.take();
         facade.makeController(QStringLiteral("{ab-cd}"));
