@@ -1,6 +1,6 @@
 #pragma once
 // MeetingCapabilities: what a participant may do in the meeting, in one form: may(who, what). The
-// windows, the scene and the hub's controllers ask it instead of weighing roles of their own.
+// scene and the hub's rights checks ask it instead of weighing roles of their own.
 //
 // The answers come from the two homes of the roles:
 // - The local user: the session (MeetingSession: host, moderator, and the meeting's "modLim", the
