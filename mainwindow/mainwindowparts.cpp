@@ -212,10 +212,10 @@ KrResult<void> MainWindowParts::buildParts()
     m_scene->sceneHost().setMeetingRights(m_rights.get(), m_moderation.get());
     m_voicePhone = std::make_unique<TqPhoneVoice>(m_neighbours.phone);
     m_inComingHost = std::make_unique<InComingCallHost>(m_neighbours.service, m_neighbours.phone);
-    m_voiceHost = std::make_unique<PhoneWindowHost>(m_window.data(), *m_callHost, m_setup.data(), m_client,
-                                                    m_neighbours.store);
+    m_voiceHost = std::make_unique<PhoneWindowHost>(m_window.data(), *m_callHost, m_setup.data(), m_client);
     m_voiceForm = std::make_unique<PhoneFormHost>();
-    m_voice = std::make_unique<PhoneController>(*m_voiceHost, *m_voiceHost, *m_voicePhone, *m_voiceForm);
+    m_voice = std::make_unique<PhoneController>(*m_voiceHost, *m_voiceHost, *m_voicePhone, *m_voiceForm,
+                                                session());
     m_voice->setInComingCallHost(m_inComingHost.get());
     // The audio tuning wizard, hidden until asked for; the scene borrows its sliders.
     m_tunerPhone = std::make_unique<TqphoneTunerPhone>();
@@ -269,11 +269,11 @@ KrResult<void> MainWindowParts::buildParts()
         m_callState->setTextChatAllowedBySkin(skin->current().flag(CallStateController::TextChatSkinFlag));
     m_accountHost = std::make_unique<AccountWindowHost>(
         *m_window, *m_setup, *m_dial, *m_callState,
-        AccountWindowHost::Neighbours{m_neighbours.service, m_neighbours.store, m_neighbours.phone, m_client,
+        AccountWindowHost::Neighbours{m_neighbours.service, m_neighbours.phone, m_client,
                                       m_neighbours.skin});
     m_accountHost->setLogin(m_login.data());
     m_accountHost->setScene(m_scene.get());
-    m_account = std::make_unique<AccountController>(*m_accountHost, *m_accountHost, *m_accountHost, clock,
+    m_account = std::make_unique<AccountController>(*m_accountHost, *m_accountHost, *m_accountHost, session(), clock,
                                                     m_window.data());
     m_window->setAccountController(m_account.get());
     m_loginHost->setAccount(m_account.get());
@@ -308,7 +308,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_diagnosticsHost = std::make_unique<DiagnosticsWindowHost>(*m_window, *m_session, m_setup, m_hostNeighbours);
     m_diagnosticsHost->setControllers(m_dial.get(), m_callState.get(), m_account.get());
     m_diagnosticsHost->setAboutDialog(m_about);
-    m_diagnostics = std::make_unique<DiagnosticsController>(*m_diagnosticsHost, *m_diagnosticsHost, *m_diagnosticsHost);
+    m_diagnostics = std::make_unique<DiagnosticsController>(*m_diagnosticsHost, *m_diagnosticsHost, *m_diagnosticsHost,
+                                                            session());
     m_window->setDiagnostics(m_diagnostics.get());
     m_diagnosticsHost->setScene([this] { return m_scene.get(); });
     m_diagnosticsHost->setDataCalls(m_dataCalls.get());

@@ -25,6 +25,7 @@
 #include "mainwindow/hosts/phoneformhost.h"
 #include "mainwindow/hosts/tqphonevoice.h"
 #include "mainwindow/meeting/phonecontroller.h"
+#include "meeting/meetingsession.h"
 #include "platform/krhresult.h"
 #include "service/caccountinfo.h"
 #include "telephony/sip/sipx.h"
@@ -108,8 +109,6 @@ public:
     QWidget *window() override { return &main; }
     QWidget *dialogParent() override { return &main; }
     void showAndActivate() override {}
-    bool isDataMeetingInProgress() override { return false; }
-    bool isInCall() override { return false; }
     QString meetingJoinUrl(const QString &) override { return QString(); }
     void enableLoginInputs() override {}
     void refreshLogInfo() override {}
@@ -194,7 +193,8 @@ int main(int argc, char **argv)
     BenchWindowHost host;
     OfflineInComingHost inComing;
     PhoneFormHost form;
-    PhoneController controller(host, host, voice, form);
+    MeetingSession session; // no meeting runs
+    PhoneController controller(host, host, voice, form, session);
     controller.setInComingCallHost(&inComing);
     QObject::connect(phone, &tqphone::SignalVoipInRinging, &controller, &PhoneController::SlotVoipInRinging);
     QObject::connect(phone, &tqphone::SignalVoipDisconnected, &controller, &PhoneController::SlotVoipDisconnected);

@@ -4,7 +4,6 @@
 
 #include "app/core/logwindow.h"
 #include "app/core/skin.h"
-#include "app/startup/krstateengine.h"
 #include "mainwindow/meeting/callstatecontroller.h"
 #include "mainwindow/meeting/phonecontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
@@ -36,7 +35,7 @@ void show(QAction *action, bool visible)
 AccountWindowHost::AccountWindowHost(tq4 &window, Setup &setup, DialController &dial, CallStateController &callState,
                                      const Neighbours &neighbours)
     : m_window(window), m_setup(setup), m_dial(dial), m_callState(callState), m_service(neighbours.service),
-      m_store(neighbours.store), m_phone(neighbours.phone), m_sharing(neighbours.sharing), m_skin(neighbours.skin)
+      m_phone(neighbours.phone), m_sharing(neighbours.sharing), m_skin(neighbours.skin)
 {
 }
 
@@ -156,8 +155,6 @@ void AccountWindowHost::setVoipRegistered(bool registered, bool force)
     if (m_phone)
         m_phone->setRegistered(registered, force);
 }
-
-bool AccountWindowHost::isAnyChannelConnected() { return m_store && m_store->isConnected(2); }
 
 void AccountWindowHost::updateVoipAction()
 {

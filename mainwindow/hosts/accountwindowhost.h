@@ -2,7 +2,7 @@
 // AccountWindowHost: the hub's answer to the account handling (IAccountHost, IAccountSignInHost,
 // IAccountCallHost): the window's form and menus, the presence client, the telephony controller,
 // the call-state reactions' status text, the dial controller, the login window, the scene and the
-// preferences dialog; the web-service client, the state store, the sharing client and the skin it
+// preferences dialog; the web-service client, the sharing client and the skin it
 // is given. Stateless apart from the profile menu's items it made.
 //
 // Threads: GUI thread only.
@@ -18,7 +18,6 @@
 
 class CallStateController;
 class CorvaViewClient;
-class KrStateEngine;
 class Skin;
 class Xps;
 class tqphone;
@@ -39,7 +38,6 @@ public:
     struct Neighbours
     {
         Xps *service = nullptr;
-        KrStateEngine *store = nullptr;
         tqphone *phone = nullptr;
         CorvaViewClient *sharing = nullptr;
         const Skin *skin = nullptr;
@@ -86,7 +84,6 @@ public:
     bool isOutgoingOnly() override;
     void setVoipRegistered(bool registered, bool force) override;
     void updateVoipAction() override;
-    bool isAnyChannelConnected() override;
     void setStatusBaseText(const QString &text) override;
     void setAllowRecord(bool allowed) override;
     void updateCallControls() override;
@@ -102,7 +99,6 @@ private:
     DialController &m_dial;
     CallStateController &m_callState;
     QPointer<Xps> m_service;
-    QPointer<KrStateEngine> m_store;
     QPointer<tqphone> m_phone;
     QPointer<CorvaViewClient> m_sharing;
     QPointer<const Skin> m_skin;

@@ -7,7 +7,6 @@
 #include "app/core/krlog.h"
 #include "app/core/logwindow.h"
 #include "app/desktop/krsystemtray.h"
-#include "app/startup/krstateengine.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/hosts/hostresult.h"
 #include "mainwindow/hosts/rightswindowhost.h"
@@ -148,11 +147,6 @@ QString CallStateWindowHost::accessCode()
 {
     CorvaViewClient *sharing = m_neighbours.sharing;
     return sharing ? sharing->call()->session().pin : QString();
-}
-
-bool CallStateWindowHost::isChannelConnected(int channel)
-{
-    return m_neighbours.store && m_neighbours.store->isConnected(channel);
 }
 
 bool CallStateWindowHost::isPeerToPeerVoice() { return m_calls.isPeerToPeerVoice(); }

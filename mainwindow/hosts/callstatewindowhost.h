@@ -68,7 +68,6 @@ public:
     // ICallStateMeetingHost: the meeting's call.
     bool isLocalModerator() override;
     QString accessCode() override;
-    bool isChannelConnected(int channel) override;
     bool isPeerToPeerVoice() override;
     bool isRecordingSession() override;
     void setAllowRecord(bool allowed) override;

@@ -88,7 +88,7 @@ SystemInformation DiagnosticsWindowHost::systemInformation()
     CorvaViewClient *sharing = m_neighbours.sharing;
     tqphone *phone = m_neighbours.phone;
     Xps *xps = m_neighbours.service;
-    info.inCall = isCallConnected();
+    info.inCall = m_session.isInCall();
     if (info.inCall) {
         const CActiveSession session = m_session.activeSession();
         info.accessCode = session.accessCode;
@@ -229,14 +229,6 @@ void DiagnosticsWindowHost::loadTranslation(const QString &code)
 void DiagnosticsWindowHost::retranslateAll() { m_window.RetranslateAll(); }
 
 bool DiagnosticsWindowHost::isNotGuestAccount() { return Setup::currentAccount().isHost; }
-
-bool DiagnosticsWindowHost::isCallConnected()
-{
-    CorvaViewClient *sharing = m_neighbours.sharing;
-    const bool data = sharing && sharing->call()->isInCall();
-    tqphone *phone = m_neighbours.phone;
-    return data || (phone && phone->isCallActive(-1));
-}
 
 int DiagnosticsWindowHost::counter(const QString &key) { return Kr::settingInt(key, 0); }
 void DiagnosticsWindowHost::setCounter(const QString &key, int value) { Kr::setSetting(key, value); }

@@ -59,7 +59,6 @@ public:
     void loadTranslation(const QString &code) override;
     void retranslateAll() override;
     bool isNotGuestAccount() override;
-    bool isCallConnected() override;
     int counter(const QString &key) override;
     void setCounter(const QString &key, int value) override;
     void showParticipantListHint() override;

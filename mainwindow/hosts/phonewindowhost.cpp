@@ -2,7 +2,6 @@
 
 #include <QtWidgets/QWidget>
 
-#include "app/startup/krstateengine.h"
 #include "app/startup/options.h"
 #include "mainwindow/hosts/hostresult.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
@@ -13,8 +12,8 @@
 #include "telephony/ui/dialogtransfer.h"
 
 PhoneWindowHost::PhoneWindowHost(QWidget *window, MeetingCallWindowHost &callHost, Setup *setup,
-                                 CorvaViewClient *sharing, KrStateEngine *store, QObject *parent)
-    : QObject(parent), m_window(window), m_callHost(callHost), m_setup(setup), m_sharing(sharing), m_store(store)
+                                 CorvaViewClient *sharing, QObject *parent)
+    : QObject(parent), m_window(window), m_callHost(callHost), m_setup(setup), m_sharing(sharing)
 {
 }
 
@@ -34,18 +33,6 @@ void PhoneWindowHost::showAndActivate()
         m_window->show();
     m_window->setWindowState(m_window->windowState() | Qt::WindowActive);
     m_window->activateWindow();
-}
-
-bool PhoneWindowHost::isDataMeetingInProgress()
-{
-    // The data channel is connected: a meeting with the data feature runs.
-    return m_store && m_store->isConnected(1);
-}
-
-bool PhoneWindowHost::isInCall()
-{
-    CorvaViewClient *client = m_sharing.data();
-    return client && client->call()->isInCall();
 }
 
 QString PhoneWindowHost::meetingJoinUrl(const QString &accessCode)

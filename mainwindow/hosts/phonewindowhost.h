@@ -13,7 +13,6 @@
 
 class CorvaViewClient;
 class DialogTransfer;
-class KrStateEngine;
 class MeetingCallWindowHost;
 class MeetingRoster;
 class Setup;
@@ -22,17 +21,15 @@ class PhoneWindowHost : public QObject, public IPhoneWindowHost, public IPhoneSe
 {
     Q_OBJECT
 public:
-    // sharing and store: the sharing client and the state store (either may be missing).
+    // sharing: the sharing client (may be missing).
     PhoneWindowHost(QWidget *window, MeetingCallWindowHost &callHost, Setup *setup, CorvaViewClient *sharing,
-                    KrStateEngine *store, QObject *parent = nullptr);
+                    QObject *parent = nullptr);
     ~PhoneWindowHost() override;
     void setRoster(MeetingRoster *roster);
 
     QWidget *window() override { return m_window; }
     QWidget *dialogParent() override;
     void showAndActivate() override;
-    bool isDataMeetingInProgress() override;
-    bool isInCall() override;
     QString meetingJoinUrl(const QString &accessCode) override;
     void enableLoginInputs() override { emit SignalEnableLoginInputs(); }
     void refreshLogInfo() override;
@@ -61,7 +58,6 @@ private:
     MeetingCallWindowHost &m_callHost;
     QPointer<Setup> m_setup;
     QPointer<CorvaViewClient> m_sharing;
-    QPointer<KrStateEngine> m_store;
     QPointer<MeetingRoster> m_participants; // the meeting's roster
     QPointer<DialogTransfer> m_transfer;
 };

@@ -56,7 +56,6 @@ bool RightsWindowHost::isPresentationVisible()
 }
 
 bool RightsWindowHost::isMeetingLocked() { return m_client && m_client->call()->isMeetingLocked(); }
-bool RightsWindowHost::isDataCallConnected() { return m_client && m_client->call()->isInCall(); }
 bool RightsWindowHost::isPeerToPeer() { return m_client && m_client->call()->isPointToPoint(); }
 bool RightsWindowHost::isVoiceOnlyCall() { return m_client && m_client->call()->isVoiceOnlyCall(); }
 bool RightsWindowHost::clientIsHost() { return m_client && m_client->call()->session().host; }

@@ -47,7 +47,6 @@ public:
     bool isPresenting() override;
     bool isPresentationVisible() override;
     bool isMeetingLocked() override;
-    bool isDataCallConnected() override;
     bool isPeerToPeer() override;
     bool isVoiceOnlyCall() override;
     bool clientIsHost() override;

@@ -9,6 +9,7 @@
 #include "mainwindow/meeting/iaccounthost.h"
 #include "mainwindow/meeting/iaccountsigninhost.h"
 #include "mainwindow/meeting/meetingclock.h"
+#include "meeting/meetingsession.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
@@ -24,8 +25,9 @@ QString locationDescription() { return Pref::getString(QStringLiteral("pref_loca
 } // namespace
 
 AccountController::AccountController(IAccountHost &host, IAccountSignInHost &signIn, IAccountCallHost &calls,
-                                     MeetingClock &clock, QWidget *window, QObject *parent)
-    : QObject(parent), m_host(host), m_signIn(signIn), m_calls(calls), m_clock(clock),
+                                     const MeetingSession &session, MeetingClock &clock, QWidget *window,
+                                     QObject *parent)
+    : QObject(parent), m_host(host), m_signIn(signIn), m_calls(calls), m_session(session), m_clock(clock),
       m_offlineBox(new QMessageBox(window))
 {
     connect(m_offlineBox, &QMessageBox::finished, this, &AccountController::SlotOfflineMessageBoxResult);
@@ -76,7 +78,7 @@ void AccountController::SlotXpsAccountInfo(const CAccountInfo &info)
         if (!info.voipCallerid.isEmpty())
             m_myNumberText = QCoreApplication::translate("tq4", "My Number: %1").arg(info.voipCallerid);
     }
-    if (!m_calls.isAnyChannelConnected())
+    if (!m_session.isInCall())
         m_calls.setStatusBaseText(m_myNumberText);
     m_calls.updateVoipAction();
 

@@ -6,7 +6,8 @@
 // the offline question when the service cannot be reached, logs the user out and fills the
 // account-profile menu.
 //
-// The guard between unforced offline questions reads the MeetingClock given, so tests move it.
+// The guard between unforced offline questions reads the MeetingClock given, so tests move it;
+// whether a call is up, the MeetingSession given.
 //
 // Threads: GUI thread only; the account record arrives queued.
 
@@ -21,6 +22,7 @@ class IAccountCallHost;
 class IAccountHost;
 class IAccountSignInHost;
 class MeetingClock;
+class MeetingSession;
 class QWidget;
 
 class AccountController : public QObject
@@ -31,7 +33,8 @@ public:
     static constexpr int StayOfflineButton = 0x00000400; // QMessageBox::Ok
 
     // window: the parent of the offline question (may be null in tests).
-    AccountController(IAccountHost &host, IAccountSignInHost &signIn, IAccountCallHost &calls, MeetingClock &clock,
+    AccountController(IAccountHost &host, IAccountSignInHost &signIn, IAccountCallHost &calls,
+                      const MeetingSession &session, MeetingClock &clock,
                       QWidget *window, QObject *parent = nullptr);
     ~AccountController() override;
 
@@ -75,6 +78,7 @@ private:
     IAccountHost &m_host;
     IAccountSignInHost &m_signIn;
     IAccountCallHost &m_calls;
+    const MeetingSession &m_session;
     MeetingClock &m_clock;
     CAccountInfo m_account;
     bool m_accountInfoLoaded = false;

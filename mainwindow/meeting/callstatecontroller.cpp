@@ -39,9 +39,6 @@ CallStateController::CallStateController(ICallStateHost &host, ICallStateMeeting
 
 CallStateController::~CallStateController() = default;
 
-bool CallStateController::isCallConnected() const { return m_session.isInCall(); }
-bool CallStateController::isDataConnected() const { return m_session.isDataConnected(); }
-
 void CallStateController::startIdleTimer() { m_idleTimer->start(FirstIdleCheckMs); }
 
 void CallStateController::setIdleTimer(QTimer &timer)
@@ -144,7 +141,6 @@ void CallStateController::SlotConnectedCall(bool connected)
 {
     if (connected != m_session.isInCall()) {
         m_session.setInCall(connected);
-        emit SignalConnectedCall(connected);
         m_host.setMeetingConnected(connected, m_meeting.isLocalModerator());
         if (connected) {
             // A call the user made starts the count of automatic redials afresh.
@@ -166,8 +162,9 @@ void CallStateController::SlotConnectedCall(bool connected)
                 m_services.updateVoipAction();
             } else {
                 const QString code = m_meeting.accessCode();
-                const bool data = m_meeting.isChannelConnected(1);
-                const bool voice = m_meeting.isChannelConnected(0);
+                // The store reports each channel before the call as a whole.
+                const bool data = m_session.isDataConnected();
+                const bool voice = m_voipConnected;
                 if (!code.isEmpty())
                     SetStatusBaseText(QCoreApplication::translate("tq4", "Meeting: %1").arg(code));
                 if (data) {

@@ -68,10 +68,8 @@ public:
     void setTextChatAllowedBySkin(bool allowed) { m_skinTextChat = allowed; }
     void setReconnectAlways(bool on) { m_reconnectAlways = on; }
 
-    bool isCallConnected() const;
     // An automatic redial is under way (started, neither connected nor failed yet).
     bool isRedialing() const { return m_redialing; }
-    bool isDataConnected() const;
     bool isUserIdle() const { return m_userIdle; }
     bool isPlaybackInProgress() const { return m_playbackInProgress; }
     bool isSslAvailable() const { return m_sslAvailable; }
@@ -118,7 +116,6 @@ public slots:
 signals:
     void SignalPresenceCallStatus(const QString &number, bool voipConnected, bool dataConnected, bool outgoing);
     void SignalPresenceAtKeyboard(bool present);
-    void SignalConnectedCall(bool connected);
     void SignalUserIdleSeconds(bool idle, quint32 seconds);
     void SignalPlaybackStarted(bool started);
     void SignalRecordStarted(bool started);

@@ -1,6 +1,7 @@
 #include "mainwindow/meeting/diagnosticscontroller.h"
 
 #include "app/core/kr.h"
+#include "meeting/meetingsession.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -51,8 +52,9 @@ QString proxyModeText(int mode)
 } // namespace
 
 DiagnosticsController::DiagnosticsController(IDiagnosticsHost &host, IDiagnosticsToolsHost &tools,
-                                             IDiagnosticsHelpHost &help, QObject *parent)
-    : QObject(parent), m_host(host), m_tools(tools), m_help(help)
+                                             IDiagnosticsHelpHost &help, const MeetingSession &session,
+                                             QObject *parent)
+    : QObject(parent), m_host(host), m_tools(tools), m_help(help), m_session(session)
 {
 }
 
@@ -352,7 +354,7 @@ void DiagnosticsController::SlotShowHelp_SessionButton()
 
 void DiagnosticsController::SlotShowHelp_ParticipantList()
 {
-    if (!m_help.isNotGuestAccount() || !m_help.isCallConnected())
+    if (!m_help.isNotGuestAccount() || !m_session.isInCall())
         return;
     const QString key = QStringLiteral("count_hostData");
     const int count = m_help.counter(key) + 1;

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+class MeetingSession;
+
 class DiagnosticsController : public QObject
 {
     Q_OBJECT
@@ -28,8 +30,9 @@ public:
     static constexpr int HintShownMs = 10000;
     static constexpr int HintShownTimes = 3;
 
+    // session: whether a call is up (the participant list's hint waits for one).
     DiagnosticsController(IDiagnosticsHost &host, IDiagnosticsToolsHost &tools, IDiagnosticsHelpHost &help,
-                          QObject *parent = nullptr);
+                          const MeetingSession &session, QObject *parent = nullptr);
 
     void setScheduler(Scheduler scheduler) { m_schedule = std::move(scheduler); }
 
@@ -114,6 +117,7 @@ private:
     IDiagnosticsHost &m_host;
     IDiagnosticsToolsHost &m_tools;
     IDiagnosticsHelpHost &m_help;
+    const MeetingSession &m_session;
     Scheduler m_schedule;
     bool m_capturingPackets = false;
     bool m_crashReportsSent = false;

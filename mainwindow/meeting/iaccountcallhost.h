@@ -2,7 +2,7 @@
 // IAccountCallHost: what the account changes in the calls: the telephony registration and its
 // action, the status line's base text, the sharing client's record right, the call controls and
 // leaving the meeting. The hub's AccountWindowHost answers it; tests answer it with their account
-// recorder.
+// recorder. Whether a call is up, the controller reads on the meeting session.
 //
 // Threads: GUI thread only.
 
@@ -19,7 +19,6 @@ public:
     virtual void updateVoipAction() = 0;
 
     // --- Meeting ---
-    virtual bool isAnyChannelConnected() = 0;
     virtual void setStatusBaseText(const QString &text) = 0;
     virtual void setAllowRecord(bool allowed) = 0;
     virtual void updateCallControls() = 0;

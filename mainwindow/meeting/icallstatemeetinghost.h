@@ -18,7 +18,6 @@ public:
     // --- Session ---
     virtual bool isLocalModerator() = 0;
     virtual QString accessCode() = 0;
-    virtual bool isChannelConnected(int channel) = 0;
     // The data call is peer to peer with voice.
     virtual bool isPeerToPeerVoice() = 0;
     virtual bool isRecordingSession() = 0;

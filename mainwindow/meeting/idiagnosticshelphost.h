@@ -16,8 +16,6 @@ public:
 
     // --- Help hints ---
     virtual bool isNotGuestAccount() = 0;
-    // The data call is connected (with the data feature) or a voice call is active.
-    virtual bool isCallConnected() = 0;
     virtual int counter(const QString &key) = 0;
     virtual void setCounter(const QString &key, int value) = 0;
     virtual void showParticipantListHint() = 0;

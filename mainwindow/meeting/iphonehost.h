@@ -51,10 +51,6 @@ public:
     virtual QWidget *dialogParent() = 0;
     // Shows the main window (normal when minimised) and makes it the active window.
     virtual void showAndActivate() = 0;
-    // The current session has the data feature and its data call is connected.
-    virtual bool isDataMeetingInProgress() = 0;
-    // A data or voice call runs.
-    virtual bool isInCall() = 0;
     // The meeting join link for the access code (guest marker unless option n is off).
     virtual QString meetingJoinUrl(const QString &accessCode) = 0;
     virtual void enableLoginInputs() = 0;

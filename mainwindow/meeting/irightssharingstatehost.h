@@ -1,7 +1,8 @@
 #pragma once
 // IRightsSharingStateHost: what the rights and moderation controllers read of the sharing client:
 // whether there is one, the local participant's presentation right and presenting, the data
-// call's kind, lock and access code, and the client's own host and moderator flags. Answered by
+// call's kind, lock and access code, and the client's own host and moderator flags (whether the
+// data call is connected, the controllers read on the meeting session). Answered by
 // the hub's RightsWindowHost; without a sharing client every flag is false.
 //
 // Threads: GUI thread only.
@@ -23,8 +24,6 @@ public:
     // The presentation window is visible and not minimised; true without the sharing client.
     virtual bool isPresentationVisible() = 0;
     virtual bool isMeetingLocked() = 0;
-    // The data call is in use and connected.
-    virtual bool isDataCallConnected() = 0;
     virtual bool isPeerToPeer() = 0;
     // The access code led to a voice conference without a data server.
     virtual bool isVoiceOnlyCall() = 0;

@@ -107,7 +107,7 @@ KrResult<void> ModerationController::ApplyLocalParticipantCommand(CParticipant *
     if (!m_phone.isVoiceCallActive()) {
         // Nothing to speak into: the microphone stays muted whatever was asked.
         r = SetPhoneMuted(true);
-    } else if (!m_state.isDataCallConnected()) {
+    } else if (!m_session.isDataConnected()) {
         bridgeMute(p, mute);
         r = SetPhoneMuted(mute);
     } else if (fromOthers) {
@@ -198,7 +198,7 @@ KrResult<void> ModerationController::MuteRemoteParticipant(CParticipant *p, bool
         return KrError(KrError::Failed, QStringLiteral("only a host or moderator mutes others"));
     bridgeMute(p, mute);
     setAttribute(p, EParticipantAttribute::Muted, mute);
-    if (m_state.isDataCallConnected() && p->attribute(EParticipantAttribute::TextChat)) {
+    if (m_session.isDataConnected() && p->attribute(EParticipantAttribute::TextChat)) {
         if (!m_state.isPeerToPeer() && !m_state.isVoiceOnlyCall())
             GrantHand(p->callGuid(), !mute);
         m_sharing.sendClientCommand(p->callGuid(), QStringLiteral("mute"),

@@ -7,6 +7,7 @@
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
+#include "meeting/meetingsession.h"
 #include "platform/krhresult.h"
 #include "telephony/ui/incomingdialog.h"
 
@@ -16,8 +17,8 @@ const QString kRecentKey = QStringLiteral("dockTqphoneRecentDialList");
 } // namespace
 
 PhoneController::PhoneController(IPhoneWindowHost &host, IPhoneSetupHost &setup, IPhoneVoice &voice,
-                                 IPhoneFormHost &form, QObject *parent)
-    : QObject(parent), m_host(host), m_setup(setup), m_voice(voice), m_form(form)
+                                 IPhoneFormHost &form, const MeetingSession &session, QObject *parent)
+    : QObject(parent), m_host(host), m_setup(setup), m_voice(voice), m_form(form), m_session(session)
 {
 }
 
@@ -67,7 +68,7 @@ void PhoneController::SlotVoipInRinging(int call, bool ringing, const QString &r
         if (!localId.isEmpty())
             title += QStringLiteral(" [") + localId + QLatin1Char(']');
     }
-    if (m_host.isDataMeetingInProgress()) {
+    if (m_session.isDataConnected()) {
         // The user is in a data meeting: the caller hears busy, nothing here changes.
         KrLog::log(QStringLiteral("&&& ") + QCoreApplication::translate("tq4", "Busy") + QLatin1Char(' ') + title, 0);
         m_voice.rejectBusy(call);
@@ -216,7 +217,7 @@ void PhoneController::SlotVoipMail(int oldCount, int newCount)
     if (!account.validated || !account.voipEnabled || !account.staff)
         return;
     m_newVoicemailCount = newCount;
-    if (m_host.isInCall())
+    if (m_session.isInCall())
         return;
     m_host.setCallStatusText(voiceMailText(oldCount, newCount));
 }
@@ -275,7 +276,7 @@ bool PhoneController::isSpeakerPhoneChecked() const { return m_form.isSpeakerPho
 void PhoneController::SlotActionPhone()
 {
     m_form.setPhoneDockTemporarilyHidden(!m_setup.isPhoneEnabled() || m_form.isPhoneDockVisible());
-    if (!m_host.isInCall())
+    if (!m_session.isInCall())
         emit SignalShowPhonePanel(true);
 }
 
@@ -304,7 +305,7 @@ KrResult<void> PhoneController::UpdateVoipAction()
     const bool enabled = m_setup.isPhoneEnabled();
     if (!account.guest) {
         m_form.setAudioWizardVisible(enabled);
-        m_form.showVoipAction(enabled, !m_host.isDataMeetingInProgress() && !(m_voice.exists() && m_voice.isCallActive()));
+        m_form.showVoipAction(enabled, !m_session.isDataConnected() && !(m_voice.exists() && m_voice.isCallActive()));
         return {};
     }
     m_form.setAudioWizardVisible(false);

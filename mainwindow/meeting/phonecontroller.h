@@ -32,6 +32,7 @@
 
 class IInComingCallHost;
 class InComingDialog;
+class MeetingSession;
 class QAction;
 class QMenu;
 
@@ -42,8 +43,9 @@ public:
     // The voice-mail access number.
     static constexpr const char *voiceMailNumber = "8500";
 
+    // session: whether a data meeting or any call runs.
     PhoneController(IPhoneWindowHost &host, IPhoneSetupHost &setup, IPhoneVoice &voice, IPhoneFormHost &form,
-                    QObject *parent = nullptr);
+                    const MeetingSession &session, QObject *parent = nullptr);
     ~PhoneController() override;
 
     // The form's number field completes from the stored recent numbers from now on.
@@ -143,6 +145,7 @@ private:
     IPhoneSetupHost &m_setup;
     IPhoneVoice &m_voice;
     IPhoneFormHost &m_form;
+    const MeetingSession &m_session;
     IInComingCallHost *m_inComingHost = nullptr;
     QPointer<InComingDialog> m_incomingDialog;
     MenuRunner m_menuRunner;

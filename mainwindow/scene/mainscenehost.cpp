@@ -65,6 +65,13 @@ void MainSceneHost::setNeighbours(const MainSceneNeighbours &neighbours)
 
 MeetingCapabilities *MainSceneHost::capabilities() { return m_capabilities; }
 
+MeetingSession *MainSceneHost::session()
+{
+    if (m_session)
+        return m_session;
+    return m_others.window ? m_others.window->session() : nullptr;
+}
+
 MeetingRoster *MainSceneHost::roster()
 {
     if (m_roster)
@@ -186,13 +193,6 @@ KR::KrAccountInfo *MainSceneHost::accountInfo()
 QObject *MainSceneHost::mainScene()
 {
     return m_scene.rootObject();
-}
-
-bool MainSceneHost::isConnectedCall()
-{
-    if (m_session)
-        return m_session->isInCall();
-    return m_others.call && m_others.call->isConnectedCall();
 }
 
 void MainSceneHost::setDialController(DialController *dial) { m_dial = dial; }
@@ -317,13 +317,6 @@ void MainSceneHost::actionLogout()
         m_logout();
     else if (m_others.account)
         m_others.account->actionLogout();
-}
-
-bool MainSceneHost::isLocalPresenter()
-{
-    if (m_session)
-        return m_session->isLocalPresenter();
-    return m_others.call && m_others.call->isLocalPresenter();
 }
 
 bool MainSceneHost::hasPresenter()

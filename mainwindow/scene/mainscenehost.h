@@ -45,7 +45,7 @@ class Login;
 struct MainSceneNeighbours
 {
     tq4 *window = nullptr; // its participant dock's highlight, its restore from the tray
-    MeetingSession *session = nullptr; // in a call, the local presenter
+    MeetingSession *session = nullptr; // the call's state, the local presenter, for the scene
     MeetingRoster *roster = nullptr; // the meeting's participants
     MeetingCapabilities *capabilities = nullptr; // what each participant may do
     KR::Login *login = nullptr; // its inputs and join page
@@ -99,6 +99,7 @@ public:
     // KR::IKrSceneHost
     QWidget *window() override;
     MeetingRoster *roster() override;
+    MeetingSession *session() override;
     MeetingCapabilities *capabilities() override;
     KR::KrParticipantList *participants() override;
     KR::KrSessionList *roomList() override;
@@ -117,7 +118,6 @@ public:
     void highlightParticipant(CParticipant *participant) override;
 
     // KR::IKrSceneCallHost
-    bool isConnectedCall() override;
     void dial(const QString &code, bool voice, bool data, bool remember) override;
     void hangUp(int call, bool askStopRecording) override;
     void setPendingDial(const QString &code) override;
@@ -131,7 +131,6 @@ public:
     void actionStartPresentation() override;
     void actionPausePresentation() override;
     void actionStopPresentation() override;
-    bool isLocalPresenter() override;
     bool hasPresenter() override;
     bool isGuestParticipantListAllowed() override;
 

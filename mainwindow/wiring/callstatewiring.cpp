@@ -7,6 +7,7 @@
 #include "mainwindow/meeting/callstatecontroller.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/tq4.h"
+#include "meeting/meetingsession.h"
 
 #include <QtWidgets/QStatusBar>
 
@@ -65,8 +66,9 @@ void HubWiring::callState(MainWindowParts &parts)
     check(parts, QObject::connect(calls, &CallStateController::SignalPresenceAtKeyboard, window,
                                   &tq4::SignalPresenceAtKeyboard),
           "CallStateController::SignalPresenceAtKeyboard");
-    check(parts, QObject::connect(calls, &CallStateController::SignalConnectedCall, window, &tq4::SignalConnectedCall),
-          "CallStateController::SignalConnectedCall");
+    // The window tells the tray and its own boxes of each change of the session's call.
+    check(parts, QObject::connect(&parts.session(), &MeetingSession::inCallChanged, window, &tq4::SignalConnectedCall),
+          "MeetingSession::inCallChanged");
     // An automatic redial that fails is no error box: the next try follows after the back-off.
     parts.dataCalls().setAutomaticRedialQuery([calls] { return calls->isRedialing(); });
     check(parts, QObject::connect(&parts.dataCalls(), &DataCallController::SignalAutomaticRedialFailed, calls,

@@ -1,7 +1,6 @@
 #include "mainwindow/wiring/wiring.h"
 
 #include "mainwindow/mainwindowparts.h"
-#include "mainwindow/meeting/callstatecontroller.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/scene/mainscene.h"
@@ -9,6 +8,7 @@
 #include "panels/chat/chatdockwidget.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
+#include "meeting/meetingsession.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "preferences/setup.h"
 #include "qmlui/scene/krchatproxies.h"
@@ -103,24 +103,27 @@ void HubWiring::lateForm(MainWindowParts &parts)
     check(parts, QObject::connect(ui.menuAudio, &QMenu::aboutToShow, window, &tq4::SlotAudioMenuOpening),
           "menuAudio::aboutToShow");
     // "Manage Moderators" is the host's, and only while the call is connected: decided when the
-    // local participant enters, and again when the call connects or ends (either may come first).
+    // local participant enters, and again when the session's call connects or ends (either may
+    // come first). The session announces the change before the call-state controller's docks'
+    // reset empties the roster, so the decision sees the local participant the sharing client
+    // already named; the window's relay and the scene's objects hear the change before this.
     QAction *moderators = ui.actionChange_Moderators;
-    CallStateController *calls = &parts.callState();
+    MeetingSession *session = &parts.session();
     if (moderators) {
         check(parts, QObject::connect(&parts.roster(), &MeetingRoster::localParticipantEntered, moderators,
-                                      [moderators, calls](CParticipant *local) {
-                                          moderators->setVisible(calls->isCallConnected() && local
+                                      [moderators, session](CParticipant *local) {
+                                          moderators->setVisible(session->isInCall() && local
                                                                  && local->attribute(EParticipantAttribute::Host));
                                       }),
               "roster::localParticipantEntered");
         ModerationController *moderation = &parts.moderation();
-        check(parts, QObject::connect(calls, &CallStateController::SignalConnectedCall, moderators,
+        check(parts, QObject::connect(session, &MeetingSession::inCallChanged, moderators,
                                       [moderators, moderation](bool connected) {
                                           const CParticipant *local = moderation->localParticipantStatus();
                                           moderators->setVisible(connected && local
                                                                  && local->attribute(EParticipantAttribute::Host));
                                       }),
-              "CallStateController::SignalConnectedCall moderators");
+              "MeetingSession::inCallChanged moderators");
     }
 }
 

@@ -27,16 +27,13 @@ void HubWiring::scene(MainWindowParts &parts)
                                   Qt::UniqueConnection), "tq4::SignalQmlViewUpdate");
     check(parts, QObject::connect(&parts.dial(), &DialController::SignalQmlViewUpdate, &parts.scene(),
                                   &MainScene::updateView, Qt::UniqueConnection), "DialController::SignalQmlViewUpdate");
-    // The window's two announcements that the scene's items, facades and list models wait for:
-    // the scene is set up (the window says so once its items exist), and the call came up or
-    // ended. Each reaches the scene once per announcement.
+    // The window's announcement that the scene's items, facades and list models wait for: the
+    // scene is set up (the window says so once its items exist). It reaches the scene once. The
+    // call's changes they follow on the meeting session itself (the scene host's session()).
     KR::KrScene *hub = KR::KrScene::instance();
     check(parts, QObject::connect(&parts.window(), &tq4::SignalQmlViewFinishedLoaded, hub,
                                   &KR::KrScene::SignalQmlViewFinishedLoaded, Qt::UniqueConnection),
           "tq4::SignalQmlViewFinishedLoaded");
-    check(parts, QObject::connect(&parts.window(), &tq4::SignalConnectedCall, hub, &KR::KrScene::SignalConnectedCall,
-                                  Qt::UniqueConnection),
-          "tq4::SignalConnectedCall");
     // The local microphone and raised hand as the moderation rules leave them (a moderator's
     // unmute, an accepted hand, a mute from the service) reach the scene's session facade, whose
     // microphone and raise-hand buttons show them.

@@ -114,7 +114,8 @@ void HandRaiseDockWidget::setParticipantList(ParticipantListDockWidget *particip
 QString HandRaiseDockWidget::rowText(CParticipant *p) const
 {
     const bool local = m_roster && p == m_roster->localParticipant();
-    return local ? p->displayName() + QStringLiteral(" (me)") : p->displayName();
+    //: The local participant's own row; %1 is the display name.
+    return local ? tr("%1 (me)").arg(p->displayName()) : p->displayName();
 }
 
 long HandRaiseDockWidget::addParticipant(CParticipant *p)

@@ -295,8 +295,10 @@ void ParticipantListView::act(int entry, CParticipant *p)
     switch (entry) {
     case EntryInformation: {
         QString text = QLatin1Char('\'') + p->displayName() + QLatin1Char('\'');
-        if (p->isLocal())
-            text += QStringLiteral(" (me)");
+        if (p->isLocal()) {
+            //: The local participant's information; %1 is the quoted display name.
+            text = tr("%1 (me)").arg(text);
+        }
         text += QLatin1Char('\n');
         if (!p->callerId().isEmpty())
             text += QStringLiteral("Caller-Id: ") + p->callerId() + QLatin1Char('\n');

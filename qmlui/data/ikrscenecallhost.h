@@ -1,8 +1,9 @@
 #pragma once
 // IKrSceneCallHost: the meeting's calls as the QtQuick scene and its data see them: dialling and
 // leaving, presenting, and the local user's place in the meeting. Answered by the main window's
-// scene host (its dial, rights and meeting-state parts) and installed with it in KrScene (see
-// ikrscenehost.h).
+// scene host (its dial and rights parts) and installed with it in KrScene (see ikrscenehost.h).
+// Whether a call is up and whether the local user presents, the scene reads on the meeting
+// session (IKrSceneHost::session).
 
 #include <QtCore/QString>
 
@@ -14,7 +15,6 @@ public:
     virtual ~IKrSceneCallHost() = default;
 
     // --- Calls and dialling ---
-    virtual bool isConnectedCall() = 0;
     virtual void dial(const QString &code, bool voice, bool data, bool remember) = 0;
     // call -1 hangs up every call; askStopRecording false hangs up without asking about the recording.
     virtual void hangUp(int call, bool askStopRecording) = 0;
@@ -35,7 +35,6 @@ public:
     virtual void actionStopPresentation() = 0;
 
     // --- The local user ---
-    virtual bool isLocalPresenter() = 0;
     // A presentation runs and is shown to the local user, or the local user presents.
     virtual bool hasPresenter() = 0;
     virtual bool isGuestParticipantListAllowed() = 0;

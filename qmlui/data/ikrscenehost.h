@@ -5,12 +5,14 @@
 // answers the scene's other seams (calls in ikrscenecallhost.h, audio in ikrsceneaudiohost.h, the
 // account in ikrsceneaccounthost.h, sharing and the meeting's tools in ikrscenesharinghost.h); the
 // scene's items, facades and list models ask it for the main window's parts and call it for the main
-// window's actions. Its announcements reach them as KrScene's signals. Every caller copes with no
-// host being installed and with a part being null.
+// window's actions. Its announcements reach them as KrScene's signals; the call's state they read
+// and follow on the session itself. Every caller copes with no host being installed and with a
+// part being null.
 
 class CParticipant;
 class MeetingCapabilities;
 class MeetingRoster;
+class MeetingSession;
 class QObject;
 class QWidget;
 
@@ -33,6 +35,9 @@ public:
     virtual QWidget *window() = 0;
     // The meeting's participants and their raised hands (the docks show the same roster).
     virtual MeetingRoster *roster() = 0;
+    // The meeting as the local user is in it: whether a call is up (inCallChanged, told once per
+    // change before the window's own reactions), the local roles and the presenter.
+    virtual MeetingSession *session() = 0;
     // What the local user and the others may do in the meeting (the one answer to "may X do Y").
     virtual MeetingCapabilities *capabilities() = 0;
     // The list models and the objects the main window creates or finds in the main scene.

@@ -2,6 +2,7 @@
 
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
+#include "meeting/meetingsession.h"
 #include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krscene.h"
 
@@ -18,7 +19,8 @@ void KrHandRaiseList::init()
         connect(m_roster, &MeetingRoster::handQueued, this, &KrHandRaiseList::SlotHandRaiseItemAdded);
         connect(m_roster, &MeetingRoster::handDequeued, this, &KrHandRaiseList::SlotHandRaiseItemRemoved);
     }
-    connect(KrScene::instance(), &KrScene::SignalConnectedCall, this, &KrHandRaiseList::SlotClearList);
+    if (MeetingSession *session = sceneHost()->session())
+        connect(session, &MeetingSession::inCallChanged, this, &KrHandRaiseList::SlotClearList);
 }
 
 QHash<int, QByteArray> KrHandRaiseList::roleNames() const

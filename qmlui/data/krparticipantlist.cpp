@@ -173,7 +173,7 @@ bool KrParticipantList::isTempModerator(const QString &callGuid)
         return true;
     if (m_pending.revoked(clientGuid))
         return false;
-    if (sceneCallHost() && m_roster && sceneCallHost()->isConnectedCall()) {
+    if (m_roster && sceneInCall()) {
         CParticipant *p = nullptr;
         m_roster->findParticipantByCallGuid(callGuid, &p);
         return p && p->attribute(Moderator);

@@ -6,7 +6,7 @@
 // store the scene's three models share (see shareItemsWith); a model keeps pointers to them.
 
 #include "meeting/meetingroster.h"
-#include "meeting/meetingroster.h"
+#include "meeting/meetingsession.h"
 #include "qmlui/data/krparticipantitem.h"
 #include "qmlui/data/krparticipantstore.h"
 #include "qmlui/data/krrowmodel.h"
@@ -92,9 +92,8 @@ protected:
         return QVariant();
     }
 
-    // Follows the meeting's roster (the scene host's): entries,
-    // leaves and updates go to the model's slots and a new call clears the model. False without a
-    // host.
+    // Follows the meeting's roster (the scene host's): entries, leaves and updates go to the
+    // model's slots, and a change of the session's call clears the model. False without a host.
     template <class Model>
     bool followRoster(Model *model)
     {
@@ -107,7 +106,8 @@ protected:
             QObject::connect(m_roster, &MeetingRoster::participantLeaving, model, &Model::SlotParticipantRemoved);
             QObject::connect(m_roster, &MeetingRoster::participantUpdated, model, &Model::SlotParticipantUpdated);
         }
-        QObject::connect(KrScene::instance(), &KrScene::SignalConnectedCall, model, &Model::SlotClearList);
+        if (MeetingSession *session = sceneHost()->session())
+            QObject::connect(session, &MeetingSession::inCallChanged, model, &Model::SlotClearList);
         return true;
     }
 

@@ -549,7 +549,7 @@ void KrRecordedVideoList::stopRecording()
         terminal->recorderPlay(false);
     if (r) {
         r->setViewerWasRecorded(false, false);
-        r->setViewerConnected(sceneCallHost() && sceneCallHost()->isConnectedCall(), true);
+        r->setViewerConnected(sceneInCall(), true);
     }
 }
 
@@ -560,7 +560,7 @@ void KrRecordedVideoList::playCurrent()
         return;
     r->setSelectedKey(currentKey());
     r->playStart();
-    if (!sceneCallHost() || !sceneCallHost()->isConnectedCall())
+    if (!sceneInCall())
         return;
     if (r->playbackPaused()) {
         r->pausePlayback();

@@ -1,5 +1,6 @@
 #include "qmlui/data/krrecordingoptions.h"
 
+#include "meeting/meetingsession.h"
 #include "qmlui/data/krrecordedvideolist.h"
 #include "qmlui/data/krrecorderlink.h"
 #include "qmlui/data/krrecorderterminallink.h"
@@ -13,7 +14,8 @@ KrRecordingOptions::KrRecordingOptions(QObject *parent) : QObject(parent)
     if (!sceneHost())
         return;
     KrScene::instance()->registerRecordingOptions(this);
-    connect(KrScene::instance(), &KrScene::SignalConnectedCall, this, &KrRecordingOptions::SlotConnectedChanged);
+    if (MeetingSession *session = sceneSession())
+        connect(session, &MeetingSession::inCallChanged, this, &KrRecordingOptions::SlotConnectedChanged);
     m_recordings = sceneHost()->recordedVideos();
     m_recorder = sceneSharingHost()->recordDialog();
     if (m_recorder)
@@ -114,7 +116,7 @@ void KrRecordingOptions::pausePlayback()
     if (KrRecorderTerminalLink *t = sceneSharingHost() ? sceneSharingHost()->recorderTerminal() : nullptr)
         t->recorderPause(true);
     m_paused = true;
-    if (sceneCallHost() && sceneCallHost()->isConnectedCall() && m_recorder)
+    if (sceneInCall() && m_recorder)
         m_recorder->pausePlayback();
 }
 
@@ -123,7 +125,7 @@ void KrRecordingOptions::resumePlayback()
     if (KrRecorderTerminalLink *t = sceneSharingHost() ? sceneSharingHost()->recorderTerminal() : nullptr)
         t->recorderPause(false);
     m_paused = false;
-    if (sceneCallHost() && sceneCallHost()->isConnectedCall() && m_recorder)
+    if (sceneInCall() && m_recorder)
         m_recorder->playbackStartGo();
 }
 
@@ -149,7 +151,7 @@ void KrRecordingOptions::SlotPlaybackResumed()
     m_paused = false;
     m_playing = true;
     emit isPlayingRecordingChanged();
-    if (sceneCallHost() && sceneCallHost()->isConnectedCall() && m_recorder)
+    if (sceneInCall() && m_recorder)
         m_recorder->playbackStartGo();
 }
 

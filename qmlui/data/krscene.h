@@ -20,6 +20,7 @@
 #include "qmlui/data/ikrscenecallhost.h"
 #include "qmlui/data/ikrscenehost.h"
 #include "qmlui/data/ikrscenesharinghost.h"
+#include "meeting/meetingsession.h"
 
 class QAction;
 class QMenu;
@@ -93,8 +94,7 @@ signals:
     void SignalAccountInfoBeforeValidation();
     void SignalAccountInfoClearFailSwitch();
 
-    // --- The meeting ---
-    void SignalConnectedCall(bool connected);
+    // --- The meeting (its call's state is the session's: sceneSession()) ---
     void SignalConnectFail(int code, const QString &message);
     void SignalLocalMuted(bool muted);
     void SignalControlRejected();
@@ -140,6 +140,18 @@ private:
 inline IKrSceneHost *sceneHost()
 {
     return KrScene::instance()->host();
+}
+// The meeting session of the installed main window, or null.
+inline MeetingSession *sceneSession()
+{
+    IKrSceneHost *host = KrScene::instance()->host();
+    return host ? host->session() : nullptr;
+}
+// A data call is connected or a voice call is active (the session's answer); false without a host.
+inline bool sceneInCall()
+{
+    MeetingSession *session = sceneSession();
+    return session && session->isInCall();
 }
 inline IKrSceneCallHost *sceneCallHost()
 {

@@ -10,6 +10,7 @@
 #include "app/startup/krstate.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
+#include "meeting/meetingsession.h"
 #include "qmlui/data/krparticipantlist.h"
 #include "qmlui/data/krrecorderlink.h"
 #include "qmlui/data/krscene.h"
@@ -42,7 +43,8 @@ KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
         scene->registerSessionOptions(this);
         m_roomList = h->roomList();
         m_participants = h->participants();
-        connect(scene, &KrScene::SignalConnectedCall, this, &KrSessionOptions::SlotConnectedCall);
+        if (MeetingSession *session = h->session())
+            connect(session, &MeetingSession::inCallChanged, this, &KrSessionOptions::SlotConnectedCall);
         connect(scene, &KrScene::SignalLocalMuted, this, &KrSessionOptions::SlotLocalMutedChanged);
         connect(scene, &KrScene::SignalControlRejected, this, &KrSessionOptions::SlotControlRejected);
         connect(scene, &KrScene::SignalControlAccepted, this, &KrSessionOptions::SlotControlAccepted);
@@ -94,7 +96,11 @@ KrSharingLink *KrSessionOptions::sharing() const
 
 // --- Properties and getters -----------------------------------------------------------------------
 
-bool KrSessionOptions::isPresenter() const { return sceneCallHost() && sceneCallHost()->isLocalPresenter(); }
+bool KrSessionOptions::isPresenter() const
+{
+    const MeetingSession *session = sceneSession();
+    return session && session->isLocalPresenter();
+}
 bool KrSessionOptions::isWbSharingPaused() const
 {
     KrWhiteboardLink *wb = sceneSharingHost() ? sceneSharingHost()->whiteboard() : nullptr;
@@ -211,7 +217,7 @@ void KrSessionOptions::startSession(const QString &code)
 {
     if (!sceneCallHost())
         return;
-    if (!sceneCallHost()->isConnectedCall()) {
+    if (!sceneInCall()) {
         sceneCallHost()->dial(code, true, true, true);
         return;
     }
@@ -238,7 +244,7 @@ void KrSessionOptions::startGuestSession(const QString &code, const QString &nam
         dial = code.left(rs);
         sceneCallHost()->enableAutoRemote(dial);
     }
-    if (sceneCallHost()->isConnectedCall()) {
+    if (sceneInCall()) {
         if (!askDisconnectAndDial())
             return;
         sceneCallHost()->hangUp(-1, false);
@@ -508,14 +514,15 @@ void KrSessionOptions::SlotXpsUnlockChanged(bool, const QString &)
 
 void KrSessionOptions::startSharing(bool)
 {
-    if (!sceneCallHost())
+    MeetingSession *session = sceneSession();
+    if (!sceneCallHost() || !session)
         return;
-    if (sceneCallHost()->isConnectedCall()) {
+    if (session->isInCall()) {
         QTimer::singleShot(300, this, [] {
             if (IKrSceneCallHost *h = sceneCallHost())
                 h->actionStartPresentation();
         });
-        disconnect(KrScene::instance(), &KrScene::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::startSharing));
+        disconnect(session, &MeetingSession::inCallChanged, this, qOverload<bool>(&KrSessionOptions::startSharing));
         return;
     }
     if (!m_roomList || m_roomList->rowCount() == 0)
@@ -525,7 +532,7 @@ void KrSessionOptions::startSharing(bool)
     if (const KrSessionItem *room = m_roomList->currentItem())
         startSession(room->accessCode);
     // Once, however often the button is pressed before the call is up.
-    connect(KrScene::instance(), &KrScene::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::startSharing),
+    connect(session, &MeetingSession::inCallChanged, this, qOverload<bool>(&KrSessionOptions::startSharing),
             Qt::UniqueConnection);
 }
 
@@ -533,9 +540,10 @@ void KrSessionOptions::startSharing() { startSharing(false); }
 
 void KrSessionOptions::pauseSharing(bool)
 {
-    if (!sceneCallHost())
+    MeetingSession *session = sceneSession();
+    if (!sceneCallHost() || !session)
         return;
-    if (sceneCallHost()->isConnectedCall()) {
+    if (session->isInCall()) {
         KrSharingLink *s = sharing();
         if (m_presentationGranted && s && s->queryIsPresenting()) {
             sceneCallHost()->actionPausePresentation();
@@ -544,13 +552,13 @@ void KrSessionOptions::pauseSharing(bool)
             sceneCallHost()->actionStartPresentation();
             emit presentationResume();
         }
-        disconnect(KrScene::instance(), &KrScene::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::pauseSharing));
+        disconnect(session, &MeetingSession::inCallChanged, this, qOverload<bool>(&KrSessionOptions::pauseSharing));
         return;
     }
     if (!m_roomList || !m_roomList->currentItem())
         return;
     startSession(m_roomList->currentItem()->accessCode);
-    connect(KrScene::instance(), &KrScene::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::pauseSharing),
+    connect(session, &MeetingSession::inCallChanged, this, qOverload<bool>(&KrSessionOptions::pauseSharing),
             Qt::UniqueConnection);
 }
 
@@ -568,9 +576,10 @@ void KrSessionOptions::stopSharing() { stopSharing(false); }
 
 void KrSessionOptions::showSharingDialog(bool)
 {
-    if (!sceneCallHost() || !sceneCallHost()->isConnectedCall())
+    MeetingSession *session = sceneSession();
+    if (!session || !session->isInCall())
         return;
-    disconnect(KrScene::instance(), &KrScene::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::showSharingDialog));
+    disconnect(session, &MeetingSession::inCallChanged, this, qOverload<bool>(&KrSessionOptions::showSharingDialog));
     if (KrSharingLink *s = sharing()) {
         s->justShowShareDialog(true);
         s->justShowShareDialog(false);

@@ -7,6 +7,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
+#include "meeting/meetingsession.h"
 #include "qmlui/data/krrecordingoptions.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krsessionoptions.h"
@@ -34,7 +35,8 @@ KrSharedScreen::KrSharedScreen(QQuickItem *parent) : KrProxyItem(parent)
     KR::KrScene *scene = KR::KrScene::instance();
     connect(scene, &KR::KrScene::SignalQmlViewFinishedLoaded, this, &KrSharedScreen::initialize);
     connect(scene, &KR::KrScene::SignalPresentationGranted, this, &KrSharedScreen::SlotPresentationGrantedChanged);
-    connect(scene, &KR::KrScene::SignalConnectedCall, this, &KrSharedScreen::SlotConnectedCall);
+    if (MeetingSession *session = KR::sceneSession())
+        connect(session, &MeetingSession::inCallChanged, this, &KrSharedScreen::SlotConnectedCall);
     setAcceptHoverEvents(true);
 }
 

@@ -344,7 +344,7 @@ void KrWindowManager::SlotRoomsMenuActionTriggered(QAction *action)
     KR::IKrSceneCallHost *calls = KR::sceneCallHost();
     if (!calls || code.isEmpty())
         return;
-    if (calls->isConnectedCall()) {
+    if (KR::sceneInCall()) {
         QMessageBox box(QMessageBox::Question, QString(), tr("Disconnect and dial the selected room?"),
                         QMessageBox::Yes | QMessageBox::No, KR::KrScene::instance()->mainWidget());
         if (Kr::dialogSeam()->exec(&box) != QMessageBox::Yes) {

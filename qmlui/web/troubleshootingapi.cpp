@@ -8,6 +8,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
+#include "meeting/meetingsession.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/web/itroubleshootinghost.h"
 #include "qmlui/web/promiseobject.h"
@@ -41,7 +42,8 @@ TroubleShootingApi::TroubleShootingApi(QObject *parent) : KrTroubleShootingLink(
     started->start();
     m_clock = [started] { return started->elapsed(); };
     KrScene *scene = KrScene::instance();
-    connect(scene, &KrScene::SignalConnectedCall, this, &TroubleShootingApi::SlotConnectedCall);
+    if (MeetingSession *session = sceneSession())
+        connect(session, &MeetingSession::inCallChanged, this, &TroubleShootingApi::SlotConnectedCall);
     connect(scene, &KrScene::SignalLocalMuted, this, &TroubleShootingApi::SlotLocalMuted);
     if (ITroubleShootingHost *host = g_host) {
         connect(host, &ITroubleShootingHost::SignalCapturingPackets, this, &TroubleShootingApi::SlotPacketCapturingPackets);

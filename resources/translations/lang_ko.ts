@@ -1662,6 +1662,14 @@ select conferences</source>
     </message>
 </context>
 <context>
+    <name>HandRaiseDockWidget</name>
+    <message>
+        <source>%1 (me)</source>
+        <extracomment>The local participant&apos;s own row; %1 is the display name.</extracomment>
+        <translation>%1 (나)</translation>
+    </message>
+</context>
+<context>
     <name>InComingDialog</name>
     <message>
         <source>InComing Call: </source>
@@ -4327,6 +4335,11 @@ Play Recording</source>
     <message>
         <source>Sort by Arrival</source>
         <translation>도착순 정렬</translation>
+    </message>
+    <message>
+        <source>%1 (me)</source>
+        <extracomment>The local participant&apos;s information; %1 is the quoted display name.</extracomment>
+        <translation>%1 (나)</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,7 @@ int sipx::shutdown()
     if (!m_initialized)
         return KR_S_FALSE;
     m_iterateTimer.stop();
+    m_stopping = true;
     // The sockets are the library's and go with its core.
     for (const SipWatch &watch : qAsConst(m_sipWatches))
         delete watch.notifier;
@@ -385,6 +386,7 @@ int sipx::shutdown()
     m_lastRegistered = m_accountPending = m_codecsPending = m_logLevelPending = false;
     const int hr = releaseEngine();
     m_initialized = false;
+    m_stopping = false;
     return hr;
 }
 
@@ -712,7 +714,8 @@ void sipx::turnForSipSocket()
 
 void sipx::updateIteratePeriod()
 {
-    if (!m_core || !coreFree())
+    // Nothing is watched again while shutdown() takes the core down (see m_stopping).
+    if (!m_core || !coreFree() || m_stopping)
         return;
     // Call set-up time follows how often the core runs: fast while something is being negotiated.
     // A registration asked for and not yet answered counts as negotiating, so that it goes out at

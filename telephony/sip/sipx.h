@@ -243,6 +243,10 @@ protected:
     };
     QVector<SipWatch> m_sipWatches;
     bool m_sipWatchesOn = false;
+    // Set while shutdown() takes the core down: its hang-up and the call reports would otherwise
+    // watch the library's sockets again just before the library closes them, and the event loop
+    // that releasing the sound turns afterwards would poll the closed sockets (Qt warns of each).
+    bool m_stopping = false;
     // Turns for the sockets are at least kMinWakeGapMs apart: what the library leaves unread on
     // one can never make the window's thread spin.
     QElapsedTimer m_lastSocketTurn;

@@ -416,21 +416,23 @@ private slots:
         QTRY_COMPARE(capture.count(), 2);
     }
 
-    // The window's two announcements the scene's objects wait for reach the scene once each:
-    // the set-up once, and each change of the call (through the state store) once, which the
-    // session facade turns into one connectedChanged.
+    // The scene's objects hear the window's set-up once, and each change of the call (through
+    // the state store) once, from the meeting session, which the session facade turns into one
+    // connectedChanged; the window tells the tray the same changes.
     void windowAnnouncementsReachTheSceneOnce()
     {
         KR::KrScene *hub = KR::KrScene::instance();
         QSignalSpy loaded(hub, &KR::KrScene::SignalQmlViewFinishedLoaded);
-        QSignalSpy connected(hub, &KR::KrScene::SignalConnectedCall);
         KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        QSignalSpy connected(&parts->session(), &MeetingSession::inCallChanged);
+        QSignalSpy tray(&parts->window(), &tq4::SignalConnectedCall);
         parts->initialize(QString(), {}, false);
         QCOMPARE(loaded.count(), 1);
         KR::KrSessionOptions *options = parts->scene().sessionOptions();
         QVERIFY(options);
+        QCOMPARE(parts->scene().sceneHost().session(), &parts->session());
         QSignalSpy changed(options, &KR::KrSessionOptions::connectedChanged);
 
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
@@ -442,6 +444,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(connected.count(), 2);
         QCOMPARE(changed.count(), 2);
+        QCOMPARE(tray.count(), 2);
         QCOMPARE(loaded.count(), 1);
     }
 
@@ -627,7 +630,7 @@ private slots:
         QVERIFY(!moderators->isVisible());
         // The host in a connected call.
         local->setAttribute(EParticipantAttribute::Host, true);
-        emit parts->callState().SignalConnectedCall(true);
+        emit parts->session().inCallChanged(true);
         QVERIFY(moderators->isVisible());
 
         dock->SlotParticipantEnter(guid('c'), guid('d'), 1, QStringLiteral("Bea"));
@@ -640,6 +643,17 @@ private slots:
             if (!a->isSeparator())
                 items << a->text();
         QCOMPARE(items, QStringList({QStringLiteral("Click to grant/revoke privilege"), QStringLiteral("Bea")}));
+        parts->callState().SlotConnectedCall(false);
+        QVERIFY(!moderators->isVisible());
+
+        // The sharing client may name the local host before the store's queued report of the call
+        // arrives: the session's change decides the menu before the docks' reset for the new call
+        // empties the roster, so the host keeps it (decided after that reset, it would hide).
+        QVERIFY(dock->localParticipantEnter(guid('a'), guid('b'), QStringLiteral("Ann")) >= 0);
+        parts->moderation().localParticipantStatus()->setAttribute(EParticipantAttribute::Host, true);
+        QVERIFY(!moderators->isVisible());
+        parts->callState().SlotConnectedCall(true);
+        QVERIFY(moderators->isVisible());
         parts->callState().SlotConnectedCall(false);
         QVERIFY(!moderators->isVisible());
     }
@@ -1031,11 +1045,12 @@ private slots:
         QVERIFY(!accountInfo->canWb());
         QCOMPARE(canWb.count(), 2);
 
-        QVERIFY(!host.isConnectedCall());
+        QCOMPARE(host.session(), &parts->session());
+        QVERIFY(!host.session()->isInCall());
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
-        QTRY_VERIFY(host.isConnectedCall());
+        QTRY_VERIFY(host.session()->isInCall());
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
-        QTRY_VERIFY(!host.isConnectedCall());
+        QTRY_VERIFY(!host.session()->isInCall());
         // The call ended and nobody is signed in: the scene hands over to the login window.
         QTRY_VERIFY(parts->login().isVisible());
         QVERIFY(!window.isVisible());

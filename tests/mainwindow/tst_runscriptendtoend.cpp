@@ -668,6 +668,16 @@ private slots:
         ::kill(pid_t(guestPid), SIGTERM);
         STEP(second.ended(60000), "scripts/run --guest did not end with its client");
         STEP(waitUntil([&] { return processesMarked(second.mark()).isEmpty(); }, 10000), "a process of scripts/run --guest outlived it");
+        // Neither terminal, to the clients' ends, shows a socket watched after it was closed (the
+        // voice engine's, at its shutdown) or a font read from an empty description.
+        for (const RunScript *run : {&first, &second}) {
+            QStringList bad;
+            for (const QString &line : run->output().split(QLatin1Char('\n')))
+                if (line.contains(QLatin1String("QSocketNotifier: Invalid socket")) || line.contains(QLatin1String("QFont::fromString")))
+                    bad << line;
+            why = QStringLiteral("on the terminal at the end: ") + bad.join(QLatin1Char('\n'));
+            E2E_VERIFY(bad.isEmpty());
+        }
 
         // The install record the client wrote names an uninstaller that is there to run.
         QSettings record(runDir + QStringLiteral("/host/.local/share/Quillmark/CorvaView/install-corvaview.ini"),

@@ -271,13 +271,15 @@ public:
     KrViewerLink viewerLink;
     AnswerSeam seam{&log};
     QWidget widget; // the main window
-    bool connected = false, localPresenter = false, presenterShown = false, tunerVisible = false;
+    bool presenterShown = false, tunerVisible = false;
     bool wbAllowed = false, shift = false, ctrl = false, initialDial = false, micMuted = false;
     bool showMain = true, preferencesVisible = false, speakerPhoneOffered = false;
     QString lastDialed;
-    // The local user's roles, as the hub's session holds them, and what they allow.
-    MeetingSession meeting;
-    MeetingCapabilities capabilitiesOfMeeting{meeting, meeting.roles()};
+    // The meeting as the local user is in it: tests set its call state (setInCall) and the local
+    // presenter.
+    MeetingSession meetingSession;
+    // What its roles allow.
+    MeetingCapabilities capabilitiesOfMeeting{meetingSession, meetingSession.roles()};
     // Parts the tests set (null until then).
     MeetingRoster *meetingRoster = nullptr;
     CParticipant *highlighted = nullptr;
@@ -301,13 +303,14 @@ public:
 
     QWidget *window() override { return &widget; }
     MeetingRoster *roster() override { return meetingRoster; }
+    MeetingSession *session() override { return &meetingSession; }
     MeetingCapabilities *capabilities() override { return &capabilitiesOfMeeting; }
     // The meeting's limited moderation ("modLim"), as the session reports it.
     void setModerationLimited(bool limited)
     {
-        CActiveSession s = meeting.activeSession();
+        CActiveSession s = meetingSession.activeSession();
         s.modLim = limited;
-        meeting.setActiveSession(s);
+        meetingSession.setActiveSession(s);
     }
     KrSharingLink *sharingClient() override { return &sharing; }
     KrServiceLink *service() override { return &xps; }
@@ -326,7 +329,6 @@ public:
     KrAccountInfo *accountInfo() override { return account; }
     QObject *mainScene() override { return sceneRoot; }
 
-    bool isConnectedCall() override { return connected; }
     void dial(const QString &code, bool v, bool d, bool r) override
     {
         log.add(QStringLiteral("dial:%1:%2%3%4").arg(code).arg(v).arg(d).arg(r));
@@ -344,7 +346,6 @@ public:
     void actionPausePresentation() override { log.add(QStringLiteral("pausePresentation")); }
     void actionStopPresentation() override { log.add(QStringLiteral("stopPresentation")); }
     void actionLogout() override { log.add(QStringLiteral("logout")); }
-    bool isLocalPresenter() override { return localPresenter; }
     bool hasPresenter() override { return presenterShown; }
     bool isGuestParticipantListAllowed() override { return true; }
     bool isMicMuted() override { return micMuted; }

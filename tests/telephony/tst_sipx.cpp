@@ -2,6 +2,7 @@
 // and a private PulseAudio with virtual devices.
 
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QSocketNotifier>
 #include <array>
 #include <QtCore/QtEndian>
 #include <QtNetwork/QNetworkDatagram>
@@ -315,6 +316,33 @@ private slots:
             }
             QCOMPARE(m_engine->iteratePeriod(), sipx::kDormantPeriodMs);
         }
+    }
+
+    void noSocketIsWatchedPastTheShutdown_data() { transportRows(); }
+
+    // Taking the engine down (as the program's end does) leaves no watch on the library's sockets,
+    // which go with its core: the hang-up on the way down used to watch them again, and the event
+    // loop that releasing the sound turns then polled closed sockets ("QSocketNotifier: Invalid
+    // socket").
+    void noSocketIsWatchedPastTheShutdown()
+    {
+        QFETCH(bool, tcp);
+        if (tcp)
+            startEngine(true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kDormantPeriodMs, 5000);
+        QVERIFY(m_engine->isWatchingSipSockets());
+        static QStringList notifierWarnings;
+        notifierWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            if (text.contains(QLatin1String("QSocketNotifier")))
+                notifierWarnings << text;
+        });
+        QCOMPARE(m_engine->shutdown(), 0);
+        QTest::qWait(200);
+        qInstallMessageHandler(previous);
+        QVERIFY(!m_engine->isWatchingSipSockets());
+        QVERIFY(m_engine->findChildren<QSocketNotifier *>().isEmpty());
+        QVERIFY2(notifierWarnings.isEmpty(), qPrintable(notifierWarnings.join(QLatin1Char('\n'))));
     }
 
     // The account's password reaches the engine in memory only: after a run that registered (with

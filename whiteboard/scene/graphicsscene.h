@@ -185,6 +185,9 @@ public:
     QByteArray getThumbnailArray();
     // Whether getThumbnailArray would answer from the kept bytes, without drawing the slide.
     bool isThumbnailCurrent();
+    // Runs the scene's queued work (the items' pending repaints, the changes it reports) now, so
+    // that every change made so far has counted in m_contentStamp and reached its listeners.
+    void settlePendingChanges();
     // The kept thumbnail bytes at once, for a message that must not wait for the slide to be
     // drawn (the participants rebuild the slide from its history; the picture only describes it):
     // the slide as last drawn, empty when it never was. When they are behind the slide, it is drawn
@@ -231,12 +234,13 @@ public:
     // preview; the history is what the file must have current.
     void keepThumbnail() { m_hasKeptThumbnail = true; }
     bool hasKeptThumbnail() const { return m_hasKeptThumbnail; }
-    // Where a history written in parts stands: the plan made at the first part, the next command,
-    // the position last written and the answer so far.
+    // Where a history written in parts stands: the plan begun at the first part (made up to
+    // plannedTo), the next command, the position last written and the answer so far.
     struct HistoryCursor
     {
         QVector<bool> written;
         bool planned = false;
+        int plannedTo = 0;
         int next = 0;
         int position = 0;
         bool result = true;
@@ -265,6 +269,9 @@ protected:
 private:
     // For each command of the stack: whether writeHistory writes it.
     QVector<bool> historyPlan(bool compressed);
+    // historyPlan's answer for the command at i, the commands before it planned already (the
+    // plan marks items for their later commands).
+    bool plannedWritten(int i, bool compressed);
     // What the kept history stands for: the slide's state when it was written.
     struct KeptHistoryKey
     {
@@ -286,9 +293,6 @@ private:
     bool writeHistoryMessages(WbNetworkImpl *sink, quint16 workbookId, bool compressed);
     QPixmap preparedBackground(const QPixmap &picture, const QSize &slideSize, Qt::TransformationMode scaledMode) const;
     QPixmap decodeBackground() const;
-    // Runs the scene's queued work (the items' pending repaints) now, so that every change made
-    // so far has counted in m_contentStamp.
-    void settlePendingChanges();
     // renderWhole in three steps, so that a drawing can be spread over several turns of the event
     // loop: the background (false when there is nothing to draw), items (drawnTopLevelItems, in
     // parts), the foreground.

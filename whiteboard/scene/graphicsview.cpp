@@ -2,6 +2,8 @@
 
 #include "graphicsscene.h"
 #include "sharedwhiteboard.h"
+#include "slidepicture.h"
+#include "undostack.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -15,6 +17,7 @@ GraphicsView::GraphicsView(SharedWhiteBoard *owner, IKR_Workbook *workbook, QGra
     , m_owner(owner)
     , m_workbook(workbook)
     , m_name(name)
+    , m_paintInPartsAbove(GraphicsScene::LargeSlideCommands)
 {
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -51,16 +54,63 @@ void GraphicsView::updatePointerArea(const QRectF &area)
     viewport()->update(dirty);
 }
 
+bool GraphicsView::paintsInParts() const
+{
+    // A rubber band is drawn by Qt's own paint, over whatever it covers.
+    GraphicsScene *slide = graphicsScene();
+    return slide && slide->getUndoStack()->count() > m_paintInPartsAbove &&
+           rubberBandRect().isEmpty();
+}
+
 void GraphicsView::paintEvent(QPaintEvent *event)
 {
+    if (m_picture && m_picture->isPaintingTile()) {
+        // A tile of the picture: the view's own paint, without the pointers drawn over it later.
+        GraphicsScene *slide = graphicsScene();
+        slide->setPointersDrawn(false);
+        QGraphicsView::paintEvent(event);
+        slide->setPointersDrawn(true);
+        return;
+    }
     const QRegion region = event->region();
     const bool pointersOnly = scene() && !region.isEmpty() && (region - m_pointerDirt).isEmpty() &&
                               rubberBandRect().isEmpty();
     m_pointerDirt = QRegion();
+    if (paintsInParts()) {
+        // One paint of a whole view of 160,000 shapes held the window for a second.
+        if (!m_picture)
+            m_picture = new SlidePicture(this);
+        m_picture->paint(region);
+        return;
+    }
+    if (m_picture)
+        m_picture->drop();
     if (pointersOnly)
         paintPointerAreas(region);
     else
         QGraphicsView::paintEvent(event);
+}
+
+bool GraphicsView::viewportEvent(QEvent *event)
+{
+    // Qt activates the slide as its view is shown and deactivates it as the view is hidden,
+    // sending each top-level item an event, in stacking order: on a slide of 160,000 shapes a sort
+    // of them all, a tenth of a second and more at each switch of slide. A large slide stays active
+    // while a switch hides it (its items keep focus as they would in a window left active).
+    GraphicsScene *slide = graphicsScene();
+    const bool large = slide && slide->getUndoStack()->count() > GraphicsScene::LargeSlideCommands;
+    if (large && ((event->type() == QEvent::Show && slide->isActive()) ||
+                  (event->type() == QEvent::Hide && !event->spontaneous())))
+        return QAbstractScrollArea::viewportEvent(event);
+    return QGraphicsView::viewportEvent(event);
+}
+
+void GraphicsView::hideEvent(QHideEvent *event)
+{
+    // A hidden view keeps no picture: it is made again when it is shown.
+    if (m_picture)
+        m_picture->drop();
+    QGraphicsView::hideEvent(event);
 }
 
 void GraphicsView::paintPointerAreas(const QRegion &region)

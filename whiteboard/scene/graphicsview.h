@@ -12,6 +12,7 @@ namespace KR {
 class GraphicsScene;
 class IKR_Workbook;
 class SharedWhiteBoard;
+class SlidePicture;
 
 class GraphicsView : public QGraphicsView
 {
@@ -39,6 +40,11 @@ public:
     // Repaints what a pointer covers (scene coordinates). Pointers move by the dozen at once, far
     // apart: their areas are painted one by one, not merged into one rect over the whole view.
     void updatePointerArea(const QRectF &area);
+    // A slide of more commands than this is painted from a picture of the view, its large areas
+    // made in parts over several turns of the event loop (SlidePicture).
+    void setPaintInPartsAbove(int commands) { m_paintInPartsAbove = commands; }
+    // The picture, while the view paints from one; null otherwise.
+    SlidePicture *picture() const { return m_picture; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -49,9 +55,15 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
+    friend class SlidePicture;
     bool clicksReachSlide() const;
+    bool paintsInParts() const;
+    // Qt's own paint of the event's area.
+    void paintAsQt(QPaintEvent *event) { QGraphicsView::paintEvent(event); }
     void slideChanged();
     void paintPointerAreas(const QRegion &region);
 
@@ -69,6 +81,8 @@ private:
     QPixmap m_underPointers;
     QTransform m_underTransform;
     QElapsedTimer m_sinceSlideChanged;
+    int m_paintInPartsAbove;
+    SlidePicture *m_picture = nullptr;
 };
 
 } // namespace KR

@@ -236,32 +236,33 @@ QVector<bool> GraphicsScene::historyPlan(bool compressed)
 {
     const int count = m_undoStack->count();
     QVector<bool> written(count, true);
-    for (int i = 0; i < count; ++i) {
-        const AbstractCommand *command = commandAt(m_undoStack, i);
-        if (dynamic_cast<const UnknownCommand *>(command))
-            continue;
-        const int id = command->id();
-        Item *item = itemOf(command);
-        const CommandRow *row = commandRow(id);
-        if (id == AddShapeCommandId) {
-            if (!item) {
-                written[i] = false;
-                continue;
-            }
-            // The mark on the item tells its later commands.
-            const bool omitted = compressed && !dynamic_cast<QGraphicsItem *>(item)->scene();
-            item->setOmittedFromHistory(omitted);
-            written[i] = !omitted;
-        } else if (id == SetShapeTextCommandId && !dynamic_cast<TextShape *>(item)) {
-            written[i] = false;
-        } else if (!row || !row->needsItem) {
-            // Slide commands, and ids the table does not know, are always written.
-            written[i] = true;
-        } else if (compressed) {
-            written[i] = !row->leftOutWhenCompressed && !(item && item->isOmittedFromHistory());
-        }
-    }
+    for (int i = 0; i < count; ++i)
+        written[i] = plannedWritten(i, compressed);
     return written;
+}
+
+bool GraphicsScene::plannedWritten(int i, bool compressed)
+{
+    const AbstractCommand *command = commandAt(m_undoStack, i);
+    if (dynamic_cast<const UnknownCommand *>(command))
+        return true;
+    const int id = command->id();
+    Item *item = itemOf(command);
+    const CommandRow *row = commandRow(id);
+    if (id == AddShapeCommandId) {
+        if (!item)
+            return false;
+        // The mark on the item tells its later commands.
+        const bool omitted = compressed && !dynamic_cast<QGraphicsItem *>(item)->scene();
+        item->setOmittedFromHistory(omitted);
+        return !omitted;
+    }
+    if (id == SetShapeTextCommandId && !dynamic_cast<TextShape *>(item))
+        return false;
+    // Slide commands, and ids the table does not know, are always written.
+    if (!row || !row->needsItem || !compressed)
+        return true;
+    return !row->leftOutWhenCompressed && !(item && item->isOmittedFromHistory());
 }
 
 int GraphicsScene::writtenUndoIndex(int index, bool compressed)
@@ -330,18 +331,25 @@ bool GraphicsScene::writeHistoryPart(WbNetworkImpl *sink, quint16 workbookId, bo
     // can run to thousands of commands.
     const bool perCommand = m_owner && m_owner->wantsDebugLog();
     const quint16 slide = quint16(m_sceneId);
+    // The plan is made as the commands are written: for the whole stack of a large slide at once,
+    // it alone held the window up for a tenth of a second.
     if (!cursor.planned) {
-        cursor.written = historyPlan(compressed);
+        cursor.written = QVector<bool>(m_undoStack->count(), true);
         cursor.planned = true;
+        cursor.plannedTo = 0;
     }
     const QVector<bool> &written = cursor.written;
-    // A stack changed since the plan was made is not written on from it.
+    // A stack changed since the plan was begun is not written on from it.
     if (written.size() != m_undoStack->count())
         return false;
     bool &result = cursor.result;
     int &position = cursor.position;
     int &i = cursor.next;
     for (int done = 0; i < written.size() && done < commands; ++i) {
+        if (i >= cursor.plannedTo) {
+            cursor.written[i] = plannedWritten(i, compressed);
+            cursor.plannedTo = i + 1;
+        }
         if (!written.at(i))
             continue;
         ++done;

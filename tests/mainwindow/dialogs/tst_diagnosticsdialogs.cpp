@@ -13,6 +13,7 @@
 #include "mainwindow/dialogs/dialogsupport.h"
 #include "mainwindow/dialogs/isupportservice.h"
 #include "mainwindow/meeting/diagnosticscontroller.h"
+#include "meeting/meetingsession.h"
 #include "tests/support/testcertificates.h"
 #include "tests/support/webservicesim.h"
 #include "widgets/krprogressbar.h"
@@ -376,7 +377,6 @@ private slots:
             void loadTranslation(const QString &) override {}
             void retranslateAll() override {}
             bool isNotGuestAccount() override { return false; }
-            bool isCallConnected() override { return false; }
             int counter(const QString &) override { return 0; }
             void setCounter(const QString &, int) override {}
             void showParticipantListHint() override {}
@@ -416,7 +416,8 @@ private slots:
             void addPlannedSession() override {}
             void openAccountPage() override {}
         } host;
-        DiagnosticsController diagnostics(host, host, host);
+        MeetingSession session;
+        DiagnosticsController diagnostics(host, host, host, session);
         connect(&about, &DialogAbout::SignalCapturingPackets, &diagnostics, &DiagnosticsController::SlotCapturingPackets);
 
         about.SlotCaptureDetect();

@@ -29,7 +29,7 @@ class RecordingRightsHost : public IRightsHost,
 public:
     QStringList events;
     bool client = true, holdsRight = false, granted = false, presenting = false, visible = true, locked = false;
-    bool dataConnected = true, p2p = false, voiceOnly = false, cHost = false, cModerator = false;
+    bool p2p = false, voiceOnly = false, cHost = false, cModerator = false;
     bool phone = true, voiceActive = true, micMuted = true, autoAcceptOption = false, autoShare = false;
     QString code = QStringLiteral("1234567");
     QQueue<std::pair<bool, QString>> texts; // answers of askText: ok and text
@@ -44,7 +44,6 @@ public:
     bool isPresenting() override { return presenting; }
     bool isPresentationVisible() override { return visible; }
     bool isMeetingLocked() override { return locked; }
-    bool isDataCallConnected() override { return dataConnected; }
     bool isPeerToPeer() override { return p2p; }
     bool isVoiceOnlyCall() override { return voiceOnly; }
     bool clientIsHost() override { return cHost; }
@@ -208,6 +207,7 @@ struct ParticipantsFixture
         roster.localParticipantEnter(kLocalCall, QStringLiteral("{11111111-0000-0000-0000-000000000002}"), QStringLiteral("Me"));
         session.setLocalCallGuid(kLocalCall);
         session.setInCall(true);
+        session.setDataConnected(true);
     }
     CParticipant *enter(int n, const QString &name)
     {

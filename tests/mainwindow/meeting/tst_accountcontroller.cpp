@@ -12,6 +12,7 @@
 #include "mainwindow/meeting/iaccountcallhost.h"
 #include "mainwindow/meeting/iaccounthost.h"
 #include "mainwindow/meeting/iaccountsigninhost.h"
+#include "meeting/meetingsession.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ public:
     int testCallItems = 0;
     int filesItems = 0;
     bool outgoingOnly = false;
-    bool channelUp = false;
     QString statusBase = QStringLiteral("unset");
     QString title;
     QString ip;
@@ -51,7 +51,6 @@ public:
     void clearPresenceLogin() override { events << QStringLiteral("presenceCleared"); }
     bool isOutgoingOnly() override { return outgoingOnly; }
     void setVoipRegistered(bool registered, bool) override { events << QStringLiteral("registered(%1)").arg(registered); }
-    bool isAnyChannelConnected() override { return channelUp; }
     void setStatusBaseText(const QString &text) override { statusBase = text; }
     void updateVoipAction() override {}
     void setAllowRecord(bool) override {}
@@ -93,7 +92,8 @@ struct Fixture
     RecordingAccountHost host;
     FakeClock clock;
     AnsweringSeam seam;
-    AccountController account{host, host, host, clock, nullptr};
+    MeetingSession session;
+    AccountController account{host, host, host, session, clock, nullptr};
 };
 
 CAccountInfo validatedAccount(bool staff)
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(f.host.events.contains(QStringLiteral("notice:Maintenance tonight")));
 
         f.host.statusBase = QStringLiteral("Meeting: 1");
-        f.host.channelUp = true;
+        f.session.setInCall(true);
         f.account.SlotXpsAccountInfo(info);
         QCOMPARE(f.host.statusBase, QStringLiteral("Meeting: 1"));
 

@@ -23,8 +23,6 @@ public:
     bool noticeExists = false;
     bool incoming = false;
     QString code = QStringLiteral("123456");
-    bool dataUp = false;
-    bool voiceUp = false;
     bool recorderDialog = false;
 
     void showBalloon(const QString &title, const QString &text) override { balloons << title + QLatin1Char('/') + text; }
@@ -43,7 +41,6 @@ public:
     bool isGuestAccount() override { return false; }
     QString accountUserName() override { return QStringLiteral("ann"); }
     QString accessCode() override { return code; }
-    bool isChannelConnected(int channel) override { return channel == 1 ? dataUp : voiceUp; }
     bool isPeerToPeerVoice() override { return false; }
     bool isRecordingSession() override { return false; }
     void setAllowRecord(bool) override {}
@@ -139,30 +136,28 @@ private slots:
     }
 
     // The session holds the call's state: it changes, with its one signal, when the controller
-    // takes the store's report, so a listener of the session and the reactions here tell the
-    // same moment; repeats change nothing.
+    // takes the store's report and before the controller's own reactions (the docks' reset), so a
+    // listener of the session and the reactions here tell the same moment; repeats change nothing.
     void sessionHoldsTheCallState()
     {
         Fixture f;
         QSignalSpy data(&f.session, &MeetingSession::dataConnectedChanged);
         QSignalSpy call(&f.session, &MeetingSession::inCallChanged);
-        QStringList seen;
         connect(&f.session, &MeetingSession::inCallChanged, this,
-                [&](bool in) { seen << QStringLiteral("session(%1)").arg(int(in)); });
-        connect(&f.controller, &CallStateController::SignalConnectedCall, this,
-                [&](bool in) { seen << QStringLiteral("relay(%1)").arg(int(in)); });
+                [&](bool in) { f.host.events << QStringLiteral("session(%1)").arg(int(in)); });
         f.controller.SlotConnectedData(true, true, false);
         f.controller.SlotConnectedData(true, true, false);
-        QVERIFY(f.session.isDataConnected() && f.controller.isDataConnected());
+        QVERIFY(f.session.isDataConnected());
         f.controller.SlotConnectedCall(true);
         f.controller.SlotConnectedCall(true);
-        QVERIFY(f.session.isInCall() && f.controller.isCallConnected());
+        QVERIFY(f.session.isInCall());
         f.controller.SlotConnectedData(false, true, false);
         f.controller.SlotConnectedCall(false);
         QVERIFY(!f.session.isDataConnected() && !f.session.isInCall());
         QCOMPARE(data.size(), 2);
         QCOMPARE(call.size(), 2);
-        QCOMPARE(seen, (QStringList{"session(1)", "relay(1)", "session(0)", "relay(0)"}));
+        QCOMPARE(f.host.events.filter(QRegularExpression(QStringLiteral("^(session|meeting)"))),
+                 (QStringList{"session(1)", "meeting(1)", "session(0)", "meeting(0)"}));
     }
 
     void chatFollowsDataChannelAndSkin()
@@ -181,7 +176,7 @@ private slots:
     void statusLineClock()
     {
         Fixture f;
-        f.host.dataUp = true;
+        f.session.setDataConnected(true);
         f.controller.SlotConnectedCall(true);
         QVERIFY(f.controller.clockTimer().isActive());
         QCOMPARE(f.controller.clockTimer().interval(), 1000);
@@ -235,7 +230,7 @@ private slots:
         f.controller.SlotStatusBarMsgChanged(f.host.status);
         QCOMPARE(refresh.interval(), 60000);
 
-        f.host.dataUp = true;
+        f.session.setDataConnected(true);
         f.controller.SlotConnectedCall(true);
         QVERIFY(!refresh.isActive());
         f.controller.SlotClockTick();
@@ -328,7 +323,7 @@ private slots:
         Fixture f;
         f.host.autoRemote = autoRemote;
         f.host.noticeExists = notice;
-        f.host.voiceUp = true;
+        f.controller.SlotConnectedVoip(true, false, false);
         f.controller.setReconnectAlways(reconnectAlways);
         f.controller.SlotConnectedCall(true);
         f.clock.advance(10); // the help hint of a data call, if any
@@ -365,7 +360,7 @@ private slots:
         Fixture f;
         f.host.autoRemote = autoRemote;
         f.controller.setReconnectAlways(!autoRemote);
-        f.host.dataUp = true;
+        f.session.setDataConnected(true);
         const auto shortCall = [&] {
             f.controller.SlotConnectedCall(true);
             f.clock.advance(10);
@@ -468,6 +463,7 @@ private slots:
         f.controller.setReconnectAlways(reconnectAlways);
         f.controller.SlotConnectedData(true, true, false);
         f.controller.SlotConnectedCall(true);
+        f.clock.advance(10); // the help hint of a data call
         f.host.lost = lost;
         f.controller.SlotConnectedData(false, true, false);
         f.controller.SlotConnectedCall(false);
@@ -481,7 +477,7 @@ private slots:
     {
         Fixture f;
         f.host.incoming = true;
-        f.host.voiceUp = true;
+        f.controller.SlotConnectedVoip(true, false, false);
         f.controller.SlotConnectedCall(true);
         QCOMPARE(f.controller.statusBaseText(), QStringLiteral("Call From: 5551234"));
         f.host.incoming = false;

@@ -7,6 +7,7 @@
 
 #include "mainwindow/hosts/troubleshootinghost.h"
 #include "mainwindow/meeting/diagnosticscontroller.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/idiagnosticshost.h"
 #include "qmlui/data/krsharinglink.h"
 
@@ -16,7 +17,7 @@ struct RecordingHost : IDiagnosticsHost, IDiagnosticsToolsHost, IDiagnosticsHelp
     QStringList calls;
     SystemInformation info;
     bool logWindow = true, updater = true, shift = false, ctrl = false;
-    bool notGuest = true, connected = true, phone = true, floating = false, about = true;
+    bool notGuest = true, phone = true, floating = false, about = true;
     QString skin;
     QMap<QString, int> counters;
 
@@ -38,7 +39,6 @@ struct RecordingHost : IDiagnosticsHost, IDiagnosticsToolsHost, IDiagnosticsHelp
     void loadTranslation(const QString &code) override { calls << QStringLiteral("load ") + code; }
     void retranslateAll() override { calls << QStringLiteral("retranslate"); }
     bool isNotGuestAccount() override { return notGuest; }
-    bool isCallConnected() override { return connected; }
     int counter(const QString &key) override { return counters.value(key); }
     void setCounter(const QString &key, int value) override { counters[key] = value; }
     void showParticipantListHint() override { calls << QStringLiteral("hint"); }
@@ -284,6 +284,7 @@ class TestDiagnosticsController : public QObject
     Q_OBJECT
 
     RecordingHost host;
+    MeetingSession session;
     std::unique_ptr<DiagnosticsController> controller;
     QVector<QPair<int, std::function<void()>>> scheduled;
 
@@ -292,7 +293,8 @@ private slots:
     {
         host = RecordingHost();
         scheduled.clear();
-        controller = std::make_unique<DiagnosticsController>(host, host, host);
+        session.setInCall(true);
+        controller = std::make_unique<DiagnosticsController>(host, host, host, session);
         controller->setScheduler([this](int ms, std::function<void()> fire) { scheduled.append({ms, std::move(fire)}); });
     }
 
@@ -368,7 +370,7 @@ private slots:
         host.notGuest = false;
         controller->SlotShowHelp_ParticipantList();
         host.notGuest = true;
-        host.connected = false;
+        session.setInCall(false);
         controller->SlotShowHelp_ParticipantList();
         QVERIFY(host.calls.isEmpty());
         QCOMPARE(host.counters.value(QStringLiteral("count_hostData")), 5);

@@ -36,7 +36,7 @@ private slots:
     // The local microphone by who asks and the hand's state.
     void localCommand_data()
     {
-        QTest::addColumn<QString>("role"); // ordinary, moderator, p2p
+        QTest::addColumn<QString>("role"); // ordinary, moderator, p2p, voiceOnly (no data call)
         QTest::addColumn<bool>("voice");
         QTest::addColumn<bool>("raised");
         QTest::addColumn<bool>("accepted");
@@ -64,6 +64,9 @@ private slots:
             << "bridgeMute(1234567,L1,0) | mic(0) | requestMedia(" + kHand + ",0) | command(,hand,done)" << false;
         QTest::newRow("peer-to-peer unmutes directly") << "p2p" << true << false << false << false << false
                                                        << "bridgeMute(1234567,L1,0) | mic(0)" << false;
+        // Without a data call nobody could answer a raised hand: the bridge and the phone only.
+        QTest::newRow("voice call alone unmutes directly") << "voiceOnly" << true << false << false << false << false
+                                                           << "bridgeMute(1234567,L1,0) | mic(0)" << false;
         QTest::newRow("moderator's mute 1 withdraws the hand")
             << "ordinary" << true << true << false << true << true
             << "requestMedia(" + kHand + ",0) | bridgeMute(1234567,L1,1) | mic(1) | command(,hand,done)" << true;
@@ -87,6 +90,7 @@ private slots:
         f.host.voiceActive = voice;
         f.host.cModerator = role == QLatin1String("moderator");
         f.host.p2p = role == QLatin1String("p2p");
+        f.session.setDataConnected(role != QLatin1String("voiceOnly"));
         CParticipant *me = f.local();
         me->setAttribute(EParticipantAttribute::HandRaised, raised);
         me->setAttribute(EParticipantAttribute::HandRaiseAccepted, accepted);

@@ -5,6 +5,7 @@
 #include "app/core/kr.h"
 #include "app/core/pref.h"
 #include "mainwindow/meeting/phonecontroller.h"
+#include "meeting/meetingsession.h"
 #include "platform/krhresult.h"
 #include "../silentseam.h"
 #include "telephony/ui/incomingdialog.h"
@@ -55,8 +56,6 @@ class FakeWindowHost : public IPhoneWindowHost, public IPhoneSetupHost
 {
 public:
     QWidget widget;
-    bool dataMeeting = false;
-    bool inCall = false;
     PhoneAccount acct;
     QString transferAnswer;
     QStringList calls;
@@ -64,8 +63,6 @@ public:
     QWidget *window() override { return &widget; }
     QWidget *dialogParent() override { return &widget; }
     void showAndActivate() override { calls << QStringLiteral("front"); }
-    bool isDataMeetingInProgress() override { return dataMeeting; }
-    bool isInCall() override { return inCall; }
     QString meetingJoinUrl(const QString &accessCode) override { return QStringLiteral("https://w/join?p=") + accessCode; }
     void enableLoginInputs() override { calls << QStringLiteral("login inputs"); }
     void refreshLogInfo() override {}
@@ -157,7 +154,8 @@ struct Fixture
     FakeVoice voice;
     FakeWindowHost host;
     FakeForm form;
-    PhoneController phone{host, host, voice, form};
+    MeetingSession session;
+    PhoneController phone{host, host, voice, form, session};
     Fixture()
     {
         phone.attachForm();
@@ -219,7 +217,7 @@ private slots:
         QFETCH(bool, remembered);
         Pref::set(QStringLiteral("pref_autoAnswer"), autoAnswer);
         Fixture f;
-        f.host.dataMeeting = dataMeeting;
+        f.session.setDataConnected(dataMeeting);
         QSignalSpy callNow(&f.phone, &PhoneController::SignalCallNow);
         f.phone.SlotVoipInRinging(4, ringing, QStringLiteral("sip:201"), QStringLiteral("201"), {}, {});
         QCOMPARE(f.voice.calls.join(QLatin1Char('|')), voiceCalls);
@@ -383,7 +381,7 @@ private slots:
         QFETCH(QStringList, status);
         Fixture f;
         f.host.acct = PhoneAccount{true, true, staff, false};
-        f.host.inCall = inCall;
+        f.session.setInCall(inCall);
         f.phone.SlotVoipMail(0, 7); // something to overwrite
         f.host.statusTexts.clear();
         f.phone.SlotVoipMail(oldCount, newCount);
@@ -414,7 +412,7 @@ private slots:
         FakeWindowHost host;
         FakeForm none;
         none.hasNumber = false;
-        PhoneController bare(host, host, voice, none);
+        PhoneController bare(host, host, voice, none, f.session);
         bare.attachForm();
         QVERIFY(!bare.AddRecentDialNumber(QStringLiteral("201")).ok());
         QVERIFY(stored().isEmpty());

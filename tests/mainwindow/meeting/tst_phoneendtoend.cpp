@@ -9,6 +9,7 @@
 #include "mainwindow/hosts/phoneformhost.h"
 #include "mainwindow/hosts/tqphonevoice.h"
 #include "mainwindow/meeting/phonecontroller.h"
+#include "meeting/meetingsession.h"
 #include "platform/krhresult.h"
 #include "service/caccountinfo.h"
 #include "../silentseam.h"
@@ -94,8 +95,6 @@ public:
     QWidget *window() override { return &main; }
     QWidget *dialogParent() override { return &main; }
     void showAndActivate() override { fronts << QStringLiteral("front"); }
-    bool isDataMeetingInProgress() override { return false; }
-    bool isInCall() override { return false; }
     QString meetingJoinUrl(const QString &code) override { return QStringLiteral("https://w/join?p=") + code; }
     void enableLoginInputs() override {}
     void refreshLogInfo() override {}
@@ -193,7 +192,8 @@ private slots:
         PhoneFormHost::Controls controls;
         controls.accept = &accept;
         form.setControls(controls);
-        PhoneController controller(host, host, voice, form);
+        MeetingSession session; // no meeting runs
+        PhoneController controller(host, host, voice, form, session);
         controller.setInComingCallHost(&directory);
         controller.attachForm();
         connect(phone, &tqphone::SignalVoipInRinging, &controller, &PhoneController::SlotVoipInRinging);

@@ -88,6 +88,31 @@ private slots:
         QCOMPARE(f.hands.addParticipant(nullptr), KR_E_FAIL);
     }
 
+    // The marker after one's own name is the user's language's, with the name in its place, and
+    // the row still resolves to the local participant.
+    void ownMarkerIsTranslated()
+    {
+        class German : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                return QLatin1String(source) == QLatin1String("%1 (me)") ? QStringLiteral("%1 (ich)") : QString();
+            }
+        } german;
+        QCoreApplication::installTranslator(&german);
+        Fixture f;
+        f.participants.localParticipantEnter(guid(9), guid(109), QStringLiteral("Bob"));
+        CParticipant *me = f.participants.localParticipant();
+        QCOMPARE(f.hands.addParticipant(me), 0L);
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(f.rows(), QStringList({"Bob (ich)"}));
+        CParticipant *p = nullptr;
+        QCOMPARE(f.hands.getParticipantAt(0, &p), 0L);
+        QCOMPARE(p, me);
+    }
+
     // The dock shows the roster's queue: a hand queued there appears, and a participant who leaves
     // takes its row along instead of leaving one that resolves to nobody.
     void showsTheRostersQueue()

@@ -224,8 +224,8 @@ private slots:
         QFETCH(bool, moderator);
         QFETCH(bool, limited);
         QFETCH(bool, mayEdit);
-        this->host->meeting.setLocalHost(host);
-        this->host->meeting.setLocalModerator(moderator);
+        this->host->meetingSession.setLocalHost(host);
+        this->host->meetingSession.setLocalModerator(moderator);
         this->host->setModerationLimited(limited);
         CParticipant *me = person(1, QStringLiteral("Me"));
         this->host->sharing.localClient = me->clientGuid();
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(this->host->log.take(), selected);
         // Without marks, during a call, the participant's own flag answers.
         model.clearModeratorList();
-        this->host->connected = true;
+        this->host->meetingSession.setInCall(true);
         if (mayEdit)
             QCOMPARE(model.isTempModerator(bob->callGuid()), false);
     }
@@ -296,7 +296,7 @@ private slots:
         host->sharing.localCall = cid->callGuid();
         model.addTempModerator(ann->callGuid());
         QVERIFY(!model.isTempModerator(ann->callGuid()));
-        host->meeting.setLocalHost(true);
+        host->meetingSession.setLocalHost(true);
         QVERIFY(model.isTempModerator(cid->callGuid()));
         model.addTempModerator(ann->callGuid());
         QVERIFY(model.isTempModerator(ann->callGuid()));
@@ -472,7 +472,9 @@ private slots:
         model.SlotHandRaiseItemRemoved(unknown);
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(lowered.count(), 2);
-        emit host->scene()->SignalConnectedCall(false);
+        host->meetingSession.setInCall(true);
+        QCOMPARE(model.rowCount(), 1); // a call that comes up keeps the queue
+        host->meetingSession.setInCall(false);
         QCOMPARE(model.rowCount(), 0);
     }
 
@@ -512,7 +514,9 @@ private slots:
         QCOMPARE(participants.rowCount(), 6);
         QCOMPARE(moderators.rowCount(), 2);
         QCOMPARE(resets.count(), 0);
-        emit host->scene()->SignalConnectedCall(false);
+        host->meetingSession.setInCall(true);
+        QCOMPARE(participants.rowCount(), 6); // a call that comes up keeps the list
+        host->meetingSession.setInCall(false);
         QCOMPARE(participants.rowCount(), 0);
         QCOMPARE(moderators.rowCount(), 0);
         QCOMPARE(vips.rowCount(), 0);

@@ -280,7 +280,8 @@ private slots:
                                                 "rec:wasRecorded:0:0", "rec:connected:0:1"}));
 
         model->toggle(1);
-        host->connected = true;
+        host->meetingSession.setInCall(true);
+        host->log.take(); // the session facade's reaction to the call
         model->playCurrent();
         QCOMPARE(host->log.take(), (QStringList{"rec:playStart:a", "rec:wasRecorded:1:0", "rec:connected:1:1",
                                                 "recorderJumpTo:1", "recorderPause:0"}));

@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QStringList, calls);
         KrSessionOptions facade;
-        host->connected = connected;
+        host->meetingSession.setInCall(connected);
         host->seam.answers = QStringList{answer};
         host->log.take();
         facade.startGuestSession(code, QStringLiteral("Guest"), QStringLiteral("g@example.org"), QStringLiteral("x"));
@@ -88,7 +88,8 @@ private slots:
         host->log.take();
         facade.startSession(QStringLiteral("111"));
         QCOMPARE(host->log.take(), QStringList{"dial:111:111"});
-        host->connected = true;
+        host->meetingSession.setInCall(true);
+        host->log.take(); // the facade's reaction to the call
         host->seam.answers = QStringList{"Yes"};
         facade.startSession(QStringLiteral("222"));
         QCOMPARE(host->log.take(), (QStringList{"ask:Disconnect and dial the selected room?", "hangUp:-1:0",
@@ -128,7 +129,7 @@ private slots:
         QFETCH(QStringList, calls);
         KrSessionOptions facade;
         this->host->sharing.session.pin = pin;
-        this->host->meeting.setLocalHost(host);
+        this->host->meetingSession.setLocalHost(host);
         this->host->setModerationLimited(modLim);
         this->host->seam.answers = QStringList{answer};
         this->host->log.take();
@@ -157,8 +158,8 @@ private slots:
         KrSessionOptions facade;
         connect(&facade, &KrSessionOptions::showFloaterBox, this,
                 [this](int kind) { host->log.add(QStringLiteral("floater:%1").arg(kind)); });
-        host->localPresenter = presenter;
-        host->meeting.setLocalHost(meetingHost);
+        host->meetingSession.setLocalPresenter(presenter);
+        host->meetingSession.setLocalHost(meetingHost);
         host->sharing.presenter = QStringLiteral("{PRES}");
         host->log.take();
         facade.makeController(QStringLiteral("{ab-cd}"));
@@ -255,10 +256,10 @@ private slots:
         facade.startSharing(); // pressed again before the call is up
         QCOMPARE(rooms.getCurrentIndex(), 0);
         QCOMPARE(host->log.take(), (QStringList{"dial:111:111", "dial:111:111"}));
-        host->connected = true;
-        emit host->scene()->SignalConnectedCall(true);
+        host->meetingSession.setInCall(true);
         QTest::qWait(400);
-        emit host->scene()->SignalConnectedCall(true); // the connection is gone after the first
+        host->meetingSession.setInCall(false);
+        host->meetingSession.setInCall(true); // the connection is gone after the first
         QTest::qWait(400);
         QCOMPARE(host->log.take().filter(QStringLiteral("Presentation")), QStringList{"startPresentation"});
     }
@@ -271,7 +272,7 @@ private slots:
         host->sharing.inCall = true;
         host->sharing.session.moj = true;
         host->tunerVisible = true;
-        emit host->scene()->SignalConnectedCall(true);
+        host->meetingSession.setInCall(true);
         QVERIFY(facade.isSessionInProgress());
         QVERIFY(facade.isMyVoipMuted());
         QCOMPARE(connected.count(), 0); // quiet while the tuning wizard shows
@@ -279,7 +280,7 @@ private slots:
         host->tunerVisible = false;
         host->sharing.inCall = false;
         facade.raiseHand();
-        emit host->scene()->SignalConnectedCall(false);
+        host->meetingSession.setInCall(false);
         QVERIFY(!facade.isSessionInProgress());
         QVERIFY(!facade.isHandRaised());
         QCOMPARE(connected.count(), 1);
@@ -377,7 +378,8 @@ private slots:
         QCOMPARE(host->log.take(), QStringList{"recorderPause:1"});
         facade.SlotIsPlayingRecordingChanged(false);
         QVERIFY(facade.isPlaybackPaused());
-        host->connected = true;
+        host->meetingSession.setInCall(true);
+        host->log.take(); // the facade's reaction to the call
         facade.resumePlayback();
         QCOMPARE(host->log.take(), (QStringList{"recorderPause:0", "rec:startGo"}));
 

@@ -107,7 +107,7 @@ class TestSceneReactions : public QObject
     void connect(bool connected)
     {
         m_main->sharing.inCall = connected;
-        emit KrScene::instance()->SignalConnectedCall(connected);
+        m_main->meetingSession.setInCall(connected);
     }
 
 private slots:

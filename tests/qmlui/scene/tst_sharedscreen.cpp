@@ -163,10 +163,10 @@ private slots:
         QSignalSpy sharing(screen, &KrSharedScreen::sharingChanged);
         emit KrScene::instance()->SignalPresentationGranted(true);
         QVERIFY(screen->isSharingScreen());
-        emit KrScene::instance()->SignalConnectedCall(true); // changes nothing
+        m_main->meetingSession.setInCall(true); // changes nothing
         QVERIFY(screen->isSharingScreen());
         QCOMPARE(sharing.size(), 1);
-        emit KrScene::instance()->SignalConnectedCall(false);
+        m_main->meetingSession.setInCall(false);
         QVERIFY(!screen->isSharingScreen());
         QCOMPARE(sharing.size(), 2);
     }

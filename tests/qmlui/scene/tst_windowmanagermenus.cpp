@@ -269,7 +269,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, calls);
-        m_main->connected = true;
+        m_main->meetingSession.setInCall(true);
         m_main->seam.answers << answer;
         KrWindowManager wm;
         wm.showJoinRoomsMenu(nullptr);

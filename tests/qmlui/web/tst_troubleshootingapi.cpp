@@ -10,12 +10,13 @@
 #include "qmlui/web/itroubleshootinghost.h"
 #include "qmlui/web/promiseobject.h"
 #include "qmlui/web/troubleshootingapi.h"
+#include "../fakescene.h"
 
 using namespace KR;
 
 namespace {
 
-class FakeHost : public ITroubleShootingHost
+class FakeToolsHost : public ITroubleShootingHost
 {
 public:
     QStringList calls;
@@ -57,7 +58,9 @@ class TestTroubleShootingApi : public QObject
 {
     Q_OBJECT
 private:
-    FakeHost m_host;
+    FakeToolsHost m_host;
+    // The main window: its meeting session tells the call's end.
+    std::unique_ptr<FakeHost> m_main;
     qint64 m_now = 0;
     std::unique_ptr<TroubleShootingApi> m_api;
     std::unique_ptr<QSignalSpy> m_answers;
@@ -86,6 +89,9 @@ private slots:
     {
         m_now = 0;
         m_host.reset();
+        m_api.reset();
+        m_main = std::make_unique<FakeHost>();
+        m_main->meetingSession.setInCall(true);
         m_api.reset(new TroubleShootingApi);
         m_api->setClock([this] { return m_now; });
         m_answers.reset(new QSignalSpy(m_api.get(), &TroubleShootingApi::SignalCallbackResult));
@@ -187,7 +193,7 @@ private slots:
         QCOMPARE(answers(), QStringList());
         QVERIFY(m_api->promise(QStringLiteral("same")));
         QCOMPARE(m_api->promise(QStringLiteral("same"))->action(), QStringLiteral("action_hang_up"));
-        emit KrScene::instance()->SignalConnectedCall(false);
+        m_main->meetingSession.setInCall(false);
         QCOMPARE(answers(), QStringList{promise(QStringLiteral("same"), true, QString())});
         emit KrScene::instance()->SignalLocalMuted(true);
         QCOMPARE(answers(), QStringList());

@@ -1,13 +1,18 @@
-// Slide views: set-up, what clicks and keys reach a read-only slide, space-bar panning and the
-// scene rect on resizing.
+// Slide views: set-up, what clicks and keys reach a read-only slide, space-bar panning, the
+// scene rect on resizing, and a large slide painted in parts.
 
 #include "slidefixture.h"
 
+#include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/scene/documentview.h"
 #include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/slidepicture.h"
 
+#include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStackedWidget>
 
 using namespace KR;
 
@@ -25,6 +30,66 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *) override { ++doubleClicks; }
     void mouseMoveEvent(QGraphicsSceneMouseEvent *) override { ++moves; }
     void keyPressEvent(QKeyEvent *) override { ++keys; }
+};
+
+// Shapes of many colours, half transparent and overlapping: their order shows in the pixels.
+TestItem *makeShape(TestSlide *slide, QRandomGenerator &random)
+{
+    auto *item = new TestItem(Item::NoId, QRectF(0, 0, 4 + random.bounded(40), 4 + random.bounded(30)));
+    item->setPos(QPointF(random.bounded(390.0), random.bounded(290.0)));
+    item->setPen(QPen(QColor::fromHsv(random.bounded(360), 200, 180), 1.5));
+    item->setBrush(QColor::fromHsv(random.bounded(360), 150, 230, 120));
+    item->setZValue(slide->nextZValue());
+    slide->setNextZValue(slide->nextZValue() + 1);
+    return item;
+}
+
+// A shape added as the user adds one: by an undoable command, which then owns it.
+TestItem *addShape(TestSlide *slide, QRandomGenerator &random)
+{
+    TestItem *item = makeShape(slide, random);
+    pushCommand(std::make_unique<AddShapeCommand>(slide, item, false, -1));
+    return item;
+}
+
+QImage shot(GraphicsView &view)
+{
+    return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The view painted in tiles against Qt's one paint: the same but where a translucent fill is
+// blended from a tile's edge instead of mid-span, which rounds a level or two differently for
+// each layer of them.
+bool samePicture(const QImage &tiles, const QImage &whole)
+{
+    if (tiles.size() != whole.size())
+        return false;
+    int near = 0;
+    for (int y = 0; y < tiles.height(); ++y) {
+        for (int x = 0; x < tiles.width(); ++x) {
+            const QRgb a = tiles.pixel(x, y), b = whole.pixel(x, y);
+            const int most = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))), qAbs(qBlue(a) - qBlue(b)));
+            if (most > 16)
+                return false;
+            near += most > 0;
+        }
+    }
+    return near <= tiles.width() * tiles.height() / 100;
+}
+
+// Counts the slide's activations and deactivations as Qt hands them to each top-level item.
+class ActivationItem : public QGraphicsRectItem
+{
+public:
+    int activations = 0, deactivations = 0;
+
+protected:
+    bool sceneEvent(QEvent *event) override
+    {
+        activations += event->type() == QEvent::WindowActivate;
+        deactivations += event->type() == QEvent::WindowDeactivate;
+        return QGraphicsRectItem::sceneEvent(event);
+    }
 };
 
 void release(QWidget *w, Qt::Key key, bool autoRepeat)
@@ -45,6 +110,10 @@ private slots:
     void spaceBarPansUntilAnyKeyIsReleased_data();
     void spaceBarPansUntilAnyKeyIsReleased();
     void resizingNeverChangesTheSlideRect();
+    void largeSlideIsPaintedInPartsAsQtPaintsIt_data();
+    void largeSlideIsPaintedInPartsAsQtPaintsIt();
+    void changesDuringAndAfterThePictureReachTheView();
+    void largeSlideStaysActiveWhileSwitchedAway();
 };
 
 void TestGraphicsView::setUpKeepsTheSlideTopLeftAndItsColours()
@@ -177,6 +246,142 @@ void TestGraphicsView::resizingNeverChangesTheSlideRect()
     // The slide rect changes only through the slide; the view follows.
     slide->setBackgroundRect(QRectF(0, 0, 300, 200));
     QCOMPARE(view.sceneRect(), QRectF(0, 0, 300, 200));
+}
+
+void TestGraphicsView::largeSlideIsPaintedInPartsAsQtPaintsIt_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("as is") << 1.0;
+    QTest::newRow("zoomed in, scrolled") << 1.7;
+    QTest::newRow("zoomed out") << 0.6;
+}
+
+void TestGraphicsView::largeSlideIsPaintedInPartsAsQtPaintsIt()
+{
+    QFETCH(qreal, zoom);
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    slide->setGridVisible(true);
+    QRandomGenerator random(7);
+    for (int i = 0; i < 1500; ++i)
+        addShape(slide, random);
+    GraphicsView plain(&wb, &wb.book, slide, QStringLiteral("plain"));
+    GraphicsView parts(&wb, &wb.book, slide, QStringLiteral("parts"));
+    parts.setPaintInPartsAbove(100);
+    for (GraphicsView *view : {&plain, &parts}) {
+        view->resize(470, 350);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        view->setTransform(QTransform::fromScale(zoom, zoom));
+        view->horizontalScrollBar()->setValue(37);
+    }
+    QVERIFY(parts.picture());
+    // Tiles small enough for a few shapes each, as on a slide of a hundred times as many.
+    parts.picture()->setPartNs(100 * 1000);
+    QTRY_VERIFY(!parts.picture()->isMaking());
+    QVERIFY(samePicture(shot(parts), shot(plain)));
+
+    // A paint of the whole view leaves the shapes to the tiles; the picture is whole turns later.
+    parts.picture()->drop();
+    parts.viewport()->repaint();
+    QVERIFY(parts.picture()->isMaking());
+    QVERIFY(parts.picture()->done().isEmpty());
+    QTRY_VERIFY(!parts.picture()->isMaking());
+    QCOMPARE(parts.picture()->done(), QRegion(parts.viewport()->rect()));
+    QVERIFY(samePicture(shot(parts), shot(plain)));
+}
+
+void TestGraphicsView::changesDuringAndAfterThePictureReachTheView()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    QRandomGenerator random(11);
+    QVector<TestItem *> shapes, loose;
+    for (int i = 0; i < 1500; ++i) {
+        shapes << addShape(slide, random);
+        if (i % 30 == 0) {
+            loose << makeShape(slide, random);
+            slide->addItem(loose.last());
+        }
+    }
+    GraphicsView plain(&wb, &wb.book, slide, QStringLiteral("plain"));
+    GraphicsView parts(&wb, &wb.book, slide, QStringLiteral("parts"));
+    parts.setPaintInPartsAbove(100);
+    plain.resize(460, 340);
+    parts.resize(460, 340);
+    parts.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parts));
+    QTRY_VERIFY(parts.picture() && !parts.picture()->isMaking());
+
+    // After: a shape moved leaves the picture where it was and is; so small a change is painted
+    // at once.
+    TestItem *moved = shapes.at(700);
+    QPoint from = parts.mapFromScene(moved->sceneBoundingRect().center());
+    moved->setPos(moved->pos() + QPointF(30, 15));
+    slide->settlePendingChanges();
+    QVERIFY(!parts.picture()->done().contains(from));
+    QVERIFY(!parts.picture()->done().contains(parts.mapFromScene(moved->sceneBoundingRect().center())));
+    QVERIFY(samePicture(shot(parts), shot(plain)));
+
+    // Larger changes than a part wait for their tiles, the picture showing what was there.
+    parts.picture()->setPartNs(100 * 1000);
+    moved = shapes.at(900);
+    from = parts.mapFromScene(moved->sceneBoundingRect().center());
+    moved->setPos(moved->pos() + QPointF(60, 25));
+    TestItem *added = addShape(slide, random);
+    slide->settlePendingChanges();
+    QVERIFY(!parts.picture()->done().contains(from));
+    QVERIFY(!parts.picture()->done().contains(parts.mapFromScene(added->sceneBoundingRect().center())));
+    parts.viewport()->repaint();
+    QVERIFY(parts.picture()->isMaking());
+    QTRY_VERIFY(!parts.picture()->isMaking());
+    QVERIFY(samePicture(shot(parts), shot(plain)));
+
+    // During: shapes removed, deleted and added between the tiles are painted as they are.
+    parts.picture()->drop();
+    parts.viewport()->repaint();
+    QVERIFY(parts.picture()->isMaking());
+    for (TestItem *gone : qAsConst(loose)) {
+        delete gone;
+        slide->removeShape(shapes.takeAt(int(random.bounded(shapes.size()))));
+        addShape(slide, random);
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(!parts.picture()->isMaking());
+    QVERIFY(samePicture(shot(parts), shot(plain)));
+}
+
+void TestGraphicsView::largeSlideStaysActiveWhileSwitchedAway()
+{
+    TestWhiteBoard wb;
+    TestSlide *large = wb.addSlide(0);
+    TestSlide *small = wb.addSlide(1);
+    for (int i = 0; i <= GraphicsScene::LargeSlideCommands; ++i)
+        pushCommand(std::make_unique<LoggingCommand>(large, QStringLiteral("c"), nullptr));
+    auto *largeItem = new ActivationItem;
+    auto *smallItem = new ActivationItem;
+    large->addItem(largeItem);
+    small->addItem(smallItem);
+    QStackedWidget stack;
+    stack.addWidget(new GraphicsView(&wb, &wb.book, large, QStringLiteral("large")));
+    stack.addWidget(new GraphicsView(&wb, &wb.book, small, QStringLiteral("small")));
+    stack.show();
+    QApplication::setActiveWindow(&stack);
+    QVERIFY(QTest::qWaitForWindowActive(&stack));
+    QVERIFY(large->isActive());
+    const int activations = largeItem->activations;
+
+    // Switched away and back: the large slide is neither deactivated nor activated again; the
+    // small one is, as Qt does it.
+    stack.setCurrentIndex(1);
+    QVERIFY(small->isActive());
+    QVERIFY(large->isActive());
+    QCOMPARE(largeItem->deactivations, 0);
+    stack.setCurrentIndex(0);
+    QVERIFY(!small->isActive());
+    QCOMPARE(smallItem->deactivations, 1);
+    QVERIFY(large->isActive());
+    QCOMPARE(largeItem->activations, activations);
 }
 
 QTEST_MAIN(TestGraphicsView)

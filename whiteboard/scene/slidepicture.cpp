@@ -1,0 +1,224 @@
+#include "slidepicture.h"
+
+#include "graphicsscene.h"
+#include "graphicsview.h"
+#include "undostack.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtGui/QPaintEvent>
+
+namespace KR {
+
+namespace {
+
+// Tiles are made for about this long a turn of the event loop (at least one a turn).
+constexpr qint64 TurnNs = 12 * 1000 * 1000;
+// See setPartNs.
+constexpr qint64 PartNs = 6 * 1000 * 1000;
+constexpr int FirstTile = 128;
+constexpr int MinTile = 16;
+// What one shape is reckoned to cost until tiles have told.
+constexpr qint64 FirstShapeNs = 8000;
+// More changed areas than this at once leave the picture as the one area around them all.
+constexpr int MostChangedRects = 64;
+
+} // namespace
+
+SlidePicture::SlidePicture(GraphicsView *view)
+    : QObject(view)
+    , m_view(view)
+    , m_timer(new QTimer(this))
+    , m_partNs(PartNs)
+    , m_shapeNs(FirstShapeNs)
+{
+    // A timer event, not a queued call: the slide's queued calls are its changes.
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(0);
+    connect(m_timer, &QTimer::timeout, this, &SlidePicture::makeTiles);
+    if (QGraphicsScene *scene = view->scene())
+        connect(scene, &QGraphicsScene::changed, this, &SlidePicture::sceneChanged);
+}
+
+SlidePicture::~SlidePicture() = default;
+
+void SlidePicture::drop()
+{
+    m_timer->stop();
+    m_image = QImage();
+    m_done = QRegion();
+    m_tiles.clear();
+    m_queued = QRegion();
+}
+
+void SlidePicture::follow()
+{
+    QWidget *port = m_view->viewport();
+    const qreal ratio = port->devicePixelRatioF();
+    const QSize size = port->size() * ratio;
+    if (!m_image.isNull() && m_image.size() == size && m_image.devicePixelRatio() == ratio &&
+        m_transform == m_view->viewportTransform() && m_sceneRect == m_view->sceneRect())
+        return;
+    drop();
+    m_transform = m_view->viewportTransform();
+    m_sceneRect = m_view->sceneRect();
+    m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_image.setDevicePixelRatio(ratio);
+    // Until its tiles come, the picture is the slide without its shapes: the viewport's colour,
+    // the slide's background, grid and margins.
+    QPainter painter(&m_image);
+    painter.fillRect(port->rect(), port->palette().brush(port->backgroundRole()));
+    painter.setRenderHints(m_view->renderHints());
+    painter.setWorldTransform(m_transform);
+    const QRectF exposed = m_view->mapToScene(port->rect()).boundingRect();
+    m_view->drawBackground(&painter, exposed);
+    GraphicsScene *slide = m_view->graphicsScene();
+    if (slide)
+        slide->setPointersDrawn(false);
+    m_view->drawForeground(&painter, exposed);
+    if (slide)
+        slide->setPointersDrawn(true);
+}
+
+qint64 SlidePicture::estimatedNs(const QRect &rect) const
+{
+    GraphicsScene *slide = m_view->graphicsScene();
+    const QRectF whole = m_view->sceneRect();
+    if (!slide || whole.isEmpty())
+        return 0;
+    const QRectF covered = m_view->mapToScene(rect).boundingRect() & whole;
+    const double share = covered.width() * covered.height() / (whole.width() * whole.height());
+    return qint64(share * slide->getUndoStack()->count() * m_shapeNs);
+}
+
+void SlidePicture::paint(const QRegion &region)
+{
+    follow();
+    const QRegion missing = region - m_done;
+    QRect now;
+    if (!missing.isEmpty()) {
+        if (estimatedNs(missing.boundingRect()) <= m_partNs)
+            now = missing.boundingRect();
+        else
+            queue(missing);
+    }
+    // Qt's paint draws every shape that reaches into the area whole, clipped only to the paint
+    // event's region: what it draws beyond the area is painted over from the picture after it.
+    if (!now.isEmpty()) {
+        QPaintEvent part(now);
+        m_view->paintAsQt(&part);
+    }
+    // Where a tile is still to come, the picture shows the slide as last made there.
+    const QRegion shown = region - now;
+    if (!shown.isEmpty()) {
+        QPainter painter(m_view->viewport());
+        painter.setClipRegion(shown);
+        painter.drawImage(QPoint(0, 0), m_image);
+        if (GraphicsScene *slide = m_view->graphicsScene()) {
+            painter.setRenderHints(m_view->renderHints());
+            painter.setWorldTransform(m_transform);
+            slide->drawPointers(&painter, m_view->mapToScene(shown.boundingRect()).boundingRect());
+        }
+    }
+}
+
+void SlidePicture::queue(const QRegion &missing)
+{
+    // Whole cells of a fixed grid, so that an area asked for again is not queued twice.
+    const QRect port = m_view->viewport()->rect();
+    const QRect bounds = missing.boundingRect() & port;
+    for (int y = bounds.top() / FirstTile * FirstTile; y <= bounds.bottom(); y += FirstTile) {
+        for (int x = bounds.left() / FirstTile * FirstTile; x <= bounds.right(); x += FirstTile) {
+            const QRect cell = QRect(x, y, FirstTile, FirstTile) & port;
+            if (!missing.intersects(cell) || (QRegion(cell) - m_queued).isEmpty())
+                continue;
+            m_tiles.append(cell);
+            m_queued += cell;
+        }
+    }
+    if (!m_tiles.isEmpty() && !m_timer->isActive())
+        m_timer->start();
+}
+
+void SlidePicture::makeTiles()
+{
+    GraphicsScene *slide = m_view->graphicsScene();
+    if (!slide || !m_view->isVisible()) {
+        drop();
+        return;
+    }
+    // The view moved or resized since: its next paint starts the picture again.
+    const QTransform transform = m_view->viewportTransform();
+    if (transform != m_transform || m_view->sceneRect() != m_sceneRect ||
+        m_image.size() != m_view->viewport()->size() * m_view->viewport()->devicePixelRatioF()) {
+        drop();
+        m_view->viewport()->update();
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    // Changes made before this turn reach the picture first; what painting queues is no change.
+    slide->settlePendingChanges();
+    do {
+        const QRect tile = m_tiles.takeFirst();
+        m_queued -= tile;
+        if ((QRegion(tile) - m_done).isEmpty())
+            continue;
+        const QRectF area = m_view->mapToScene(tile).boundingRect();
+        const int shapes = slide->items(area, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1)).size();
+        if (shapes * m_shapeNs > m_partNs && (tile.width() > MinTile || tile.height() > MinTile)) {
+            // Halved along each side longer than the smallest tile, made next.
+            const int w = tile.width() > MinTile ? tile.width() / 2 : tile.width();
+            const int h = tile.height() > MinTile ? tile.height() / 2 : tile.height();
+            const QVector<QRect> parts{QRect(tile.left(), tile.top(), w, h),
+                                       QRect(tile.left() + w, tile.top(), tile.width() - w, h),
+                                       QRect(tile.left(), tile.top() + h, w, tile.height() - h),
+                                       QRect(tile.left() + w, tile.top() + h, tile.width() - w, tile.height() - h)};
+            for (int i = parts.size() - 1; i >= 0; --i) {
+                if (parts[i].isEmpty())
+                    continue;
+                m_tiles.prepend(parts[i]);
+                m_queued += parts[i];
+            }
+            continue;
+        }
+        QElapsedTimer tileClock;
+        tileClock.start();
+        m_paintingTile = true;
+        m_view->viewport()->render(&m_image, tile.topLeft(), QRegion(tile), QWidget::DrawWindowBackground);
+        m_paintingTile = false;
+        m_ignoreChanges = true;
+        slide->settlePendingChanges();
+        m_ignoreChanges = false;
+        if (shapes >= 64)
+            m_shapeNs = qMax<qint64>(100, (m_shapeNs + tileClock.nsecsElapsed() / shapes) / 2);
+        m_done += tile;
+        m_view->viewport()->update(tile);
+    } while (!m_tiles.isEmpty() && clock.nsecsElapsed() < TurnNs);
+    if (!m_tiles.isEmpty())
+        m_timer->start();
+}
+
+void SlidePicture::sceneChanged(const QList<QRectF> &rects)
+{
+    if (m_ignoreChanges || m_done.isEmpty())
+        return;
+    // As the view marks what it repaints: whole pixels with two more for antialiased edges.
+    const auto onView = [this](const QRectF &rect) {
+        return m_view->mapFromScene(rect).boundingRect().adjusted(-2, -2, 2, 2);
+    };
+    if (rects.size() > MostChangedRects) {
+        QRectF all;
+        for (const QRectF &rect : rects)
+            all |= rect;
+        m_done -= onView(all);
+        return;
+    }
+    for (const QRectF &rect : rects)
+        m_done -= onView(rect);
+}
+
+} // namespace KR
+
+#include "moc_slidepicture.cpp"

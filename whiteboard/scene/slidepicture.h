@@ -1,0 +1,75 @@
+#pragma once
+// SlidePicture: the viewport of a slide's view kept as a picture, for a slide of so many shapes
+// that one paint of the whole view holds the window up for a second. A large area the view has to
+// paint is taken from the picture; what the picture lacks there is made in tiles, a few per turn of
+// the event loop, each by the view's own paint of that tile (the same pixels), and shown as each
+// tile is done. A small area the picture lacks is painted at once, as before. An area the slide
+// changes leaves the picture until it is made again; the whole picture starts again (as the slide
+// without its shapes) when the view moves, zooms or resizes. The participants' pointers are never
+// in it: they are drawn over it.
+//
+// Thread contract: GUI thread only.
+
+#include <QtCore/QObject>
+#include <QtCore/QRectF>
+#include <QtCore/QVector>
+#include <QtGui/QImage>
+#include <QtGui/QRegion>
+#include <QtGui/QTransform>
+
+class QTimer;
+
+namespace KR {
+
+class GraphicsView;
+
+class SlidePicture : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SlidePicture(GraphicsView *view);
+    ~SlidePicture() override;
+
+    // Paints region of the view's viewport (inside its paint event) from the picture, and what the
+    // picture lacks of it either at once (a small area) or later, in tiles.
+    void paint(const QRegion &region);
+    // Whether the view's paint event under way is the picture's own paint of a tile.
+    bool isPaintingTile() const { return m_paintingTile; }
+    // Whether tiles are waiting to be made.
+    bool isMaking() const { return !m_tiles.isEmpty(); }
+    // The viewport areas the picture holds as the slide is now.
+    QRegion done() const { return m_done; }
+    // The picture, its tiles and its memory go (the view is hidden).
+    void drop();
+    // A tile reckoned to take longer than this is split in four (down to a few pixels a side);
+    // an area the picture lacks that is reckoned to take no longer is painted at once.
+    void setPartNs(qint64 ns) { m_partNs = ns; }
+
+private:
+    // Starts the picture afresh when the view's transform, size or pixel ratio changed.
+    void follow();
+    void queue(const QRegion &missing);
+    void makeTiles();
+    // What painting the shapes over a viewport area is reckoned to cost, from the slide's shapes
+    // spread evenly over it.
+    qint64 estimatedNs(const QRect &area) const;
+    void sceneChanged(const QList<QRectF> &rects);
+
+    GraphicsView *m_view;
+    QImage m_image;
+    QTransform m_transform;
+    QRectF m_sceneRect;
+    QRegion m_done;
+    // Tiles waiting to be made, in the order they are made, and the area they cover.
+    QVector<QRect> m_tiles;
+    QRegion m_queued;
+    QTimer *m_timer;
+    bool m_paintingTile = false;
+    // Changes the picture's own painting queued: none of them is a change of the slide.
+    bool m_ignoreChanges = false;
+    qint64 m_partNs;
+    // What one shape costs to paint, as the tiles made so far tell (nanoseconds).
+    qint64 m_shapeNs;
+};
+
+} // namespace KR
