@@ -24,6 +24,7 @@
 #include "mainwindow/meeting/meetingclock.h"
 #include "mainwindow/meeting/useridlesource.h"
 #include "mainwindow/meeting/dialcontroller.h"
+#include "meeting/meetingcapabilities.h"
 #include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
@@ -123,6 +124,8 @@ KrResult<void> MainWindowParts::buildParts()
 {
     m_session = std::make_unique<MeetingSession>();
     m_roster = std::make_unique<MeetingRoster>();
+    m_capabilities = std::make_unique<MeetingCapabilities>(*m_session, m_session->roles(), m_roster.get());
+    HubWiring::localRoles(*m_session, *m_roster);
     tq4::trace(QStringLiteral("meeting state"));
     m_window = tq4::FactoryCreate(m_neighbours.application);
     if (!m_window)
@@ -291,7 +294,8 @@ KrResult<void> MainWindowParts::buildParts()
         HubWiring::callLife(life);
     }
     m_sceneAccount = std::make_unique<SceneAccountSetupLink>(*m_setup);
-    m_scene->sceneHost().setNeighbours({m_window.data(), m_session.get(), m_roster.get(), m_login.data(),
+    m_scene->sceneHost().setNeighbours({m_window.data(), m_session.get(), m_roster.get(), m_capabilities.get(),
+                                        m_login.data(),
                                         m_sceneSharing.get(), m_sceneSharing.get(), m_sceneAccount.get(),
                                         m_setup.data(), m_tuner.data()});
     HubWiring::meetingWindow(*this);
@@ -624,6 +628,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     // A presentation that starts switches the scene to the mini tool bar, as with the first host.
     m_sharingHost->setScene(m_scene.get());
     m_sharingHost->setRoles(&m_session->roles());
+    m_sharingHost->setSession(m_session.get());
     client->setHost(m_sharingHost.get());
     m_rightsHost->setChatDock(m_window->form().dockChat);
     m_dockHost->setClient(client);
@@ -688,6 +693,7 @@ QList<QObject *> MainWindowParts::signalSources() const
         if (owned)
             addSource(sources, owned.get());
     };
+    addOwned(m_capabilities);
     addOwned(m_loginHost);
     addOwned(m_updaterHost);
     addOwned(m_troubleShooting);
@@ -853,6 +859,7 @@ MainWindowParts::~MainWindowParts()
     m_troubleShooting.reset();
     m_updaterHost.reset();
     m_loginHost.reset();
+    m_capabilities.reset();
     m_session.reset();
     tq4::trace(QStringLiteral("~meeting state"));
 }

@@ -73,6 +73,7 @@ class KrSystemTray;
 class LoginWindowHost;
 class MainScene;
 class MeetingCallWindowHost;
+class MeetingCapabilities;
 class PageBridgeHost;
 class ModerationController;
 class ParticipantDockHost;
@@ -212,6 +213,7 @@ private:
     HostNeighbours m_hostNeighbours;
     std::unique_ptr<MeetingSession> m_session;
     std::unique_ptr<MeetingRoster> m_roster; // the participants; the docks and lists show it
+    std::unique_ptr<MeetingCapabilities> m_capabilities; // what each participant may do; the scene asks it
     QPointer<tq4> m_window;
     QPointer<KrSystemTray> m_tray; // a child of the window
     QPointer<Setup> m_setup; // a child of the window, so that it is modal to it

@@ -45,6 +45,7 @@ public:
     bool isMicMuted() const { return m_micMuted; }
     // The other participants' roles that let their commands and grants pass.
     MeetingRoles &roles() { return m_roles; }
+    const MeetingRoles &roles() const { return m_roles; }
 
     void setActiveSession(const CActiveSession &session);
     void setInCall(bool inCall);

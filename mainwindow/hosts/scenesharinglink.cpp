@@ -36,8 +36,6 @@ SceneSharingLink::SceneSharingLink(CorvaViewClient &client, MeetingSession &sess
                 m_presenting = presenting;
                 emit SignalMyStatusPresenter(presenter, presenting, desktop);
             });
-    connect(presentation, &CorvaViewPresentation::SignalLocalIsModeratorChanged, this,
-            &KrSharingLink::SignalLocalIsModeratorChanged);
 }
 
 void SceneSharingLink::callEnded()
@@ -55,14 +53,6 @@ CActiveSession SceneSharingLink::activeSession() const
 }
 
 QString SceneSharingLink::sessionAccessCode() const { return activeSession().accessCode; }
-bool SceneSharingLink::isLocalHost() const { return activeSession().host; }
-
-bool SceneSharingLink::isLocalModerator() const
-{
-    return m_client && m_client->presentation()->isLocalModerator();
-}
-
-bool SceneSharingLink::isModeratorLimited() const { return activeSession().modLim; }
 QString SceneSharingLink::localCallGuid() const { return m_client ? m_client->call()->localCallGuid() : QString(); }
 QString SceneSharingLink::localClientGuid() const { return activeSession().clientGuid; }
 QString SceneSharingLink::presenterCallGuid() const { return m_session.presenterCallGuid(); }

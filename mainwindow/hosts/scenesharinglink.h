@@ -31,9 +31,6 @@ public:
     bool isInCall() const override;
     CActiveSession activeSession() const override;
     QString sessionAccessCode() const override;
-    bool isLocalHost() const override;
-    bool isLocalModerator() const override;
-    bool isModeratorLimited() const override;
     bool isSessionLocked() const override { return m_locked; }
     QString localCallGuid() const override;
     QString localClientGuid() const override;

@@ -3,6 +3,7 @@
 #include "meeting/meetingroles.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
+#include "meeting/meetingsession.h"
 #include "panels/presentation/presentationoptionswidget.h"
 #include "platform/krhresult.h"
 #include "sharingclient/corvaviewclient.h"
@@ -45,6 +46,8 @@ void SharingClientWindowHost::setRoster(MeetingRoster *roster) { m_dock = roster
 
 void SharingClientWindowHost::setRoles(MeetingRoles *roles) { m_roles = roles; }
 
+void SharingClientWindowHost::setSession(MeetingSession *session) { m_session = session; }
+
 long SharingClientWindowHost::findParticipantByCallGuid(const QString &call, QString *name)
 {
     CParticipant *p = nullptr;
@@ -78,6 +81,10 @@ long SharingClientWindowHost::setParticipantAttributeByGuid(const QString &call,
 bool SharingClientWindowHost::setLocalParticipantAttribute(ParticipantAttribute attribute, bool on)
 {
     CParticipant *local = m_dock ? m_dock->localParticipant() : nullptr;
+    if (attribute == AttributeModerator && m_session) {
+        m_session->setLocalModerator(on);
+        return local != nullptr;
+    }
     if (!local)
         return false;
     m_dock->setParticipantAttribute(local, int(attribute), on);

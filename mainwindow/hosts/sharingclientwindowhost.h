@@ -16,6 +16,7 @@
 class CorvaViewClient;
 class MeetingRoles;
 class MeetingRoster;
+class MeetingSession;
 
 class SharingClientWindowHost : public CorvaViewClientWindowHost
 {
@@ -25,6 +26,9 @@ public:
     void setRoster(MeetingRoster *roster);
     // Without roles nobody but the local user hands out rights.
     void setRoles(MeetingRoles *roles);
+    // The local user's moderator right goes to the session, whose change marks the local
+    // participant; without one the mark is set here.
+    void setSession(MeetingSession *session);
 
     long findParticipantByCallGuid(const QString &call, QString *name) override;
     long findParticipantByClientGuid(const QString &client, QString *call) override;
@@ -42,4 +46,5 @@ private:
     QPointer<CorvaViewClient> m_client;
     QPointer<MeetingRoster> m_dock; // the meeting's roster
     MeetingRoles *m_roles = nullptr;
+    QPointer<MeetingSession> m_session;
 };

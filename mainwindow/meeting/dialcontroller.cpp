@@ -48,7 +48,8 @@ const char kSlaveModeText[] =
 
 DialController::DialController(IMeetingCallHost &host, IMeetingCallServiceHost &service, IMeetingCallPartsHost &parts,
                                MeetingSession &session, CorvaViewClient *client, IMeetingPhone *phone, QObject *parent)
-    : QObject(parent), m_host(host), m_service(service), m_parts(parts), m_session(session), m_client(client),
+    : QObject(parent), m_host(host), m_service(service), m_parts(parts), m_session(session),
+      m_may(session, session.roles()), m_client(client),
       m_phone(phone)
 {
 }
@@ -442,7 +443,7 @@ void DialController::SlotActionDisconnect()
 void DialController::SlotActionDisconnectAll(bool endForEveryone)
 {
     QWidget *parent = m_host.dialogParent();
-    if (endForEveryone && (m_session.isLocalHost() || m_session.isLocalModerator())
+    if (endForEveryone && m_may.may(MeetingCapabilities::Action::EndMeeting)
         && Kr::confirmYesNo(tr("End meeting and disconnect everyone from room?"), parent)) {
         m_leaveConfirmed = true;
         m_service.closeSession();

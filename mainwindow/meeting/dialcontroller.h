@@ -21,6 +21,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
+#include "meeting/meetingcapabilities.h"
+
 class CPlannedSession;
 class CorvaViewClient;
 class IMeetingCallHost;
@@ -179,6 +181,8 @@ private:
     IMeetingCallServiceHost &m_service;
     IMeetingCallPartsHost &m_parts;
     MeetingSession &m_session;
+    // What the local user may do, over the session.
+    MeetingCapabilities m_may;
     QPointer<CorvaViewClient> m_client;
     IMeetingPhone *m_phone;
     Delays m_delays;

@@ -38,6 +38,7 @@ ModerationController::ModerationController(IRightsHost &host, IRightsSharingStat
     , m_service(service)
     , m_phone(phone)
     , m_session(session)
+    , m_may(session, session.roles())
     , m_roster(roster)
 {
 }
@@ -193,7 +194,7 @@ KrResult<void> ModerationController::SetLocalParticipantMuted(bool mute)
 
 KrResult<void> ModerationController::MuteRemoteParticipant(CParticipant *p, bool mute)
 {
-    if (!p || !m_state.hasSharingClient() || !(m_session.isLocalHost() || m_session.isLocalModerator()))
+    if (!p || !m_state.hasSharingClient() || !m_may.may(MeetingCapabilities::Action::MuteOthers))
         return KrError(KrError::Failed, QStringLiteral("only a host or moderator mutes others"));
     bridgeMute(p, mute);
     setAttribute(p, EParticipantAttribute::Muted, mute);

@@ -15,6 +15,7 @@
 #include <QtCore/QString>
 
 #include "app/core/krresult.h"
+#include "meeting/meetingcapabilities.h"
 
 class CParticipant;
 class IRightsHost;
@@ -96,6 +97,8 @@ private:
     IRightsServiceHost &m_service;
     IRightsPhoneHost &m_phone;
     MeetingSession &m_session;
+    // What the local user may do, over the session.
+    MeetingCapabilities m_may;
     QPointer<MeetingRoster> m_roster;
     bool m_handListShown = false;
 };

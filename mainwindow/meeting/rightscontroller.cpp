@@ -61,6 +61,7 @@ RightsController::RightsController(IRightsHost &host, IRightsSharingStateHost &s
     , m_service(service)
     , m_phone(phone)
     , m_session(session)
+    , m_may(session, session.roles())
     , m_roster(roster)
 {
     m_schedule = [this](int ms, std::function<void()> fire) { QTimer::singleShot(ms, this, std::move(fire)); };
@@ -94,7 +95,7 @@ QString RightsController::nameOf(const QString &call) const
 
 bool RightsController::localMayModerate() const
 {
-    return m_session.isLocalModerator() || m_session.isLocalHost() || m_session.activeSession().modLim;
+    return m_may.may(MeetingCapabilities::Action::Moderate);
 }
 
 void RightsController::log(const QString &text, int level) const { KrLog::log(text, level); }
@@ -374,7 +375,7 @@ void RightsController::SlotCVMediaRequested(const QString &call, kruint32 code, 
             m_moderation->SetParticipantHandRaised(p, requested);
         break;
     case SUPT: {
-        if (!requested || !m_session.isLocalModerator())
+        if (!requested || !m_may.may(MeetingCapabilities::Action::AnswerRequests))
             break;
         m_host.alert();
         const bool answer =
@@ -387,7 +388,7 @@ void RightsController::SlotCVMediaRequested(const QString &call, kruint32 code, 
         break;
     }
     case KRWB: {
-        if (m_wbSharingJustStarted || !requested || !m_session.isLocalModerator())
+        if (m_wbSharingJustStarted || !requested || !m_may.may(MeetingCapabilities::Action::AnswerRequests))
             break;
         m_host.alert();
         const bool answer =
@@ -420,7 +421,7 @@ void RightsController::SlotCVMediaGranted(const QString &call, kruint32 code, bo
         m_schedule(4000, [this] { SlotWbSharingStartedTimerTimeout(); });
         if (granted)
             m_state.isPresenting();
-        const bool moderator = m_session.isLocalModerator() || m_session.activeSession().modLim;
+        const bool moderator = m_may.may(MeetingCapabilities::Action::GrantPresentation);
         const bool connected = m_session.isInCall();
         if (call.compare(m_session.localCallGuid(), Qt::CaseInsensitive) == 0) {
             emit SignalWhiteboardSharing(call, QString(), granted);
@@ -464,7 +465,7 @@ KrResult<void> RightsController::SlotActionStartPresentation()
         SlotActionPausePresentation();
         return r;
     }
-    if (!m_session.isLocalModerator() && !m_session.activeSession().modLim) {
+    if (!m_may.may(MeetingCapabilities::Action::GrantPresentation)) {
         // The moderators are asked (their clients answer the request).
         if (Kr::confirmYesNo(tr("Request presentation?"), m_host.dialogParent())) {
             m_sharing.requestPresentation();

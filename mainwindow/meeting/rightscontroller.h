@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "app/core/krresult.h"
+#include "meeting/meetingcapabilities.h"
 
 class CParticipant;
 class IRightsHost;
@@ -175,6 +176,8 @@ private:
     IRightsServiceHost &m_service;
     IRightsPhoneHost &m_phone;
     MeetingSession &m_session;
+    // What the local user may do, over the session.
+    MeetingCapabilities m_may;
     QPointer<MeetingRoster> m_roster;
     ModerationController *m_moderation = nullptr;
     Scheduler m_schedule;

@@ -10,6 +10,7 @@
 #include <QtWidgets/QWidget>
 
 #include "mainwindow/meeting/dialcontroller.h"
+#include "meeting/meetingcapabilities.h"
 #include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
@@ -53,6 +54,7 @@ void MainSceneHost::setNeighbours(const MainSceneNeighbours &neighbours)
     m_tq4 = neighbours.window;
     m_session = neighbours.session;
     m_roster = neighbours.roster;
+    m_capabilities = neighbours.capabilities;
     m_login = neighbours.login;
     m_sharing = neighbours.sharing;
     m_recorderTerminal = neighbours.recorderTerminal;
@@ -60,6 +62,8 @@ void MainSceneHost::setNeighbours(const MainSceneNeighbours &neighbours)
     m_preferences = neighbours.preferences;
     m_tuner = neighbours.audioTuner;
 }
+
+MeetingCapabilities *MainSceneHost::capabilities() { return m_capabilities; }
 
 MeetingSession *MainSceneHost::session()
 {

@@ -32,6 +32,7 @@ class KrXpsLink;
 }
 class DialController;
 class MainScene;
+class MeetingCapabilities;
 class MeetingRoster;
 class MeetingSession;
 class QWidget;
@@ -46,6 +47,7 @@ struct MainSceneNeighbours
     tq4 *window = nullptr; // its participant dock's highlight, its restore from the tray
     MeetingSession *session = nullptr; // the call's state, the local presenter, for the scene
     MeetingRoster *roster = nullptr; // the meeting's participants
+    MeetingCapabilities *capabilities = nullptr; // what each participant may do
     KR::Login *login = nullptr; // its inputs and join page
     KR::KrSharingLink *sharing = nullptr; // the sharing client's adaptor
     // The sharing client's recorder terminal: the same adaptor as sharing, answered while it lives.
@@ -98,6 +100,7 @@ public:
     QWidget *window() override;
     MeetingRoster *roster() override;
     MeetingSession *session() override;
+    MeetingCapabilities *capabilities() override;
     KR::KrParticipantList *participants() override;
     KR::KrSessionList *roomList() override;
     KR::KrRecordedVideoList *recordedVideos() override;
@@ -188,6 +191,7 @@ private:
     QPointer<tq4> m_tq4;
     QPointer<MeetingSession> m_session;
     QPointer<MeetingRoster> m_roster;
+    QPointer<MeetingCapabilities> m_capabilities;
     QPointer<KR::Login> m_login;
     QPointer<KR::KrSharingLink> m_sharing;
     KR::KrRecorderTerminalLink *m_recorderTerminal = nullptr; // lives with m_sharing

@@ -7,6 +7,7 @@
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/datacallcontroller.h"
+#include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
@@ -64,6 +65,14 @@ void HubWiring::rights(RightsController *rights, ModerationController *moderatio
         QObject::connect(xps, &Xps::SignalXpsLock, rights, &RightsController::SlotXpsLock);
         QObject::connect(xps, &Xps::SignalXpsUnLock, rights, &RightsController::SlotXpsUnLock);
     }
+}
+
+void HubWiring::localRoles(MeetingSession &session, MeetingRoster &roster)
+{
+    QObject::connect(&session, &MeetingSession::localModeratorChanged, &roster, [&roster](bool moderator) {
+        if (CParticipant *local = roster.localParticipant())
+            roster.setParticipantAttribute(local, Moderator, moderator);
+    });
 }
 
 void HubWiring::rightsWindow(MainWindowParts &parts, RightsController *rights, ModerationController *moderation,

@@ -165,6 +165,8 @@ void meetingScene(MeetingCallWindowHost &host, KR::KrSessionOptions *options, KR
 // to the data-call controller, the end of a call, the web service's lock answers.
 void rights(RightsController *rights, ModerationController *moderation, CorvaViewClient *client,
             DataCallController *calls, MeetingSession *session);
+// The local participant's Moderator mark shows the session's moderator right, the one it has.
+void localRoles(MeetingSession &session, MeetingRoster &roster);
 // The form's lock, automatic-support, remote-control, mute, hand-raise and moderators actions.
 void rightsWindow(MainWindowParts &parts, RightsController *rights, ModerationController *moderation,
                   RightsWindowHost *host, QAction *lock, QAction *autoSupport, QAction *remoteControl, QPushButton *mute,

@@ -10,6 +10,7 @@
 // part being null.
 
 class CParticipant;
+class MeetingCapabilities;
 class MeetingRoster;
 class MeetingSession;
 class QObject;
@@ -37,6 +38,8 @@ public:
     // The meeting as the local user is in it: whether a call is up (inCallChanged, told once per
     // change before the window's own reactions), the local roles and the presenter.
     virtual MeetingSession *session() = 0;
+    // What the local user and the others may do in the meeting (the one answer to "may X do Y").
+    virtual MeetingCapabilities *capabilities() = 0;
     // The list models and the objects the main window creates or finds in the main scene.
     virtual KrParticipantList *participants() = 0;
     virtual KrSessionList *roomList() = 0;

@@ -76,7 +76,10 @@ void KrModeratorList::SlotClearList(bool b)
 void KrModeratorList::findParticipants(const QString &searchStr) { runSearch(searchStr); }
 void KrModeratorList::stopFindingParticipants() { stopSearch(); }
 
-bool KrModeratorList::mayEditModerators() const { return sharing() && sharing()->isLocalHost(); }
+bool KrModeratorList::mayEditModerators() const
+{
+    return localUserMay(MeetingCapabilities::Action::GrantModerator);
+}
 
 QString KrModeratorList::clientGuidOf(const QString &callGuid) const
 {
@@ -86,7 +89,8 @@ QString KrModeratorList::clientGuidOf(const QString &callGuid) const
 bool KrModeratorList::isTempModerator(const QString &callGuid)
 {
     const QString clientGuid = clientGuidOf(callGuid);
-    if (mayEditModerators() && callGuid == sharing()->localCallGuid())
+    KrSharingLink *s = sharing();
+    if (s && mayEditModerators() && callGuid == s->localCallGuid())
         return true; // the host counts as moderator
     return m_pending.granted(clientGuid);
 }

@@ -48,8 +48,8 @@ void KrModeratorMarkRows::clearModeratorList()
 
 void KrModeratorMarkRows::applyModeratorRights()
 {
-    if (mayEditModerators())
-        m_pending.apply(sharing());
+    if (KrSharingLink *s = sharing(); s && mayEditModerators())
+        m_pending.apply(s);
 }
 
 } // namespace KR

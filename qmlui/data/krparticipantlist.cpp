@@ -157,8 +157,7 @@ void KrParticipantList::stopFindingParticipants() { stopSearch(); }
 
 bool KrParticipantList::mayEditModerators() const
 {
-    KrSharingLink *s = sharing();
-    return s && (s->isLocalHost() || s->isLocalModerator()) && !s->isModeratorLimited();
+    return localUserMay(MeetingCapabilities::Action::MarkModerators);
 }
 
 QString KrParticipantList::clientGuidOfShown(const QString &callGuid) const

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "meeting/meetingcapabilities.h"
 #include "qmlui/data/ikrsceneaccounthost.h"
 #include "qmlui/data/ikrsceneaudiohost.h"
 #include "qmlui/data/ikrscenecallhost.h"
@@ -167,6 +168,18 @@ inline IKrSceneAccountHost *sceneAccountHost()
 inline IKrSceneSharingHost *sceneSharingHost()
 {
     return KrScene::instance()->sharingHost();
+}
+// What the meeting's participants may do, or null without a host.
+inline MeetingCapabilities *sceneCapabilities()
+{
+    IKrSceneHost *h = sceneHost();
+    return h ? h->capabilities() : nullptr;
+}
+// Whether the local user may act so; nothing without a host.
+inline bool localUserMay(MeetingCapabilities::Action action)
+{
+    const MeetingCapabilities *c = sceneCapabilities();
+    return c && c->may(action);
 }
 
 } // namespace KR

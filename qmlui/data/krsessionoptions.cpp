@@ -60,9 +60,9 @@ KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
             connect(s, &KrSharingLink::SignalPausePresentation, this, &KrSessionOptions::SlotPresentationPaused);
             connect(s, &KrSharingLink::SignalPresentationGranted, this, &KrSessionOptions::SlotPresentationGranted);
             connect(s, &KrSharingLink::SignalMyStatusPresenter, this, &KrSessionOptions::SlotMyStatusPresenter);
-            connect(s, &KrSharingLink::SignalLocalIsModeratorChanged, this,
-                    &KrSessionOptions::SlotLocalIsModeratorChanged);
         }
+        if (MeetingCapabilities *c = h->capabilities())
+            connect(c, &MeetingCapabilities::changed, this, &KrSessionOptions::SlotLocalIsModeratorChanged);
         if (KrWhiteboardLink *wb = scene->sharingHost()->whiteboard()) {
             connect(wb, &KrWhiteboardLink::SignalPresenterChanged, this, &KrSessionOptions::SlotWbPresenterChanged,
                     Qt::QueuedConnection);
@@ -132,16 +132,23 @@ bool KrSessionOptions::canMic() const
 
 int KrSessionOptions::rowCount() const { return m_roomList ? m_roomList->rowCount() : 0; }
 
-bool KrSessionOptions::isLocalParticipantHost() { return sharing() && sharing()->isLocalHost(); }
+bool KrSessionOptions::isLocalParticipantHost()
+{
+    const MeetingCapabilities *c = sceneCapabilities();
+    return c && c->isHost(QString());
+}
 
 bool KrSessionOptions::isModeratorFull()
 {
-    if (CParticipant *local = localParticipant())
-        return local->attribute(Moderator);
-    return sharing() && sharing()->activeSession().mod;
+    const MeetingCapabilities *c = sceneCapabilities();
+    return c && c->isModerator(QString());
 }
 
-bool KrSessionOptions::isModeratorLimited() { return sharing() && sharing()->activeSession().modLim; }
+bool KrSessionOptions::isModeratorLimited()
+{
+    const MeetingCapabilities *c = sceneCapabilities();
+    return c && c->isModerationLimited();
+}
 bool KrSessionOptions::isValidatedGuest() { return sharing() && sharing()->activeSession().valGuest; }
 bool KrSessionOptions::isAutoRecorded() { return sharing() && sharing()->activeSession().ar; }
 
@@ -278,11 +285,11 @@ void KrSessionOptions::leaveSessionPromptForEnd()
             sceneCallHost()->actionDisconnect();
         return;
     }
-    if (!isLocalParticipantHost() && !isModeratorFull()) {
+    if (!localUserMay(MeetingCapabilities::Action::EndMeeting)) {
         sceneCallHost()->actionDisconnect();
         return;
     }
-    if (session.modLim) {
+    if (isModeratorLimited()) {
         sceneCallHost()->actionDisconnect();
         return;
     }
@@ -378,14 +385,14 @@ void KrSessionOptions::SlotControlGranted(bool granted)
 void KrSessionOptions::grantModeratorRights(const QString &clientGuid)
 {
     KrSharingLink *s = sharing();
-    if (s && s->isLocalHost())
+    if (s && localUserMay(MeetingCapabilities::Action::GrantModerator))
         s->addModerator(clientGuid);
 }
 
 void KrSessionOptions::removeModeratorRights(const QString &clientGuid)
 {
     KrSharingLink *s = sharing();
-    if (s && s->isLocalHost())
+    if (s && localUserMay(MeetingCapabilities::Action::GrantModerator))
         s->removeModerator(clientGuid);
 }
 
@@ -640,7 +647,12 @@ void KrSessionOptions::SlotConnectedCall(bool)
 
 void KrSessionOptions::SlotDisplayChanged(quint32, quint32, quint32) { emit presentationResume(); }
 void KrSessionOptions::SlotPresentationPaused() { emit presentationPaused(); }
-void KrSessionOptions::SlotLocalIsModeratorChanged() { emit isModeratorChanged(); }
+void KrSessionOptions::SlotLocalIsModeratorChanged()
+{
+    // A change of the local user's rights is shown during a meeting; joining one reads them.
+    if (m_inProgress)
+        emit isModeratorChanged();
+}
 void KrSessionOptions::SlotControlRejected() { emit remoteControlRejected(); }
 void KrSessionOptions::SlotControlAccepted() { emit remoteControlAccepted(); }
 

@@ -78,7 +78,7 @@ void KrSessionOptions::resumeWbSharing() { pauseWbSharing(); }
 void KrSessionOptions::grantWhiteboard(const QString &callGuid, bool grant)
 {
     KrSharingLink *s = sharing();
-    if (!s || !(s->isLocalModerator() || s->isModeratorLimited()))
+    if (!s || !localUserMay(MeetingCapabilities::Action::GrantPresentation))
         return;
     s->grantMedia(callGuid, MediaWhiteboard, grant);
 }

@@ -30,9 +30,6 @@ public:
     virtual bool isInCall() const = 0; // data call connected, or a voice call active
     virtual CActiveSession activeSession() const = 0;
     virtual QString sessionAccessCode() const = 0;
-    virtual bool isLocalHost() const = 0;
-    virtual bool isLocalModerator() const = 0;
-    virtual bool isModeratorLimited() const = 0;
     virtual bool isSessionLocked() const = 0;
     virtual QString localCallGuid() const = 0;
     virtual QString localClientGuid() const = 0;
@@ -62,7 +59,6 @@ signals:
     void SignalPausePresentation();
     void SignalPresentationGranted(const QString &callGuid, bool granted);
     void SignalMyStatusPresenter(bool presenter, bool presenting, bool presentingDesktop);
-    void SignalLocalIsModeratorChanged();
 };
 
 } // namespace KR

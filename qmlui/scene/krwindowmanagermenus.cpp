@@ -439,7 +439,7 @@ void KrWindowManager::showPresentationSettingsMenu(QObject *item)
         if (session->isSessionInProgress() && session->isPresenter())
             connect(menu->addAction(QIcon(QStringLiteral(":/Images/Resources/media_stop.png")), tr("Stop Presenting")),
                     &QAction::triggered, this, &KrWindowManager::revokePresenter);
-        if (session->isLocalParticipantHost() || session->isModeratorFull() || session->isModeratorLimited()) {
+        if (KR::localUserMay(MeetingCapabilities::Action::Moderate)) {
             KR::KrSharingLink *sharing = KR::sceneSharingHost() ? KR::sceneSharingHost()->sharingClient() : nullptr;
             addPresenterEntry(menu, sharing ? sharing->presenterCallGuid() : QString(), session->isPresentationGranted(),
                               &KrWindowManager::revokePresenter);
@@ -495,10 +495,7 @@ void KrWindowManager::showInputDevicesMenu(QObject *item)
     KR::IKrSceneAudioHost *audioHost = KR::sceneAudioHost();
     KrAudioControl *audio = audioHost ? audioHost->audio() : nullptr;
     fillDevicesMenu(menu, audio ? audio->micDevices() : QStringList(), audio ? audio->currentMicDeviceIndex() : -1, true);
-    KR::IKrSceneSharingHost *sharingHost = KR::sceneSharingHost();
-    KR::KrSharingLink *sharing = sharingHost ? sharingHost->sharingClient() : nullptr;
-    const CActiveSession session = sharing ? sharing->activeSession() : CActiveSession();
-    if (Skin::accountSkin() != QLatin1String(hvkSkin) && (session.mod || session.modLim)) {
+    if (Skin::accountSkin() != QLatin1String(hvkSkin) && KR::localUserMay(MeetingCapabilities::Action::GrantPresentation)) {
         menu->addSeparator();
         QAction *mute = menu->addAction(QIcon(QStringLiteral(":/Images/Resources/all-muted.png")), tr("Mute All Participants"));
         QAction *unmute = menu->addAction(QIcon(QStringLiteral(":/Images/Resources/all-unmuted.png")),

@@ -67,7 +67,7 @@ class FakeSharing : public KrSharingLink, public KrRecorderTerminalLink
 public:
     explicit FakeSharing(CallLog *log) : m_log(log) {}
     CActiveSession session;
-    bool inCall = false, host = false, moderator = false, modLimited = false, locked = false, view = true;
+    bool inCall = false, locked = false, view = true;
     bool presenting = false, displayUnknown = true, recorder = true;
     QString localCall = QStringLiteral("{LOCAL}"), localClient = QStringLiteral("{LOCAL-CLIENT}");
     QString presenter, controller, accessCode;
@@ -75,9 +75,6 @@ public:
     bool isInCall() const override { return inCall; }
     CActiveSession activeSession() const override { return session; }
     QString sessionAccessCode() const override { return accessCode; }
-    bool isLocalHost() const override { return host; }
-    bool isLocalModerator() const override { return moderator; }
-    bool isModeratorLimited() const override { return modLimited; }
     bool isSessionLocked() const override { return locked; }
     QString localCallGuid() const override { return localCall; }
     QString localClientGuid() const override { return localClient; }
@@ -281,6 +278,8 @@ public:
     // The meeting as the local user is in it: tests set its call state (setInCall) and the local
     // presenter.
     MeetingSession meetingSession;
+    // What its roles allow.
+    MeetingCapabilities capabilitiesOfMeeting{meetingSession, meetingSession.roles()};
     // Parts the tests set (null until then).
     MeetingRoster *meetingRoster = nullptr;
     CParticipant *highlighted = nullptr;
@@ -305,6 +304,14 @@ public:
     QWidget *window() override { return &widget; }
     MeetingRoster *roster() override { return meetingRoster; }
     MeetingSession *session() override { return &meetingSession; }
+    MeetingCapabilities *capabilities() override { return &capabilitiesOfMeeting; }
+    // The meeting's limited moderation ("modLim"), as the session reports it.
+    void setModerationLimited(bool limited)
+    {
+        CActiveSession s = meetingSession.activeSession();
+        s.modLim = limited;
+        meetingSession.setActiveSession(s);
+    }
     KrSharingLink *sharingClient() override { return &sharing; }
     KrServiceLink *service() override { return &xps; }
     KrRecorderLink *recordDialog() override { return &recorder; }

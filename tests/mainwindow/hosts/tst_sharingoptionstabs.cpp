@@ -9,6 +9,8 @@
 #include "meeting/meetingroles.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
+#include "meeting/meetingsession.h"
+#include "mainwindow/wiring/wiring.h"
 #include "panels/presentation/presentationoptionswidget.h"
 #include "sharingclient/corvapresenter.h"
 
@@ -101,6 +103,37 @@ private slots:
         QVERIFY(p->attribute(EParticipantAttribute::Moderator));
         QVERIFY(host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
         QVERIFY(roster.localParticipant()->attribute(EParticipantAttribute::Moderator));
+    }
+
+    // In the hub the service's answer about the local user's moderator right goes to the session,
+    // the one home of that right; the local participant's Moderator mark follows the session,
+    // whatever set it. Before the local participant enters only the session learns of it.
+    void localModeratorRightGoesToTheSession()
+    {
+        SharingClientWindowHost host(nullptr);
+        MeetingSession session;
+        MeetingRoster roster;
+        roster.clear(true);
+        HubWiring::localRoles(session, roster);
+        host.setRoster(&roster);
+        host.setSession(&session);
+        QVERIFY(!host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
+        QVERIFY(session.isLocalModerator());
+        QVERIFY(roster.localParticipantEnter(QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a1}"),
+                                            QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a2}"),
+                                            QStringLiteral("Me")) >= 0);
+        QVERIFY(host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, false));
+        QVERIFY(!session.isLocalModerator());
+        QSignalSpy updated(&roster, &MeetingRoster::participantUpdated);
+        QVERIFY(host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
+        QVERIFY(session.isLocalModerator());
+        QVERIFY(roster.localParticipant()->attribute(EParticipantAttribute::Moderator));
+        QCOMPARE(updated.count(), 1);
+        session.setLocalModerator(false);
+        QVERIFY(!roster.localParticipant()->attribute(EParticipantAttribute::Moderator));
+        // Other marks are the record's own.
+        QVERIFY(host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeVoice, true));
+        QVERIFY(roster.localParticipant()->attribute(EParticipantAttribute::Voice));
     }
 
     // Who may hand out the presentation and control rights, as the sharing engine asks: the meeting's

@@ -224,9 +224,9 @@ private slots:
         QFETCH(bool, moderator);
         QFETCH(bool, limited);
         QFETCH(bool, mayEdit);
-        this->host->sharing.host = host;
-        this->host->sharing.moderator = moderator;
-        this->host->sharing.modLimited = limited;
+        this->host->meetingSession.setLocalHost(host);
+        this->host->meetingSession.setLocalModerator(moderator);
+        this->host->setModerationLimited(limited);
         CParticipant *me = person(1, QStringLiteral("Me"));
         this->host->sharing.localClient = me->clientGuid();
         CParticipant *bob = person(2, QStringLiteral("Bob"));
@@ -296,7 +296,7 @@ private slots:
         host->sharing.localCall = cid->callGuid();
         model.addTempModerator(ann->callGuid());
         QVERIFY(!model.isTempModerator(ann->callGuid()));
-        host->sharing.host = true;
+        host->meetingSession.setLocalHost(true);
         QVERIFY(model.isTempModerator(cid->callGuid()));
         model.addTempModerator(ann->callGuid());
         QVERIFY(model.isTempModerator(ann->callGuid()));

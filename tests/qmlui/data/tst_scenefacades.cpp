@@ -129,8 +129,8 @@ private slots:
         QFETCH(QStringList, calls);
         KrSessionOptions facade;
         this->host->sharing.session.pin = pin;
-        this->host->sharing.host = host;
-        this->host->sharing.session.modLim = modLim;
+        this->host->meetingSession.setLocalHost(host);
+        this->host->setModerationLimited(modLim);
         this->host->seam.answers = QStringList{answer};
         this->host->log.take();
         facade.leaveSessionPromptForEnd();
@@ -159,7 +159,7 @@ private slots:
         connect(&facade, &KrSessionOptions::showFloaterBox, this,
                 [this](int kind) { host->log.add(QStringLiteral("floater:%1").arg(kind)); });
         host->meetingSession.setLocalPresenter(presenter);
-        host->sharing.host = meetingHost;
+        host->meetingSession.setLocalHost(meetingHost);
         host->sharing.presenter = QStringLiteral("{PRES}");
         host->log.take();
         facade.makeController(QStringLiteral("{ab-cd}"));

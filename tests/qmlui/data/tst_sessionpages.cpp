@@ -168,7 +168,7 @@ private slots:
         wbCalls();
         facade.grantWhiteboardPresentationToGuest(QStringLiteral("guest-a"));
         QCOMPARE(wbCalls(), QStringList{"wb:guestCopyMarker:1"});
-        m_host->sharing.modLimited = true;
+        m_host->setModerationLimited(true);
         facade.grantWhiteboardPresentationToGuest(QStringLiteral("guest-a"));
         QCOMPARE(wbCalls(), (QStringList{"grantMedia:GUEST-A:" + media + ":1", "wb:guestCopyMarker:1"}));
         facade.startWbSharing();

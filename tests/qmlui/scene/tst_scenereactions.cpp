@@ -242,12 +242,12 @@ private slots:
     void limitedModeratorButtonsFollowARightsChange()
     {
         m_main->sharing.session.pin = QStringLiteral("123456");
-        m_main->sharing.session.modLim = true; // what the facade reads
         connect(true);
         QVERIFY(visible("btnSwitchToMiniToolBar"));
         QVERIFY(!visible("btnSwitchToMiniToolBarSmall"));
         QVERIFY(!visible("btnLockMeeting"));
-        emit m_main->sharing.SignalLocalIsModeratorChanged();
+        // The meeting's moderation becomes limited: the session's answer changes, with its signal.
+        m_main->setModerationLimited(true);
         QVERIFY(!visible("btnSwitchToMiniToolBar"));
         QVERIFY(visible("btnSwitchToMiniToolBarSmall"));
         QVERIFY(visible("btnLockMeeting"));
