@@ -8,7 +8,7 @@
 #include "mainwindow/hosts/scenewhiteboardlink.h"
 #include "mainwindow/scene/mainscenehost.h"
 #include "meeting/meetingsession.h"
-#include "mainwindow/meeting/whiteboardrelay.h"
+#include "mainwindow/controllers/whiteboardrelay.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/wiring/wiring.h"

@@ -24,7 +24,7 @@
 #include "app/core/kr.h"
 #include "mainwindow/hosts/phoneformhost.h"
 #include "mainwindow/hosts/tqphonevoice.h"
-#include "mainwindow/meeting/phonecontroller.h"
+#include "mainwindow/controllers/phonecontroller.h"
 #include "meeting/meetingsession.h"
 #include "platform/krhresult.h"
 #include "service/caccountinfo.h"

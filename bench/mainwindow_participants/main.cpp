@@ -12,14 +12,14 @@
 
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
-#include "mainwindow/meeting/datacallcontroller.h"
-#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/controllers/datacallcontroller.h"
+#include "mainwindow/controllers/dialcontroller.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/wiring/wiring.h"
 #include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "sharingclient/corvaviewclient.h"
-#include "../../tests/mainwindow/meeting/meetingfixture.h"
+#include "../../tests/mainwindow/controllers/meetingfixture.h"
 #include "../../tests/sharingclient/fakecorvaview.h"
 #include "../../tests/sharingclient/testhost.h"
 

@@ -1,12 +1,12 @@
 #include "mainwindow/hosts/accountwindowhost.h"
 
-#include "mainwindow/meeting/diagnosticscontroller.h"
+#include "mainwindow/controllers/diagnosticscontroller.h"
 
 #include "app/core/logwindow.h"
 #include "app/core/skin.h"
-#include "mainwindow/meeting/callstatecontroller.h"
-#include "mainwindow/meeting/phonecontroller.h"
-#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/controllers/callstatecontroller.h"
+#include "mainwindow/controllers/phonecontroller.h"
+#include "mainwindow/controllers/dialcontroller.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "panels/login/login.h"

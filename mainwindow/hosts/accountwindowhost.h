@@ -12,9 +12,9 @@
 
 #include <functional>
 
-#include "mainwindow/meeting/iaccountcallhost.h"
-#include "mainwindow/meeting/iaccounthost.h"
-#include "mainwindow/meeting/iaccountsigninhost.h"
+#include "mainwindow/controllers/iaccountcallhost.h"
+#include "mainwindow/controllers/iaccounthost.h"
+#include "mainwindow/controllers/iaccountsigninhost.h"
 
 class CallStateController;
 class CorvaViewClient;

@@ -9,9 +9,9 @@
 #include <QtCore/QPointer>
 
 #include "mainwindow/hosts/hostneighbours.h"
-#include "mainwindow/meeting/icallstatehost.h"
-#include "mainwindow/meeting/icallstatemeetinghost.h"
-#include "mainwindow/meeting/icallstateserviceshost.h"
+#include "mainwindow/controllers/icallstatehost.h"
+#include "mainwindow/controllers/icallstatemeetinghost.h"
+#include "mainwindow/controllers/icallstateserviceshost.h"
 
 class DataCallController;
 class DialogRecord;

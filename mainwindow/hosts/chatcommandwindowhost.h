@@ -18,9 +18,9 @@
 #include <functional>
 
 #include "mainwindow/hosts/hostneighbours.h"
-#include "mainwindow/meeting/ichatcommandhost.h"
-#include "mainwindow/meeting/ichatreactionhost.h"
-#include "mainwindow/meeting/ichatsupporthost.h"
+#include "mainwindow/controllers/ichatcommandhost.h"
+#include "mainwindow/controllers/ichatreactionhost.h"
+#include "mainwindow/controllers/ichatsupporthost.h"
 #include "panels/chat/ichatdockhost.h"
 
 class ChatCommandController;

@@ -9,9 +9,9 @@
 // Threads: GUI thread only.
 
 #include "mainwindow/hosts/hostneighbours.h"
-#include "mainwindow/meeting/idiagnosticshelphost.h"
-#include "mainwindow/meeting/idiagnosticshost.h"
-#include "mainwindow/meeting/idiagnosticstoolshost.h"
+#include "mainwindow/controllers/idiagnosticshelphost.h"
+#include "mainwindow/controllers/idiagnosticshost.h"
+#include "mainwindow/controllers/idiagnosticstoolshost.h"
 #include "widgets/idialoginfohost.h"
 
 #include <QtCore/QPointer>

@@ -25,25 +25,25 @@
 // XpsHost (service)                        ClientXpsHost            tq4/main.cpp: the web-service
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
-// IMeetingCallHost (mainwindow/meeting)  MeetingCallWindowHost    MainWindowParts
+// IMeetingCallHost (mainwindow/controllers)  MeetingCallWindowHost    MainWindowParts
 //   and its service's and parts' seams
 //   (IMeetingCallServiceHost, IMeetingCallPartsHost)
 // IChatCommandHost, IChatSupportHost,     ChatCommandWindowHost    MainWindowParts; the PIN box,
 //   IChatReactionHost, ILocalCommandHost                           the support partner and the
-//   (mainwindow/meeting), IChatDockHost                            local mute are answered by the
+//   (mainwindow/controllers), IChatDockHost                            local mute are answered by the
 //   (panels/chat)                                                  rights and moderation
 //                                                                  controllers given by setRights
-// IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
-// ICallStateHost (mainwindow/meeting)    CallStateWindowHost      MainWindowParts
+// IMeetingPhone (mainwindow/controllers)     TqPhoneMeetingPhone      MainWindowParts
+// ICallStateHost (mainwindow/controllers)    CallStateWindowHost      MainWindowParts
 //   and its meeting's and services' seams
 //   (ICallStateMeetingHost, ICallStateServicesHost)
-// IAccountHost (mainwindow/meeting)      AccountWindowHost        MainWindowParts
+// IAccountHost (mainwindow/controllers)      AccountWindowHost        MainWindowParts
 //   and its sign-in's and calls' seams
 //   (IAccountSignInHost, IAccountCallHost)
-// IPhoneVoice (mainwindow/meeting)       TqPhoneVoice             MainWindowParts
-// IPhoneWindowHost (mainwindow/meeting)  PhoneWindowHost          MainWindowParts (owns the
+// IPhoneVoice (mainwindow/controllers)       TqPhoneVoice             MainWindowParts
+// IPhoneWindowHost (mainwindow/controllers)  PhoneWindowHost          MainWindowParts (owns the
 //   and its settings' seam (IPhoneSetupHost)                        transfer dialog)
-// IPhoneFormHost (mainwindow/meeting)    PhoneFormHost            MainWindowParts (the form's
+// IPhoneFormHost (mainwindow/controllers)    PhoneFormHost            MainWindowParts (the form's
 //                                                                   controls handed over when
 //                                                                   the form is wired)
 // IInComingCallHost (telephony/ui)         InComingCallHost         MainWindowParts
@@ -54,7 +54,7 @@
 // CorvaViewClientHost (sharingclient),     CorvaViewClientWindowHost MainWindowParts, given to the
 //   telephony section                                                sharing client at its creation
 // IWhiteboardRelayClient                   WhiteboardRelayClient    MainWindowParts (with the
-//   (mainwindow/meeting)                                            sharing client)
+//   (mainwindow/controllers)                                            sharing client)
 // KR::KrSharingLink (qmlui/data)           SceneSharingLink         MainWindowParts (with the
 //   and its recorder terminal's seam                                sharing client), given to
 //   (KR::KrRecorderTerminalLink)                                    MainSceneHost
@@ -67,7 +67,7 @@
 //                                                                   setSharedScreenViewer)
 // IKrPageBridgeHost (qmlui/web)           PageBridgeHost           MainWindowParts (installed as
 //                                                                   every page bridge's host)
-// IRightsHost (mainwindow/meeting)        RightsWindowHost         MainWindowParts (with the
+// IRightsHost (mainwindow/controllers)        RightsWindowHost         MainWindowParts (with the
 //   and the seams of its sharing client's                           sharing client)
 //   state and requests, web service and
 //   phone (IRightsSharingStateHost,
@@ -79,7 +79,7 @@
 //                                                                   MeetingRoster with the dock
 // CorvaViewClientHost (sharingclient)      SharingClientWindowHost  MainWindowParts: the options
 //                                                                   tabs; the rest keeps the defaults
-// IDiagnosticsHost (mainwindow/meeting)  DiagnosticsWindowHost    MainWindowParts
+// IDiagnosticsHost (mainwindow/controllers)  DiagnosticsWindowHost    MainWindowParts
 //   and its tools' and help's seams
 //   (IDiagnosticsToolsHost, IDiagnosticsHelpHost)
 // IDialogInfoHost (widgets: the call-     DiagnosticsWindowHost    MainWindowParts (the dialog is

@@ -3,7 +3,7 @@
 
 #include "app/core/krlog.h"
 #include "mainwindow/clientversion.h"
-#include "mainwindow/meeting/accountcontroller.h"
+#include "mainwindow/controllers/accountcontroller.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "preferences/setup.h"

@@ -15,9 +15,9 @@
 
 #include <functional>
 
-#include "mainwindow/meeting/imeetingcallhost.h"
-#include "mainwindow/meeting/imeetingcallpartshost.h"
-#include "mainwindow/meeting/imeetingcallservicehost.h"
+#include "mainwindow/controllers/imeetingcallhost.h"
+#include "mainwindow/controllers/imeetingcallpartshost.h"
+#include "mainwindow/controllers/imeetingcallservicehost.h"
 
 class KrUpdater;
 class Setup;

@@ -6,7 +6,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
-#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/controllers/dialcontroller.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "preferences/setup.h"

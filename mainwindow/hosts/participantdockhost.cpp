@@ -1,8 +1,8 @@
 #include "mainwindow/hosts/participantdockhost.h"
 
 #include "meeting/meetingsession.h"
-#include "mainwindow/meeting/moderationcontroller.h"
-#include "mainwindow/meeting/rightscontroller.h"
+#include "mainwindow/controllers/moderationcontroller.h"
+#include "mainwindow/controllers/rightscontroller.h"
 #include "mainwindow/tq4.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "service/xps.h"

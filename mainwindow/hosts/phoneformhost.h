@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "mainwindow/meeting/iphoneformhost.h"
+#include "mainwindow/controllers/iphoneformhost.h"
 
 class KrDockWidget;
 class KrLineEdit;

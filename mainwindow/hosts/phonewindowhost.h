@@ -8,8 +8,8 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
-#include "mainwindow/meeting/iphonehost.h"
-#include "mainwindow/meeting/iphonesetuphost.h"
+#include "mainwindow/controllers/iphonehost.h"
+#include "mainwindow/controllers/iphonesetuphost.h"
 
 class CorvaViewClient;
 class DialogTransfer;

@@ -4,7 +4,7 @@
 #include "app/core/krdialogseam.h"
 #include "app/core/pref.h"
 #include "app/startup/options.h"
-#include "mainwindow/meeting/rightscontroller.h"
+#include "mainwindow/controllers/rightscontroller.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4actionbuttons.h"
 #include "panels/chat/chatdockwidget.h"

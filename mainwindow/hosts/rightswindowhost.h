@@ -12,11 +12,11 @@
 #include <QtCore/QPointer>
 
 #include "mainwindow/hosts/hostneighbours.h"
-#include "mainwindow/meeting/irightshost.h"
-#include "mainwindow/meeting/irightsphonehost.h"
-#include "mainwindow/meeting/irightsservicehost.h"
-#include "mainwindow/meeting/irightssharinghost.h"
-#include "mainwindow/meeting/irightssharingstatehost.h"
+#include "mainwindow/controllers/irightshost.h"
+#include "mainwindow/controllers/irightsphonehost.h"
+#include "mainwindow/controllers/irightsservicehost.h"
+#include "mainwindow/controllers/irightssharinghost.h"
+#include "mainwindow/controllers/irightssharingstatehost.h"
 
 class ChatDockWidget;
 class CorvaViewClient;

@@ -1,6 +1,6 @@
 #include "mainwindow/hosts/scenepagelink.h"
 
-#include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/controllers/datacallcontroller.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "panels/chat/chatdockwidget.h"

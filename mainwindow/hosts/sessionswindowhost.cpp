@@ -3,7 +3,7 @@
 #include "sharingclient/corvaviewclient.h"
 
 #include "app/core/skin.h"
-#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/controllers/dialcontroller.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4class.h"

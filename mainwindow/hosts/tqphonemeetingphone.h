@@ -3,7 +3,7 @@
 // controller it is given (it may go first: then the phone is idle and does nothing); over the
 // preferences dialog for the speed of a voice-only call. GUI thread only.
 
-#include "mainwindow/meeting/imeetingphone.h"
+#include "mainwindow/controllers/imeetingphone.h"
 
 #include <QtCore/QPointer>
 

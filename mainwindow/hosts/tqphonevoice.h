@@ -2,7 +2,7 @@
 // TqPhoneVoice: the window's phone side (IPhoneVoice) over the telephony controller it is given
 // (it may go before this adaptor: every call then does nothing). GUI thread only.
 
-#include "mainwindow/meeting/iphonehost.h"
+#include "mainwindow/controllers/iphonehost.h"
 
 #include <QtCore/QPointer>
 

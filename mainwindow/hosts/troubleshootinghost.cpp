@@ -3,7 +3,7 @@
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "mainwindow/clientversion.h"
-#include "mainwindow/meeting/diagnosticscontroller.h"
+#include "mainwindow/controllers/diagnosticscontroller.h"
 #include "preferences/updater/krupdater.h"
 #include "service/xps.h"
 

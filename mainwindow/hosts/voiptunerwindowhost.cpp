@@ -2,8 +2,8 @@
 
 #include "app/core/kr.h"
 #include "app/core/krwin.h"
-#include "mainwindow/meeting/dialcontroller.h"
-#include "mainwindow/meeting/phonecontroller.h"
+#include "mainwindow/controllers/dialcontroller.h"
+#include "mainwindow/controllers/phonecontroller.h"
 #include "mainwindow/tq4.h"
 #include "preferences/setup.h"
 #include "qmlui/scene/krwindowmanager.h"

@@ -2,7 +2,7 @@
 // WhiteboardRelayClient: answers the whiteboard relay's IWhiteboardRelayClient with the sharing
 // client: the whiteboard channel to everybody and the whiteboard right ("KRWB").
 
-#include "mainwindow/meeting/iwhiteboardrelayclient.h"
+#include "mainwindow/controllers/iwhiteboardrelayclient.h"
 
 #include <QtCore/QPointer>
 

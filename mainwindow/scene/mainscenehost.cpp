@@ -1,15 +1,15 @@
 #include "mainwindow/scene/mainscenehost.h"
-#include "mainwindow/meeting/phonecontroller.h"
+#include "mainwindow/controllers/phonecontroller.h"
 
 #include "qmlui/data/krsessiontablelink.h"
 
-#include "mainwindow/meeting/moderationcontroller.h"
-#include "mainwindow/meeting/rightscontroller.h"
+#include "mainwindow/controllers/moderationcontroller.h"
+#include "mainwindow/controllers/rightscontroller.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QWidget>
 
-#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/controllers/dialcontroller.h"
 #include "meeting/meetingcapabilities.h"
 #include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"

@@ -2,7 +2,7 @@
 
 #include "mainwindow/hosts/accountwindowhost.h"
 #include "mainwindow/mainwindowparts.h"
-#include "mainwindow/meeting/accountcontroller.h"
+#include "mainwindow/controllers/accountcontroller.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "panels/login/login.h"

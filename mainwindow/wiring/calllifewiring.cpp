@@ -1,8 +1,8 @@
 #include "mainwindow/wiring/wiring.h"
 
 #include "mainwindow/hosts/scenesharinglink.h"
-#include "mainwindow/meeting/chatcommandcontroller.h"
-#include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/controllers/chatcommandcontroller.h"
+#include "mainwindow/controllers/datacallcontroller.h"
 #include "meeting/meetingsession.h"
 #include "sessions/recorderdialog.h"
 #include "sharingclient/corvaviewcall.h"

@@ -3,9 +3,9 @@
 #include "app/startup/krevent.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/mainwindowparts.h"
-#include "mainwindow/meeting/accountcontroller.h"
-#include "mainwindow/meeting/callstatecontroller.h"
-#include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/controllers/accountcontroller.h"
+#include "mainwindow/controllers/callstatecontroller.h"
+#include "mainwindow/controllers/datacallcontroller.h"
 #include "mainwindow/tq4.h"
 #include "meeting/meetingsession.h"
 

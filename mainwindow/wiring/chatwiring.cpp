@@ -2,9 +2,9 @@
 
 #include "mainwindow/hosts/chatcommandwindowhost.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
-#include "mainwindow/meeting/chatcommandcontroller.h"
-#include "mainwindow/meeting/datacallcontroller.h"
-#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/controllers/chatcommandcontroller.h"
+#include "mainwindow/controllers/datacallcontroller.h"
+#include "mainwindow/controllers/dialcontroller.h"
 #include "meeting/meetingroster.h"
 #include "sharingclient/corvaviewclient.h"
 

@@ -5,7 +5,7 @@
 #include "mainwindow/dialogs/dialogabout.h"
 #include "mainwindow/dialogs/dialogsupport.h"
 #include "mainwindow/mainwindowparts.h"
-#include "mainwindow/meeting/diagnosticscontroller.h"
+#include "mainwindow/controllers/diagnosticscontroller.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/hosts/sessionswindowhost.h"
 #include "mainwindow/tq4.h"

@@ -4,9 +4,9 @@
 #include <QtWidgets/QAction>
 
 #include "mainwindow/mainwindowparts.h"
-#include "mainwindow/meeting/datacallcontroller.h"
-#include "mainwindow/meeting/dialcontroller.h"
-#include "mainwindow/meeting/moderationcontroller.h"
+#include "mainwindow/controllers/datacallcontroller.h"
+#include "mainwindow/controllers/dialcontroller.h"
+#include "mainwindow/controllers/moderationcontroller.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4panels.h"
 #include "meeting/meetingroster.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/wiring/wiring.h"
 
 #include "mainwindow/mainwindowparts.h"
-#include "mainwindow/meeting/moderationcontroller.h"
+#include "mainwindow/controllers/moderationcontroller.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/scene/mainscene.h"
 #include "sharingclient/annotation/annotationtoolbar.h"

@@ -3,7 +3,7 @@
 #include "app/startup/krevent.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/mainwindowparts.h"
-#include "mainwindow/meeting/callstatecontroller.h"
+#include "mainwindow/controllers/callstatecontroller.h"
 #include "meeting/meetingsession.h"
 
 void HubWiring::stateStore(MainWindowParts &parts)

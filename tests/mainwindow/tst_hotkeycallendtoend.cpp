@@ -26,7 +26,7 @@
 #include "app/startup/krstateengine.h"
 #include "app/startup/tqapp.h"
 #include "mainwindow/mainwindowparts.h"
-#include "mainwindow/meeting/phonecontroller.h"
+#include "mainwindow/controllers/phonecontroller.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4class.h"
 #include "platform/krhresult.h"

@@ -19,7 +19,7 @@
 #include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/hosts/sessionswindowhost.h"
 #include "mainwindow/mainwindowparts.h"
-#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/controllers/dialcontroller.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"

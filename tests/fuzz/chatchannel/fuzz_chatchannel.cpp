@@ -14,13 +14,13 @@
 //   - the roles stay consistent: nobody else hosts where the local user does, and while two claims
 //     contest the role only a confirmed moderator holds it.
 
-#include "mainwindow/meeting/chatcommandcontroller.h"
-#include "mainwindow/meeting/localcommandinterpreter.h"
+#include "mainwindow/controllers/chatcommandcontroller.h"
+#include "mainwindow/controllers/localcommandinterpreter.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroles.h"
 #include "meeting/meetingsession.h"
 #include "meeting/meetingroster.h"
-#include "../../mainwindow/meeting/chatcommandfixture.h"
+#include "../../mainwindow/controllers/chatcommandfixture.h"
 
 #include <QtWidgets/QApplication>
 

@@ -12,7 +12,7 @@
 #include "mainwindow/dialogs/dialogabout.h"
 #include "mainwindow/dialogs/dialogsupport.h"
 #include "mainwindow/dialogs/isupportservice.h"
-#include "mainwindow/meeting/diagnosticscontroller.h"
+#include "mainwindow/controllers/diagnosticscontroller.h"
 #include "meeting/meetingsession.h"
 #include "tests/support/testcertificates.h"
 #include "tests/support/webservicesim.h"

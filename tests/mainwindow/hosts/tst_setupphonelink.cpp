@@ -11,7 +11,7 @@
 #include "app/startup/krstateengine.h"
 #include "mainwindow/hosts/setupphonelink.h"
 #include "mainwindow/mainwindowparts.h"
-#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/controllers/dialcontroller.h"
 #include "preferences/setup.h"
 #include "service/caccountinfo.h"
 #include "telephony/tqphone.h"
