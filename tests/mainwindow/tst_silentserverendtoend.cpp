@@ -21,13 +21,18 @@ int silentSetUps(DataServerSim &data)
 const QPoint kJoinTab(80, 100);
 const QPoint kJoinButton(417, 163);
 
-// The client's visible windows that are neither its login nor its main window (its boxes).
+// The client's visible windows that are neither its login nor its main window (its boxes). Found
+// by the process alone: a box without a title of its own has an empty window name.
 QStringList boxesOf(const Client &client)
 {
     QStringList out;
-    for (const QString &id : e2eOwnWindows(client, QStringLiteral("."))) {
-        const QRect at = e2eWindowGeometry(id);
-        if (at.width() > 100 && id != client.loginWindow() && id != e2eMainWindow(client))
+    const QString login = client.loginWindow();
+    const QString main = e2eMainWindow(client);
+    for (QString id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                               QString::number(client.pid())})
+                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        id = id.trimmed();
+        if (e2eWindowGeometry(id).width() > 100 && id != login && id != main)
             out << id;
     }
     return out;
