@@ -158,9 +158,9 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Gui: Error Dialog: E3010812")); }, 45000));
         saveE2eShot(QStringLiteral("rejoin-01-failed"));
         E2E_VERIFY(!m.host.windowsTitled(rejoinTitle).isEmpty());
-        for (const QString &box : m.host.windowsTitled(QStringLiteral(".")))
-            if (!m.host.windowsTitled(rejoinTitle).contains(box) && box != e2eMainWindow(m.host)
-                && e2eWindowGeometry(box).width() > 100)
+        const QStringList offers = m.host.windowsTitled(rejoinTitle);
+        for (const QString &box : boxesOf(m.host))
+            if (!offers.contains(box))
                 LoginWindowUser(box).key(QStringLiteral("Return"));
         E2E_VERIFY(waitUntil([&] { return !m.host.windowsTitled(rejoinTitle).isEmpty(); }, 5000));
 
