@@ -154,6 +154,12 @@ void AccountController::ShowOfflinePrompt(const QString &text, bool force)
     }
     KrLog::log(QStringLiteral("Gui: Offline Prompt: %1").arg(text), 0);
     QMessageBox *box = m_offlineBox;
+    // Over the window in front (the login window while it shows): stacked beneath it, as a window
+    // manager may keep the login window above the program's other windows, the modal box blocks
+    // that window with its own buttons out of sight.
+    QWidget *over = m_host.dialogParent();
+    if (over && over != box->parentWidget() && !box->isVisible())
+        box->setParent(over, box->windowFlags());
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (QWidget *window = box->parentWidget())
         box->setWindowIcon(window->windowIcon());

@@ -366,10 +366,11 @@ public:
         return out;
     }
     // The login window: titled "TQ <version>" like the main window, and the one of the size of its
-    // form (the main window is at least 800 by 600).
+    // form (the main window is at least 800 by 600). The title is required: a box of the client
+    // (the offline offer, 500 wide) is of that size too.
     QString loginWindow() const
     {
-        for (const QString &id : windows(QStringLiteral("^TQ [0-9]"))) {
+        for (const QString &id : windowsTitled(QStringLiteral("^TQ [0-9]"))) {
             const QString geometry = xdotool({QStringLiteral("getwindowgeometry"), id});
             const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
             // Narrower than the main window, wider than a tray icon (which the search lists too).

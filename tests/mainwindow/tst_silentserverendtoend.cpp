@@ -21,16 +21,37 @@ int silentSetUps(DataServerSim &data)
 const QPoint kJoinTab(80, 100);
 const QPoint kJoinButton(417, 163);
 
-// The client's visible windows that are neither its login nor its main window (its boxes).
+// The client's visible windows that are neither its login nor its main window (its boxes). Found
+// by the process alone: a box without a title of its own has an empty window name.
 QStringList boxesOf(const Client &client)
 {
     QStringList out;
-    for (const QString &id : e2eOwnWindows(client, QStringLiteral("."))) {
-        const QRect at = e2eWindowGeometry(id);
-        if (at.width() > 100 && id != client.loginWindow() && id != e2eMainWindow(client))
+    const QString login = client.loginWindow();
+    const QString main = e2eMainWindow(client);
+    for (QString id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                               QString::number(client.pid())})
+                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        id = id.trimmed();
+        if (e2eWindowGeometry(id).width() > 100 && id != login && id != main)
             out << id;
     }
     return out;
+}
+
+// Whether the window manager stacks window above other (both listed, bottom to top, on the root).
+bool stackedAbove(const QString &window, const QString &other)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    if (!xprop.waitForFinished(int(10000 * krLoadStretch())))
+        return false;
+    QList<qulonglong> order;
+    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+    for (const QString &id : text.mid(text.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        order << id.trimmed().toULongLong(nullptr, 16);
+    const int at = order.indexOf(window.trimmed().toULongLong());
+    const int below = order.indexOf(other.trimmed().toULongLong());
+    return at >= 0 && below >= 0 && at > below;
 }
 
 // Answers every box of the client with Escape, each brought forward first.
@@ -97,6 +118,8 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Gui: Offline Prompt: E2010900")); }, 45000));
         std::fprintf(stderr, "the guest was told %lld ms after its set-up\n", waited.elapsed());
         E2E_VERIFY(waitUntil([&] { return !boxesOf(m.guest).isEmpty(); }, 10000));
+        // The offer is over the login window it blocks, its buttons in sight.
+        E2E_VERIFY(waitUntil([&] { return stackedAbove(boxesOf(m.guest).value(0), m.guest.loginWindow()); }, 5000));
         saveE2eShot(QStringLiteral("silent-01-told"));
         E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Redial: try 1 in 30000 ms")); }, 10000));
         // The user goes on ("Go Online") and finds the code in the join window.
@@ -153,9 +176,9 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Gui: Error Dialog: E3010812")); }, 45000));
         saveE2eShot(QStringLiteral("rejoin-01-failed"));
         E2E_VERIFY(!m.host.windowsTitled(rejoinTitle).isEmpty());
-        for (const QString &box : m.host.windowsTitled(QStringLiteral(".")))
-            if (!m.host.windowsTitled(rejoinTitle).contains(box) && box != e2eMainWindow(m.host)
-                && e2eWindowGeometry(box).width() > 100)
+        const QStringList offers = m.host.windowsTitled(rejoinTitle);
+        for (const QString &box : boxesOf(m.host))
+            if (!offers.contains(box))
                 LoginWindowUser(box).key(QStringLiteral("Return"));
         E2E_VERIFY(waitUntil([&] { return !m.host.windowsTitled(rejoinTitle).isEmpty(); }, 5000));
 
