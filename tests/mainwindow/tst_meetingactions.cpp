@@ -321,13 +321,13 @@ private slots:
         // Called by name, the recordings command starts what may start without asking for a name:
         // the start is asked of the service, and no second start may follow until it answers.
         m_seam.dialogs.clear();
-        // No service answers here: the start's request fails a moment later. It is waited for, or
-        // its report would reach the next test's call as a second time-out.
         QSignalSpy refused(Xps::instance(), &Xps::SignalXPSRecorderCommandTimeOut);
         QVERIFY(QMetaObject::invokeMethod(&window(), "SlotActionRecordings", Q_ARG(bool, false)));
-        QTRY_VERIFY(refused.count() > 0);
         QVERIFY(m_seam.dialogs.isEmpty());
         QVERIFY(!sessions().recorder()->canStartRecording());
+        // No service answers here: the start's request fails a moment later. It is waited for, or
+        // its report would reach the next test's call as a second time-out.
+        QTRY_VERIFY(refused.count() > 0);
         sessions().recorder()->SlotXpsAccountInfo(CAccountInfo());
     }
 
