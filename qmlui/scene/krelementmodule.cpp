@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
+#include <QtCore/QThread>
 #include <QtGui/QOffscreenSurface>
 #include <QtGui/QOpenGLContext>
 #include <QtGui/QOpenGLFunctions>
@@ -107,10 +108,15 @@ bool software = false;
 // NVIDIA's own GLX. True when the display cannot be asked, so that the full test decides.
 bool displayMayRenderInHardware()
 {
+    // A busy server refuses a connection now and then (its queue of new clients is full): a few
+    // more tries before the choice is left to Qt.
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
+    for (int tries = 1; xcb_connection_has_error(c); ++tries) {
         xcb_disconnect(c);
-        return true;
+        if (tries == 5)
+            return true;
+        QThread::msleep(20 * tries);
+        c = xcb_connect(nullptr, nullptr);
     }
     const char *names[] = {"DRI3", "DRI2", "NV-GLX"};
     xcb_query_extension_cookie_t cookies[3];
