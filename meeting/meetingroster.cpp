@@ -507,6 +507,18 @@ void MeetingRoster::clearHands()
     emit handsCleared();
 }
 
+// --- Chat rules ---
+
+bool MeetingRoster::setChatRules(bool privateToGuests, bool publicAllowed)
+{
+    if (privateToGuests == m_chatPrivateToGuests && publicAllowed == m_chatPublicAllowed)
+        return false;
+    m_chatPrivateToGuests = privateToGuests;
+    m_chatPublicAllowed = publicAllowed;
+    emit chatRulesChanged(privateToGuests, publicAllowed);
+    return true;
+}
+
 // --- Player and Recorder ---
 
 long MeetingRoster::pseudoEnter(CParticipant *&slot, const QString &callGuid, const char *name, int attribute)

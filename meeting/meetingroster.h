@@ -85,11 +85,24 @@ public:
     // 0, E_FAIL for no record. handDequeued is announced also for a hand that was not queued, so
     // that every list following the hands drops it whatever it holds.
     long dequeueHand(CParticipant *participant);
-    // Every raised hand is answered by unmuting (the hand-raise panel's check box).
+    // Every raised hand is answered by unmuting (the hand-raise panel's check box as it stands,
+    // enabled or not).
     void setAutoAcceptHands(bool on) { m_autoAcceptHands = on; }
     bool autoAcceptHands() const { return m_autoAcceptHands; }
+    // The user's own choice of auto-accept: what the box was last set to while the user could
+    // change it (the panel keeps it in the settings).
+    void setAutoAcceptChoice(bool on) { m_autoAcceptChoice = on; }
+    bool autoAcceptChoice() const { return m_autoAcceptChoice; }
     // The hands are answered no more (a new call, the hand-raise panel reset).
     void clearHands();
+
+    // --- Chat rules ---
+    // To whom the local user may write beyond the moderators: privately to guests, and in the
+    // public conversation (what the meeting allows with the user's roles). Both off until told; a
+    // new call keeps them. false (and no signal) when neither changed.
+    bool setChatRules(bool privateToGuests, bool publicAllowed);
+    bool chatPrivateToGuests() const { return m_chatPrivateToGuests; }
+    bool chatPublicAllowed() const { return m_chatPublicAllowed; }
 
     // --- Lookups (each clears *out first) ---
     long findParticipantByCallGuid(const QString &callGuid, CParticipant **out) const;
@@ -137,6 +150,7 @@ signals:
     void handQueued(CParticipant *participant);
     void handDequeued(CParticipant *participant);
     void handsCleared();
+    void chatRulesChanged(bool privateToGuests, bool publicAllowed);
     // A new call: every record above is gone.
     void cleared(bool connected);
     // A shared conversation got back its lines from before a rejoin (put ahead of what it holds).
@@ -195,4 +209,7 @@ private:
     int m_onVoiceBridge = 0;
     bool m_logging = false;
     bool m_autoAcceptHands = false;
+    bool m_autoAcceptChoice = false;
+    bool m_chatPrivateToGuests = false;
+    bool m_chatPublicAllowed = false;
 };

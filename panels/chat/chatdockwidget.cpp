@@ -277,7 +277,7 @@ bool ChatDockWidget::isChatModerator() const
 
 bool ChatDockWidget::belongsInList(CParticipant *p) const
 {
-    if (ParticipantListDockWidget::isChatGuid(p->callGuid()) || hasRole(p) || m_privateToGuests)
+    if (ParticipantListDockWidget::isChatGuid(p->callGuid()) || hasRole(p) || privateToGuests())
         return true;
     if (!m_host)
         return false;
@@ -351,7 +351,7 @@ long ChatDockWidget::SlotParticipantLeave(CParticipant *p)
 
 void ChatDockWidget::updatePresenter(const QString &callGuid, bool granted)
 {
-    if (m_privateToGuests)
+    if (privateToGuests())
         return;
     CParticipant *p = pseudo(callGuid);
     if (!p || p->isLocal() || !m_roster)
@@ -365,15 +365,17 @@ void ChatDockWidget::updatePresenter(const QString &callGuid, bool granted)
     }
 }
 
+bool ChatDockWidget::privateToGuests() const { return m_roster && m_roster->chatPrivateToGuests(); }
+
+bool ChatDockWidget::publicAllowed() const { return m_roster && m_roster->chatPublicAllowed(); }
+
 long ChatDockWidget::setChatRules(bool privateToGuests, bool publicAllowed)
 {
-    if (privateToGuests == m_privateToGuests && publicAllowed == m_publicAllowed)
+    const bool rebuild = m_roster && privateToGuests != m_roster->chatPrivateToGuests();
+    if (!m_roster || !m_roster->setChatRules(privateToGuests, publicAllowed))
         return KR_E_FAIL;
-    const bool rebuild = privateToGuests != m_privateToGuests;
-    m_privateToGuests = privateToGuests;
-    m_publicAllowed = publicAllowed;
     const int previous = m_recipients ? m_recipients->currentIndex() : -1;
-    if (rebuild && m_roster)
+    if (rebuild)
         m_roster->reannounceParticipants();
     if (m_recipients && previous >= 0 && previous < m_recipients->count())
         m_recipients->setCurrentIndex(previous);
@@ -436,12 +438,12 @@ void ChatDockWidget::updateInputState(const QString &name, CParticipant *p)
     const bool moderators = name == m_moderatorsName;
     const bool isPublic = name == m_publicName;
     const bool isPrivate = !moderators && !isPublic && !name.isEmpty();
-    const bool allowed = moderators || hasRole(p) || (isPublic && m_publicAllowed) || (isPrivate && m_privateToGuests);
+    const bool allowed = moderators || hasRole(p) || (isPublic && publicAllowed()) || (isPrivate && privateToGuests());
     QString text;
     if (allowed)
         text = (moderators || isPrivate) ? tr("Private Chat to '%1'").arg(name) : tr("Enter Chat Here:");
     else
-        text = m_publicAllowed ? tr("Chat Not Allowed") : tr("Public Chat Not Allowed");
+        text = publicAllowed() ? tr("Chat Not Allowed") : tr("Public Chat Not Allowed");
     // A greyed input says itself why nothing can be typed into it.
     QString reason;
     if (!allowed && isPublic)
@@ -666,7 +668,7 @@ long ChatDockWidget::SlotEnterPressed()
         recipient = privateMix() && !m_privateTarget.isEmpty() ? pseudo(m_privateTarget)
                                                                 : pseudo(ParticipantListDockWidget::PublicChatGuid);
         // Refused: the typed text stays in the input.
-        if (!m_publicAllowed)
+        if (!publicAllowed())
             return KR_E_FAIL;
     } else if (m_roster) {
         m_roster->findParticipantByName(m_current, &recipient);
@@ -783,7 +785,7 @@ long ChatDockWidget::sendChat(CParticipant *recipient, const QString &text)
             }
         }
     } else {
-        const bool allowed = m_privateToGuests || (me && (me->attribute(Host) || me->attribute(Moderator)))
+        const bool allowed = privateToGuests() || (me && (me->attribute(Host) || me->attribute(Moderator)))
                              || recipient->attribute(Host) || recipient->attribute(Moderator);
         if (allowed) {
             if (mixPrivate) {

@@ -43,6 +43,8 @@ public:
     // in the public conversation, without a sender's name.
     long showNoticeWithoutSender(const QString &text);
     long appendLine(CParticipant *participant, const QString &line);
+    // The rules are the roster's (whom the local user may write to); the recipient list is built
+    // again when the private rule changed. E_FAIL when nothing changed (or no roster yet).
     long setChatRules(bool privateToGuests, bool publicAllowed);
     void updatePresenter(const QString &callGuid, bool granted);
     void setEmoticonsEnabled(bool on);
@@ -99,6 +101,8 @@ private:
     CParticipant *conversationWith(const QString &name) const;
     void updateInputState(const QString &name, CParticipant *participant);
     bool isChatModerator() const;
+    bool privateToGuests() const;
+    bool publicAllowed() const;
     bool belongsInList(CParticipant *participant) const;
     CParticipant *pseudo(const QString &callGuid) const;
     CParticipant *local() const;
@@ -136,7 +140,5 @@ private:
     QString m_moderatorsName;
     QString m_privateTarget;
     bool m_emoticons = true;
-    bool m_privateToGuests = false;
-    bool m_publicAllowed = false;
     bool m_autoScroll = true;
 };

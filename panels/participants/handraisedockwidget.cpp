@@ -26,7 +26,7 @@ void HandRaiseDockWidget::setView(ParticipantListView *view, QCheckBox *autoAcce
     m_autoAcceptBox = autoAccept;
     if (autoAccept) {
         autoAccept->setChecked(false);
-        autoAccept->setChecked(m_autoAccept);
+        autoAccept->setChecked(this->autoAccept());
         connect(autoAccept, &QCheckBox::stateChanged, this, &HandRaiseDockWidget::SlotAutoAcceptStateChange);
     }
     if (!view)
@@ -88,6 +88,8 @@ void HandRaiseDockWidget::setAutoAcceptChecked(bool on)
 }
 
 bool HandRaiseDockWidget::isAutoAcceptChecked() const { return m_autoAcceptBox && m_autoAcceptBox->isChecked(); }
+
+bool HandRaiseDockWidget::autoAccept() const { return m_roster && m_roster->autoAcceptChoice(); }
 
 void HandRaiseDockWidget::setParticipantList(ParticipantListDockWidget *participants)
 {
@@ -179,9 +181,11 @@ void HandRaiseDockWidget::SlotAutoAcceptStateChange(int state)
     if (!m_autoAcceptBox || !m_autoAcceptBox->isEnabled())
         return;
     if (state == Qt::Unchecked) {
-        m_autoAccept = false;
+        if (m_roster)
+            m_roster->setAutoAcceptChoice(false);
     } else if (state == Qt::Checked) {
-        m_autoAccept = true;
+        if (m_roster)
+            m_roster->setAutoAcceptChoice(true);
         IParticipantDockHost *host = m_participants ? m_participants->mainWindow() : nullptr;
         for (int row = 0; row < m_model->rowCount(); ++row) {
             CParticipant *p = nullptr;
@@ -189,7 +193,7 @@ void HandRaiseDockWidget::SlotAutoAcceptStateChange(int state)
                 host->muteParticipant(p, false);
         }
     }
-    Kr::setSetting(QStringLiteral("mem_handRaise_autoAccept"), m_autoAccept);
+    Kr::setSetting(QStringLiteral("mem_handRaise_autoAccept"), autoAccept());
 }
 
 void HandRaiseDockWidget::SlotConnectedCall(bool)

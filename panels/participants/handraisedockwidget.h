@@ -29,7 +29,8 @@ public:
     void setAutoAcceptEnabled(bool on);
     void setAutoAcceptChecked(bool on);
     bool isAutoAcceptChecked() const;
-    bool autoAccept() const { return m_autoAccept; }
+    // The user's saved choice (the roster's; false without one).
+    bool autoAccept() const;
 
     long addParticipant(CParticipant *participant);
     long removeParticipant(CParticipant *participant);
@@ -67,5 +68,4 @@ private:
     QPointer<QCheckBox> m_autoAcceptBox;
     KrListModel *m_model;
     QPointer<ParticipantListView> m_view;
-    bool m_autoAccept = false;
 };

@@ -13,6 +13,7 @@
 #include "panels/chat/krtextbrowser.h"
 #include "tests/support/plaintextshown.h"
 #include "panels/chat/krtextedit.h"
+#include "meeting/meetingroster.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
 #include "platform/krhresult.h"
@@ -185,6 +186,27 @@ private slots:
         QVERIFY(f.items().contains(QStringLiteral("Gus")));
         f.chat.updatePresenter(guid(1), false);
         QVERIFY(!f.items().contains(QStringLiteral("Gus")));
+    }
+
+    // The rules are the roster's: the dock keeps no copy, so what the roster holds is what it
+    // applies, and an unchanged pair is refused without a signal.
+    void rulesLiveInTheRoster()
+    {
+        Fixture f;
+        MeetingRoster *roster = f.participants.roster();
+        QSignalSpy changed(roster, &MeetingRoster::chatRulesChanged);
+        QCOMPARE(f.chat.setChatRules(true, false), 0L);
+        QVERIFY(roster->chatPrivateToGuests());
+        QVERIFY(!roster->chatPublicAllowed());
+        QCOMPARE(f.chat.setChatRules(true, false), KR_E_FAIL);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0), QVariantList({true, false}));
+
+        QVERIFY(roster->setChatRules(false, true));
+        f.chat.SlotChatToChanged(QStringLiteral("Public Chat"));
+        QVERIFY(f.input.isEnabled());
+        QCOMPARE(f.chat.setChatRules(false, true), KR_E_FAIL);
+        QCOMPARE(changed.count(), 2);
     }
 
     void publicChatNotAllowedKeepsTheText()

@@ -4,6 +4,7 @@
 
 #include "app/core/kr.h"
 #include "fakehosts.h"
+#include "meeting/meetingroster.h"
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/krlistmodel.h"
 #include "panels/participants/participantlistdockwidget.h"
@@ -166,6 +167,29 @@ private slots:
         QVERIFY(!f.hands.autoAccept());
         QCOMPARE(Kr::settingsStore()->value(QStringLiteral("mem_handRaise_autoAccept")).toBool(), false);
         QVERIFY(f.meeting.calls.isEmpty());
+    }
+
+    // The roster holds both the box as it stands and the user's choice; the dock keeps only the
+    // box, so another view of the same roster reads the same choice.
+    void choiceLivesInTheRoster()
+    {
+        Fixture f;
+        MeetingRoster *roster = f.participants.roster();
+        f.hands.setAutoAcceptEnabled(true);
+        f.hands.setAutoAcceptChecked(true);
+        QVERIFY(roster->autoAcceptChoice());
+        QVERIFY(roster->autoAcceptHands());
+        f.hands.setAutoAcceptEnabled(false);
+        f.hands.setAutoAcceptChecked(false);
+        QVERIFY(!roster->autoAcceptHands());
+        QVERIFY(roster->autoAcceptChoice());
+
+        HandRaiseDockWidget other;
+        QVERIFY(!other.autoAccept());
+        other.setParticipantList(&f.participants);
+        QVERIFY(other.autoAccept());
+        roster->setAutoAcceptChoice(false);
+        QVERIFY(!f.hands.autoAccept());
     }
 
     void newCallEmptiesTheQueue()
