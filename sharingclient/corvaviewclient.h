@@ -77,6 +77,9 @@ public:
     void setHost(CorvaViewClientHost *host);
     // The parts, owned by this object and living as long as it.
     CorvaViewCall *call() const { return m_call.get(); }
+    // The meeting's data call is up (a voice call alone does not count): what the window asks
+    // when a mute or hand change of the local participant may go through the data call.
+    bool isDataCallConnected() const { return m_call->isDataConnected(); }
     CorvaViewPresentation *presentation() const { return m_presentation.get(); }
 
     // --- Creation, teardown and state ---
