@@ -358,9 +358,9 @@ void MeetingRoster::deleteParticipant(CParticipant *p)
     }
     if (m_local == p)
         m_local = nullptr;
-    if (sameCall(p->callGuid(), m_presenterCallGuid)) {
-        m_presenterCallGuid.clear();
-        emit presenterChanged(QString());
+    if (sameCall(p->callGuid(), m_flaggedPresenterCallGuid)) {
+        m_flaggedPresenterCallGuid.clear();
+        emit flaggedPresenterChanged(QString());
     }
     if (m_player == p)
         m_player = nullptr;
@@ -423,15 +423,15 @@ long MeetingRoster::setParticipantAttribute(CParticipant *p, int attribute, bool
     }
     // The presenter is known before anybody hears of the change, so a listener of the record's
     // update already reads the new holder.
-    const QString previousPresenter = m_presenterCallGuid;
+    const QString previousPresenter = m_flaggedPresenterCallGuid;
     if (attribute == Presenter && value)
-        m_presenterCallGuid = p->callGuid();
-    else if (!p->attribute(Presenter) && sameCall(p->callGuid(), m_presenterCallGuid))
-        m_presenterCallGuid.clear(); // stopped presenting, or lost the right to (CanPresent)
+        m_flaggedPresenterCallGuid = p->callGuid();
+    else if (!p->attribute(Presenter) && sameCall(p->callGuid(), m_flaggedPresenterCallGuid))
+        m_flaggedPresenterCallGuid.clear(); // stopped presenting, or lost the right to (CanPresent)
     emit participantUpdated(p);
     emit attributeChanged(p, attribute);
-    if (m_presenterCallGuid != previousPresenter)
-        emit presenterChanged(m_presenterCallGuid);
+    if (m_flaggedPresenterCallGuid != previousPresenter)
+        emit flaggedPresenterChanged(m_flaggedPresenterCallGuid);
     long result = 0;
     if ((attribute == Presenter || attribute == Controller) && value) {
         QString previous;
@@ -755,9 +755,9 @@ void MeetingRoster::clear(bool connected)
             m_host->removeRemotePointer(p->callGuid());
     }
     emit cleared(connected);
-    if (!m_presenterCallGuid.isEmpty()) {
-        m_presenterCallGuid.clear();
-        emit presenterChanged(QString());
+    if (!m_flaggedPresenterCallGuid.isEmpty()) {
+        m_flaggedPresenterCallGuid.clear();
+        emit flaggedPresenterChanged(QString());
     }
     qDeleteAll(records);
 }

@@ -121,10 +121,11 @@ public:
     int listedCount() const { return m_listedOrder.size() - m_listedGaps; }
     int inPresentationCount() const { return m_inPresentation; }
     int onVoiceBridgeCount() const { return m_onVoiceBridge; }
-    // The participant whose record carries the Presenter attribute, as the meeting's status tells
-    // it; empty while nobody has it. (MeetingSession::presenterCallGuid is the sharing client's
-    // grant of the shared view, a different report that comes at its own moment.)
-    QString presenterCallGuid() const { return m_presenterCallGuid; }
+    // The participant whose record carries the Presenter flag (set by the grants this client hears
+    // and by the participants' status reports); empty while no record has it. It differs from
+    // MeetingSession::grantedPresenterCallGuid: a late joiner hears only the presenter's status,
+    // and a holder who leaves or loses the right to present is cleared here while the grant stands.
+    QString flaggedPresenterCallGuid() const { return m_flaggedPresenterCallGuid; }
     QString controllerCallGuid() const { return m_controllerCallGuid; }
 
 signals:
@@ -145,8 +146,8 @@ signals:
     void participantUnlisted(CParticipant *participant);
     void participantRenamed(CParticipant *participant);
     void countsChanged();
-    // Another participant (or nobody) holds the Presenter attribute; after participantUpdated.
-    void presenterChanged(const QString &callGuid);
+    // Another participant (or nobody) holds the Presenter flag; after participantUpdated.
+    void flaggedPresenterChanged(const QString &callGuid);
     void handQueued(CParticipant *participant);
     void handDequeued(CParticipant *participant);
     void handsCleared();
@@ -203,7 +204,7 @@ private:
     };
     QString m_chatMeeting;
     KeptChat m_keptChat;
-    QString m_presenterCallGuid;
+    QString m_flaggedPresenterCallGuid;
     QString m_controllerCallGuid;
     int m_inPresentation = 0;
     int m_onVoiceBridge = 0;

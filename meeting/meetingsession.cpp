@@ -46,9 +46,9 @@ void MeetingSession::setLocalCallGuid(const QString &callGuid)
     update(this, m_localCallGuid, callGuid, &MeetingSession::localCallGuidChanged);
 }
 
-void MeetingSession::setPresenterCallGuid(const QString &callGuid)
+void MeetingSession::setGrantedPresenterCallGuid(const QString &callGuid)
 {
-    update(this, m_presenterCallGuid, callGuid, &MeetingSession::presenterCallGuidChanged);
+    update(this, m_grantedPresenterCallGuid, callGuid, &MeetingSession::grantedPresenterCallGuidChanged);
 }
 
 void MeetingSession::setMicMuted(bool muted) { update(this, m_micMuted, muted, &MeetingSession::micMutedChanged); }

@@ -1,8 +1,9 @@
 #pragma once
 // MeetingSession: the meeting as the local user is in it: the active session, whether a call is
-// up, the local user's roles and call GUIDs, the presenter, the microphone. Several consumers ask
-// these same questions (the docks' and menu's roles, the scene, the sharing link, the whiteboard,
-// the tray, the updater); the hub answers all of them from here, so each is answered once.
+// up, the local user's roles and call GUIDs, the presentation grant, the microphone. Several
+// consumers ask these same questions (the docks' and menu's roles, the scene, the sharing link,
+// the whiteboard, the tray, the updater); the hub answers all of them from here, so each is
+// answered once.
 //
 // The hub's controllers and wiring set the state; consumers read it through their host adaptors
 // and follow the change signals. A setter emits its signal only when the value changed, except
@@ -39,9 +40,11 @@ public:
     bool isLocalHost() const { return m_localHost; }
     bool isLocalPresenter() const { return m_localPresenter; }
     QString localCallGuid() const { return m_localCallGuid; }
-    // Whom the sharing client grants the shared view; empty while nobody presents. The roster's
-    // presenterCallGuid is the meeting status's Presenter attribute, reported at its own moment.
-    QString presenterCallGuid() const { return m_presenterCallGuid; }
+    // Whom the data server's presentation grant names, as the sharing client reports it (its
+    // presenterCallGuid); empty while no grant stands. Remote-control requests go to this call.
+    // MeetingRoster::flaggedPresenterCallGuid, which names the presenter on screen, also follows
+    // the participants' status reports, so the two differ at moments.
+    QString grantedPresenterCallGuid() const { return m_grantedPresenterCallGuid; }
     bool isMicMuted() const { return m_micMuted; }
     // The other participants' roles that let their commands and grants pass.
     MeetingRoles &roles() { return m_roles; }
@@ -54,7 +57,7 @@ public:
     void setLocalHost(bool host);
     void setLocalPresenter(bool presenter);
     void setLocalCallGuid(const QString &callGuid);
-    void setPresenterCallGuid(const QString &callGuid);
+    void setGrantedPresenterCallGuid(const QString &callGuid);
     void setMicMuted(bool muted);
 
     // The data call connected (its call id, whether it is encrypted) and ended. Every report is
@@ -72,7 +75,7 @@ signals:
     void localHostChanged(bool host);
     void localPresenterChanged(bool presenter);
     void localCallGuidChanged(const QString &callGuid);
-    void presenterCallGuidChanged(const QString &callGuid);
+    void grantedPresenterCallGuidChanged(const QString &callGuid);
     void micMutedChanged(bool muted);
     void callStarted(const QString &callGuid, bool encrypted);
     void callEnded();
@@ -85,7 +88,7 @@ private:
     bool m_localHost = false;
     bool m_localPresenter = false;
     QString m_localCallGuid;
-    QString m_presenterCallGuid;
+    QString m_grantedPresenterCallGuid;
     bool m_micMuted = false;
     MeetingRoles m_roles;
 };

@@ -21,6 +21,6 @@ public:
     // The account may present in this meeting at all.
     virtual bool canPresent() const = 0;
     virtual QString localCallGuid() const = 0;
-    // Empty while nobody presents.
+    // Whom the presentation grant names (remote-control requests go there); empty while none stands.
     virtual QString presenterCallGuid() const = 0;
 };

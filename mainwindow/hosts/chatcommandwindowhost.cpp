@@ -142,7 +142,7 @@ QString ChatCommandWindowHost::controllerCallGuid()
 
 QString ChatCommandWindowHost::presenterCallGuid()
 {
-    return m_client ? m_client->presentation()->presenterCallGuid() : m_session.presenterCallGuid();
+    return m_session.grantedPresenterCallGuid();
 }
 
 bool ChatCommandWindowHost::isLocalModerator()
@@ -358,7 +358,7 @@ bool ChatCommandWindowHost::isPresentationGranted() const
 
 bool ChatCommandWindowHost::canPresent() const { return m_client && m_client->CanPresent(); }
 QString ChatCommandWindowHost::localCallGuid() const { return m_session.localCallGuid(); }
-QString ChatCommandWindowHost::presenterCallGuid() const { return m_session.presenterCallGuid(); }
+QString ChatCommandWindowHost::presenterCallGuid() const { return m_session.grantedPresenterCallGuid(); }
 
 void ChatCommandWindowHost::sendChat(const QString &callGuid, const QString &text) { emit SignalCVSendChat(callGuid, text); }
 

@@ -27,7 +27,7 @@ SceneSharingLink::SceneSharingLink(CorvaViewClient &client, MeetingSession &sess
     connect(presentation, &CorvaViewPresentation::SignalPresentationGranted, this,
             [this](const QString &callGuid, bool granted) {
                 const QString local = m_client ? m_client->call()->localCallGuid() : QString();
-                m_session.setPresenterCallGuid(granted ? callGuid : QString());
+                m_session.setGrantedPresenterCallGuid(granted ? callGuid : QString());
                 m_session.setLocalPresenter(granted && !callGuid.isEmpty() && callGuid == local);
                 emit SignalPresentationGranted(callGuid, granted);
             });
@@ -42,7 +42,7 @@ void SceneSharingLink::callEnded()
 {
     m_locked = false;
     m_session.setLocalPresenter(false);
-    m_session.setPresenterCallGuid(QString());
+    m_session.setGrantedPresenterCallGuid(QString());
 }
 
 bool SceneSharingLink::isInCall() const { return m_session.isInCall() || (m_client && m_client->call()->isInCall()); }
@@ -55,7 +55,7 @@ CActiveSession SceneSharingLink::activeSession() const
 QString SceneSharingLink::sessionAccessCode() const { return activeSession().accessCode; }
 QString SceneSharingLink::localCallGuid() const { return m_client ? m_client->call()->localCallGuid() : QString(); }
 QString SceneSharingLink::localClientGuid() const { return activeSession().clientGuid; }
-QString SceneSharingLink::presenterCallGuid() const { return m_session.presenterCallGuid(); }
+QString SceneSharingLink::presenterCallGuid() const { return m_session.grantedPresenterCallGuid(); }
 bool SceneSharingLink::hasView() const { return m_client && m_client->view(); }
 
 long SceneSharingLink::grantPresentation(const QString &callGuid, bool grant)

@@ -23,12 +23,12 @@ void KrParticipantList::init()
 {
     followRoster(this);
     if (m_roster)
-        connect(m_roster, &MeetingRoster::presenterChanged, this, &KrParticipantList::presenterChanged);
+        connect(m_roster, &MeetingRoster::flaggedPresenterChanged, this, &KrParticipantList::presenterChanged);
 }
 
 QString KrParticipantList::currentPresenter() const
 {
-    const CParticipant *p = m_roster ? m_roster->participant(m_roster->presenterCallGuid()) : nullptr;
+    const CParticipant *p = m_roster ? m_roster->participant(m_roster->flaggedPresenterCallGuid()) : nullptr;
     return p ? p->displayName() : QString();
 }
 

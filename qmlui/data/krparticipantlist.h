@@ -40,7 +40,7 @@ public:
 
     // Takes the main-window link and connects to the roster and the main window.
     void init();
-    // The roster's presenter by name; the roster announces a new one (presenterChanged follows it).
+    // The roster's flagged presenter by name; presenterChanged follows the roster's announcement.
     QString currentPresenter() const;
     // Client GUID of the last shown row with that call GUID; empty when none.
     QString clientGuidOfShown(const QString &callGuid) const;

@@ -298,8 +298,8 @@ private:
     bool m_presentationGranted = false;
     QPointer<KrParticipantList> m_participants;
     // Whom the local user last made presenter (makePresenter) or was last granted the view: Stop
-    // Presenting revokes it even after the grant ended. Not the meeting's presenter, which
-    // MeetingSession (the grant) and MeetingRoster (the attribute) hold; this one is a memory.
+    // Presenting revokes it even after the grant ended. A memory, not the meeting's presenter
+    // (MeetingSession::grantedPresenterCallGuid, empty again once the grant is revoked).
     QString m_lastPresenterCallGuid;
     QString m_controllerCallGuid;
     QString m_wbPresenterName;

@@ -1202,12 +1202,12 @@ private slots:
         QTRY_COMPARE(parts->dataCalls().myCallGuid(), call);
 
         emit client->call()->SignalLockStatus(true);
-        session.setPresenterCallGuid(call);
+        session.setGrantedPresenterCallGuid(call);
         session.setLocalPresenter(true);
         session.roles().setConfirmedModerator(other, true);
         emit client->call()->SignalDisconnected();
         QCOMPARE(ended.size(), 1);
-        QVERIFY(!link->isSessionLocked() && !session.isLocalPresenter() && session.presenterCallGuid().isEmpty());
+        QVERIFY(!link->isSessionLocked() && !session.isLocalPresenter() && session.grantedPresenterCallGuid().isEmpty());
         QVERIFY(!recorder->isPlayRequested());
         QCOMPARE(parts->dataCalls().myCallGuid(), call);
         QVERIFY(session.roles().isConfirmedModerator(other));

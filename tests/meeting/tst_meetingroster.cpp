@@ -164,7 +164,7 @@ private slots:
         f.roster.setParticipantAttribute(b, Presenter, true);
         QVERIFY(!a->attribute(Presenter));
         QVERIFY(b->attribute(Presenter));
-        QCOMPARE(f.roster.presenterCallGuid(), b->callGuid());
+        QCOMPARE(f.roster.flaggedPresenterCallGuid(), b->callGuid());
         QCOMPARE(changed.size(), 3);
         QCOMPARE(f.roster.setParticipantAttribute(b, Presenter, true), 1L); // as asked already
         QCOMPARE(changed.size(), 3);
@@ -178,22 +178,22 @@ private slots:
         Fixture f;
         CParticipant *a = f.enter(1, QStringLiteral("A"));
         CParticipant *b = f.enter(2, QStringLiteral("B"));
-        QSignalSpy presenter(&f.roster, &MeetingRoster::presenterChanged);
+        QSignalSpy presenter(&f.roster, &MeetingRoster::flaggedPresenterChanged);
         QStringList seenOnUpdate;
         connect(&f.roster, &MeetingRoster::participantUpdated, this,
-                [&] { seenOnUpdate << f.roster.presenterCallGuid(); });
+                [&] { seenOnUpdate << f.roster.flaggedPresenterCallGuid(); });
         const auto last = [&] { return presenter.isEmpty() ? QStringLiteral("-") : presenter.last().at(0).toString(); };
 
         f.roster.setParticipantAttribute(a, Presenter, true);
         QCOMPARE(seenOnUpdate, QStringList({a->callGuid()}));
         QCOMPARE(last(), a->callGuid());
         f.roster.setParticipantAttribute(a, Presenter, false);
-        QCOMPARE(f.roster.presenterCallGuid(), QString());
+        QCOMPARE(f.roster.flaggedPresenterCallGuid(), QString());
         QCOMPARE(presenter.size(), 2);
         f.roster.setParticipantAttribute(b, Presenter, true);
         f.roster.setParticipantAttribute(a, Presenter, false); // not the holder: nothing changes
         QCOMPARE(presenter.size(), 3);
-        QCOMPARE(f.roster.presenterCallGuid(), b->callGuid());
+        QCOMPARE(f.roster.flaggedPresenterCallGuid(), b->callGuid());
 
         struct Loss
         {
@@ -210,9 +210,9 @@ private slots:
             CParticipant *p = g.enter(1, QStringLiteral("P"));
             g.roster.setParticipantAttribute(p, CanPresent, true);
             g.roster.setParticipantAttribute(p, Presenter, true);
-            QSignalSpy spy(&g.roster, &MeetingRoster::presenterChanged);
+            QSignalSpy spy(&g.roster, &MeetingRoster::flaggedPresenterChanged);
             loss.take(g, p);
-            QVERIFY2(g.roster.presenterCallGuid().isEmpty(), loss.how);
+            QVERIFY2(g.roster.flaggedPresenterCallGuid().isEmpty(), loss.how);
             QVERIFY2(spy.size() == 1 && spy.at(0).at(0).toString().isEmpty(), loss.how);
         }
     }

@@ -45,9 +45,10 @@ class TestMeetingSession : public QObject
             {"localCallGuid", {[](S &s, const QVariant &v) { s.setLocalCallGuid(v.toString()); },
                                [](const S &s) { return QVariant(s.localCallGuid()); },
                                spyOn(&S::localCallGuidChanged)}},
-            {"presenterCallGuid", {[](S &s, const QVariant &v) { s.setPresenterCallGuid(v.toString()); },
-                                   [](const S &s) { return QVariant(s.presenterCallGuid()); },
-                                   spyOn(&S::presenterCallGuidChanged)}},
+            {"grantedPresenterCallGuid",
+             {[](S &s, const QVariant &v) { s.setGrantedPresenterCallGuid(v.toString()); },
+              [](const S &s) { return QVariant(s.grantedPresenterCallGuid()); },
+              spyOn(&S::grantedPresenterCallGuidChanged)}},
         };
     }
 
@@ -64,7 +65,7 @@ private slots:
         QTest::newRow("local presenter") << "presenter" << QVariant(false) << QVariant(true);
         QTest::newRow("microphone muted") << "micMuted" << QVariant(false) << QVariant(true);
         QTest::newRow("local call") << "localCallGuid" << QVariant(QString()) << QVariant("{A1}");
-        QTest::newRow("presenter call") << "presenterCallGuid" << QVariant(QString()) << QVariant("{B2}");
+        QTest::newRow("presenter call") << "grantedPresenterCallGuid" << QVariant(QString()) << QVariant("{B2}");
     }
     void answersAndSignals()
     {
