@@ -693,6 +693,7 @@ QList<QObject *> MainWindowParts::signalSources() const
         if (owned)
             addSource(sources, owned.get());
     };
+    addOwned(m_roster);
     addOwned(m_capabilities);
     addOwned(m_loginHost);
     addOwned(m_updaterHost);

@@ -76,6 +76,10 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("a scene that fails to load reports \"Error loading QML\"; nothing else changes")},
         {QStringLiteral("MainScene::onlineModeRequested"),
          QStringLiteral("closing the login window emits it; no part names a receiver")},
+        // The chat panel alone reads the chat rules, and it writes them too (setChatRules, from
+        // the data call's rights): it rebuilds its recipients and its input's state there.
+        {QStringLiteral("MeetingRoster::chatRulesChanged"),
+         QStringLiteral("ChatDockWidget::setChatRules writes the rules and applies them to the chat panel")},
         // The whiteboard relay answers the whiteboard right itself (call state, the presenter's
         // answer, the presenter's name and the kept slide): a second sender would tell the
         // whiteboard window everything twice.
