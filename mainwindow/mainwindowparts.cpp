@@ -694,6 +694,7 @@ QList<QObject *> MainWindowParts::signalSources() const
             addSource(sources, owned.get());
     };
     addOwned(m_roster);
+    addOwned(m_session);
     addOwned(m_capabilities);
     addOwned(m_loginHost);
     addOwned(m_updaterHost);

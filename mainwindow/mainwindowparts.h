@@ -188,7 +188,7 @@ public:
     // The sharing client and the participant dock reach the controllers once they exist; the
     // client's events are wired then (once).
     void attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants);
-    // The hub's own adaptors, controllers and window parts that exist now, and the roster it owns:
+    // The hub's own adaptors, controllers and window parts that exist now, and the meeting records it owns (roster, session):
     // every signal of theirs is meant to reach a receiver (a test holds the few that need none,
     // each with its reason).
     QList<QObject *> signalSources() const;

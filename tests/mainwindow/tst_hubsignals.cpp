@@ -80,6 +80,18 @@ const QMap<QString, QString> &receiverless()
         // the data call's rights): it rebuilds its recipients and its input's state there.
         {QStringLiteral("MeetingRoster::chatRulesChanged"),
          QStringLiteral("ChatDockWidget::setChatRules writes the rules and applies them to the chat panel")},
+        // The session is the state its setters' callers announce: each reader asks it when it
+        // acts, and the moment itself goes out from the part that made the change.
+        {QStringLiteral("MeetingSession::dataConnectedChanged"),
+         QStringLiteral("the data call's moments go out as callStarted/callEnded; readers ask isDataConnected")},
+        {QStringLiteral("MeetingSession::grantedPresenterCallGuidChanged"),
+         QStringLiteral("asked when a remote-control request goes out; KrSharingLink::SignalPresentationGranted tells the grant")},
+        {QStringLiteral("MeetingSession::localCallGuidChanged"),
+         QStringLiteral("set as the data call starts, which callStarted tells; readers ask localCallGuid")},
+        {QStringLiteral("MeetingSession::localPresenterChanged"),
+         QStringLiteral("KrSharingLink::SignalPresentationGranted follows the change; readers ask isLocalPresenter")},
+        {QStringLiteral("MeetingSession::micMutedChanged"),
+         QStringLiteral("ModerationController::SignalLocalMuted follows the change; readers ask isMicMuted")},
         // The whiteboard relay answers the whiteboard right itself (call state, the presenter's
         // answer, the presenter's name and the kept slide): a second sender would tell the
         // whiteboard window everything twice.
