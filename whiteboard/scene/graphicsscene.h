@@ -15,6 +15,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsScene>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -300,10 +301,15 @@ private:
     void drawWholeItems(QPainter *painter, QGraphicsItem **items, int count);
     void endWhole(QPainter *painter);
     QVector<QGraphicsItem *> drawnTopLevelItems() const;
-    // drawnTopLevelItems in two steps: the items that draw with what they stack by, then in order.
+    // The top-level items that draw and hold an item that reaches into area, in stacking order.
+    QVector<QGraphicsItem *> drawnTopLevelItems(const QRectF &area) const;
+    // drawnTopLevelItems in two steps: the items that draw with what they stack by, then in order
+    // (by qtOrder, Qt's own sort of the same items, where their keys do not tell).
     struct StackKey;
     std::vector<StackKey> drawnTopLevelKeys() const;
-    QVector<QGraphicsItem *> stackOrder(std::vector<StackKey> &keys) const;
+    static std::vector<StackKey> stackKeys(const QList<QGraphicsItem *> &list);
+    static QVector<QGraphicsItem *> stackOrder(std::vector<StackKey> &keys,
+                                               const std::function<QVector<QGraphicsItem *>()> &qtOrder);
     // The canvas a thumbnail is drawn on and the thumbnail's size; empty for a slide of no size.
     void thumbnailSizes(QSize *canvas, QSize *thumbnail) const;
     static QByteArray thumbnailBytes(const QImage &canvas, const QSize &thumbnail);
@@ -311,6 +317,8 @@ private:
     // (Re)starts draw on the slide as it is: false when the slide has nothing to draw.
     bool startThumbnailDraw(ThumbnailDraw &draw);
     void stopThumbnailDraw();
+    // Takes the next area of the canvas to draw: finds its items, or splits it when it holds too many.
+    void takeThumbnailArea(ThumbnailDraw &draw);
     void drawThumbnailPart();
     void forgetItem(Item *item) override;
     void indexItem(Item *item) const;
