@@ -1197,6 +1197,7 @@ void GraphicsScene::drawThumbnailPart()
         m_thumbnailTimer->start();
         return;
     }
+    ++m_thumbnailDrawings;
     m_thumbnail = bytes;
     m_thumbnailStamp = draw->changed ? 0 : m_contentStamp;
     m_thumbnailRect = draw->rect;
@@ -1225,6 +1226,7 @@ QByteArray GraphicsScene::getThumbnailArray()
         }
         m_pointersDrawn = pointers;
         bytes = thumbnailBytes(image, thumbnail);
+        ++m_thumbnailDrawings;
     }
     // Drawing may itself have queued repaints; the bytes stand for the slide as it is after them.
     settlePendingChanges();
