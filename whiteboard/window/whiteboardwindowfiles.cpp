@@ -399,8 +399,8 @@ void WhiteBoardWindow::prepareAutosaveRound(quint64 round, int next)
         return;
     // Drawing a large slide for its thumbnail and writing out its history take long: each turn
     // does a part of one slide's, a few milliseconds' worth. Taking the bytes then finds them
-    // kept (a slide whose history changed meanwhile is written again then, so the file is never
-    // behind the slides; its thumbnail stays the one last drawn).
+    // kept (a slide whose history changed after the last pass is written again then, so the file
+    // is never behind the slides; changed slides get passes of their own first, below).
     constexpr qint64 partNs = 8 * 1000 * 1000;
     QElapsedTimer turn;
     turn.start();
