@@ -1,8 +1,9 @@
 // Autosaves a workbook of 30 slides x 300 shapes with about 20 MB of pictures and measures the
 // longest gap between ticks of a 5 ms timer on the GUI thread until the round is done; then, in the same run,
 // the time of writing the same workbook alone. Then, with the window shown, a slide of 160,000
-// commands is added and, one after the other, the workbook autosaved, the slide duplicated, switched
-// to from another slide, and the workbook saved and opened again: for each, the longest gap in the
+// commands is added and, one after the other, the workbook autosaved, autosaved again with the slide
+// unchanged (its thumbnail kept, not drawn again), the slide duplicated, switched to from another
+// slide, and the workbook saved and opened again: for each, the longest gap in the
 // GUI thread's own processor time (what a loaded machine's waits for a processor leave out), up to
 // half a second after the step is done, and what ran in it. Last lines: "stall / 100 ms: <x>", one
 // "large slide, <step>: longest block in processor time / 100 ms: <x>" a step, and the longest of
@@ -260,6 +261,10 @@ int main(int argc, char **argv)
     window.finishAutosave();
     QFile::remove(WhiteBoardWindow::autosavePath(book));
     cases.push_back({"autosave", autosaved});
+    cases.push_back({"autosave unchanged", watchBlock(app, [&] { window.autosaveWorkbooks(); },
+                                                      [&] { return !window.isAutosaving(); })});
+    window.finishAutosave();
+    QFile::remove(WhiteBoardWindow::autosavePath(book));
 
     const int slides = book->count();
     cases.push_back({"duplicate", watchBlock(app, [&] { window.duplicateCurrentSlide(); },

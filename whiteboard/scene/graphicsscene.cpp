@@ -19,6 +19,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsItem>
@@ -28,6 +29,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace KR {
@@ -773,14 +775,25 @@ struct GraphicsScene::StackKey
 // canvas it paints on, so that it ends first.
 struct GraphicsScene::ThumbnailDraw
 {
+    ~ThumbnailDraw() { endPainter(); }
+    // A drawing under way holds beginWhole's state.
+    void endPainter()
+    {
+        if (painter)
+            painter->restore();
+        painter.reset();
+    }
+
     QImage canvas;
     QSize thumbnail;
     QRectF rect;
     std::unique_ptr<QPainter> painter;
-    // The top-level items that draw, with their stacking keys, until they are ordered (the
-    // next part) into items: the top-level items in stacking order, as at the start.
-    std::vector<StackKey> keys;
-    bool ordered = false;
+    // The canvas is drawn area by area: those still to draw, in order; the one under way (empty
+    // between two), the part of the slide whose items it draws (null for all of them) and its
+    // top-level items that draw, in stacking order, drawn up to next.
+    QVector<QRect> areas;
+    QRect area;
+    QRectF slideArea;
     QVector<QGraphicsItem *> items;
     int next = 0;
     // m_contentStamp after the last part: anything else at the next part is a change of the slide.
@@ -797,6 +810,20 @@ namespace {
 constexpr int ThumbnailStep = 64;
 // A slide that keeps changing while its thumbnail is drawn in parts is drawn on as it is then.
 constexpr int ThumbnailRestarts = 2;
+// The items of one area of the thumbnail's canvas are found and put in order within one part: an
+// area is halved while the slide's commands, spread evenly over it, or the items found there are
+// more than this (four times this), down to a few pixels a side.
+constexpr int ThumbnailAreaItems = 2048;
+constexpr int MinThumbnailArea = 4;
+
+// Confines painter, which draws on a thumbnail's canvas in the slide's terms, to area's pixels.
+void clipToArea(QPainter *painter, const QRect &area)
+{
+    const QTransform slide = painter->worldTransform();
+    painter->resetTransform();
+    painter->setClipRect(area, Qt::IntersectClip);
+    painter->setWorldTransform(slide);
+}
 
 } // namespace
 
@@ -852,7 +879,40 @@ bool drawsSomething(const QGraphicsItem *item)
 QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems() const
 {
     std::vector<StackKey> keys = drawnTopLevelKeys();
-    return stackOrder(keys);
+    return stackOrder(keys, [this] {
+        QVector<QGraphicsItem *> list;
+        for (QGraphicsItem *item : items(Qt::AscendingOrder))
+            if (!item->parentItem() && drawsSomething(item))
+                list.append(item);
+        return list;
+    });
+}
+
+QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems(const QRectF &area) const
+{
+    // An item found stands for its top-level item, drawn whole with all it holds.
+    const QList<QGraphicsItem *> found = items(area, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1));
+    QList<QGraphicsItem *> tops;
+    tops.reserve(found.size());
+    for (QGraphicsItem *item : found)
+        tops.append(item->topLevelItem());
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    std::vector<StackKey> keys = stackKeys(tops);
+    return stackOrder(keys, [this, area] {
+        // Qt's order holds the items of a top-level item together, where that item stacks.
+        QVector<QGraphicsItem *> list;
+        QSet<QGraphicsItem *> seen;
+        for (QGraphicsItem *item : items(area, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder)) {
+            QGraphicsItem *top = item->topLevelItem();
+            if (!seen.contains(top)) {
+                seen.insert(top);
+                if (drawsSomething(top))
+                    list.append(top);
+            }
+        }
+        return list;
+    });
 }
 
 std::vector<GraphicsScene::StackKey> GraphicsScene::drawnTopLevelKeys() const
@@ -868,10 +928,14 @@ std::vector<GraphicsScene::StackKey> GraphicsScene::drawnTopLevelKeys() const
     // get a z value of their own: the items are taken unsorted (Qt's own "no order", which the
     // index answers without sorting) and sorted by that key (stackOrder), kept side by side in
     // memory. A z that is no number leaves the keys empty, for Qt's sort.
-    const QList<QGraphicsItem *> all = items(Qt::SortOrder(-1));
+    return stackKeys(items(Qt::SortOrder(-1)));
+}
+
+std::vector<GraphicsScene::StackKey> GraphicsScene::stackKeys(const QList<QGraphicsItem *> &list)
+{
     std::vector<StackKey> keys;
-    keys.reserve(size_t(all.size()));
-    for (QGraphicsItem *item : all) {
+    keys.reserve(size_t(list.size()));
+    for (QGraphicsItem *item : list) {
         if (item->parentItem() || !drawsSomething(item))
             continue;
         const qreal z = item->zValue();
@@ -885,18 +949,12 @@ std::vector<GraphicsScene::StackKey> GraphicsScene::drawnTopLevelKeys() const
     return keys;
 }
 
-QVector<QGraphicsItem *> GraphicsScene::stackOrder(std::vector<StackKey> &keys) const
+QVector<QGraphicsItem *> GraphicsScene::stackOrder(std::vector<StackKey> &keys,
+                                                   const std::function<QVector<QGraphicsItem *>()> &qtOrder)
 {
     // Items of one z stack by the order they joined the scene, which only Qt knows; a few of them
     // apart from each other (the selection's handles) look the same in any order. A slide with
     // overlapping items of one z, or many of one z, or a z that is no number, is sorted by Qt.
-    const auto qtOrder = [this] {
-        QVector<QGraphicsItem *> list;
-        for (QGraphicsItem *item : items(Qt::AscendingOrder))
-            if (!item->parentItem() && drawsSomething(item))
-                list.append(item);
-        return list;
-    };
     if (keys.size() == 1 && !keys.front().item)
         return qtOrder();
     const auto below = [](const StackKey &a, const StackKey &b) {
@@ -912,14 +970,16 @@ QVector<QGraphicsItem *> GraphicsScene::stackOrder(std::vector<StackKey> &keys) 
             ++end;
         if (end - start > MostOfOneZ)
             return qtOrder();
-        for (size_t i = start; i < end; ++i) {
+        // An item of a z of its own (a slide's shapes each have one) is not measured.
+        for (size_t i = start + 1; i < end; ++i) {
             // A pixel's margin: shapes that only touch blend their edges by their order too.
             const QRectF area = keys[i].item->sceneBoundingRect().adjusted(-1, -1, 1, 1);
             for (size_t j = start; j < i; ++j)
                 if (area.intersects(keys[j].item->sceneBoundingRect()))
                     return qtOrder();
-            list.append(keys[i].item);
         }
+        for (size_t i = start; i < end; ++i)
+            list.append(keys[i].item);
         start = end;
     }
     return list;
@@ -993,7 +1053,7 @@ QByteArray GraphicsScene::thumbnailBytes(const QImage &canvas, const QSize &thum
 
 bool GraphicsScene::startThumbnailDraw(ThumbnailDraw &draw)
 {
-    draw.painter.reset();
+    draw.endPainter();
     QSize canvas;
     thumbnailSizes(&canvas, &draw.thumbnail);
     if (canvas.isEmpty() || sceneRect().isEmpty())
@@ -1008,8 +1068,8 @@ bool GraphicsScene::startThumbnailDraw(ThumbnailDraw &draw)
     m_pointersDrawn = false;
     beginWhole(draw.painter.get(), QRectF(draw.canvas.rect()));
     m_pointersDrawn = pointers;
-    draw.keys = drawnTopLevelKeys();
-    draw.ordered = false;
+    draw.areas = {draw.canvas.rect()};
+    draw.area = QRect();
     draw.items.clear();
     draw.next = 0;
     settlePendingChanges();
@@ -1024,6 +1084,50 @@ void GraphicsScene::stopThumbnailDraw()
     m_thumbnailDraw.reset();
 }
 
+void GraphicsScene::takeThumbnailArea(ThumbnailDraw &draw)
+{
+    const QRect area = draw.areas.takeFirst();
+    const QRect canvas = draw.canvas.rect();
+    const auto split = [&draw, &area] {
+        // Halved along each side longer than the smallest area, the parts drawn next.
+        const int w = area.width() > MinThumbnailArea ? area.width() / 2 : area.width();
+        const int h = area.height() > MinThumbnailArea ? area.height() / 2 : area.height();
+        const QRect parts[] = {QRect(area.left(), area.top(), w, h),
+                               QRect(area.left() + w, area.top(), area.width() - w, h),
+                               QRect(area.left(), area.top() + h, w, area.height() - h),
+                               QRect(area.left() + w, area.top() + h, area.width() - w, area.height() - h)};
+        for (int i = 3; i >= 0; --i)
+            if (!parts[i].isEmpty())
+                draw.areas.prepend(parts[i]);
+    };
+    const bool splits = area.width() > MinThumbnailArea || area.height() > MinThumbnailArea;
+    const double share = double(area.width()) * area.height() / (double(canvas.width()) * canvas.height());
+    if (splits && m_undoStack->count() * share > ThumbnailAreaItems) {
+        split();
+        return;
+    }
+    draw.slideArea = QRectF();
+    if (area == canvas) {
+        // A small slide: its items taken from the scene's own list, not looked up by area.
+        draw.items = drawnTopLevelItems();
+    } else {
+        // Two pixels around the area: an antialiased edge reaches a little beyond its shape.
+        const qreal sx = draw.rect.width() / canvas.width();
+        const qreal sy = draw.rect.height() / canvas.height();
+        const QRectF slideArea(draw.rect.left() + (area.left() - 2) * sx, draw.rect.top() + (area.top() - 2) * sy,
+                               (area.width() + 4) * sx, (area.height() + 4) * sy);
+        if (splits && items(slideArea, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1)).size() >
+                          4 * ThumbnailAreaItems) {
+            split();
+            return;
+        }
+        draw.items = drawnTopLevelItems(slideArea);
+        draw.slideArea = slideArea;
+    }
+    draw.area = area;
+    draw.next = 0;
+}
+
 void GraphicsScene::drawThumbnailPart()
 {
     ThumbnailDraw *draw = m_thumbnailDraw.get();
@@ -1031,56 +1135,54 @@ void GraphicsScene::drawThumbnailPart()
         return;
     QElapsedTimer clock;
     clock.start();
-    // Between two parts anything may have happened, items deleted too. The list drawn from holds
-    // only items that draw something (see drawnTopLevelItems); such an item cannot leave the slide,
-    // nor stop drawing, without queuing a repaint, which changes m_contentStamp. A change starts the
-    // drawing again, a few times; then it goes on with the slide as it is, and the bytes are not
-    // taken for current.
+    // Between two parts anything may have happened, items deleted too. No part walks all of a
+    // large slide's items: the canvas is drawn area by area, each area's items found through the
+    // scene's area index. Only the area under way keeps its items between parts, and only those
+    // that draw something (see drawnTopLevelKeys): such an item cannot leave the slide, nor stop
+    // drawing, without queuing a repaint, which changes m_contentStamp. A change starts the
+    // drawing again, a few times; then the area under way goes on with its items as they are
+    // then, and the bytes are not taken for current.
     settlePendingChanges();
-    bool started = false;
-    if (!draw->painter || m_contentStamp != draw->stamp || sceneRect() != draw->rect) {
-        if (!draw->painter || draw->restarts < ThumbnailRestarts) {
-            draw->restarts += draw->painter ? 1 : 0;
-            started = true;
+    QPainter *painter = draw->painter.get();
+    if (!painter || m_contentStamp != draw->stamp || sceneRect() != draw->rect) {
+        if (!painter || draw->restarts < ThumbnailRestarts) {
+            draw->restarts += painter ? 1 : 0;
             if (!startThumbnailDraw(*draw)) {
                 // Nothing to draw: done at once.
                 stopThumbnailDraw();
                 getThumbnailArray();
                 return;
             }
+            painter = draw->painter.get();
         } else {
-            draw->items = drawnTopLevelItems();
-            draw->ordered = true;
-            draw->next = qMin(draw->next, int(draw->items.size()));
             draw->changed = true;
-        }
-    }
-    // Finding a large slide's items and putting them in order fill a part each. (Going on with a
-    // changed slide above draws in every part, so that a slide changing all the time is done.)
-    if (!draw->ordered) {
-        if (started && clock.nsecsElapsed() >= m_thumbnailPartNs) {
-            m_thumbnailTimer->start();
-            return;
-        }
-        draw->items = stackOrder(draw->keys);
-        draw->keys = {};
-        draw->ordered = true;
-        if (clock.nsecsElapsed() >= m_thumbnailPartNs) {
-            settlePendingChanges();
-            draw->stamp = m_contentStamp;
-            m_thumbnailTimer->start();
-            return;
+            if (!draw->area.isEmpty()) {
+                draw->items = draw->slideArea.isNull() ? drawnTopLevelItems() : drawnTopLevelItems(draw->slideArea);
+                draw->next = qMin(draw->next, int(draw->items.size()));
+            }
         }
     }
     const bool pointers = m_pointersDrawn;
     m_pointersDrawn = false;
-    QPainter *painter = draw->painter.get();
     do {
+        if (draw->area.isEmpty()) {
+            if (draw->areas.isEmpty())
+                break;
+            takeThumbnailArea(*draw);
+            continue;
+        }
         const int count = qMin(ThumbnailStep, int(draw->items.size()) - draw->next);
+        painter->save();
+        clipToArea(painter, draw->area);
         drawWholeItems(painter, draw->items.data() + draw->next, count);
+        painter->restore();
         draw->next += count;
-    } while (draw->next < draw->items.size() && clock.nsecsElapsed() < m_thumbnailPartNs);
-    const bool finished = draw->next >= draw->items.size();
+        if (draw->next >= draw->items.size()) {
+            draw->area = QRect();
+            draw->items.clear();
+        }
+    } while (clock.nsecsElapsed() < m_thumbnailPartNs);
+    const bool finished = draw->area.isEmpty() && draw->areas.isEmpty();
     QByteArray bytes;
     if (finished) {
         endWhole(painter);
@@ -1095,6 +1197,7 @@ void GraphicsScene::drawThumbnailPart()
         m_thumbnailTimer->start();
         return;
     }
+    ++m_thumbnailDrawings;
     m_thumbnail = bytes;
     m_thumbnailStamp = draw->changed ? 0 : m_contentStamp;
     m_thumbnailRect = draw->rect;
@@ -1123,6 +1226,7 @@ QByteArray GraphicsScene::getThumbnailArray()
         }
         m_pointersDrawn = pointers;
         bytes = thumbnailBytes(image, thumbnail);
+        ++m_thumbnailDrawings;
     }
     // Drawing may itself have queued repaints; the bytes stand for the slide as it is after them.
     settlePendingChanges();

@@ -15,6 +15,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsScene>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -210,6 +211,8 @@ public:
     // loop waiting, beyond the first few items; whether such a drawing is under way.
     void setThumbnailPartNs(qint64 ns) { m_thumbnailPartNs = ns; }
     bool isDrawingThumbnail() const { return m_thumbnailDraw != nullptr; }
+    // How many thumbnails of the slide were drawn, in parts or at once.
+    int thumbnailDrawings() const { return m_thumbnailDrawings; }
 
     // The slide's undo history as command messages (every command, undone ones too), then its
     // undo index. Every command is written with its old and new values, so that undo works after
@@ -230,9 +233,9 @@ public:
     // Drops the kept history, any history kept in parts so far and the kept thumbnail.
     void dropKeptHistory();
     // For a file written while the slide may still change (an autosave): the thumbnail last drawn
-    // stands for the slide until dropKeptHistory, rather than one drawn whole on the spot. It is a
-    // preview; the history is what the file must have current.
-    void keepThumbnail() { m_hasKeptThumbnail = true; }
+    // stands for the slide until dropKeptHistory (or keepThumbnail(false)), rather than one drawn
+    // whole on the spot. It is a preview; the history is what the file must have current.
+    void keepThumbnail(bool keep = true) { m_hasKeptThumbnail = keep; }
     bool hasKeptThumbnail() const { return m_hasKeptThumbnail; }
     // Where a history written in parts stands: the plan begun at the first part (made up to
     // plannedTo), the next command, the position last written and the answer so far.
@@ -300,10 +303,15 @@ private:
     void drawWholeItems(QPainter *painter, QGraphicsItem **items, int count);
     void endWhole(QPainter *painter);
     QVector<QGraphicsItem *> drawnTopLevelItems() const;
-    // drawnTopLevelItems in two steps: the items that draw with what they stack by, then in order.
+    // The top-level items that draw and hold an item that reaches into area, in stacking order.
+    QVector<QGraphicsItem *> drawnTopLevelItems(const QRectF &area) const;
+    // drawnTopLevelItems in two steps: the items that draw with what they stack by, then in order
+    // (by qtOrder, Qt's own sort of the same items, where their keys do not tell).
     struct StackKey;
     std::vector<StackKey> drawnTopLevelKeys() const;
-    QVector<QGraphicsItem *> stackOrder(std::vector<StackKey> &keys) const;
+    static std::vector<StackKey> stackKeys(const QList<QGraphicsItem *> &list);
+    static QVector<QGraphicsItem *> stackOrder(std::vector<StackKey> &keys,
+                                               const std::function<QVector<QGraphicsItem *>()> &qtOrder);
     // The canvas a thumbnail is drawn on and the thumbnail's size; empty for a slide of no size.
     void thumbnailSizes(QSize *canvas, QSize *thumbnail) const;
     static QByteArray thumbnailBytes(const QImage &canvas, const QSize &thumbnail);
@@ -311,6 +319,8 @@ private:
     // (Re)starts draw on the slide as it is: false when the slide has nothing to draw.
     bool startThumbnailDraw(ThumbnailDraw &draw);
     void stopThumbnailDraw();
+    // Takes the next area of the canvas to draw: finds its items, or splits it when it holds too many.
+    void takeThumbnailArea(ThumbnailDraw &draw);
     void drawThumbnailPart();
     void forgetItem(Item *item) override;
     void indexItem(Item *item) const;
@@ -352,6 +362,7 @@ private:
     std::unique_ptr<ThumbnailDraw> m_thumbnailDraw;
     QTimer *m_thumbnailTimer = nullptr;
     qint64 m_thumbnailPartNs = 8 * 1000 * 1000;
+    int m_thumbnailDrawings = 0;
     // The bytes keepHistory wrote, what writeHistory answered then, and the state they stand for.
     QList<QByteArray> m_keptHistory;
     bool m_keptHistoryResult = true;

@@ -638,6 +638,8 @@ private:
     quint64 m_autosavePreparing = 0;
     // The slide whose thumbnail the autosave round being prepared has drawn in parts.
     QPointer<GraphicsScene> m_autosaveDrawn;
+    // How many times the round being prepared went over its slides again for those that changed.
+    int m_autosaveRechecks = 0;
     quint64 m_autosaveRounds = 0;
     std::unique_ptr<WhiteboardNetworkCallback> m_localCallback;
     std::unique_ptr<WbNetworking> m_networking;

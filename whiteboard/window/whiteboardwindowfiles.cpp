@@ -373,6 +373,7 @@ void WhiteBoardWindow::autosaveWorkbooks()
     const quint64 round = ++m_autosaveRounds;
     m_autosavePreparing = round;
     m_autosaveDrawn.clear();
+    m_autosaveRechecks = 0;
     if (pictures->isEmpty()) {
         prepareAutosaveRound(round, 0);
         return;
@@ -398,8 +399,8 @@ void WhiteBoardWindow::prepareAutosaveRound(quint64 round, int next)
         return;
     // Drawing a large slide for its thumbnail and writing out its history take long: each turn
     // does a part of one slide's, a few milliseconds' worth. Taking the bytes then finds them
-    // kept (a slide whose history changed meanwhile is written again then, so the file is never
-    // behind the slides; its thumbnail stays the one last drawn).
+    // kept (a slide whose history changed after the last pass is written again then, so the file
+    // is never behind the slides; changed slides get passes of their own first, below).
     constexpr qint64 partNs = 8 * 1000 * 1000;
     QElapsedTimer turn;
     turn.start();
@@ -410,7 +411,7 @@ void WhiteBoardWindow::prepareAutosaveRound(quint64 round, int next)
                 GraphicsScene *scene = view->graphicsScene();
                 if (position++ < next || !scene)
                     continue;
-                const auto again = [this, round, position](int at) {
+                const auto again = [this, round](int at) {
                     QTimer::singleShot(0, this, [this, round, at] { prepareAutosaveRound(round, at); });
                 };
                 if (!scene->hasKeptThumbnail() && !scene->isThumbnailCurrent()) {
@@ -436,6 +437,26 @@ void WhiteBoardWindow::prepareAutosaveRound(quint64 round, int next)
                     return;
                 }
             }
+        }
+        // A slide changed since its thumbnail was drawn, earlier in the round, is drawn again (in
+        // parts) before the bytes are taken, and its history kept again: the file shows the slide
+        // as it is, and taking the bytes draws and writes nothing whole. A slide that keeps
+        // changing goes, after a few such passes, with the thumbnail last drawn.
+        constexpr int Rechecks = 3;
+        bool changed = false;
+        for (Workbook *book : autosaveCandidates(m_workbookBar)) {
+            for (GraphicsView *view : book->slideViews()) {
+                GraphicsScene *scene = view->graphicsScene();
+                if (!scene || scene->isThumbnailCurrent())
+                    continue;
+                scene->keepThumbnail(m_autosaveRechecks >= Rechecks);
+                changed = true;
+            }
+        }
+        if (changed && m_autosaveRechecks++ < Rechecks) {
+            m_autosaveDrawn.clear();
+            QTimer::singleShot(0, this, [this, round] { prepareAutosaveRound(round, 0); });
+            return;
         }
     }
     m_autosavePreparing = 0;

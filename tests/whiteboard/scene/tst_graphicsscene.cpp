@@ -100,7 +100,9 @@ private slots:
     void thumbnailIsKeptUntilTheSlideChanges();
     void thumbnailFollowsEveryChangeOfAShownSlide();
     void sendableThumbnailNeverWaitsForADrawing();
+    void thumbnailDrawnInPartsEqualsOneDrawing_data();
     void thumbnailDrawnInPartsEqualsOneDrawing();
+    void thumbnailInPartsFollowsChangesBetweenParts_data();
     void thumbnailInPartsFollowsChangesBetweenParts();
     void largePictureAsksBeforeBecomingTheBackground_data();
     void largePictureAsksBeforeBecomingTheBackground();
@@ -632,6 +634,21 @@ QImage pngImage(const QByteArray &png)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// A slide of so many commands that its thumbnail is drawn area by area (64 areas for 600 shapes
+// spread over the slide, each found through the area index), rather than from all its items.
+void addCommands(TestSlide *slide, int commands)
+{
+    for (int i = 0; i < commands; ++i)
+        pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("c"), nullptr));
+}
+
+void thumbnailSlideSizes()
+{
+    QTest::addColumn<int>("commands");
+    QTest::newRow("all items at once") << 0;
+    QTest::newRow("area by area") << 33000;
+}
+
 // The event loop turned until the thumbnail drawn in parts is done; the number of turns.
 int finishThumbnail(TestSlide *slide)
 {
@@ -645,17 +662,25 @@ int finishThumbnail(TestSlide *slide)
 
 } // namespace
 
+void TestGraphicsScene::thumbnailDrawnInPartsEqualsOneDrawing_data()
+{
+    thumbnailSlideSizes();
+}
+
 // Drawn in parts between other work, with a part as short as can be, the thumbnail equals, pixel
-// for pixel, the one drawn at once.
+// for pixel, the one drawn at once: also where translucent shapes, and a shape's children, cross
+// the edges of the areas a large slide is drawn in.
 void TestGraphicsScene::thumbnailDrawnInPartsEqualsOneDrawing()
 {
+    QFETCH(int, commands);
     TestWhiteBoard wb;
     TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
     fillManyShapes(slide, 600);
+    addCommands(slide, commands);
     slide->setThumbnailPartNs(0);
     QVERIFY(slide->sendableThumbnail().isEmpty());
     QVERIFY(slide->isDrawingThumbnail());
-    QVERIFY(finishThumbnail(slide) >= 5);
+    QVERIFY(finishThumbnail(slide) >= (commands ? 64 : 5));
     QVERIFY(slide->isThumbnailCurrent());
     const QByteArray inParts = slide->sendableThumbnail();
     QVERIFY(!inParts.isEmpty());
@@ -669,8 +694,14 @@ void TestGraphicsScene::thumbnailDrawnInPartsEqualsOneDrawing()
 // moved, the slide resized, a drawing wanted at once), the drawing ends with the slide as it is
 // and its bytes equal a drawing made then; a slide that keeps changing still ends, with bytes
 // not taken for current, and the next ask draws them again.
+void TestGraphicsScene::thumbnailInPartsFollowsChangesBetweenParts_data()
+{
+    thumbnailSlideSizes();
+}
+
 void TestGraphicsScene::thumbnailInPartsFollowsChangesBetweenParts()
 {
+    QFETCH(int, commands);
     const std::vector<std::pair<const char *, std::function<void(TestSlide *)>>> changes{
         {"shapes deleted", [](TestSlide *s) {
              QList<QGraphicsItem *> lowest;
@@ -694,10 +725,12 @@ void TestGraphicsScene::thumbnailInPartsFollowsChangesBetweenParts()
         TestWhiteBoard wb;
         TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
         fillManyShapes(slide, 600);
+        addCommands(slide, commands);
         slide->setThumbnailPartNs(0);
         slide->sendableThumbnail();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        // Area by area, some areas are drawn before the change.
+        for (int turn = 0; turn < (commands ? 100 : 2); ++turn)
+            QCoreApplication::processEvents();
         QVERIFY2(slide->isDrawingThumbnail() || QByteArray(change.first) == "wanted at once", change.first);
         change.second(slide);
         finishThumbnail(slide);
@@ -710,6 +743,7 @@ void TestGraphicsScene::thumbnailInPartsFollowsChangesBetweenParts()
     TestWhiteBoard wb;
     TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
     fillManyShapes(slide, 600);
+    addCommands(slide, commands);
     slide->setThumbnailPartNs(0);
     slide->sendableThumbnail();
     int turns = 0;

@@ -17,6 +17,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -27,6 +28,9 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QMessageBox>
+
+#include <functional>
+#include <optional>
 
 using namespace KR;
 
@@ -203,6 +207,117 @@ private slots:
             QVERIFY(book->fileName().endsWith("plan.krd"));
             QFile::remove(WhiteBoardWindow::autosavePath(book));
         }
+    }
+
+    // An autosave draws a slide's thumbnail only when the slide changed since it was last drawn: a
+    // large slide left alone goes to the file with its kept picture, not drawn again, and the file
+    // shows the slide as it is when the bytes are taken, even when it changed after its picture
+    // was drawn earlier in the same round.
+    void autosaveDrawsAChangedSlideOnly()
+    {
+        QueueSeam seam;
+        auto window = setUpWindow();
+        window->resize(900, 700);
+        window->show();
+        Workbook *book = window->workbookBar()->currentWorkbook();
+        // Two large slides: the first one's picture is kept while the second one is drawn.
+        book->addSlide(-1);
+        for (GraphicsView *view : book->slideViews()) {
+            auto *doc = qobject_cast<Document *>(view->graphicsScene());
+            doc->setSceneRect(0, 0, 800, 600);
+            for (int i = 0; i < GraphicsScene::LargeSlideCommands + 1000; ++i) {
+                Ellipse *shape = doc->newEllipse(QRectF(i * 37 % 780, i * 53 % 580, 14, 10), QBrush(Qt::red),
+                                                 QPen(Qt::darkGreen), 1.0);
+                pushCommand(std::make_unique<AddShapeCommand>(doc, shape, false, -1));
+            }
+        }
+        auto *slide = qobject_cast<Document *>(book->sceneAt(0));
+        book->setModified(true);
+        const QString path = WhiteBoardWindow::autosavePath(book);
+        // Whether the slide's kept picture was current as the bytes were taken (else it would be
+        // drawn whole on the spot).
+        bool currentWhenTaken = false;
+        connect(window.get(), &WhiteBoardWindow::SignalDebugLogMessage, window.get(), [&](const QString &line) {
+            if (line.startsWith("WB: Autosaving: "))
+                currentWhenTaken = slide->isThumbnailCurrent();
+        });
+        // Turns the event loop through a round, and before it ends, what `meanwhile` does once the
+        // slide is drawn and the next one is being drawn; how many times the slide was drawn.
+        const auto round = [&](const std::function<void()> &meanwhile = {}) {
+            const int drawings = slide->thumbnailDrawings();
+            bool changed = !meanwhile;
+            window->autosaveWorkbooks();
+            QElapsedTimer clock;
+            clock.start();
+            while (window->isAutosaving() && clock.elapsed() < 60000) {
+                QCoreApplication::processEvents();
+                if (!changed && slide->thumbnailDrawings() > drawings && book->sceneAt(1)->isDrawingThumbnail()) {
+                    meanwhile();
+                    changed = true;
+                }
+            }
+            return !window->isAutosaving() && changed ? std::optional<int>(slide->thumbnailDrawings() - drawings)
+                                                      : std::nullopt;
+        };
+        const auto written = [&] {
+            QString error;
+            Workbook *copy = WorkbookFile::open(window.get(), path, &error);
+            const QImage thumbnail =
+                copy ? QImage::fromData(copy->sceneAt(0)->slideInfo().value("thumbnail").toByteArray(), "png")
+                     : QImage();
+            if (copy)
+                window->workbookBar()->deleteWorkbook(copy);
+            window->workbookBar()->setCurrentWorkbook(book->id());
+            return thumbnail.convertToFormat(QImage::Format_RGB32);
+        };
+        // The slide drawn whole at full size, made as small: a thumbnail's antialiasing differs a little.
+        const auto showsTheSlide = [&](const QImage &thumbnail) {
+            const QImage reduced = slide->renderToPixmap().toImage().convertToFormat(QImage::Format_RGB32).scaled(
+                thumbnail.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (thumbnail.isNull() || thumbnail.size() != QSize(64, 48))
+                return false;
+            qint64 sum = 0;
+            for (int y = 0; y < thumbnail.height(); ++y)
+                for (int x = 0; x < thumbnail.width(); ++x)
+                    sum += qAbs(qGray(thumbnail.pixel(x, y)) - qGray(reduced.pixel(x, y)));
+            return sum < 8 * thumbnail.width() * thumbnail.height();
+        };
+        const auto darkLeft = [](const QImage &thumbnail) { return qGray(thumbnail.pixel(8, 24)) < 40; };
+
+        QCOMPARE(round(), std::optional<int>(1));
+        const QByteArray kept = slide->sendableThumbnail();
+        const QImage first = written();
+        QVERIFY(showsTheSlide(first));
+        QVERIFY(!darkLeft(first));
+        // Left alone: not drawn again, in parts or at once (the very bytes kept stay).
+        QCOMPARE(round(), std::optional<int>(0));
+        QVERIFY(slide->sendableThumbnail().constData() == kept.constData());
+        QCOMPARE(written(), first);
+
+        // Changed: drawn again, the file shows the change.
+        const auto cover = [](Document *doc, const QRectF &rect, const QColor &colour) {
+            Ellipse *block = doc->newEllipse(rect, QBrush(colour), QPen(colour), 1.0);
+            block->setStyle(Item::FilledStyle);
+            pushCommand(std::make_unique<AddShapeCommand>(doc, block, false, -1));
+        };
+        const QRectF left(-100, -100, 500, 800);
+        cover(slide, left, Qt::black);
+        QCOMPARE(round(), std::optional<int>(1));
+        const QImage second = written();
+        QVERIFY(darkLeft(second));
+        QVERIFY(showsTheSlide(second));
+
+        // Changed again after its picture was drawn for the round, while the next slide is drawn,
+        // before the bytes are taken.
+        cover(slide, left.translated(500, 0), Qt::black);
+        cover(qobject_cast<Document *>(book->sceneAt(1)), left, Qt::black);
+        QCOMPARE(round([&] { cover(slide, left, Qt::white); }), std::optional<int>(2));
+        QVERIFY(currentWhenTaken);
+        const QImage third = written();
+        QVERIFY(!darkLeft(third));
+        QVERIFY(qGray(third.pixel(56, 24)) < 40);
+        QVERIFY(showsTheSlide(third));
+        QFile::remove(path);
     }
 
     // The autosave takes the bytes at once and writes them on its own thread: the file equals what
