@@ -2,6 +2,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
+#include "app/core/krlog.h"
 #include "app/core/pref.h"
 #include "app/core/skin.h"
 #include "panels/login/iloginaccounthost.h"
@@ -364,6 +365,9 @@ void Login::SlotLogout()
 void Login::SlotJoinSession()
 {
     const QString code = m_ui->txtAccessCode->text();
+    // Every press is in the log, also one that asks nothing (no code): a join that never reached
+    // the service is told apart from a press that never came.
+    KrLog::log(QStringLiteral("Gui: Join pressed: '%1'").arg(KrLog::dialStringForLog(code)), 0);
     if (code.isEmpty())
         return;
     disableInputs();

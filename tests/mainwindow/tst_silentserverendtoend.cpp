@@ -69,25 +69,44 @@ bool closeBoxes(const Client &client)
 }
 
 // The user joins from the login window's join page with whatever its access-code field holds:
-// true when the service is asked for the meeting of code.
+// true when the service is asked for the meeting of code, else false with the step that failed in
+// the meeting's why. The client logs each press of Join; a press it never took (no click was sent
+// because the window was not brought forward in time, or the click was lost on its way) is made
+// again, as a user does when nothing happens. A press it took must ask the service.
 bool joinFromLoginWindow(E2eMeeting &m, Client &client, const QString &code)
 {
+    const QString pressed = QStringLiteral("Gui: Join pressed: ");
     const int asked = requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")).size();
-    QString window;
-    if (!waitUntil([&] { return !(window = client.loginWindow()).isEmpty(); }, 20000))
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        const int presses = client.logLines(pressed).size();
+        QString window;
+        if (!waitUntil([&] { return !(window = client.loginWindow()).isEmpty(); }, 20000)) {
+            m.why = QStringLiteral("no login window");
+            return false;
+        }
+        LoginWindowUser user(window);
+        bool clicked = user.click(kJoinTab.x(), kJoinTab.y());
+        QTest::qWait(500);
+        clicked = user.click(kJoinButton.x(), kJoinButton.y()) && clicked;
+        if (!waitUntil([&] { return client.logLines(pressed).size() > presses; }, 5000)) {
+            m.why = QStringLiteral("the client took no press of Join (%1 tries; the last %2)")
+                        .arg(attempt)
+                        .arg(clicked ? QStringLiteral("clicked") : QStringLiteral("could not click: xdotool failed"));
+            saveE2eShot(QStringLiteral("join-not-taken-%1").arg(attempt));
+            continue;
+        }
+        if (waitUntil(
+                [&] {
+                    const QList<QJsonObject> lookups = requestsOf(m.service, QStringLiteral("getSessionGuidFromPin"));
+                    return lookups.size() > asked && queryValue(lookups.last(), QStringLiteral("pin")) == code;
+                },
+                15000))
+            return true;
+        m.why = QStringLiteral("the client took the press of Join (%1) but asked the service nothing for %2")
+                    .arg(client.logLines(pressed).constLast().trimmed(), code);
         return false;
-    LoginWindowUser user(window);
-    if (!user.click(kJoinTab.x(), kJoinTab.y()))
-        return false;
-    QTest::qWait(500);
-    if (!user.click(kJoinButton.x(), kJoinButton.y()))
-        return false;
-    return waitUntil(
-        [&] {
-            const QList<QJsonObject> lookups = requestsOf(m.service, QStringLiteral("getSessionGuidFromPin"));
-            return lookups.size() > asked && queryValue(lookups.last(), QStringLiteral("pin")) == code;
-        },
-        15000);
+    }
+    return false;
 }
 
 } // namespace
