@@ -91,12 +91,14 @@ protected:
     void setupChildProcess() override { prctl(PR_SET_PDEATHSIG, SIGKILL); }
 };
 
-// xdotool on the private display; the standard output, or a null text when it failed.
+// xdotool on the private display; the standard output, or a null text when it failed. A
+// "windowactivate --sync" waits up to 15 s for the window manager on its own, so the wait here is
+// longer: cutting it short would drop the key or click that was to follow.
 QString xdotool(const QStringList &arguments)
 {
     QProcess p;
     p.start(QStringLiteral("xdotool"), arguments);
-    if (!p.waitForFinished(int(10000 * krLoadStretch())) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (!p.waitForFinished(int(20000 * krLoadStretch())) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         p.kill();
         p.waitForFinished();
         return QString();
