@@ -606,8 +606,10 @@ void WhiteboardNetworkCallback::onCurrentSlide(quint16 workbookId, quint16 slide
         m_whiteBoard->removeViewerWorkbooks();
         return;
     }
+    // A workbook being read from a file comes to the front once it is whole.
     if (!m_remote) {
-        m_whiteBoard->setCurrentDocument(m_workbookId, -1);
+        if (!loadingInto(m_workbookId))
+            m_whiteBoard->setCurrentDocument(m_workbookId, -1);
         return;
     }
     if (Document *slide = document(WbIds::viewerWorkbookId(workbookId), slideNumber)) {
@@ -616,7 +618,8 @@ void WhiteboardNetworkCallback::onCurrentSlide(quint16 workbookId, quint16 slide
         m_whiteBoard->setHistoryVisibility(false);
     } else {
         // The presenter points at this participant's own workbook.
-        m_whiteBoard->setCurrentDocument(wb, slideNumber);
+        if (!loadingInto(wb))
+            m_whiteBoard->setCurrentDocument(wb, slideNumber);
     }
     m_whiteBoard->emitPresenterChanged(true);
 }

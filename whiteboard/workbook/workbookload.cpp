@@ -14,6 +14,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtWidgets/QMessageBox>
 
@@ -171,6 +172,14 @@ bool WorkbookLoad::run(qint64 budgetNs, bool wait)
             giveUp(QString());
             return true;
         }
+        // The window's undo and redo stay with the slide they were on until the workbook is whole:
+        // a slide being filled is no slide to undo on.
+        UndoGroup *group = m_owner->undoGroup();
+        const QPointer<QUndoStack> active = group ? group->activeStack() : nullptr;
+        const auto keepActive = qScopeGuard([&] {
+            if (m_book && !m_finished && group && group->activeStack() != active)
+                group->setActiveStack(active);
+        });
         // Each step of the finish walks the whole workbook: it takes a part of its own.
         if (!m_read) {
             deliver(budgetNs, wait);
@@ -240,9 +249,6 @@ void WorkbookLoad::indexAdded()
 
 void WorkbookLoad::deliver(qint64 budgetNs, bool wait)
 {
-    // The window's undo and redo stay with the slide they were on: a slide being filled is no
-    // slide to undo on.
-    QPointer<QUndoStack> active = m_owner->undoGroup() ? m_owner->undoGroup()->activeStack() : nullptr;
     const qint64 building = threadNs();
     const WbReadAhead::Stream::Progress progress =
         m_stream->deliver(m_receiver.get(), wait ? std::numeric_limits<qint64>::max() : budgetNs, wait);
@@ -253,8 +259,6 @@ void WorkbookLoad::deliver(qint64 budgetNs, bool wait)
         giveUp(QString());
         return;
     }
-    if (m_book && m_owner->undoGroup() && m_owner->undoGroup()->activeStack() != active)
-        m_owner->undoGroup()->setActiveStack(active);
     const qint64 indexing = threadNs();
     indexAdded();
     m_timings.indexNs += threadNs() - indexing;
