@@ -242,7 +242,7 @@ public:
     // work in between: the window's other workbooks go on as usual meanwhile. Null asks for the
     // flag above only.
     bool isLoadingFile(const IKR_Workbook *book) const { return m_loadingFile || (book && book->isLoadingFile()); }
-    // Counts the workbook files being read in parts (a file's read begins and ends it once).
+    // Counts the workbook files being read (a WorkbookLoad, from its making until it is deleted).
     void beginFileLoad() { ++m_filesLoading; }
     void endFileLoad() { --m_filesLoading; }
     // Counts the reads of workbook files begun in this process (by any window): what was worked

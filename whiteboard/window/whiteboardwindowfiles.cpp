@@ -594,8 +594,11 @@ void WhiteBoardWindow::openDocumentFile(const QString &path)
         if (shown)
             m_workbookBar->setCurrentWidget(shown);
     });
-    connect(load, &WorkbookLoad::finished, this,
-            [this, load, fromAutosave] { workbookLoaded(load, fromAutosave); });
+    // Brought to the front in a turn of its own (a timer's, not a posted call's, so that input and
+    // timers run in between): showing a large slide walks its shapes once more.
+    connect(load, &WorkbookLoad::finished, this, [this, load, fromAutosave] {
+        QTimer::singleShot(1, load, [this, load, fromAutosave] { workbookLoaded(load, fromAutosave); });
+    });
     // A small file opens in the call; a large one between the window's other work.
     if (QFileInfo(candidate).size() > m_workbookLoadWholeBytes) {
         load->start(m_workbookLoadPartNs);

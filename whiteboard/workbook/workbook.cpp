@@ -363,7 +363,8 @@ void Workbook::setSlidesSent(bool sent)
 
 void Workbook::sendRemoveWorkbook()
 {
-    if (m_owner)
+    // A workbook closed while it was read from its file never went out.
+    if (m_owner && !m_loadingFile)
         m_owner->sendRemoveSlide(m_id, -1);
 }
 

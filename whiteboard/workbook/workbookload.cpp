@@ -11,6 +11,7 @@
 #include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/scene/undostack.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -110,10 +111,9 @@ WorkbookLoad::~WorkbookLoad()
     // The decoder goes first: it still reaches into this load.
     m_stream.reset();
     m_receiver.reset();
-    if (!m_finished) {
+    if (!m_finished)
         showWhole();
-        m_owner->endFileLoad();
-    }
+    m_owner->endFileLoad();
 }
 
 Workbook *WorkbookLoad::workbook() const
@@ -237,11 +237,23 @@ void WorkbookLoad::indexAdded()
     // makes it: it gets its moderate depth as soon as the slide is large, and takes in each part's
     // shapes as they come.
     for (int i = 0; GraphicsScene *scene = m_book->sceneAt(i); ++i) {
+        // A slide's info comes before its history: its size is taken while it is still empty.
+        if (!m_sized.contains(scene) && !scene->slideInfo().isEmpty()) {
+            m_sized.insert(scene);
+            scene->applySlideRect();
+        }
         if (scene->getUndoStack()->count() <= GraphicsScene::LargeSlideCommands)
             continue;
         if (!m_moderate.contains(scene)) {
             m_moderate.insert(scene);
             scene->useModerateIndex();
+            // Qt activates a slide as its view is first shown in an active window, sending each
+            // shape an event after sorting them all (a tenth of a second at 160,000 shapes); a large
+            // slide stays active once it was (GraphicsView). It is activated now, while small.
+            if (!scene->isActive()) {
+                QEvent activate(QEvent::WindowActivate);
+                QCoreApplication::sendEvent(scene, &activate);
+            }
         }
         scene->indexAddedItems();
     }
@@ -293,7 +305,6 @@ void WorkbookLoad::finish(bool whole)
             if (GraphicsScene *scene = m_book->sceneById(current))
                 m_book->setCurrentSlideIndex(m_book->indexOf(scene->firstView()));
             m_finished = true;
-            m_owner->endFileLoad();
         }
         }
     } while (whole && !m_finished);
@@ -315,7 +326,6 @@ void WorkbookLoad::giveUp(const QString &error)
     showWhole();
     m_book.clear();
     m_finished = true;
-    m_owner->endFileLoad();
 }
 
 } // namespace KR

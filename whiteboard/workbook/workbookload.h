@@ -110,6 +110,7 @@ private:
     bool m_madeBook = false;
     QVariantMap m_workbookInfo;
     QSet<GraphicsScene *> m_moderate;
+    QSet<GraphicsScene *> m_sized;
     bool m_read = false;
     int m_finishStep = 0;
     bool m_finished = false;

@@ -538,10 +538,11 @@ private slots:
         QTimer ticker;
         QObject::connect(&ticker, &QTimer::timeout, [&] {
             ++ticks;
-            if (bar->count() > tabs && window->isLoadingFile()) {
+            if (bar->count() > tabs)
                 loading = bar->workbookAt(bar->count() - 1);
+            if (loading && window->isLoadingFile(loading)) {
                 ++ticksWhileBuilding;
-                QVERIFY(window->isLoadingFile(loading));
+                QVERIFY(window->isLoadingFile());
                 QVERIFY(!window->isLoadingFile(front));
                 QVERIFY(!bar->isTabEnabled(bar->count() - 1));
                 QCOMPARE(bar->currentWorkbook(), front);
