@@ -320,6 +320,7 @@ struct WbReadAhead::Stream::Private
     {
     }
     Queue decoded;
+    std::atomic<bool> stopped{false};
     std::unique_ptr<QThread> decoder;
     Batch batch;
     size_t next = 0;
@@ -332,9 +333,10 @@ WbReadAhead::Stream::Stream(Decode decode, Helper *helper, std::function<void()>
 {
     // A thread of Qt's own: the helper makes Qt objects on it, and may start more threads from it.
     Queue *decoded = &d->decoded;
-    d->decoder.reset(QThread::create([decode = std::move(decode), decoded, helper] {
+    const std::atomic<bool> *stopped = &d->stopped;
+    d->decoder.reset(QThread::create([decode = std::move(decode), decoded, stopped, helper] {
         Recorder recorder(decoded, helper);
-        decode(&recorder);
+        decode(&recorder, *stopped);
         recorder.flush();
         decoded->finish();
     }));
@@ -344,6 +346,7 @@ WbReadAhead::Stream::Stream(Decode decode, Helper *helper, std::function<void()>
 WbReadAhead::Stream::~Stream()
 {
     // However the reader leaves, the decoder is stopped and waited for before the queue goes.
+    d->stopped = true;
     d->decoded.close();
     d->decoder->wait();
 }
@@ -388,7 +391,7 @@ void WbReadAhead::read(QIODevice *device, IKR_WhiteboardNetworkCallback *receive
 {
     if (!device || !receiver)
         return;
-    const auto decode = [device](IKR_WhiteboardNetworkCallback *to) {
+    const auto decode = [device](IKR_WhiteboardNetworkCallback *to, const std::atomic<bool> &) {
         WbSave2File stream(nullptr, nullptr);
         stream.setReadCallback(to);
         stream.read(device);
@@ -399,7 +402,7 @@ void WbReadAhead::read(QIODevice *device, IKR_WhiteboardNetworkCallback *receive
     Stream stream(decode, helper);
     if (!stream.start()) {
         // No thread to be had (nothing was read yet): the same read, one message after the other.
-        decode(receiver);
+        decode(receiver, std::atomic<bool>(false));
         return;
     }
     stream.deliver(receiver, std::numeric_limits<qint64>::max(), true);

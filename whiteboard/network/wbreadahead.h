@@ -7,6 +7,7 @@
 
 #include <QtCore/QVariant>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -43,8 +44,9 @@ public:
 class Stream
 {
 public:
-    // Runs on the decoding thread: hands every message it decodes to the recorder it is given.
-    using Decode = std::function<void(IKR_WhiteboardNetworkCallback *)>;
+    // Runs on the decoding thread: hands every message it decodes to the recorder it is given, and
+    // may end early once stopped is set (the reader went away: the rest is not wanted).
+    using Decode = std::function<void(IKR_WhiteboardNetworkCallback *recorder, const std::atomic<bool> &stopped)>;
     // ready is called on the decoding thread when calls wait to be taken (or the decoding ended)
     // after deliver last answered Waiting; it must only post a call to the receiving thread.
     Stream(Decode decode, Helper *helper, std::function<void()> ready = {});

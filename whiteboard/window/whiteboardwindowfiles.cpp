@@ -594,8 +594,8 @@ void WhiteBoardWindow::openDocumentFile(const QString &path)
         if (shown)
             m_workbookBar->setCurrentWidget(shown);
     });
-    // Brought to the front in a turn of its own (a timer's, not a posted call's, so that input and
-    // timers run in between): showing a large slide walks its shapes once more.
+    // Brought to the front in a turn of its own after the last part (a timer's, not a posted
+    // call's, so that input and timers run in between).
     connect(load, &WorkbookLoad::finished, this, [this, load, fromAutosave] {
         QTimer::singleShot(1, load, [this, load, fromAutosave] { workbookLoaded(load, fromAutosave); });
     });

@@ -34,14 +34,45 @@ qint64 threadNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+// The file as the decoder reads it: it ends where it is once the read is stopped, so that a
+// load given up does not wait for the rest of a large file to be decoded for nothing.
+class StoppableDevice : public QIODevice
+{
+public:
+    StoppableDevice(QIODevice *file, const std::atomic<bool> &stopped)
+        : m_file(file)
+        , m_end(file->size())
+        , m_stopped(stopped)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override
+    {
+        // The file's size is asked once: asking a file for what is left costs a system call.
+        return m_stopped ? 0 : QIODevice::bytesAvailable() + qMax<qint64>(0, m_end - m_file->pos());
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override { return m_stopped ? -1 : m_file->read(data, maxSize); }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice *m_file;
+    qint64 m_end;
+    const std::atomic<bool> &m_stopped;
+};
+
 // Reads the device through, from its start, once it passed the check.
-void decodeChecked(QIODevice *device, IKR_WhiteboardNetworkCallback *recorder, QString *error)
+void decodeChecked(QIODevice *device, IKR_WhiteboardNetworkCallback *recorder, const std::atomic<bool> &stopped,
+                   QString *error)
 {
     if (!device->seek(0) || !WorkbookFile::check(device, error))
         return;
+    StoppableDevice reading(device, stopped);
     WbSave2File stream(nullptr, nullptr);
     stream.setReadCallback(recorder);
-    stream.read(device);
+    stream.read(&reading);
 }
 
 // Raises the window's loading flag for one part: whatever runs in it runs as a file is read.
@@ -87,14 +118,15 @@ WorkbookLoad::WorkbookLoad(SharedWhiteBoard *owner, const QString &name, QIODevi
     m_next.setSingleShot(true);
     m_next.setInterval(0);
     connect(&m_next, &QTimer::timeout, this, &WorkbookLoad::resume);
-    const auto decode = [this, device, name](IKR_WhiteboardNetworkCallback *recorder) {
+    const auto decode = [this, device, name](IKR_WhiteboardNetworkCallback *recorder,
+                                             const std::atomic<bool> &stopped) {
         const qint64 began = threadNs();
         if (device) {
-            decodeChecked(device, recorder, &m_decodeError);
+            decodeChecked(device, recorder, stopped, &m_decodeError);
         } else {
             QFile file(name);
             if (file.open(QIODevice::ReadOnly))
-                decodeChecked(&file, recorder, &m_decodeError);
+                decodeChecked(&file, recorder, stopped, &m_decodeError);
             else
                 m_decodeError = QObject::tr("Cannot open %1: %2").arg(name, file.errorString());
         }
