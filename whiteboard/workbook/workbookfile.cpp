@@ -3,7 +3,6 @@
 #include "workbook.h"
 #include "workbookload.h"
 
-#include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/network/wbmessage.h"
 #include "whiteboard/network/wbmessagekind.h"
 #include "whiteboard/network/wbreadahead.h"
@@ -17,9 +16,7 @@
 #include "app/core/krfilewriter.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QtEndian>
-#include <QtWidgets/QMessageBox>
 
 namespace KR {
 
