@@ -2,11 +2,13 @@
 // compressed copy) and slide export (pictures, PDF pages, printing).
 
 #include "windowfixture.h"
+#include "../network/wbrecorder.h"
 
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/undostack.h"
+#include "whiteboard/network/wbsave2array.h"
 #include "whiteboard/network/wbsave2file.h"
 #include "whiteboard/scene/wbimagestore.h"
 #include "whiteboard/shapes/ellipse.h"
@@ -54,6 +56,21 @@ bool turnUntil(Done done)
         QCoreApplication::processEvents();
     }
     return true;
+}
+
+// The commands a sender was given for a workbook.
+QList<QVariantList> sentCommands(RecordingSender *sender, int workbookId)
+{
+    WbRecorder recorder;
+    WbSave2Array reader(nullptr, sender->data());
+    reader.setReadCallback(&recorder);
+    reader.read();
+    QList<QVariantList> commands;
+    for (const QVariantList &call : recorder.calls) {
+        if (call.first().toString() == QLatin1String("command") && call.at(1).toInt() == workbookId)
+            commands << call;
+    }
+    return commands;
 }
 
 QByteArray readAll(const QString &path)
@@ -505,8 +522,9 @@ private slots:
     }
 
     // A large file is read in parts: the event loop turns meanwhile (a timer fires), the workbook
-    // in front stays in front and keeps its undo, the workbook being read is marked loading and
-    // its tab takes no input; it ends with the slides and histories of a file opened at once.
+    // in front stays in front and keeps its undo, what the presenter draws there goes out at once,
+    // the workbook being read is marked loading, its tab takes no input and nothing of it goes out;
+    // it ends with the slides and histories of a file opened at once, and goes out whole.
     void largeFileOpensInParts()
     {
         QTemporaryDir dir;
@@ -530,6 +548,9 @@ private slots:
 
         Workbook *front = bar->currentWorkbook();
         QUndoStack *frontStack = window->undoGroup()->activeStack();
+        window->sender = std::make_unique<RecordingSender>();
+        window->setPresenter(true);
+        int sentWhileBuilding = -1;
         window->setWorkbookLoadPace(0, 200 * 1000);
         const int tabs = bar->count();
         int ticks = 0;
@@ -547,6 +568,13 @@ private slots:
                 QVERIFY(!bar->isTabEnabled(bar->count() - 1));
                 QCOMPARE(bar->currentWorkbook(), front);
                 QCOMPARE(window->undoGroup()->activeStack(), frontStack);
+                if (sentWhileBuilding < 0) {
+                    Document *drawn = front->currentDocument();
+                    pushCommand(std::make_unique<AddShapeCommand>(
+                        drawn, drawn->newEllipse(QRectF(5, 5, 8, 8), QBrush(Qt::blue), QPen(Qt::black), 1.0), true,
+                        -1));
+                }
+                sentWhileBuilding = sentCommands(window->sender.get(), front->id()).size();
             }
         });
         ticker.start(0);
@@ -556,6 +584,8 @@ private slots:
         ticker.stop();
         QVERIFY(ticks > 0);
         QVERIFY2(ticksWhileBuilding > 1, qPrintable(QString::number(ticksWhileBuilding)));
+        // Only the drawing went out while the file was read; the workbook read, once whole.
+        QCOMPARE(sentWhileBuilding, 1);
         QVERIFY(seam.titles.isEmpty());
 
         QCOMPARE(bar->count(), tabs + 1);
@@ -573,6 +603,12 @@ private slots:
             QCOMPARE(opened->sceneAt(i)->items().size(), whole->sceneAt(i)->items().size());
         }
         QCOMPARE(window->undoGroup()->activeStack(), opened->currentScene()->getUndoStack()->qUndoStack());
+        QCOMPARE(sentCommands(window->sender.get(), front->id()).size(), 1);
+        int commands = 0;
+        for (int i = 0; i < opened->count(); ++i)
+            commands += opened->sceneAt(i)->getUndoStack()->count();
+        QCOMPARE(sentCommands(window->sender.get(), opened->id()).size(), commands);
+        window->setPresenter(false);
     }
 
     // The workbook being read, closed before it is whole; a second file opened meanwhile; the
