@@ -7,7 +7,8 @@
 // GUI thread's own processor time (what a loaded machine's waits for a processor leave out), up to
 // half a second after the step is done, and what ran in it. Last lines: "stall / 100 ms: <x>", one
 // "large slide, <step>: longest block in processor time / 100 ms: <x>" a step, and the longest of
-// them all with its step and what ran in it.
+// them all with its step and what ran in it. Before them, where an open's processor time goes, by
+// thread and phase.
 //
 //   bench_wb_autosave
 
@@ -24,6 +25,7 @@
 #include "whiteboard/window/workbookbar.h"
 #include "whiteboard/workbook/workbook.h"
 #include "whiteboard/workbook/workbookfile.h"
+#include "whiteboard/workbook/workbookload.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
@@ -286,6 +288,21 @@ int main(int argc, char **argv)
     }
     cases.push_back({"workbook open", watchBlock(app, [&] { window.openDocumentFile(largePath); },
                                                  [&] { return !window.isLoadingFile(); })});
+
+    // Where an open's time goes: the same file read again the way the window reads it, in parts,
+    // each part's processor time kept by its phase.
+    WorkbookLoad load(&window, largePath);
+    QEventLoop loaded;
+    QObject::connect(&load, &WorkbookLoad::finished, &loaded, &QEventLoop::quit);
+    load.start(12 * 1000 * 1000);
+    QTimer::singleShot(300000, &loaded, &QEventLoop::quit);
+    loaded.exec();
+    const WorkbookLoad::Timings spent = load.timings();
+    std::printf("workbook open, processor time: decoding thread (checking, decoding, plain shapes made) %.0f ms; "
+                "window thread: shapes and histories built %.0f ms, area indexes %.0f ms, finish (slide infos, "
+                "pictures, slide shown) %.0f ms, in %d parts, the longest %.1f ms\n",
+                spent.decodeNs / 1e6, spent.buildNs / 1e6, spent.indexNs / 1e6, spent.finishNs / 1e6, spent.parts,
+                spent.longestPartNs / 1e6);
 
     double worst = 0;
     const Case *worstCase = nullptr;

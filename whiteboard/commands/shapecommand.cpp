@@ -25,7 +25,7 @@ namespace {
 QString shapeCommandFormat(const GraphicsScene *scene, const char *text)
 {
     const SharedWhiteBoard *owner = scene ? scene->sharedWhiteBoard() : nullptr;
-    const bool loading = owner && owner->isLoadingFile();
+    const bool loading = owner && owner->isLoadingFile(scene->workbook());
     const UndoStack *stack = scene ? scene->getUndoStack() : nullptr;
     if (!loading && !(stack && stack->isQuiet()))
         return QCoreApplication::translate("QObject", text);
@@ -74,8 +74,8 @@ void ShapeCommand::applyTextImage(const QByteArray &image)
         scene()->update(QRectF());
         return;
     }
-    IWbCallRoles *roles = scene()->callRoles();
-    if (!roles || !roles->isLoadingFile())
+    const SharedWhiteBoard *owner = scene()->sharedWhiteBoard();
+    if (!owner || !owner->isLoadingFile(scene()->workbook()))
         text->setHtmlAndRender(text->toHtml());
 }
 

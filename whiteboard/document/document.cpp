@@ -290,7 +290,7 @@ void Document::addShape(Item *item)
         // A picture is decoded once: an image put back (redo, undo of a removal) keeps its own,
         // and a file's pictures are decoded ahead and handed out once it is read.
         SharedWhiteBoard *window = sharedWhiteBoard();
-        const bool reading = window && window->isLoadingFile();
+        const bool reading = window && window->isLoadingFile(workbook());
         if (image && store) {
             QPixmap picture = image->pixmap();
             if (picture.isNull() && !reading)

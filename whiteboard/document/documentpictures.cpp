@@ -427,7 +427,7 @@ void Document::selectAll()
 void Document::undoStackIndexChanged(int index)
 {
     SharedWhiteBoard *window = sharedWhiteBoard();
-    if ((window && window->isLoadingFile()) || savedUndoIndex() == -1 || index == savedUndoIndex())
+    if ((window && window->isLoadingFile(workbook())) || savedUndoIndex() == -1 || index == savedUndoIndex())
         return;
     if (IKR_Workbook *book = workbook())
         book->setModified(true);

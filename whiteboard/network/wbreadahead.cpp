@@ -3,12 +3,16 @@
 #include "ikr_whiteboardnetworkcallback.h"
 #include "wbsave2file.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace KR {
@@ -87,6 +91,10 @@ constexpr size_t MaxQueuedBatches = 16;
 class Queue
 {
 public:
+    explicit Queue(std::function<void()> ready)
+        : m_ready(std::move(ready))
+    {
+    }
     // Answers false once the reader has stopped taking batches.
     bool put(Batch &&batch)
     {
@@ -100,7 +108,10 @@ public:
         m_batches.push_back(std::move(batch));
         m_changed.notify_all();
         spent.swap(m_spent);
+        const bool tell = std::exchange(m_wanted, false);
         lock.unlock();
+        if (tell && m_ready)
+            m_ready();
         return true;
     }
     void giveBack(Batch &&batch)
@@ -109,23 +120,34 @@ public:
         if (!m_closed)
             m_spent.push_back(std::move(batch));
     }
-    // Answers false once the decoder has finished and everything was taken, or the queue closed.
-    bool take(Batch *batch)
+    enum Taken { Took, Empty, Over };
+    // Over once the decoder has finished and everything was taken, or the queue closed; Empty
+    // (without wait) when nothing is decoded yet: ready is called once something is.
+    Taken take(Batch *batch, bool wait)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_closed || m_finished || !m_batches.empty(); });
-        if (m_closed || m_batches.empty())
-            return false;
+        if (wait)
+            m_changed.wait(lock, [this] { return m_closed || m_finished || !m_batches.empty(); });
+        if (m_closed || (m_finished && m_batches.empty()))
+            return Over;
+        if (m_batches.empty()) {
+            m_wanted = true;
+            return Empty;
+        }
         *batch = std::move(m_batches.front());
         m_batches.pop_front();
         m_changed.notify_all();
-        return true;
+        return Took;
     }
     void finish()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_finished = true;
         m_changed.notify_all();
+        const bool tell = std::exchange(m_wanted, false);
+        lock.unlock();
+        if (tell && m_ready)
+            m_ready();
     }
     void close()
     {
@@ -143,6 +165,9 @@ private:
     std::deque<Batch> m_spent;
     bool m_finished = false;
     bool m_closed = false;
+    // The receiving thread found nothing and waits to be told.
+    bool m_wanted = false;
+    std::function<void()> m_ready;
 };
 
 // The decoding thread's receiver: keeps each call for the other thread.
@@ -288,52 +313,99 @@ std::shared_ptr<void> WbReadAhead::Helper::prepareCommand(quint16, quint16, qint
     return nullptr;
 }
 
+struct WbReadAhead::Stream::Private
+{
+    explicit Private(std::function<void()> ready)
+        : decoded(std::move(ready))
+    {
+    }
+    Queue decoded;
+    std::atomic<bool> stopped{false};
+    std::unique_ptr<QThread> decoder;
+    Batch batch;
+    size_t next = 0;
+    bool over = false;
+};
+
+WbReadAhead::Stream::Stream(Decode decode, Helper *helper, std::function<void()> ready)
+    : d(std::make_unique<Private>(std::move(ready)))
+    , m_helper(helper)
+{
+    // A thread of Qt's own: the helper makes Qt objects on it, and may start more threads from it.
+    Queue *decoded = &d->decoded;
+    const std::atomic<bool> *stopped = &d->stopped;
+    d->decoder.reset(QThread::create([decode = std::move(decode), decoded, stopped, helper] {
+        Recorder recorder(decoded, helper);
+        decode(&recorder, *stopped);
+        recorder.flush();
+        decoded->finish();
+    }));
+    d->decoder->setObjectName(QStringLiteral("KRWbDecodeThread"));
+}
+
+WbReadAhead::Stream::~Stream()
+{
+    // However the reader leaves, the decoder is stopped and waited for before the queue goes.
+    d->stopped = true;
+    d->decoded.close();
+    d->decoder->wait();
+}
+
+bool WbReadAhead::Stream::start()
+{
+    d->decoder->start();
+    return d->decoder->isRunning() || d->decoder->isFinished();
+}
+
+WbReadAhead::Stream::Progress WbReadAhead::Stream::deliver(IKR_WhiteboardNetworkCallback *receiver,
+                                                          qint64 budgetNs, bool wait)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // The clock is read every few calls: a plain shape's command takes a few microseconds.
+    constexpr int CallsPerLook = 16;
+    int sinceLook = 0;
+    while (!d->over) {
+        if (d->next >= d->batch.size()) {
+            if (!d->batch.empty())
+                d->decoded.giveBack(std::move(d->batch));
+            d->batch = Batch();
+            d->next = 0;
+            const Queue::Taken taken = d->decoded.take(&d->batch, wait);
+            if (taken == Queue::Over)
+                d->over = true;
+            if (taken != Queue::Took)
+                break;
+        }
+        d->batch[d->next++].deliver(receiver, m_helper);
+        if (++sinceLook >= CallsPerLook) {
+            sinceLook = 0;
+            if (clock.nsecsElapsed() >= budgetNs)
+                return More;
+        }
+    }
+    return d->over ? Over : Waiting;
+}
+
 void WbReadAhead::read(QIODevice *device, IKR_WhiteboardNetworkCallback *receiver, Helper *helper)
 {
     if (!device || !receiver)
         return;
+    const auto decode = [device](IKR_WhiteboardNetworkCallback *to, const std::atomic<bool> &) {
+        WbSave2File stream(nullptr, nullptr);
+        stream.setReadCallback(to);
+        stream.read(device);
+    };
     // Decoded calls go from the decoder, which has the helper make what it can of the commands as
     // they are decoded, to this thread; what this thread is done with goes back to the decoder to
     // be freed where it was made.
-    Queue decoded;
-    // A thread of Qt's own: the helper makes Qt objects on it, and may start more threads from it.
-    std::unique_ptr<QThread> decoder(QThread::create([device, &decoded, helper] {
-        Recorder recorder(&decoded, helper);
-        {
-            WbSave2File stream(nullptr, nullptr);
-            stream.setReadCallback(&recorder);
-            stream.read(device);
-        }
-        recorder.flush();
-        decoded.finish();
-    }));
-    decoder->setObjectName(QStringLiteral("KRWbDecodeThread"));
-    // However this thread leaves, the decoder is stopped and waited for before the queue goes.
-    struct Join
-    {
-        Queue &decoded;
-        QThread &decoder;
-        ~Join()
-        {
-            decoded.close();
-            decoder.wait();
-        }
-    } join{decoded, *decoder};
-    decoder->start();
-    if (!decoder->isRunning() && !decoder->isFinished()) {
+    Stream stream(decode, helper);
+    if (!stream.start()) {
         // No thread to be had (nothing was read yet): the same read, one message after the other.
-        WbSave2File stream(nullptr, nullptr);
-        stream.setReadCallback(receiver);
-        stream.read(device);
+        decode(receiver, std::atomic<bool>(false));
         return;
     }
-    Batch batch;
-    while (decoded.take(&batch)) {
-        for (Call &call : batch)
-            call.deliver(receiver, helper);
-        decoded.giveBack(std::move(batch));
-        batch = Batch();
-    }
+    stream.deliver(receiver, std::numeric_limits<qint64>::max(), true);
 }
 
 } // namespace KR

@@ -7,6 +7,8 @@
 
 #include <QtCore/QVariant>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 class QIODevice;
@@ -34,6 +36,36 @@ public:
     // made for: made is what prepareCommand answered.
     virtual void deliverPrepared(std::shared_ptr<void> made, quint16 workbookId, quint16 slideId, qint32 itemId,
                                  qint32 stackPos, const QVariantMap &map) = 0;
+};
+
+// A read under way: the decoding runs on a thread of its own from start() on, and the receiving
+// thread takes the decoded calls when it will, a part at a time, so that a large file is
+// built between the other work of that thread.
+class Stream
+{
+public:
+    // Runs on the decoding thread: hands every message it decodes to the recorder it is given, and
+    // may end early once stopped is set (the reader went away: the rest is not wanted).
+    using Decode = std::function<void(IKR_WhiteboardNetworkCallback *recorder, const std::atomic<bool> &stopped)>;
+    // ready is called on the decoding thread when calls wait to be taken (or the decoding ended)
+    // after deliver last answered Waiting; it must only post a call to the receiving thread.
+    Stream(Decode decode, Helper *helper, std::function<void()> ready = {});
+    // Stops the decoding and waits for its thread.
+    ~Stream();
+    Stream(const Stream &) = delete;
+    Stream &operator=(const Stream &) = delete;
+    // False when no thread could be had (nothing is decoded then).
+    bool start();
+    enum Progress { More, Waiting, Over };
+    // Receiving thread: hands decoded calls to the receiver in their order until budgetNs have
+    // passed (More), none is decoded yet (Waiting; with wait it waits instead) or every one was
+    // handed over (Over).
+    Progress deliver(IKR_WhiteboardNetworkCallback *receiver, qint64 budgetNs, bool wait);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+    Helper *m_helper;
 };
 
 // Delivers every whole message the device holds from its current position, as the stream reader

@@ -126,6 +126,11 @@ int WhiteboardNetworkCallback::targetWorkbookId(quint16 wireWorkbookId) const
     return m_remote ? WbIds::viewerWorkbookId(wireWorkbookId) : m_workbookId;
 }
 
+bool WhiteboardNetworkCallback::loadingInto(int workbookId) const
+{
+    return m_whiteBoard && m_whiteBoard->isLoadingFile(m_whiteBoard->workbook(workbookId));
+}
+
 Document *WhiteboardNetworkCallback::document(int workbookId, int slideId) const
 {
     return m_whiteBoard ? qobject_cast<Document *>(m_whiteBoard->scene(workbookId, slideId)) : nullptr;
@@ -169,7 +174,7 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
         send = true;
         if (m_slideId == -1)
             m_slideId = slideNumber;
-        if (m_whiteBoard->isLoadingFile()) {
+        if (loadingInto(m_workbookId)) {
             send = false;
             slide = document(m_workbookId, slideNumber);
         } else if (wb == -1 && slideNumber == -1 && itemId == -1 && stackPos == -1) {
@@ -229,7 +234,7 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
         const QString expiry = map.value(CommandKey::imageExpiry()).toString();
         slide->setBackgroundImageUrl(url);
         slide->setBackgroundImageExpiry(expiry);
-        if (m_whiteBoard->isLoadingFile() && !m_whiteBoard->useCloudImageStorage())
+        if (loadingInto(slide->workbookId()) && !m_whiteBoard->useCloudImageStorage())
             return;
         if (!isWebAddress(url))
             log(QStringLiteral("background picture address refused: not a web address"));
@@ -470,7 +475,7 @@ void WhiteboardNetworkCallback::imageSteps(Document *slide, Item *item, int item
         const QPixmap picture = book ? book->imagePixmap(image->imageId()) : QPixmap();
         if (!picture.isNull() && image->imageUrl().isEmpty()) {
             image->setPixmap(picture);
-        } else if (!m_whiteBoard->isLoadingFile()) {
+        } else if (!loadingInto(slide->workbookId())) {
             if (!image->imageUrl().isEmpty() && !isWebAddress(image->imageUrl()))
                 log(QStringLiteral("picture address refused: not a web address"));
             else
@@ -601,8 +606,10 @@ void WhiteboardNetworkCallback::onCurrentSlide(quint16 workbookId, quint16 slide
         m_whiteBoard->removeViewerWorkbooks();
         return;
     }
+    // A workbook being read from a file comes to the front once it is whole.
     if (!m_remote) {
-        m_whiteBoard->setCurrentDocument(m_workbookId, -1);
+        if (!loadingInto(m_workbookId))
+            m_whiteBoard->setCurrentDocument(m_workbookId, -1);
         return;
     }
     if (Document *slide = document(WbIds::viewerWorkbookId(workbookId), slideNumber)) {
@@ -611,7 +618,8 @@ void WhiteboardNetworkCallback::onCurrentSlide(quint16 workbookId, quint16 slide
         m_whiteBoard->setHistoryVisibility(false);
     } else {
         // The presenter points at this participant's own workbook.
-        m_whiteBoard->setCurrentDocument(wb, slideNumber);
+        if (!loadingInto(wb))
+            m_whiteBoard->setCurrentDocument(wb, slideNumber);
     }
     m_whiteBoard->emitPresenterChanged(true);
 }
@@ -636,7 +644,7 @@ void WhiteboardNetworkCallback::onRemove(quint16 workbookId, quint16 slideId)
 void WhiteboardNetworkCallback::onUndoIndex(quint16 workbookId, quint16 slideId, qint32 index, bool flag)
 {
     endQuietRun();
-    if (!m_whiteBoard || m_whiteBoard->isLoadingFile() || !fromPresenter("undo index")) {
+    if (!m_whiteBoard || loadingInto(targetWorkbookId(workbookId)) || !fromPresenter("undo index")) {
         replayHeldRun();
         return;
     }

@@ -93,6 +93,8 @@ private:
     // The workbook id messages address: the viewer id (remote) or the target workbook (local).
     int targetWorkbookId(quint16 wireWorkbookId) const;
     Document *document(int workbookId, int slideId) const;
+    // Whether that workbook is being filled from a file (see SharedWhiteBoard::isLoadingFile).
+    bool loadingInto(int workbookId) const;
     void addShape(Document *slide, int itemId, int stackPos, QVariantMap &map, bool send,
                   std::unique_ptr<Item> madeAhead, EncodedMap encoded);
     void imageSteps(Document *slide, Item *image, int itemId, int stackPos, QVariantMap &map);

@@ -258,6 +258,10 @@ public:
     int writtenUndoIndex(int index, bool compressed);
     // Applies the stored slide info map: tab position, slide rect, name, undo index, history mode.
     void applySlideInfo(int workbookId);
+    // The slide takes the size its stored info names (part of applySlideInfo). A slide read from a
+    // file takes it before its shapes come: a new size later puts every shape back into the area
+    // index's queue.
+    void applySlideRect();
 
 public slots:
     void sceneRectChanged(const QRectF &rect);

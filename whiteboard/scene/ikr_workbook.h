@@ -30,6 +30,8 @@ public:
     }
     // New pictures arrived: slides and items still waiting for theirs take them.
     virtual void updateImagesFromCache() {}
+    // The workbook is being filled from a file, in parts (see SharedWhiteBoard::isLoadingFile).
+    virtual bool isLoadingFile() const { return false; }
     // Marks the workbook as changed since it was saved (or not); a workbook that keeps no such
     // mark ignores it.
     virtual void setModified(bool) {}

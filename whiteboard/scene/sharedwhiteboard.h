@@ -9,6 +9,7 @@
 // in the call), IWbOutgoing (the ways out to the participants) and IWbViews (finding workbooks and
 // slides, and what shows them). The whiteboard window implements them through this class.
 
+#include "ikr_workbook.h"
 #include "iteminfo.h"
 #include "iwbcallroles.h"
 #include "iwboutgoing.h"
@@ -230,8 +231,20 @@ public:
     void setModerator(bool on) { m_moderator = on; }
     bool isPresentationPaused() const { return m_paused; }
     void setPresentationPaused(bool on) { m_paused = on; }
-    bool isLoadingFile() const { return m_loadingFile; }
+    // Whether a workbook file is being read into the window (or the window is being set up, or a
+    // caller set the flag below).
+    bool isLoadingFile() const { return m_loadingFile || m_filesLoading > 0; }
+    // The flag the window raises while it is set up and while a part of a file is read (nothing
+    // else runs then): whatever happens meanwhile happens as the file is read.
     void setLoadingFile(bool on);
+    // Whether book is being filled from a file: its commands are applied, not sent; its changes
+    // do not make it modified. A file is read into its workbook in parts, with the window's other
+    // work in between: the window's other workbooks go on as usual meanwhile. Null asks for the
+    // flag above only.
+    bool isLoadingFile(const IKR_Workbook *book) const { return m_loadingFile || (book && book->isLoadingFile()); }
+    // Counts the workbook files being read (a WorkbookLoad, from its making until it is deleted).
+    void beginFileLoad() { ++m_filesLoading; }
+    void endFileLoad() { --m_filesLoading; }
     // Counts the reads of workbook files begun in this process (by any window): what was worked
     // out during one read (a translated text) is not taken into the next.
     static quint64 loadingRound();
@@ -303,6 +316,7 @@ private:
     bool m_moderator = false;
     bool m_paused = false;
     bool m_loadingFile = false;
+    int m_filesLoading = 0;
     bool m_serializing = false;
     bool m_pointerOn = false;
     bool m_showPointerNames = false;

@@ -408,16 +408,21 @@ bool GraphicsScene::writeHistoryPart(WbNetworkImpl *sink, quint16 workbookId, bo
     return true;
 }
 
+void GraphicsScene::applySlideRect()
+{
+    const QRectF rect = m_slideInfo.value(QStringLiteral("slideRect")).toRectF();
+    // A canvas from a file or a peer is never larger than the canvas-size dialog can make.
+    if (!rect.isNull())
+        setBackgroundRect(QRectF(rect.topLeft(), rect.size().boundedTo(QSizeF(16000, 8000))));
+}
+
 void GraphicsScene::applySlideInfo(int workbookId)
 {
     const QVariantMap &info = m_slideInfo;
     GraphicsView *view = firstView();
     if (view)
         view->setPosition(info.value(QStringLiteral("position"), 0).toInt());
-    const QRectF rect = info.value(QStringLiteral("slideRect")).toRectF();
-    // A canvas from a file or a peer is never larger than the canvas-size dialog can make.
-    if (!rect.isNull())
-        setBackgroundRect(QRectF(rect.topLeft(), rect.size().boundedTo(QSizeF(16000, 8000))));
+    applySlideRect();
     if (info.contains(QStringLiteral("name"))) {
         const QString name = info.value(QStringLiteral("name")).toString();
         if (view)

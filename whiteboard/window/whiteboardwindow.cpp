@@ -22,6 +22,7 @@
 #include "whiteboard/shapes/text.h"
 #include "whiteboard/tools/toolbarbutton.h"
 #include "whiteboard/workbook/workbook.h"
+#include "whiteboard/workbook/workbookload.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QMetaMethod>
@@ -106,6 +107,11 @@ WhiteBoardWindow::~WhiteBoardWindow()
     m_slideCopies.clear();
     for (const QPointer<SlideCopy> &copy : copies)
         delete copy.data();
+    // So are workbook files being read: their decoding stops before the workbooks go.
+    const QList<QPointer<WorkbookLoad>> loads = m_workbookLoads;
+    m_workbookLoads.clear();
+    for (const QPointer<WorkbookLoad> &load : loads)
+        delete load.data();
     // The viewfinder and a movie waiting for its address go before the slides they were made for.
     m_capture.reset();
     // Workbooks hold slides whose undo stacks and senders reach back into the window: they go

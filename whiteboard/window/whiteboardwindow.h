@@ -54,6 +54,7 @@ class WbToolState;
 class ColorPicker;
 class ScreenCaptureWidget;
 class SlideCopy;
+class WorkbookLoad;
 class DocumentToolBar;
 class WbColorPickerLink;
 class WbPeer2Peer;
@@ -299,8 +300,16 @@ public:
     bool isAutosaving() const;
     void finishAutosave();
     void writeAutosaveRound();
-    // Opens a ".krd" file (also a "file://localhost" address), offering a newer autosave first.
+    // Opens a ".krd" file (also a "file://localhost" address), offering a newer autosave first. A
+    // large file is read in parts between the window's other work (isLoadingFile() until it is
+    // open): its workbook comes to the front once it is whole.
     void openDocumentFile(const QString &path);
+    // Files up to wholeBytes open in the call; larger ones in parts of partNs. Tests change it.
+    void setWorkbookLoadPace(qint64 wholeBytes, qint64 partNs)
+    {
+        m_workbookLoadWholeBytes = wholeBytes;
+        m_workbookLoadPartNs = partNs;
+    }
     // Writes the workbook as a PDF, one page per slide of its size, in tab order.
     bool exportPdf(Workbook *book, const QString &path);
     // Writes the current slide as a picture; the format from the file name's own suffix, else the
@@ -588,6 +597,9 @@ private:
     QString duplicateName(Workbook *source, const QString &base) const;
     // The next part of a copy running in parts; the copy is dropped once it is finished.
     void continueSlideCopy(SlideCopy *copy);
+    // A workbook file was read (or refused): its workbook comes to the front and goes out to the
+    // participants, or the user learns why not.
+    void workbookLoaded(WorkbookLoad *load, bool fromAutosave);
     // Shortcuts that more than one enabled action of the window answers; each is logged.
     void checkShortcutAmbiguity();
     // Editing parts of the form set-up.
@@ -620,6 +632,10 @@ private:
     // Copies of large slides being made, in parts (children of the window).
     QList<QPointer<SlideCopy>> m_slideCopies;
     int m_slideCopyFirstUnits = 1000;
+    // Workbook files being read in parts (children of the window).
+    QList<QPointer<WorkbookLoad>> m_workbookLoads;
+    qint64 m_workbookLoadWholeBytes = 512 * 1024;
+    qint64 m_workbookLoadPartNs = 12 * 1000 * 1000;
     qint64 m_slideCopyPartNs = 15 * 1000 * 1000;
     QPointer<WorkbookBar> m_workbookBar;
     QPointer<QWidget> m_qmlView;

@@ -17,6 +17,7 @@
 #include "whiteboard/shapes/image.h"
 #include "whiteboard/workbook/workbook.h"
 #include "whiteboard/workbook/workbookfile.h"
+#include "whiteboard/workbook/workbookload.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
@@ -599,17 +600,60 @@ void WhiteBoardWindow::openDocumentFile(const QString &path)
         RequestQmlViewUpdate();
         return;
     }
-    const bool wasLoading = isLoadingFile();
-    setLoadingFile(true);
-    const bool presenter = isPresenter();
-    QString error;
-    Workbook *book = WorkbookFile::open(this, candidate, &error);
-    setLoadingFile(wasLoading);
+    for (const QPointer<WorkbookLoad> &load : qAsConst(m_workbookLoads)) {
+        if (load && load->name() == candidate)
+            return; // it is being opened
+    }
+    auto *load = new WorkbookLoad(this, candidate);
+    load->setParent(this);
+    m_workbookLoads.append(load);
+    // Filled in parts, the new workbook waits in a tab that takes no input, and the workbook in
+    // front stays there (the window never left it: the load's part holds the tab change back).
+    const QPointer<Workbook> shown = m_workbookBar->currentWorkbook();
+    connect(load, &WorkbookLoad::workbookMade, this, [this, shown](Workbook *book) {
+        m_workbookBar->setTabEnabled(m_workbookBar->indexOf(book), false);
+        if (shown)
+            m_workbookBar->setCurrentWidget(shown);
+    });
+    // Brought to the front in a turn of its own after the last part (a timer's, not a posted
+    // call's, so that input and timers run in between).
+    connect(load, &WorkbookLoad::finished, this, [this, load, fromAutosave] {
+        QTimer::singleShot(1, load, [this, load, fromAutosave] { workbookLoaded(load, fromAutosave); });
+    });
+    // A small file opens in the call; a large one between the window's other work.
+    if (QFileInfo(candidate).size() > m_workbookLoadWholeBytes) {
+        load->start(m_workbookLoadPartNs);
+        return;
+    }
+    load->run(0, true);
+    workbookLoaded(load, fromAutosave);
+}
+
+void WhiteBoardWindow::workbookLoaded(WorkbookLoad *load, bool fromAutosave)
+{
+    m_workbookLoads.removeAll(load);
+    load->deleteLater();
+    const QString candidate = load->name();
+    const QPointer<Workbook> book = load->workbook();
     if (!book) {
-        ask(m_owner, QMessageBox::Warning, tr("Error"), error, QMessageBox::Close);
+        // Nothing to tell of a workbook closed before it was whole.
+        if (!load->error().isEmpty())
+            ask(m_owner, QMessageBox::Warning, tr("Error"), load->error(), QMessageBox::Close);
         RequestQmlViewUpdate();
         return;
     }
+    {
+        // The workbook comes to the front as the file left it; nothing of it goes out yet.
+        const bool wasLoading = isLoadingFile(nullptr);
+        setLoadingFile(true);
+        m_workbookBar->setTabEnabled(m_workbookBar->indexOf(book), true);
+        m_workbookBar->setCurrentWidget(book);
+        tabChanged(book, book->currentScene());
+        setLoadingFile(wasLoading);
+    }
+    WorkbookLoad::tellRefusedPictures(this, candidate, load->refusedPictures());
+    if (!book)
+        return;
     if (fromAutosave) {
         // "report-<key>.krd.autosave" opens as the unsaved workbook "report (autosave)".
         QString base = QFileInfo(withoutSuffix(withoutSuffix(candidate, AutosaveSuffix), KrdSuffix)).fileName();
@@ -627,7 +671,7 @@ void WhiteBoardWindow::openDocumentFile(const QString &path)
     SlotEmitDebugLogMessage(QStringLiteral("WB: Workbook opened: ") + candidate + QStringLiteral(" (") +
                                 openedWorkbookSummary(book) + QLatin1Char(')'),
                             false);
-    if (presenter)
+    if (isPresenter())
         sendSlide(book, book->currentDocument());
     RequestQmlViewUpdate();
 }

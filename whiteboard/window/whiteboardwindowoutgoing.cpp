@@ -104,7 +104,7 @@ void WhiteBoardWindow::sendUndoIndex(int workbookId, int slideId, int index, boo
 void WhiteBoardWindow::undoItemChanged(int index)
 {
     Document *slide = currentDocument();
-    if (!slide || m_switchingSlide || isLoadingFile() || (m_workbookBar && m_workbookBar->isDeletingWorkbook()))
+    if (!slide || m_switchingSlide || isLoadingFile(slide->workbook()) || (m_workbookBar && m_workbookBar->isDeletingWorkbook()))
         return;
     // A push sends its own index with its command; an undo or redo sends the new one here.
     UndoStack *stack = slide->getUndoStack();
@@ -140,9 +140,9 @@ void WhiteBoardWindow::sendOnTabChange(Workbook *book, GraphicsScene *slide)
         return;
     const bool deleting = m_workbookBar && m_workbookBar->isDeletingWorkbook();
     if (isPresenter()
-        && ((!book->isInfoSent() && !isLoadingFile()) || (!slide->isSent() && !m_switchingSlide && !deleting)))
+        && ((!book->isInfoSent() && !isLoadingFile(book)) || (!slide->isSent() && !m_switchingSlide && !deleting)))
         sendSlide(book, qobject_cast<Document *>(slide));
-    if (!isLoadingFile() && !m_switchingSlide && !deleting)
+    if (!isLoadingFile(book) && !m_switchingSlide && !deleting)
         sendCurrentSlide(book->id(), slide->sceneId(), false);
     // What this slide held while sharing was paused goes out in one piece.
     if (!isPresentationPaused() && isPresenter() && !slide->pauseQueue()->isEmpty()) {

@@ -425,9 +425,9 @@ void WorkbookBar::removeEmptySlidesAction()
 
 void WorkbookBar::workbookTabChanged(int index)
 {
-    if (!m_owner || m_owner->isLoadingFile())
-        return;
     Workbook *book = workbookAt(index);
+    if (!m_owner || m_owner->isLoadingFile(book))
+        return;
     Document *slide = book ? book->currentDocument() : nullptr;
     if (slide && book->currentDocumentView())
         m_owner->tabChanged(book, slide);

@@ -22,6 +22,8 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QTabBar>
 
+#include <utility>
+
 namespace KR {
 
 namespace {
@@ -185,7 +187,7 @@ GraphicsScene *Workbook::addSlide(int slideId, int kind)
     view->setPosition(index);
     // Making a tab current walks every slide's widgets (the stack turns their updates off and on):
     // a file's slides are not made current one by one, the file names the slide it shows.
-    if (!m_owner || !m_owner->isLoadingFile())
+    if (!m_owner || !m_owner->isLoadingFile(this))
         setCurrentIndex(index);
     view->setName(text);
     m_slides.insert(id, view);
@@ -327,7 +329,7 @@ void Workbook::setSlideName(int slideId, const QString &name, bool markModified)
 
 void Workbook::setModified(bool modified)
 {
-    if (m_owner && m_owner->isLoadingFile())
+    if (m_owner && m_owner->isLoadingFile(this))
         return;
     m_modified = modified;
     if (m_owner)
@@ -361,7 +363,8 @@ void Workbook::setSlidesSent(bool sent)
 
 void Workbook::sendRemoveWorkbook()
 {
-    if (m_owner)
+    // A workbook closed while it was read from its file never went out.
+    if (m_owner && !m_loadingFile)
         m_owner->sendRemoveSlide(m_id, -1);
 }
 
@@ -708,13 +711,25 @@ void Workbook::duplicateSlideAction()
     setModified(true);
 }
 
+void Workbook::updateImagesFromCache()
+{
+    // A file's or a presenter's pictures come one message each, with a link message for each
+    // slide that shows one: each would walk every history again. A workbook being filled from a
+    // file takes its pictures once it is whole.
+    if (m_loadingFile || std::exchange(m_imagesUpdateQueued, true))
+        return;
+    emit updateImagesFromCacheSignal();
+}
+
 void Workbook::updateImagesFromCacheSlot()
 {
-    updateImages(nullptr);
+    if (m_imagesUpdateQueued)
+        updateImages(nullptr);
 }
 
 void Workbook::updateImages(WbPicturesAhead *ahead)
 {
+    m_imagesUpdateQueued = false;
     // What lacks its picture, slide by slide (a null image stands for the slide's background),
     // found in one walk; the pictures it wants are then decoded together.
     QVector<QPair<GraphicsScene *, Image *>> lacking;

@@ -88,8 +88,11 @@ public:
     // The tab text of a normal slide; the view keeps its own name.
     void setSlideName(int slideId, const QString &name, bool markModified);
 
-    // Ignored while the window reads a workbook file.
+    // Ignored while the window reads a workbook file into this workbook.
     void setModified(bool modified) override;
+    // Set while a file is read into the workbook, in parts (see SharedWhiteBoard::isLoadingFile).
+    bool isLoadingFile() const override { return m_loadingFile; }
+    void setLoadingFile(bool on) { m_loadingFile = on; }
     void markModified() { m_modified = true; }
     // Always false for a viewer workbook.
     bool isModified() const { return !m_viewer && m_modified; }
@@ -121,8 +124,10 @@ public:
     // After a workbook was read or received: every slide takes its stored info, the tabs are
     // rebuilt in position order, and the workbook takes the name.
     void applySlideInfos(const QString &name);
-    // Reloads missing pictures from the image store once control returns to the event loop.
-    void updateImagesFromCache() override { emit updateImagesFromCacheSignal(); }
+    // Reloads missing pictures from the image store once control returns to the event loop: once
+    // for however many asks came before (each walks every slide's history), and not at all when
+    // updateImages ran meanwhile or while a file is read into the workbook.
+    void updateImagesFromCache() override;
     // Gives every shape and slide that lacks its picture the one stored, now; pictures that
     // ahead decoded from the stored bytes are taken from it.
     void updateImages(WbPicturesAhead *ahead);
@@ -171,6 +176,8 @@ private:
     QAction *m_duplicateAction;
     int m_contextTabIndex = -1;
     bool m_modified = false;
+    bool m_loadingFile = false;
+    bool m_imagesUpdateQueued = false;
     QHash<int, GraphicsView *> m_slides;
     bool m_resendMark = false;
     bool m_viewer;

@@ -1,8 +1,8 @@
 #include "workbookfile.h"
 
 #include "workbook.h"
+#include "workbookload.h"
 
-#include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/network/wbmessage.h"
 #include "whiteboard/network/wbmessagekind.h"
 #include "whiteboard/network/wbreadahead.h"
@@ -16,9 +16,7 @@
 #include "app/core/krfilewriter.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QtEndian>
-#include <QtWidgets/QMessageBox>
 
 namespace KR {
 
@@ -43,13 +41,17 @@ bool advanceTo(QIODevice *file, qint64 pos, QByteArray *scratch)
     return file->read(scratch->data(), gap) == gap;
 }
 
-QString formatError(const QString &detail)
+} // namespace
+
+QString WorkbookFile::formatError(const QString &detail)
 {
     QString text = QStringLiteral("E1010006: ") + QObject::tr("The target file isn't in the correct format");
     if (!detail.isEmpty())
         text += QStringLiteral(" (") + detail + QLatin1Char(')');
     return text;
 }
+
+namespace {
 
 bool fail(QString *error, const QString &text)
 {
@@ -228,48 +230,14 @@ Workbook *WorkbookFile::open(SharedWhiteBoard *owner, QIODevice *file, const QSt
         fail(error, QObject::tr("There is no whiteboard to open %1 in").arg(name));
         return nullptr;
     }
-    // A local receiver without a workbook makes one for the file's workbook info and gives the
-    // slides the ids the file names.
-    WhiteboardNetworkCallback receiver(owner, false, -1, -1);
-    const bool wasLoading = owner->isLoadingFile();
-    owner->setLoadingFile(true);
-    Workbook *book = nullptr;
-    WbPicturesAhead pictures;
-    if (read(owner, file, &receiver, error, &pictures)) {
-        book = dynamic_cast<Workbook *>(owner->workbook(receiver.workbookId()));
-        if (book) {
-            book->applySlideInfos(name);
-            book->setName(QFileInfo(name).fileName());
-            // The pictures come after the histories: shapes made before their bytes take them now.
-            book->updateImages(&pictures);
-        } else {
-            fail(error, formatError(QObject::tr("the file holds no workbook")));
-        }
-    }
-    owner->setLoadingFile(wasLoading);
-    if (!book)
+    WorkbookLoad load(owner, file, name);
+    load.run(0, true);
+    Workbook *book = load.workbook();
+    if (!book) {
+        fail(error, load.error());
         return nullptr;
-    if (receiver.refusedPictures() > 0) {
-        QMessageBox box(QMessageBox::Warning, QObject::tr("Pictures left out"),
-                        QObject::tr("%n picture(s) of %1 were left out: the workbook's pictures would take more "
-                                    "memory than a workbook may use.",
-                                    nullptr, receiver.refusedPictures())
-                            .arg(QFileInfo(name).fileName()),
-                        QMessageBox::Ok, owner->ownerWidget());
-        box.setTextFormat(Qt::PlainText);
-        WbDialogSeam::instance()->exec(&box);
     }
-    // A large slide's area index, built as deep as Qt makes it at its first paint, held the window
-    // up for seconds there: it is built now, at a moderate depth.
-    for (int i = 0; GraphicsScene *scene = book->sceneAt(i); ++i) {
-        if (scene->getUndoStack()->count() > GraphicsScene::LargeSlideCommands) {
-            scene->useModerateIndex();
-            scene->indexAddedItems();
-        }
-    }
-    const int current = owner->workbookInfo().value(QStringLiteral("slideIndex"), -1).toInt();
-    if (GraphicsScene *scene = book->sceneById(current))
-        book->setCurrentSlideIndex(book->indexOf(scene->firstView()));
+    WorkbookLoad::tellRefusedPictures(owner, name, load.refusedPictures());
     return book;
 }
 
@@ -372,14 +340,20 @@ private:
 
 } // namespace
 
+std::unique_ptr<WbReadAhead::Helper> WorkbookFile::readHelper(WbPicturesAhead *pictures,
+                                                              WhiteboardNetworkCallback *receiver)
+{
+    return std::make_unique<ReadHelper>(pictures, receiver);
+}
+
 bool WorkbookFile::read(SharedWhiteBoard *owner, QIODevice *file, IKR_WhiteboardNetworkCallback *receiver,
                         QString *error, WbPicturesAhead *pictures)
 {
     Q_UNUSED(owner)
     if (!file->seek(0) || !check(file, error))
         return false;
-    ReadHelper helper(pictures, dynamic_cast<WhiteboardNetworkCallback *>(receiver));
-    WbReadAhead::read(file, receiver, &helper);
+    const auto helper = readHelper(pictures, dynamic_cast<WhiteboardNetworkCallback *>(receiver));
+    WbReadAhead::read(file, receiver, helper.get());
     return true;
 }
 

@@ -6,11 +6,14 @@
 // killed save leaves the previous file as it was. Reading checks the whole file's framing first, so a
 // broken file is refused with a clear error before anything of it is applied.
 
+#include "whiteboard/network/wbreadahead.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <functional>
+#include <memory>
 
 class QIODevice;
 
@@ -19,6 +22,7 @@ namespace KR {
 class IKR_WhiteboardNetworkCallback;
 class SharedWhiteBoard;
 class WbPicturesAhead;
+class WhiteboardNetworkCallback;
 class Workbook;
 
 class WorkbookFile
@@ -45,13 +49,21 @@ public:
     static bool write(const QString &path, const QList<QByteArray> &blocks, QString *error, bool tellUser = false,
                       const BeforeReplace &beforeReplace = {});
 
-    // Opens a workbook file into a new workbook of the window, the way the window does: the
-    // file is checked, read through a local receiver, the slides take their info and tab order,
-    // the workbook is named after the file and shows the slide the file names. Null with the
-    // reason in error for a broken file (nothing of it is applied then).
+    // Opens a workbook file into a new workbook of the window at once (WorkbookLoad run to its
+    // end): the file is checked, read through a local receiver, the slides take their info and tab
+    // order, the workbook is named after the file and shows the slide the file names. Null with
+    // the reason in error for a broken file (nothing of it is applied then).
     static Workbook *open(SharedWhiteBoard *owner, const QString &path, QString *error);
     // The same from an open device; name stands for the file's path.
     static Workbook *open(SharedWhiteBoard *owner, QIODevice *file, const QString &name, QString *error);
+
+    // A workbook file's format error, with what is wrong in it.
+    static QString formatError(const QString &detail);
+    // What a file's decoding thread does ahead of the slides being built (WbReadAhead::Helper):
+    // each picture starts decoding into pictures (when given) as soon as it is read, and plain
+    // shapes are made for the receiver as their commands are decoded.
+    static std::unique_ptr<WbReadAhead::Helper> readHelper(WbPicturesAhead *pictures,
+                                                           WhiteboardNetworkCallback *receiver);
 
     // Checks a workbook file: the magic, whole messages back to back up to the end, the first
     // one the workbook info. False with the reason in error.

@@ -486,6 +486,14 @@ private slots:
         remote->onCommand(Book, Slide, ItemId, 1, polygonMap());
         remote->onUndoIndex(Book, Slide, 0, false);
         QCOMPARE(viewerSlide->getUndoStack()->index(), 1);
+        // A file read into a workbook of this participant's own, in parts: the presenter's index
+        // for the viewer's slide is taken meanwhile.
+        window->setLoadingFile(false);
+        window->beginFileLoad();
+        QVERIFY(window->isLoadingFile());
+        remote->onUndoIndex(Book, Slide, 0, false);
+        QCOMPARE(viewerSlide->getUndoStack()->index(), 0);
+        window->endFileLoad();
     }
 
     // Commands received one after another reach the window as one change of the stack, when the

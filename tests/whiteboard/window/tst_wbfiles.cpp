@@ -2,11 +2,13 @@
 // compressed copy) and slide export (pictures, PDF pages, printing).
 
 #include "windowfixture.h"
+#include "../network/wbrecorder.h"
 
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/undostack.h"
+#include "whiteboard/network/wbsave2array.h"
 #include "whiteboard/network/wbsave2file.h"
 #include "whiteboard/scene/wbimagestore.h"
 #include "whiteboard/shapes/ellipse.h"
@@ -42,6 +44,36 @@ void draw(Document *slide, int n)
         Ellipse *shape = slide->newEllipse(QRectF(10 * i, 0, 8, 8), QBrush(Qt::red), QPen(Qt::black), 1.0);
         pushCommand(std::make_unique<AddShapeCommand>(slide, shape, false, -1));
     }
+}
+
+// Turns the event loop one pass at a time until done answers true (a read in parts runs one part
+// a pass); false after 20 seconds.
+template <typename Done>
+bool turnUntil(Done done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 20000)
+            return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+// The commands a sender was given for a workbook.
+QList<QVariantList> sentCommands(RecordingSender *sender, int workbookId)
+{
+    WbRecorder recorder;
+    WbSave2Array reader(nullptr, sender->data());
+    reader.setReadCallback(&recorder);
+    reader.read();
+    QList<QVariantList> commands;
+    for (const QVariantList &call : recorder.calls) {
+        if (call.first().toString() == QLatin1String("command") && call.at(1).toInt() == workbookId)
+            commands << call;
+    }
+    return commands;
 }
 
 QByteArray readAll(const QString &path)
@@ -601,6 +633,138 @@ private slots:
         QCOMPARE(bar->count(), tabs + 1);
         QCOMPARE(seam.titles, QStringList{"Error"});
         QFile::remove(autosave);
+    }
+
+    // A large file is read in parts: the event loop turns meanwhile (a timer fires), the workbook
+    // in front stays in front and keeps its undo, what the presenter draws there goes out at once,
+    // the workbook being read is marked loading, its tab takes no input and nothing of it goes out;
+    // it ends with the slides and histories of a file opened at once, and goes out whole.
+    void largeFileOpensInParts()
+    {
+        QTemporaryDir dir;
+        QueueSeam seam;
+        auto window = setUpWindow();
+        WorkbookBar *bar = window->workbookBar();
+        Workbook *source = bar->currentWorkbook();
+        draw(source->currentDocument(), 3000);
+        auto *second = qobject_cast<Document *>(window->addSlide(false, source->id(), -1, Workbook::NormalSlide));
+        QVERIFY(second);
+        draw(second, 40);
+        source->sceneAt(0)->getUndoStack()->setIndex(2990);
+        const QString file = dir.filePath("large.krd");
+        QString error;
+        QVERIFY2(WorkbookFile::save(window.get(), source, file, false, QStringLiteral("test"), &error),
+                 qPrintable(error));
+        source->setFileName(QString()); // else the file would only bring its workbook to the front
+        auto reference = setUpWindow();
+        Workbook *whole = WorkbookFile::open(reference.get(), file, &error);
+        QVERIFY2(whole, qPrintable(error));
+
+        Workbook *front = bar->currentWorkbook();
+        QUndoStack *frontStack = window->undoGroup()->activeStack();
+        window->sender = std::make_unique<RecordingSender>();
+        window->setPresenter(true);
+        int sentWhileBuilding = -1;
+        window->setWorkbookLoadPace(0, 200 * 1000);
+        const int tabs = bar->count();
+        int ticks = 0;
+        int ticksWhileBuilding = 0;
+        Workbook *loading = nullptr;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            ++ticks;
+            if (bar->count() > tabs)
+                loading = bar->workbookAt(bar->count() - 1);
+            if (loading && window->isLoadingFile(loading)) {
+                ++ticksWhileBuilding;
+                QVERIFY(window->isLoadingFile());
+                QVERIFY(!window->isLoadingFile(front));
+                QVERIFY(!bar->isTabEnabled(bar->count() - 1));
+                QCOMPARE(bar->currentWorkbook(), front);
+                QCOMPARE(window->undoGroup()->activeStack(), frontStack);
+                if (sentWhileBuilding < 0) {
+                    Document *drawn = front->currentDocument();
+                    pushCommand(std::make_unique<AddShapeCommand>(
+                        drawn, drawn->newEllipse(QRectF(5, 5, 8, 8), QBrush(Qt::blue), QPen(Qt::black), 1.0), true,
+                        -1));
+                }
+                sentWhileBuilding = sentCommands(window->sender.get(), front->id()).size();
+            }
+        });
+        ticker.start(0);
+        window->openDocumentFile(file);
+        QVERIFY(window->isLoadingFile());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isLoadingFile(), 60000);
+        ticker.stop();
+        QVERIFY(ticks > 0);
+        QVERIFY2(ticksWhileBuilding > 1, qPrintable(QString::number(ticksWhileBuilding)));
+        // Only the drawing went out while the file was read; the workbook read, once whole.
+        QCOMPARE(sentWhileBuilding, 1);
+        QVERIFY(seam.titles.isEmpty());
+
+        QCOMPARE(bar->count(), tabs + 1);
+        Workbook *opened = bar->currentWorkbook();
+        QCOMPARE(opened, loading);
+        QVERIFY(bar->isTabEnabled(bar->indexOf(opened)));
+        QVERIFY(!opened->isModified());
+        QCOMPARE(opened->name(), QStringLiteral("large.krd"));
+        QCOMPARE(opened->count(), whole->count());
+        for (int i = 0; i < whole->count(); ++i) {
+            UndoStack *expected = whole->sceneAt(i)->getUndoStack();
+            UndoStack *got = opened->sceneAt(i)->getUndoStack();
+            QCOMPARE(got->count(), expected->count());
+            QCOMPARE(got->index(), expected->index());
+            QCOMPARE(opened->sceneAt(i)->items().size(), whole->sceneAt(i)->items().size());
+        }
+        QCOMPARE(window->undoGroup()->activeStack(), opened->currentScene()->getUndoStack()->qUndoStack());
+        QCOMPARE(sentCommands(window->sender.get(), front->id()).size(), 1);
+        int commands = 0;
+        for (int i = 0; i < opened->count(); ++i)
+            commands += opened->sceneAt(i)->getUndoStack()->count();
+        QCOMPARE(sentCommands(window->sender.get(), opened->id()).size(), commands);
+        window->setPresenter(false);
+    }
+
+    // The workbook being read, closed before it is whole; a second file opened meanwhile; the
+    // window closed in the middle of a read: nothing is left pointing at what went.
+    void closingDuringAnOpen()
+    {
+        QTemporaryDir dir;
+        QueueSeam seam;
+        auto window = setUpWindow();
+        WorkbookBar *bar = window->workbookBar();
+        Workbook *source = bar->currentWorkbook();
+        draw(source->currentDocument(), 6000);
+        const QString file = dir.filePath("large.krd");
+        const QString other = dir.filePath("other.krd");
+        QString error;
+        QVERIFY2(WorkbookFile::save(window.get(), source, file, false, QStringLiteral("test"), &error),
+                 qPrintable(error));
+        source->setFileName(QString()); // else the file would only bring its workbook to the front
+        QVERIFY(QFile::copy(file, other));
+        window->setWorkbookLoadPace(0, 200 * 1000);
+        const int tabs = bar->count();
+
+        window->openDocumentFile(file);
+        QVERIFY(turnUntil([&] { return bar->count() > tabs; }));
+        Workbook *loading = bar->workbookAt(bar->count() - 1);
+        QVERIFY(window->isLoadingFile(loading));
+        // Opened again while it is read: the read goes on, once.
+        window->openDocumentFile(file);
+        window->openDocumentFile(other);
+        QVERIFY(turnUntil([&] { return bar->count() > tabs + 1; }));
+        QVERIFY(window->isLoadingFile(loading));
+        bar->deleteWorkbook(loading);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isLoadingFile(), 60000);
+        QVERIFY(seam.titles.isEmpty());
+        QCOMPARE(bar->count(), tabs + 1);
+        QCOMPARE(bar->currentWorkbook()->name(), QStringLiteral("other.krd"));
+        QCOMPARE(bar->currentWorkbook()->currentScene()->getUndoStack()->count(), 6000);
+
+        window->openDocumentFile(file);
+        QVERIFY(turnUntil([&] { return bar->count() > tabs + 1; }));
+        QVERIFY(window->isLoadingFile());
+        window.reset();
     }
 
     // Used to be: the compressed copy was reopened even when its write failed.
