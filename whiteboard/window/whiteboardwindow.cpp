@@ -107,11 +107,13 @@ WhiteBoardWindow::~WhiteBoardWindow()
     m_slideCopies.clear();
     for (const QPointer<SlideCopy> &copy : copies)
         delete copy.data();
-    // So are workbook files being read: their decoding stops before the workbooks go.
-    const QList<QPointer<WorkbookLoad>> loads = m_workbookLoads;
+    // So are workbook files being read: their decoding stops before the workbooks go. A finished
+    // one waiting for its deferred deletion goes too: it reaches back into the window as it goes,
+    // and the window's children are deleted only after the window's own parts are gone.
     m_workbookLoads.clear();
-    for (const QPointer<WorkbookLoad> &load : loads)
-        delete load.data();
+    const QList<WorkbookLoad *> loads = findChildren<WorkbookLoad *>(QString(), Qt::FindDirectChildrenOnly);
+    for (WorkbookLoad *load : loads)
+        delete load;
     // The viewfinder and a movie waiting for its address go before the slides they were made for.
     m_capture.reset();
     // Workbooks hold slides whose undo stacks and senders reach back into the window: they go
