@@ -1,6 +1,7 @@
 #include "sessions/dialogfiles.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QStandardItemModel>
@@ -510,10 +511,39 @@ QString DialogFiles::safeFileName(const QString &text)
     while (start < out.size() && (out.at(start) == QLatin1Char('.') || out.at(start).isSpace()))
         ++start;
     out = out.mid(start).trimmed();
-    // Long names are cut so the file can be created; 200 leaves room for the folder's own limits.
-    if (out.size() > 200)
-        out = out.left(200);
+    out = cutToNameLimit(out);
     return out.isEmpty() ? QStringLiteral("download") : out;
+}
+
+QString DialogFiles::cutToNameLimit(const QString &name)
+{
+    // A file system takes 255 bytes for a name, counted in its encoding, not in characters: a
+    // name of 200 characters in a script of three or four bytes each cannot be created. The
+    // earlier copy's replacement is written beside it under the name and 7 characters more.
+    constexpr int kNameBytes = 255 - 7;
+    const auto bytesOf = [](const QString &text) { return QFile::encodeName(text).size(); };
+    if (bytesOf(name) <= kNameBytes)
+        return name;
+    // The extension tells what opens the file: it is kept when it is a short one.
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    QString extension = dot > 0 ? name.mid(dot) : QString();
+    if (bytesOf(extension) > 32)
+        extension.clear();
+    QString base = name.left(name.size() - extension.size());
+    const int budget = kNameBytes - bytesOf(extension);
+    // Whole characters only: a character beyond the first 65,536 is two UTF-16 units, never cut
+    // between them.
+    int bytes = 0;
+    int cut = 0;
+    while (cut < base.size()) {
+        const int units = base.at(cut).isHighSurrogate() && cut + 1 < base.size() && base.at(cut + 1).isLowSurrogate() ? 2 : 1;
+        const int size = bytesOf(base.mid(cut, units));
+        if (bytes + size > budget)
+            break;
+        bytes += size;
+        cut += units;
+    }
+    return base.left(cut).trimmed() + extension;
 }
 
 QString DialogFiles::localFileName(const CArchive &f, bool staff)
