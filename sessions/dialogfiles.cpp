@@ -81,8 +81,13 @@ DialogFiles::DialogFiles(QWidget *parent, ISessionsHost *host) : QDialog(parent)
     chkUseDates->setChecked(true);
     cmbShowArchived->setCurrentIndex(qBound(0, Kr::settingInt(QLatin1String(kLocationKey), 0), 2));
 
-    // The transfer's progress shows below the buttons while a file moves.
+    // The transfer's progress shows below the buttons while a file moves. Its room is kept while
+    // it is hidden: the buttons stay where they are when a transfer starts, not moved from under
+    // the pointer.
     m_progress = new KrProgressBar(this);
+    QSizePolicy keepRoom = m_progress->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_progress->setSizePolicy(keepRoom);
     m_progress->hide();
     layout()->addWidget(m_progress);
     connect(m_progress, &KrProgressBar::SignalFileComplete, this, &DialogFiles::SlotFileComplete);
