@@ -87,8 +87,8 @@ void Document::openTextEditor(Item *item, bool isNew)
     m_textEditor->setGeometry(p.x(), p.y() - TextEdit::ButtonRowHeight, int(frame.width()),
                               int(frame.height() + TextEdit::ButtonRowHeight));
     // The editor and its bar are windows of their own: when the slide leaves the screen (the
-    // meeting left, the board's area given to a shared screen, the scene built anew for another
-    // language) they go with it instead of staying behind the main window.
+    // meeting left, the board's area given to a shared screen, the window minimised) they go
+    // with it instead of staying behind the main window.
     if (m_editedView)
         m_editedView->removeEventFilter(this);
     m_editedView = view();

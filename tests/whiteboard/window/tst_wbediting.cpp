@@ -476,8 +476,8 @@ private slots:
     }
 
     // The slide leaving the screen (its view hidden: the meeting left, the board's area given to
-    // a shared screen, the scene built anew after a language switch) ends the edit with its text
-    // kept and closes both text windows. Used to be: they stayed open, behind the main window.
+    // a shared screen) ends the edit with its text kept and closes both text windows. Used to
+    // be: they stayed open, behind the main window.
     void textEditEndsWhenTheSlideLeavesTheScreen()
     {
         EditBench b;
