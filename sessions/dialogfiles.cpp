@@ -541,7 +541,8 @@ QString DialogFiles::cutToNameLimit(const QString &name)
     int bytes = 0;
     int cut = 0;
     while (cut < base.size()) {
-        const int units = base.at(cut).isHighSurrogate() && cut + 1 < base.size() && base.at(cut + 1).isLowSurrogate() ? 2 : 1;
+        const bool pair = base.at(cut).isHighSurrogate() && cut + 1 < base.size() && base.at(cut + 1).isLowSurrogate();
+        const int units = pair ? 2 : 1;
         const int size = bytesOf(base.mid(cut, units));
         if (bytes + size > budget)
             break;
