@@ -1,6 +1,7 @@
 #include "sessions/dialogfiles.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QStandardItemModel>
@@ -80,8 +81,13 @@ DialogFiles::DialogFiles(QWidget *parent, ISessionsHost *host) : QDialog(parent)
     chkUseDates->setChecked(true);
     cmbShowArchived->setCurrentIndex(qBound(0, Kr::settingInt(QLatin1String(kLocationKey), 0), 2));
 
-    // The transfer's progress shows below the buttons while a file moves.
+    // The transfer's progress shows below the buttons while a file moves. Its room is kept while
+    // it is hidden: the buttons stay where they are when a transfer starts, not moved from under
+    // the pointer.
     m_progress = new KrProgressBar(this);
+    QSizePolicy keepRoom = m_progress->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_progress->setSizePolicy(keepRoom);
     m_progress->hide();
     layout()->addWidget(m_progress);
     connect(m_progress, &KrProgressBar::SignalFileComplete, this, &DialogFiles::SlotFileComplete);
@@ -510,10 +516,40 @@ QString DialogFiles::safeFileName(const QString &text)
     while (start < out.size() && (out.at(start) == QLatin1Char('.') || out.at(start).isSpace()))
         ++start;
     out = out.mid(start).trimmed();
-    // Long names are cut so the file can be created; 200 leaves room for the folder's own limits.
-    if (out.size() > 200)
-        out = out.left(200);
+    out = cutToNameLimit(out);
     return out.isEmpty() ? QStringLiteral("download") : out;
+}
+
+QString DialogFiles::cutToNameLimit(const QString &name)
+{
+    // A file system takes 255 bytes for a name, counted in its encoding, not in characters: a
+    // name of 200 characters in a script of three or four bytes each cannot be created. The
+    // earlier copy's replacement is written beside it under the name and 7 characters more.
+    constexpr int kNameBytes = 255 - 7;
+    const auto bytesOf = [](const QString &text) { return QFile::encodeName(text).size(); };
+    if (bytesOf(name) <= kNameBytes)
+        return name;
+    // The extension tells what opens the file: it is kept when it is a short one.
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    QString extension = dot > 0 ? name.mid(dot) : QString();
+    if (bytesOf(extension) > 32)
+        extension.clear();
+    QString base = name.left(name.size() - extension.size());
+    const int budget = kNameBytes - bytesOf(extension);
+    // Whole characters only: a character beyond the first 65,536 is two UTF-16 units, never cut
+    // between them.
+    int bytes = 0;
+    int cut = 0;
+    while (cut < base.size()) {
+        const bool pair = base.at(cut).isHighSurrogate() && cut + 1 < base.size() && base.at(cut + 1).isLowSurrogate();
+        const int units = pair ? 2 : 1;
+        const int size = bytesOf(base.mid(cut, units));
+        if (bytes + size > budget)
+            break;
+        bytes += size;
+        cut += units;
+    }
+    return base.left(cut).trimmed() + extension;
 }
 
 QString DialogFiles::localFileName(const CArchive &f, bool staff)

@@ -76,6 +76,9 @@ public:
     // One file name made of outside text: no separators, "..", control characters or leading dots;
     // never empty.
     static QString safeFileName(const QString &text);
+    // name cut to what a file system takes as one name, in whole characters, keeping a short
+    // extension.
+    static QString cutToNameLimit(const QString &name);
     static QString uploadedBy(const CArchive &file);
     static QString debugText(const CArchive &file);
 

@@ -15,8 +15,11 @@ const QLatin1String kReplyOk("<status>ok</status>");
 const QLatin1String kTransportError("<error>error</error>");
 }
 
+// With an owner it is a part of the owner's window (shown, hidden and closed with it); a window of
+// its own that stays on top of the others without one. As a window of the owner's, kept on top,
+// it stayed after the owner closed, and after the meeting and the session ended.
 KrProgressBar::KrProgressBar(QWidget *owner)
-    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
+    : QWidget(owner, owner ? Qt::WindowFlags() : Qt::Window | Qt::WindowStaysOnTopHint)
     , m_ui(new Ui::KrProgressBarClass)
     , m_owner(owner)
 {

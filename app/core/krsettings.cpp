@@ -13,6 +13,7 @@
 #include <QtCore/QMutex>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTextCodec>
 
 namespace {
 
@@ -139,27 +140,45 @@ QString settingsFilePath(QSettings::Format format, const QString &applicationNam
     return QFileInfo(probe.fileName()).absolutePath() + QLatin1Char('/') + applicationName + QStringLiteral(".conf");
 }
 
-// Whether a line is one a settings file holds: a group, a key with its value, a comment or an
-// empty line. The store's writer escapes every control character, so a NUL is never its.
-bool isSettingsLine(const QByteArray &line)
+// What a line of a settings file is. The store's writer escapes every control character and
+// every character beyond ASCII, so a line with a control character or with bytes that are no text
+// (a NUL, random bytes) is never its; one edited by hand may hold UTF-8.
+enum class SettingsLine { Kept, Key, Group, BrokenGroup, Unreadable };
+
+bool isTextLine(const QByteArray &text)
+{
+    for (const char c : text)
+        if ((uchar(c) < 0x20 && c != '\t') || uchar(c) == 0x7F)
+            return false;
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForMib(106)->toUnicode(text.constData(), text.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+SettingsLine settingsLineKind(const QByteArray &line)
 {
     const QByteArray text = line.trimmed();
-    if (text.contains('\0'))
-        return false;
+    if (!isTextLine(text))
+        return SettingsLine::Unreadable;
     if (text.isEmpty() || text.startsWith(';') || text.startsWith('#'))
-        return true;
+        return SettingsLine::Kept;
     if (text.startsWith('['))
-        return text.endsWith(']');
-    return text.indexOf('=') > 0;
+        return text.endsWith(']') ? SettingsLine::Group : SettingsLine::BrokenGroup;
+    return text.indexOf('=') > 0 ? SettingsLine::Key : SettingsLine::Unreadable;
 }
 
 // The lines of a settings file that can be read; damaged tells whether any were left out. Every
 // line the store writes ends with a line end: a last line without one was cut short, its value
-// incomplete.
+// incomplete. A group line that cannot be read leaves its keys without a group: they are left out
+// up to the next group, as they would otherwise land in the group before it and could stand
+// for keys of the same name there. The other groups keep their keys. Empty when no group or key
+// could be read (blank lines and comments alone are no settings).
 QByteArray readableSettings(const QByteArray &bytes, bool *damaged)
 {
     *damaged = false;
     QByteArray kept;
+    bool anySetting = false;
+    bool inBrokenGroup = false;
     int start = 0;
     while (start < bytes.size()) {
         const int end = bytes.indexOf('\n', start);
@@ -168,13 +187,33 @@ QByteArray readableSettings(const QByteArray &bytes, bool *damaged)
             break;
         }
         const QByteArray line = bytes.mid(start, end + 1 - start);
-        if (isSettingsLine(line))
-            kept += line;
-        else
-            *damaged = true;
         start = end + 1;
+        switch (settingsLineKind(line)) {
+        case SettingsLine::Group:
+            inBrokenGroup = false;
+            anySetting = true;
+            kept += line;
+            break;
+        case SettingsLine::Key:
+            if (!inBrokenGroup) {
+                anySetting = true;
+                kept += line;
+            }
+            break;
+        case SettingsLine::Kept:
+            if (!inBrokenGroup)
+                kept += line;
+            break;
+        case SettingsLine::BrokenGroup:
+            inBrokenGroup = true;
+            *damaged = true;
+            break;
+        case SettingsLine::Unreadable:
+            *damaged = true;
+            break;
+        }
     }
-    return kept;
+    return anySetting ? kept : QByteArray();
 }
 
 // A name beside path for its old file that no other file has.
@@ -221,14 +260,17 @@ void checkSettingsFile(const QString &path)
         problem = KrStorageNotices::SettingsCannotBeRead;
     else if (info.size() > kMaxSettingsBytes)
         problem = KrStorageNotices::SettingsTooLarge;
-    else if (QSettings(path, QSettings::IniFormat).status() == QSettings::FormatError)
-        problem = KrStorageNotices::SettingsNotASettingsFile;
     else
         bytes = file.read(kMaxSettingsBytes + 1);
     file.close();
+    bool damaged = false;
+    const QByteArray readable = problem < 0 ? readableSettings(bytes, &damaged) : QByteArray();
+    // Qt reads a file with one broken group line as no settings at all: the lines are judged
+    // first, so such a file keeps its other groups. Qt's own verdict stays the last word on a file
+    // whose every line looks right.
+    if (problem < 0 && !damaged && QSettings(path, QSettings::IniFormat).status() == QSettings::FormatError)
+        problem = KrStorageNotices::SettingsNotASettingsFile;
     if (problem < 0) {
-        bool damaged = false;
-        const QByteArray readable = readableSettings(bytes, &damaged);
         if (!damaged)
             return;
         const QString aside = asidePathFor(path);

@@ -201,9 +201,15 @@ long KrViewer::SetConnected(bool connected, bool force)
     Log(QStringLiteral("In KrViewer SetConnected=%1").arg(int(connected)));
     if (connected == m_connected && !force)
         return KR_S_FALSE;
+    qint64 duration = 0;
     {
         QMutexLocker playback(&m_playbackLock);
-        m_duration = 0;
+        // The recording's length comes with the call's other settings, before the call connects
+        // (as whether it is a recording does): it lasts until the call ends. Dropped at the
+        // connection, it left the counter at "<1min" for a recording of any length.
+        if (!connected)
+            m_duration = 0;
+        duration = m_duration;
         m_position = 0;
     }
     m_connected = connected;
@@ -220,7 +226,7 @@ long KrViewer::SetConnected(bool connected, bool force)
     }
     // Receivers connected directly may call back into the playback operations: no lock held.
     emit SignalPlayPositionChanged(FormatDuration(0));
-    emit SignalPlayDurationChanged(FormatDuration(0));
+    emit SignalPlayDurationChanged(FormatDuration(int(duration)));
     if (!connected)
         SetWasRecorded(false, true);
     if (!force) {

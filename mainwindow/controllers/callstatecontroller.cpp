@@ -377,7 +377,10 @@ KrResult<void> CallStateController::SlotPlaybackStarted(bool started)
     if (!started)
         m_meeting.setPlaybackCallGuid(QLatin1String(kNullGuid));
     KrResult<void> result = m_meeting.confirmPlaybackStarted(started);
-    m_host.showPublicChatNotice(started ? QCoreApplication::translate("tq4", "Playback Started") : QCoreApplication::translate("tq4", "Playback Stopped"));
+    // Told in the public chat under nobody's name, as the recording's notices are: "Public Chat"
+    // is where the line goes, not who says it.
+    m_host.showChatNoticeWithoutSender(started ? QCoreApplication::translate("tq4", "Playback Started")
+                                               : QCoreApplication::translate("tq4", "Playback Stopped"));
     return result;
 }
 

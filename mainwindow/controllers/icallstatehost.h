@@ -46,7 +46,6 @@ public:
 
     // --- Chat dock ---
     virtual void showChatNotice(const QString &callGuid, const QString &text) = 0;
-    virtual void showPublicChatNotice(const QString &text) = 0;
     virtual void showChatNoticeWithoutSender(const QString &text) = 0;
     virtual void clearChatView() = 0;
 

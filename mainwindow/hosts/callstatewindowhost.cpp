@@ -298,12 +298,6 @@ void CallStateWindowHost::showChatNotice(const QString &callGuid, const QString 
         m_window.form().dockChat->showNotice(callGuid, text);
 }
 
-void CallStateWindowHost::showPublicChatNotice(const QString &text)
-{
-    if (formBuilt())
-        m_window.form().dockChat->showPublicNotice(text);
-}
-
 void CallStateWindowHost::showChatNoticeWithoutSender(const QString &text)
 {
     if (formBuilt())

@@ -60,7 +60,6 @@ public:
     void offerRejoin(const QString &accessCode) override;
     void showParticipantListHelp() override;
     void showChatNotice(const QString &callGuid, const QString &text) override;
-    void showPublicChatNotice(const QString &text) override;
     void showChatNoticeWithoutSender(const QString &text) override;
     void clearChatView() override;
     bool isQuitting() override;

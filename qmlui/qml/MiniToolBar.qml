@@ -310,11 +310,18 @@ Rectangle {
             toolbar.recordingAnimation.visible = recording
         }
         function onRaiseHandChanged() { toolbar.raiseHandToggleButton.isToggled = sessionOptions.isHandRaised() }
+        // The share-screen picture tells the user's own sharing, not another participant's.
         function onPresentationPaused() {
-            btnShareScreen.imagePath = miniToolBar.canWb() ? config.imgMediaPlay : config.imgMediaPlay24x24
+            if (sessionOptions.isPresenter === true)
+                btnShareScreen.imagePath = miniToolBar.canWb() ? config.imgMediaPlay : config.imgMediaPlay24x24
+            else
+                btnShareScreen.imagePath = miniToolBar.idleShareImage()
         }
         function onPresentationResume() {
-            btnShareScreen.imagePath = miniToolBar.canWb() ? config.imgMediaPause : config.imgMediaPause24x24
+            if (sessionOptions.isPresenter === true)
+                btnShareScreen.imagePath = miniToolBar.canWb() ? config.imgMediaPause : config.imgMediaPause24x24
+            else
+                btnShareScreen.imagePath = miniToolBar.idleShareImage()
         }
         function onPresenterChanged() {
             var inSession = miniToolBar.inSession()

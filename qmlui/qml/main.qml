@@ -947,13 +947,21 @@ Rectangle {
             mainRect.setButtonEnabled(btnWhiteBoardContext, moderator)
         }
         function onPresenterChanged() { mainRect.handlePresenterChange() }
+        // The share-screen picture tells the user's own sharing: another participant's
+        // presentation pausing, resuming or changing its display leaves it idle.
         function onPresentationPaused() {
-            mainRect.setButtonImage(btnShareScreen, accountDialog.canWb ? config.imgMediaPlay : config.imgMediaPlay24x24)
+            if (sessionOptions.isPresenter === true)
+                mainRect.setButtonImage(btnShareScreen, accountDialog.canWb ? config.imgMediaPlay : config.imgMediaPlay24x24)
+            else
+                mainRect.setShareScreenIdleImage()
             if (sessionOptions.isWbSharing === true && sessionOptions.isPresenter !== true)
                 whiteBoardTab.goTo(whiteBoardTab.strWhiteboardOnly)
         }
         function onPresentationResume() {
-            mainRect.setButtonImage(btnShareScreen, accountDialog.canWb ? config.imgMediaPause : config.imgMediaPause24x24)
+            if (sessionOptions.isPresenter === true)
+                mainRect.setButtonImage(btnShareScreen, accountDialog.canWb ? config.imgMediaPause : config.imgMediaPause24x24)
+            else
+                mainRect.setShareScreenIdleImage()
             if (sessionOptions.isPresenter !== true)
                 whiteBoardTab.goTo(sessionOptions.isWbSharing === true ? whiteBoardTab.strWhiteboardAndSharedScreen
                                                                        : whiteBoardTab.strSharedScreenOnly)

@@ -54,8 +54,8 @@ const QPoint kJoinAccessCode(300, 60);
 // The scene's Join button, which reads Leave in a meeting (window coordinates).
 const QPoint kLeaveButton(716, 40);
 // Places in the file manager (window coordinates).
-const QPoint kUploadButton(336, 517);
-const QPoint kDownloadButton(56, 517);
+const QPoint kUploadButton(336, 482);
+const QPoint kDownloadButton(56, 482);
 
 bool clickAt(const QString &window, const QPoint &at) { return LoginWindowUser(window).click(at.x(), at.y()); }
 
@@ -386,6 +386,10 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return playbackCommands(playback).contains(QLatin1String("recorder:playfromstart")); }, 20000));
         E2E_VERIFY(m.guest.logged(QStringLiteral("Data: Conference Call to '%1'").arg(kRecordingKey)));
         E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Data: Participant Enter: Player")); }, 10000));
+        // The playback's start is told in the public chat under nobody's name, as the recording's
+        // notices are (not "Public Chat: [Playback Started]").
+        E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Chat: Notice '[Playback Started]' without a sender")); }, 10000));
+        E2E_VERIFY(!m.guest.logged(QStringLiteral("Chat: Notice '[Playback Started]' about")));
         QTest::qWait(2500);
         shot(QStringLiteral("28-playing"));
         // Pause with the scene's play button, then a 30-second jump ahead with its step button.
@@ -411,6 +415,9 @@ private slots:
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Tab")}).isNull());
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("space")}).isNull());
         E2E_VERIFY(waitUntil([&] { return m.guest.log().count(QStringLiteral("Disconnected: Your Call is Disconnected")) == 2; }, 15000));
+        // And its end, once.
+        E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Chat: Notice '[Playback Stopped]' without a sender")); }, 10000));
+        E2E_VERIFY(m.guest.log().count(QStringLiteral("Chat: Notice '[Playback Stopped]'")) == 1);
         QTest::qWait(1000);
         QRect tray;
         E2E_VERIFY(waitUntil([&] { return !(tray = trayIconOf(m.guest)).isNull(); }, 10000));
@@ -471,6 +478,9 @@ private slots:
                                      QJsonObject{{QStringLiteral("body_b64"), QString::fromLatin1(stored.toBase64())},
                                                  {QStringLiteral("content_type"), QStringLiteral("application/octet-stream")}}}}});
         E2E_VERIFY(waitUntil([&] { return !requestsOf(m.service, QStringLiteral("file.uploadSuccess")).isEmpty(); }, 20000));
+        // The transfer's progress shows in the manager, not in a window of its own left on top.
+        const QString progressTitle = QStringLiteral("^[0-9]+% (Uploaded|Downloaded)$");
+        E2E_VERIFY(e2eOwnWindows(m.host, progressTitle).isEmpty());
         // The manager searches again after the upload and lists the file.
         E2E_VERIFY(waitUntil([&] { return !requestsOf(m.service, QStringLiteral("file.list")).isEmpty(); }, 20000));
         QTest::qWait(1000);
@@ -492,6 +502,7 @@ private slots:
         E2E_VERIFY(keys.size() == 1 && queryValue(keys.first(), QStringLiteral("h")) == QLatin1String("/upload/file-9"));
         const QList<QJsonObject> archived = requestsOf(m.service, QStringLiteral("file.archive"));
         E2E_VERIFY(archived.size() == 1 && queryValue(archived.first(), QStringLiteral("did")) == QLatin1String("4"));
+        E2E_VERIFY(e2eOwnWindows(m.host, progressTitle).isEmpty());
 
         E2E_VERIFY(m.guest.terminate());
         E2E_VERIFY(m.host.terminate());

@@ -1,6 +1,8 @@
+#include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -12,6 +14,7 @@
 
 #include "fakesessionshost.h"
 #include "sessions/dialogfiles.h"
+#include "widgets/krprogressbar.h"
 #include "../widgets/widgetpeer.h"
 
 namespace {
@@ -455,6 +458,33 @@ private slots:
         QVERIFY(!d.isBusy());
     }
 
+    // The transfer's progress is a part of the manager's window: it closes with it. Used to be: a
+    // window of its own kept on top of every other, left open after the manager closed.
+    void progressClosesWithTheManager()
+    {
+        setRules(records({record(4, QStringLiteral("New"), QStringLiteral("new.txt"), 0, QStringLiteral("/upload/file-9"))}));
+        const QString local = m_folder.filePath(QStringLiteral("new.txt"));
+        {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(pattern(20000));
+        }
+        DialogFiles d(nullptr, &m_host);
+        d.show();
+        m_openAnswer = local;
+        d.btnUpload->click();
+        QTRY_VERIFY_WITH_TIMEOUT(d.btnUpload->isEnabled(), 20000);
+        auto *bar = d.findChild<KrProgressBar *>();
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+        QVERIFY(!bar->isWindow());
+        QCOMPARE(bar->window(), &d);
+        d.btnClose->click();
+        QVERIFY(!d.isVisible());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className() + QStringLiteral(" ") + w->windowTitle()));
+    }
+
     // A file uploaded through the dialog comes back byte for byte: the file server keeps the part
     // the upload sent (bytes that look like the form's own line ends and dashes included) and
     // serves it to the download of the listed file.
@@ -549,6 +579,27 @@ private slots:
         QTest::newRow("nothing left") << false << "" << "" << quint64(0) << "" << "/.." << "download";
         QTest::newRow("staff name with separators") << true << "../b" << "" << quint64(7) << "" << "tq4-/../x.y"
                                                     << "tq4-_.b.x.y";
+        // A name is cut to the file system's 255 bytes (less the 7 of the copy written beside it),
+        // in whole characters, keeping its extension. Used to be: cut at 200 UTF-16 units, too long
+        // to be created in a script of 3 bytes a character.
+        const QString han(300, QChar(0x4E2D)); // 3 bytes each
+        QTest::newRow("long, 3 bytes a character") << false << "" << "" << quint64(0) << "" << han + ".pdf"
+                                                   << han.left(81) + ".pdf";
+        QString faces; // 4 bytes each, two UTF-16 units
+        for (int i = 0; i < 150; ++i)
+            faces += QString::fromUcs4(U"\U0001F600", 1);
+        QTest::newRow("long, characters beyond 16 bits") << false << "" << "" << quint64(0) << "" << faces + ".txt"
+                                                         << faces.left(2 * 61) + ".txt";
+        QTest::newRow("long, one byte then a pair at the cut")
+            << false << "" << "" << quint64(0) << "" << QString(243, 'a') + faces + ".txt"
+            << QString(243, 'a') + ".txt";
+        QTest::newRow("long, in a single byte set") << false << "" << "" << quint64(0) << "" << QString(300, 'a') + ".gz"
+                                                    << QString(245, 'a') + ".gz";
+        QTest::newRow("long, extension too long to be one") << false << "" << "" << quint64(0) << ""
+                                                            << "a." + han << "a." + han.left(82);
+        QTest::newRow("uploader and date before a long name")
+            << false << "ann@x.org" << "Ann" << quint64(7) << "2026-12-01 10:20:30" << han + ".pdf"
+            << "ann@x.org - 2026-12-01 10.20.30 - " + han.left(70) + ".pdf";
     }
     void localNames()
     {
@@ -567,6 +618,14 @@ private slots:
         const QString local = DialogFiles::localFileName(f, staff);
         QTEST(local, "local");
         QVERIFY(!local.contains(QLatin1Char('/')) && !local.contains(QLatin1String("..")) && !local.startsWith('.'));
+        // The file can be made, and so can the copy that replaces an earlier one beside it.
+        QFile made(m_folder.filePath(local));
+        QVERIFY2(made.open(QIODevice::WriteOnly), qPrintable(made.errorString()));
+        made.close();
+        QSaveFile again(made.fileName());
+        QVERIFY2(again.open(QIODevice::WriteOnly) && again.write("x") == 1 && again.commit(),
+                 qPrintable(again.errorString()));
+        QVERIFY(made.remove());
     }
 
     void proposalStaysInTheDownloadFolder()

@@ -169,6 +169,7 @@ public slots:
     void undoStackIndexChanged(int index);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void drawForeground(QPainter *painter, const QRectF &exposed) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
@@ -243,6 +244,8 @@ private:
     // A child of the window's owner widget, which may go first; null until textEditor() makes it.
     QPointer<TextEdit> m_textEditor;
     bool m_textEditorMade = false;
+    // The view the open editor writes on: the edit ends when it leaves the screen.
+    QPointer<QWidget> m_editedView;
     int m_polygonSides = 3;
     QPointF m_grabOffset;
     QRectF m_textFrame;

@@ -86,11 +86,29 @@ void Document::openTextEditor(Item *item, bool isNew)
     const QRectF frame = m_textFrame.isNull() ? text->rect() : m_textFrame;
     m_textEditor->setGeometry(p.x(), p.y() - TextEdit::ButtonRowHeight, int(frame.width()),
                               int(frame.height() + TextEdit::ButtonRowHeight));
+    // The editor and its bar are windows of their own: when the slide leaves the screen (the
+    // meeting left, the board's area given to a shared screen, the window minimised) they go
+    // with it instead of staying behind the main window.
+    if (m_editedView)
+        m_editedView->removeEventFilter(this);
+    m_editedView = view();
+    if (m_editedView)
+        m_editedView->installEventFilter(this);
     m_textEditor->startEditing(text->toHtml(), isNew, font, m_textAlignment);
     m_textEditor->setTextColor(currentPen().color(), isNew);
     if (window)
         window->setFontControlsEnabled(false);
     m_pressPoint = p;
+}
+
+bool Document::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ends the edit as a click elsewhere does: what was typed is kept.
+    if (event->type() == QEvent::Hide && watched == m_editedView && m_textEditor && m_textEditor->isVisible()) {
+        textEditClosed(1);
+        hideFloatingWidgets();
+    }
+    return GraphicsScene::eventFilter(watched, event);
 }
 
 bool Document::textEditClosed(int result)

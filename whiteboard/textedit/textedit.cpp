@@ -11,6 +11,7 @@
 #include <QtCore/QSettings>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMoveEvent>
+#include <QtGui/QScreen>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QFrame>
@@ -534,20 +535,50 @@ void TextEdit::showEvent(QShowEvent *event)
         }
         move(m_document->slideToScreen(at));
     }
+    // A text at a screen's edge (or on a slide scrolled partly out of view) would put the editor
+    // where the user cannot reach it.
+    const QRect area = screenArea();
+    if (!area.isEmpty()) {
+        const QSize size = frameGeometry().size();
+        move(qBound(area.left(), x(), qMax(area.left(), area.right() + 1 - size.width())),
+             qBound(area.top(), y(), qMax(area.top(), area.bottom() + 1 - size.height())));
+    }
     QDialog::showEvent(event);
     m_miniToolbar->show();
-    m_miniToolbar->move(pos() - QPoint(0, m_miniToolbar->frameGeometry().height()));
+    placeBar();
+}
+
+QRect TextEdit::screenArea() const
+{
+    const QScreen *on = screen();
+    return on ? on->availableGeometry() : QRect();
+}
+
+void TextEdit::placeBar()
+{
+    // Above the editor, or below it where the screen ends above (a text near the top of the
+    // screen put the bar at y -55, out of sight), and on the screen sideways.
+    const QSize bar = m_miniToolbar->frameGeometry().size();
+    QPoint at = pos() - QPoint(0, bar.height());
+    const QRect area = screenArea();
+    if (!area.isEmpty()) {
+        if (at.y() < area.top())
+            at.setY(y() + frameGeometry().height());
+        at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - bar.width())));
+        at.setY(qBound(area.top(), at.y(), qMax(area.top(), area.bottom() + 1 - bar.height())));
+    }
+    m_miniToolbar->move(at);
 }
 
 void TextEdit::moveEvent(QMoveEvent *event)
 {
-    m_miniToolbar->move(m_miniToolbar->pos() + event->pos() - event->oldPos());
+    placeBar();
     QDialog::moveEvent(event);
 }
 
 void TextEdit::resizeEvent(QResizeEvent *event)
 {
-    m_miniToolbar->move(pos() - QPoint(0, m_miniToolbar->height()));
+    placeBar();
     QDialog::resizeEvent(event);
     if (!m_loading && isVisible())
         m_dirty = true;

@@ -96,6 +96,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The free area of the editor's screen (empty when it has none).
+    QRect screenArea() const;
+    // Puts the bar by the editor, on the screen.
+    void placeBar();
     void mergeFormat(const QTextCharFormat &format);
     void refocus();
     // The bar's font, size, toggles and vertical alignment as a character format.

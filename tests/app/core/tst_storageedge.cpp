@@ -275,6 +275,24 @@ private slots:
         QTest::newRow("a stray line among settings")
             << QByteArray("[General]\npref_count=3\nthis line is no setting\npref_name=Ann\n")
             << QStringList{"pref_count=3", "pref_name=Ann"} << "Your settings file was damaged";
+        // A group line that cannot be read costs the keys below it (their group is unknown; "=" with
+        // nothing after it: not read in the group before either), not the other groups. Used to be:
+        // Qt read such a file as no settings at all, and every key was reset.
+        QTest::newRow("a group line of brackets among groups")
+            << QByteArray("[General]\npref_count=3\n[[[\nlost=1\n[Proxy]\nhost=proxy.test\n")
+            << QStringList{"pref_count=3", "lost=", "Proxy/host=proxy.test"} << "Your settings file was damaged";
+        QTest::newRow("a group line without its closing bracket")
+            << QByteArray("[General]\npref_count=3\n[Proxy\nhost=proxy.test\n\n[Audio]\nvolume=5\n")
+            << QStringList{"pref_count=3", "host=", "Proxy/host=", "Audio/volume=5"}
+            << "Your settings file was damaged";
+        QTest::newRow("a broken group line first")
+            << QByteArray("[[[\npref_count=3\n[Proxy]\nhost=proxy.test\n")
+            << QStringList{"pref_count=", "Proxy/host=proxy.test"} << "Your settings file was damaged";
+        QTest::newRow("a value in UTF-8, edited by hand") << QByteArray("[General]\npref_count=3\npref_name=J\xc3\xb6rg\n")
+                                                          << QStringList{"pref_count=3"} << QString();
+        QTest::newRow("nothing but a broken group line")
+            << QByteArray("[[[\n") << QStringList()
+            << "Your settings could not be used (the file is not a settings file)";
     }
     void damagedSettingsKeepWhatCanBeRead()
     {

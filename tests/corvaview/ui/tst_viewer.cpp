@@ -342,6 +342,28 @@ private slots:
         QCOMPARE(m_viewer->PlaybackPosition(), position);
     }
 
+    // The recording's length is handed over with the call's settings, before the call connects;
+    // it lasts as long as that call. Used to be: dropped at the connection, so the counter read
+    // "02:25/<1min".
+    void durationGivenBeforeTheCallLastsTheCall()
+    {
+        QSignalSpy duration(m_viewer.data(), &KrViewer::SignalPlayDurationChanged);
+        m_viewer->SetWasRecorded(true, false);
+        QCOMPARE(m_viewer->SetPlaybackDuration(600), KR_S_OK);
+        m_viewer->SetConnected(true, false);
+        QCOMPARE(duration.last().first().toString(), QStringLiteral("10:00"));
+        for (int i = 0; i < 145; ++i)
+            m_viewer->SlotPlayTimer();
+        QCOMPARE(m_viewer->DurationLabel()->text(), QStringLiteral("[02:25 - 10:00]"));
+        QCOMPARE(m_viewer->Slider()->maximum(), 600);
+        // The next call, of no recording, knows no length.
+        m_viewer->SetConnected(false, false);
+        QCOMPARE(duration.last().first().toString(), QStringLiteral("00:00"));
+        QCOMPARE(m_viewer->SetPlaybackDuration(-1), KR_S_FALSE);
+        m_viewer->SetConnected(true, false);
+        QCOMPARE(duration.last().first().toString(), QStringLiteral("00:00"));
+    }
+
     void stepForwardStopsAtTheDuration()
     {
         m_viewer->SetConnected(true, false);

@@ -73,7 +73,6 @@ public:
         return KrError(KrError::NotReady);
     }
     void showChatNotice(const QString &guid, const QString &text) override { events << guid + QLatin1Char(':') + text; }
-    void showPublicChatNotice(const QString &text) override { events << QStringLiteral("public:") + text; }
     void showChatNoticeWithoutSender(const QString &text) override { events << QStringLiteral("nobody:") + text; }
     void clearChatView() override {}
     void sslAvailabilityChanged(bool, bool) override {}
@@ -515,8 +514,8 @@ private slots:
         f.host.recorderDialog = true;
         QVERIFY(f.controller.SlotPlaybackStarted(false).ok());
         QCOMPARE(f.host.events,
-                 (QStringList{"sound:startrec.raw", "{rec}:Recording In Progress", "public:Playback Started",
-                              "playbackGuid:{00000000-0000-0000-0000-000000000000}", "public:Playback Stopped"}));
+                 (QStringList{"sound:startrec.raw", "{rec}:Recording In Progress", "nobody:Playback Started",
+                              "playbackGuid:{00000000-0000-0000-0000-000000000000}", "nobody:Playback Stopped"}));
     }
 
     // A recording ends when its recorder leaves the call, which forgets the recorder before the

@@ -258,6 +258,29 @@ private slots:
         QVERIFY(!visible("btnLockMeeting"));
     }
 
+    // The share-screen picture shows the user's own sharing. Used to be: another participant's
+    // presentation (its display arriving, its pause and resume) turned it to pause and play.
+    void sharePictureShowsTheOwnSharingOnly()
+    {
+        const auto picture = [this] { return buttonProperty("btnShareScreen", "imagePath", "image").toString(); };
+        m_main->sharing.session.pin = QStringLiteral("123456");
+        connect(true);
+        QVERIFY2(!picture().contains(QLatin1String("media_")), qPrintable(picture()));
+        // Someone else presents, pauses and resumes.
+        session()->SlotDisplayChanged(1280, 1024, 24);
+        QVERIFY2(!picture().contains(QLatin1String("media_")), qPrintable(picture()));
+        session()->SlotPresentationPaused();
+        QVERIFY2(!picture().contains(QLatin1String("media_")), qPrintable(picture()));
+        session()->SlotDisplayChanged(1280, 1024, 24);
+        QVERIFY2(!picture().contains(QLatin1String("media_")), qPrintable(picture()));
+        // The user presents: the picture follows its own sharing.
+        m_main->meetingSession.setLocalPresenter(true);
+        session()->SlotMyStatusPresenter(true, true, false);
+        QVERIFY2(picture().contains(QLatin1String("media_pause")), qPrintable(picture()));
+        session()->SlotMyStatusPresenter(true, false, false);
+        QVERIFY2(picture().contains(QLatin1String("media_play")), qPrintable(picture()));
+    }
+
     void handRaiseListFollowsTheWindow()
     {
         m_main->sharing.session.pin = QStringLiteral("123456");

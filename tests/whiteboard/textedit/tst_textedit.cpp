@@ -9,6 +9,7 @@
 #include "whiteboard/textedit/texteditcontent.h"
 
 #include <QtCore/QMimeData>
+#include <QtGui/QScreen>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtTest/QtTest>
@@ -152,6 +153,33 @@ private slots:
         editor.hide();
         QVERIFY(!editor.miniToolbar()->isVisible());
         QVERIFY(!editor.isDirty());
+    }
+
+    // The editor and its bar stay on the screen: the bar goes below the editor where there is no
+    // room above it. Used to be: above it whatever the room, once at (0, -55), out of reach.
+    void theWindowsStayOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("barBelow");
+        QTest::newRow("in the middle") << QPoint(200, 200) << false;
+        QTest::newRow("at the top") << QPoint(0, -30) << true;
+        QTest::newRow("past the right edge") << QPoint(5000, 300) << false;
+        QTest::newRow("past the bottom") << QPoint(100, 5000) << false;
+    }
+    void theWindowsStayOnTheScreen()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(bool, barBelow);
+        FakeSlide slide;
+        TextEdit editor(nullptr, &slide, QString());
+        editor.setGeometry(QRect(at, QSize(200, 80)));
+        editor.show();
+        const QRect area = editor.screen()->availableGeometry();
+        const QRect bar = editor.miniToolbar()->frameGeometry();
+        QVERIFY2(area.contains(editor.frameGeometry()), qPrintable(QStringLiteral("editor at %1,%2").arg(editor.x()).arg(editor.y())));
+        QVERIFY2(area.contains(bar), qPrintable(QStringLiteral("bar at %1,%2").arg(bar.x()).arg(bar.y())));
+        QCOMPARE(bar.top() >= editor.frameGeometry().bottom(), barBelow);
+        QVERIFY(!bar.intersects(editor.frameGeometry()));
     }
 
     void aTurnStarts()

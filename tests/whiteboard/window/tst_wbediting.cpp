@@ -474,6 +474,34 @@ private slots:
             QCOMPARE(kept->toPlainText(), QStringLiteral("Kept"));
         }
     }
+
+    // The slide leaving the screen (its view hidden: the meeting left, the board's area given to
+    // a shared screen) ends the edit with its text kept and closes both text windows. Used to
+    // be: they stayed open, behind the main window.
+    void textEditEndsWhenTheSlideLeavesTheScreen()
+    {
+        EditBench b;
+        b.window->show();
+        QWidget *view = b.slide()->view();
+        QVERIFY(view && view->isVisible());
+        Text *text = b.slide()->createTextItem(QString(), 1.0);
+        b.slide()->openTextEditor(text, true);
+        TextEdit *editor = b.slide()->textEditor();
+        QVERIFY(editor && editor->isVisible() && editor->miniToolbar()->isVisible());
+        editor->content()->insertPlainText(QStringLiteral("Kept"));
+        QWidget *area = view->parentWidget();
+        QVERIFY(area && area != b.window.get());
+        area->hide();
+        QVERIFY(!editor->isVisible());
+        QVERIFY(!editor->miniToolbar()->isVisible());
+        QVERIFY(!b.slide()->isTextEditorOpen());
+        const QList<Item *> shapes = shapesOn(b.slide());
+        QCOMPARE(shapes.size(), 1);
+        QCOMPARE(dynamic_cast<Text *>(shapes.first())->toPlainText(), QStringLiteral("Kept"));
+        // Shown again, the slide opens no editor by itself.
+        area->show();
+        QVERIFY(!editor->isVisible());
+    }
 };
 
 QTEST_MAIN(TestWbEditing)
