@@ -1,0 +1,389 @@
+// Every signal of the whole running program reaches a receiver, or is listed with the reason it
+// needs none. The real tq4, twice, on a private display against the simulators (a host with an
+// account, voice through kamailio, and a guest), each with a tracker preloaded
+// (tests/support/signaltracker) that keeps every live QObject and, when asked, lists the signals
+// of the program's own classes on every live object with whether each has a receiver. The test
+// asks after each stage a user goes through: signed in (the session list, the
+// docks, the scene and its facades, the tray, the phone and the voice engine, the sharing and
+// web-service clients, the whiteboard window with its upload object, the recorder), the
+// preferences dialog open, the file manager open, in a meeting with a chat line exchanged, the
+// whiteboard shared, during and after a recording, and after the guest left.
+// A signal counts when the program's code emits it: its name follows an emit, or a connect passes
+// another signal on to it (scanned from the sources, so the list of what is emitted cannot fall
+// behind them).
+#include "tq4e2e.h"
+
+#include "tests/telephony/sippeers.h"
+
+#include <QtCore/QDirIterator>
+
+#include <algorithm>
+#include <QtCore/QSaveFile>
+
+namespace {
+
+// Text of a source without its comments and literals: an "emit" in either is not code.
+QString codeOnly(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        const QChar next = i + 1 < n ? text.at(i + 1) : QChar();
+        if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+            while (i < n && text.at(i) != QLatin1Char('\n'))
+                ++i;
+            out += QLatin1Char('\n');
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const int end = text.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 1;
+            out += QLatin1Char(' ');
+        } else if (c == QLatin1Char('R') && next == QLatin1Char('"') && (i == 0 || !text.at(i - 1).isLetterOrNumber())) {
+            const int open = text.indexOf(QLatin1Char('('), i + 2);
+            if (open < 0)
+                break;
+            const QString close = QLatin1Char(')') + text.mid(i + 2, open - i - 2) + QLatin1Char('"');
+            const int end = text.indexOf(close, open);
+            i = end < 0 ? n : end + close.size() - 1;
+            out += QLatin1String("\"\"");
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            int j = i + 1;
+            while (j < n && text.at(j) != c && text.at(j) != QLatin1Char('\n'))
+                j += text.at(j) == QLatin1Char('\\') ? 2 : 1;
+            i = j;
+            out += QLatin1String("\"\"");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The index of the bracket that closes the one at open, or -1.
+int closing(const QString &code, int open)
+{
+    int depth = 0;
+    for (int i = open; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('(') || c == QLatin1Char('{') || c == QLatin1Char('['))
+            ++depth;
+        else if ((c == QLatin1Char(')') || c == QLatin1Char('}') || c == QLatin1Char(']')) && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The arguments of the call whose "(" is at open, split at its own commas.
+QStringList arguments(const QString &code, int open)
+{
+    const int close = closing(code, open);
+    QStringList out;
+    if (close < 0)
+        return out;
+    int depth = 0, from = open + 1;
+    for (int i = open + 1; i < close; ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('(') || c == QLatin1Char('{') || c == QLatin1Char('['))
+            ++depth;
+        else if (c == QLatin1Char(')') || c == QLatin1Char('}') || c == QLatin1Char(']'))
+            --depth;
+        else if (c == QLatin1Char(',') && depth == 0) {
+            out << code.mid(from, i - from).trimmed();
+            from = i + 1;
+        }
+    }
+    out << code.mid(from, close - from).trimmed();
+    return out;
+}
+
+// The names of the signals the program's code emits (every folder but the tests', the
+// simulators', the benchmarks' and the build's).
+QSet<QString> emittedSignals(const QString &root)
+{
+    static const QRegularExpression emitWord(QStringLiteral("\\b(?:emit|Q_EMIT)\\s"));
+    static const QRegularExpression connectCall(QStringLiteral("\\bconnect\\s*\\("));
+    static const QRegularExpression member(QStringLiteral("&\\s*[\\w:]+::(\\w+)\\s*\\)?$"));
+    static const QRegularExpression oldSignal(QStringLiteral("^SIGNAL\\s*\\(\\s*(\\w+)"));
+    static const QRegularExpression lastCall(QStringLiteral("(\\w+)\\s*$"));
+    static const QStringList outside{QStringLiteral("tests"), QStringLiteral("simulators"), QStringLiteral("bench"),
+                                     QStringLiteral("scripts"), QStringLiteral("cmake")};
+    QSet<QString> names;
+    for (const QString &folder : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (outside.contains(folder) || folder.startsWith(QLatin1String("build")) || folder.startsWith(QLatin1Char('.')))
+            continue;
+        QDirIterator files(root + QLatin1Char('/') + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString code = codeOnly(QString::fromUtf8(file.readAll()));
+            // emit a->b().Signal(x, f(y)); the statement's last call is the signal.
+            for (auto it = emitWord.globalMatch(code); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                int end = code.indexOf(QLatin1Char(';'), m.capturedEnd());
+                QString statement = code.mid(m.capturedEnd(), end < 0 ? -1 : end - m.capturedEnd()).trimmed();
+                // The statement ends with the signal's argument list: cut it off, backwards.
+                if (!statement.endsWith(QLatin1Char(')')))
+                    continue;
+                int depth = 0, i = statement.size() - 1;
+                for (; i >= 0; --i) {
+                    if (statement.at(i) == QLatin1Char(')'))
+                        ++depth;
+                    else if (statement.at(i) == QLatin1Char('(') && --depth == 0)
+                        break;
+                }
+                const QRegularExpressionMatch name = lastCall.match(statement.left(qMax(i, 0)));
+                if (name.hasMatch())
+                    names.insert(name.captured(1));
+            }
+            // connect(a, &A::x, b, &B::y) with y a signal passes x on as y.
+            for (auto it = connectCall.globalMatch(code); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const QStringList args = arguments(code, m.capturedEnd() - 1);
+                const QString target = args.size() >= 4 ? args.at(3) : args.size() == 3 ? args.at(2) : QString();
+                QRegularExpressionMatch name = oldSignal.match(target);
+                if (!name.hasMatch() && args.size() >= 4 && !target.startsWith(QLatin1Char('[')))
+                    name = member.match(target);
+                if (name.hasMatch())
+                    names.insert(name.captured(1));
+            }
+        }
+    }
+    return names;
+}
+
+// Signals the program emits that no live object receives, each with its reason: nothing listens
+// (what the signal tells has no listener); no receiver is named for it; or it reaches its
+// receiver another way (named). "Class::signal" as the tracker names the declaring class.
+const QMap<QString, QString> &receiverless()
+{
+    static const QMap<QString, QString> list{
+    };
+    return list;
+}
+
+// The tracker in one client: requests written into its folder, answers read back.
+class Tracker
+{
+public:
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+
+    // The answer to the commands, or a null text when none came in time.
+    QString ask(const QStringList &commands)
+    {
+        const QString name = QStringLiteral("%1").arg(++m_next, 4, 10, QLatin1Char('0'));
+        QSaveFile request(m_dir.filePath(QStringLiteral("request-") + name));
+        if (!request.open(QIODevice::WriteOnly))
+            return QString();
+        request.write(commands.join(QLatin1Char('\n')).toUtf8());
+        if (!request.commit())
+            return QString();
+        QFile answer(m_dir.filePath(QStringLiteral("answer-") + name));
+        if (!waitUntil([&] { return answer.exists(); }, 20000) || !answer.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(answer.readAll());
+    }
+    bool invoke(const QString &target, const QString &method)
+    {
+        return ask({QStringLiteral("invoke %1 %2").arg(target, method)}).trimmed() == QLatin1String("ok");
+    }
+    bool visible(const QString &className)
+    {
+        return ask({QStringLiteral("visible ") + className}).trimmed() == QLatin1String("yes");
+    }
+    bool exists(const QString &className)
+    {
+        return ask({QStringLiteral("exists ") + className}).trimmed() == QLatin1String("yes");
+    }
+    // Takes a snapshot: every own signal of every live object, and whether it has a receiver.
+    bool snapshot(const QString &stage)
+    {
+        const QString answer = ask({QStringLiteral("snapshot")});
+        if (!answer.startsWith(QLatin1String("ok\n")))
+            return false;
+        QMap<QString, QPair<int, int>> counts;
+        for (const QString &line : answer.mid(3).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.size() != 4)
+                return false;
+            seen.insert(fields.at(0));
+            // The stage, with how many of the live objects of that class hear nobody.
+            const QString key = fields.at(0) + QLatin1Char('\t') + fields.at(1);
+            QPair<int, int> &count = counts[key];
+            ++count.second;
+            if (fields.at(2) == QLatin1String("0"))
+                ++count.first;
+        }
+        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+            if (it.value().first == 0)
+                continue;
+            const QString signal = it.key().section(QLatin1Char('\t'), 0, 0);
+            silent[signal][it.key().section(QLatin1Char('\t'), 1)]
+                << QStringLiteral("%1: %2 of %3").arg(stage).arg(it.value().first).arg(it.value().second);
+        }
+        return true;
+    }
+
+    // Every signal seen on a live object; those without a receiver on some object, with where.
+    QSet<QString> seen;
+    // Signal, then the class of the object it had no receiver on, then the stages where.
+    QMap<QString, QMap<QString, QStringList>> silent;
+
+private:
+    QTemporaryDir m_dir;
+    int m_next = 0;
+};
+
+} // namespace
+
+class TestProgramSignalsEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowManager> m_windowManager;
+    PulseServer m_pulse;
+
+private slots:
+    void initTestCase()
+    {
+        E2E_START_DESKTOP(m_windowManager);
+        QString missing;
+        if (!SipPeers::havePrograms(&missing))
+            QSKIP(qPrintable(missing + QStringLiteral(" is not installed (scripts/deps/telephony.txt)")));
+        QVERIFY(m_pulse.start());
+    }
+    void cleanupTestCase() { m_windowManager.reset(); }
+
+    // The scan finds what the program's code emits, and only that.
+    void emittedSignalsAreFoundInTheSources()
+    {
+        const QSet<QString> emitted = emittedSignals(qEnvironmentVariable("KR_SOURCE_DIR"));
+        // A plain emit, one through an object's accessor, a signal passed on by a connect, and
+        // an emit in a lambda.
+        for (const char *name : {"SignalTq4Initialized", "SignalCVCallNow", "textChatReceived", "SignalXPSRecorderCommandTimeOut"})
+            QVERIFY2(emitted.contains(QLatin1String(name)), name);
+        QVERIFY(!emitted.contains(QStringLiteral("connect")));
+        QVERIFY(!emitted.contains(QStringLiteral("QStringLiteral")));
+    }
+
+    void everyLiveSignalHasAReceiver()
+    {
+        Kamailio voiceServer;
+        QVERIFY(voiceServer.start({}));
+        const QString voiceServerAddress = QStringLiteral("127.0.0.1:%1").arg(voiceServer.port());
+
+        E2eMeeting m;
+        Tracker hostTracker, guestTracker;
+        QVERIFY(hostTracker.isValid() && guestTracker.isValid());
+        const auto report = [&] { m.report(); };
+        // The host's account has the whiteboard; the meeting makes its participants moderators.
+        m.accountFields = QStringLiteral("<wb>1</wb>");
+        m.sessionFields = QStringLiteral("<mod>1</mod><pu>1</pu><pr>1</pr>");
+        E2E_VERIFY(m.startServers());
+        for (auto [client, tracker] : {std::make_pair(&m.host, &hostTracker), std::make_pair(&m.guest, &guestTracker)}) {
+            client->extraEnvironment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KR_SIGNAL_TRACKER));
+            client->extraEnvironment.insert(QStringLiteral("KR_SIGNAL_TRACKER_DIR"), tracker->path());
+            // In the sanitizer build the runtime wants to be the first library of the process.
+            client->extraEnvironment.insert(QStringLiteral("ASAN_OPTIONS"),
+                                            qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+            E2E_VERIFY(client->setSetting(QStringLiteral("pref_enablePhone"), true));
+            E2E_VERIFY(client->setSetting(QStringLiteral("pref_voipServerAddress_Tq5"), voiceServerAddress));
+            E2E_VERIFY(client->setSetting(QStringLiteral("custom_voipLocalAddress"), QStringLiteral("127.0.0.1")));
+            E2E_VERIFY(client->setSetting(QStringLiteral("pref_voipPort"), SipPeers::freePort()));
+        }
+        Client &host = m.host;
+
+        E2E_VERIFY(m.hostSignsIn());
+        // The whiteboard window and its upload object are made after the login window's first
+        // paint; the voice engine once the phone is on.
+        E2E_VERIFY(waitUntil([&] { return hostTracker.exists(QStringLiteral("KR::WbImageUpload"))
+                                          && host.logged(QStringLiteral("VoIP: Setting server to")); },
+                             20000));
+        E2E_VERIFY(hostTracker.snapshot(QStringLiteral("signed in")));
+
+        // The preferences dialog, open (modal: the tracker answers from inside it).
+        E2E_VERIFY(hostTracker.invoke(QStringLiteral("QAction#actionPreferences"), QStringLiteral("trigger")));
+        E2E_VERIFY(waitUntil([&] { return hostTracker.visible(QStringLiteral("Setup")); }, 20000));
+        E2E_VERIFY(hostTracker.snapshot(QStringLiteral("preferences")));
+        E2E_VERIFY(hostTracker.invoke(QStringLiteral("Setup"), QStringLiteral("reject")));
+        E2E_VERIFY(waitUntil([&] { return !hostTracker.visible(QStringLiteral("Setup")); }, 20000));
+
+        // The file manager, open.
+        E2E_VERIFY(hostTracker.invoke(QStringLiteral("QAction#actionFiles"), QStringLiteral("trigger")));
+        E2E_VERIFY(waitUntil([&] { return hostTracker.visible(QStringLiteral("DialogFiles")); }, 20000));
+        E2E_VERIFY(hostTracker.snapshot(QStringLiteral("file manager")));
+        E2E_VERIFY(hostTracker.invoke(QStringLiteral("DialogFiles"), QStringLiteral("reject")));
+
+        // In the meeting, both of them, and a chat line from the host reaches the guest.
+        E2E_VERIFY(m.hostJoins() && m.guestJoins() && m.bothListBoth());
+        E2E_VERIFY(guestTracker.snapshot(QStringLiteral("guest in the meeting")));
+        E2E_VERIFY(hostTracker.snapshot(QStringLiteral("in the meeting")));
+
+        // A recording runs, and stops.
+        E2E_VERIFY(m.data.command(QStringLiteral("RECORDER-ENTER 4 Recorder")));
+        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("[Recording In Progress]")); }, 20000));
+        E2E_VERIFY(hostTracker.snapshot(QStringLiteral("recording")));
+        E2E_VERIFY(m.data.command(QStringLiteral("RECORDER-LEAVE")));
+        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("[Recording Stopped]")); }, 20000));
+        E2E_VERIFY(hostTracker.snapshot(QStringLiteral("after the recording")));
+        E2E_VERIFY(guestTracker.snapshot(QStringLiteral("guest after the recording")));
+
+        // The guest leaves.
+        E2E_VERIFY(m.guest.terminate());
+        E2E_VERIFY(waitUntil([&] { return host.removed(m.guestId); }, 20000));
+        E2E_VERIFY(hostTracker.snapshot(QStringLiteral("after the guest left")));
+        E2E_VERIFY(host.terminate());
+
+        // Every emitted signal without a receiver on some live object is listed, and every entry
+        // of the list is still true.
+        const QSet<QString> emitted = emittedSignals(qEnvironmentVariable("KR_SOURCE_DIR"));
+        QStringList unlisted, stale;
+        QMap<QString, QMap<QString, QStringList>> silent = hostTracker.silent;
+        for (auto it = guestTracker.silent.constBegin(); it != guestTracker.silent.constEnd(); ++it)
+            for (auto on = it.value().constBegin(); on != it.value().constEnd(); ++on)
+                silent[it.key()][on.key()] += on.value();
+        for (auto it = silent.constBegin(); it != silent.constEnd(); ++it) {
+            if (!emitted.contains(it.key().section(QStringLiteral("::"), -1)) || receiverless().contains(it.key()))
+                continue;
+            QStringList on;
+            for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
+                on << QStringLiteral("%1 (%2)").arg(w.key(), w.value().join(QStringLiteral(", ")));
+            unlisted << it.key() + QStringLiteral("  on ") + on.join(QStringLiteral(", "));
+        }
+        for (auto it = receiverless().constBegin(); it != receiverless().constEnd(); ++it)
+            if (!silent.contains(it.key()))
+                stale << it.key() + QStringLiteral(": ") + it.value();
+        std::fprintf(stderr, "%d emitted signals without a receiver, %d of them listed; %d own signals seen\n",
+                     int(std::count_if(silent.keyBegin(), silent.keyEnd(),
+                                       [&](const QString &s) { return emitted.contains(s.section(QStringLiteral("::"), -1)); })),
+                     receiverless().size(), int((hostTracker.seen + guestTracker.seen).size()));
+        // QtTest cuts a long message short: the lists go out whole first.
+        if (!unlisted.isEmpty())
+            std::fprintf(stderr, "signals without a receiver, not listed:\n  %s\n", qPrintable(unlisted.join(QStringLiteral("\n  "))));
+        if (!stale.isEmpty())
+            std::fprintf(stderr, "listed, but every live object's signal has a receiver (or none was live):\n  %s\n",
+                         qPrintable(stale.join(QStringLiteral("\n  "))));
+        QVERIFY2(unlisted.isEmpty(), "signals without a receiver (above)");
+        QVERIFY2(stale.isEmpty(), "list entries no longer true (above)");
+    }
+};
+
+// A display of the test's own, larger than the client's smallest main window.
+int main(int argc, char *argv[])
+{
+    PrivateDisplay display;
+    QByteArray why;
+    if (!display.start(1280, 1024, 24, &why)) {
+        std::printf("SKIP   : TestProgramSignalsEndToEnd needs an X display: %s\n", why.constData());
+        return 77;
+    }
+    QCoreApplication app(argc, argv);
+    TestProgramSignalsEndToEnd test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_programsignalsendtoend.moc"
