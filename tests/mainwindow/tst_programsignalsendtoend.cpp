@@ -97,18 +97,28 @@ QStringList arguments(const QString &code, int open)
     return out;
 }
 
-// The names of the signals the program's code emits (every folder but the tests', the
-// simulators', the benchmarks' and the build's).
-QSet<QString> emittedSignals(const QString &root)
+// The signals the program's code emits (every folder but the tests', the simulators', the
+// benchmarks' and the build's): each name with the classes that emit it, by the short class name;
+// "*" where the emitting object is another's (emit m_x->Signal()), which any class may be.
+// A bare emit belongs to the class of the member function around it (in a source file, the
+// qualifier of the definition at namespace level before it; in a header, the class whose body
+// holds it); a connect that passes a signal on to &B::y makes B emit y.
+using Emitted = QHash<QString, QSet<QString>>;
+
+Emitted emittedSignals(const QString &root)
 {
     static const QRegularExpression emitWord(QStringLiteral("\\b(?:emit|Q_EMIT)\\s"));
     static const QRegularExpression connectCall(QStringLiteral("\\bconnect\\s*\\("));
-    static const QRegularExpression member(QStringLiteral("&\\s*[\\w:]+::(\\w+)\\s*\\)?$"));
+    static const QRegularExpression member(QStringLiteral("&\\s*(?:[\\w:]*::)?(\\w+)::(\\w+)\\s*\\)?$"));
     static const QRegularExpression oldSignal(QStringLiteral("^SIGNAL\\s*\\(\\s*(\\w+)"));
-    static const QRegularExpression lastCall(QStringLiteral("(\\w+)\\s*$"));
+    static const QRegularExpression lastCall(QStringLiteral("(->|\\.)?\\s*(\\w+)\\s*$"));
+    static const QRegularExpression definition(QStringLiteral("\\b(\\w+)::~?\\w+\\s*\\("));
+    static const QRegularExpression classHead(
+        QStringLiteral("\\b(?:class|struct)\\s+(?:[A-Z_]+_EXPORT\\s+)?(\\w+)\\s*(?:final\\s*)?(?::[^;{]*)?\\{"));
+    static const QRegularExpression namespaceHead(QStringLiteral("\\bnamespace(?:\\s+[\\w:]+)?\\s*\\{"));
     static const QStringList outside{QStringLiteral("tests"), QStringLiteral("simulators"), QStringLiteral("bench"),
                                      QStringLiteral("scripts"), QStringLiteral("cmake")};
-    QSet<QString> names;
+    Emitted emitted;
     for (const QString &folder : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (outside.contains(folder) || folder.startsWith(QLatin1String("build")) || folder.startsWith(QLatin1Char('.')))
             continue;
@@ -119,39 +129,90 @@ QSet<QString> emittedSignals(const QString &root)
             if (!file.open(QIODevice::ReadOnly))
                 continue;
             const QString code = codeOnly(QString::fromUtf8(file.readAll()));
+            // The depth of braces at each place, namespaces not counted.
+            QSet<int> namespaceBraces;
+            for (auto it = namespaceHead.globalMatch(code); it.hasNext();)
+                namespaceBraces.insert(it.next().capturedEnd() - 1);
+            QVector<int> depth(code.size() + 1);
+            QVector<bool> kinds; // an open brace: true for a namespace's
+            int d = 0;
+            for (int i = 0; i < code.size(); ++i) {
+                depth[i] = d;
+                if (code.at(i) == QLatin1Char('{')) {
+                    kinds << namespaceBraces.contains(i);
+                    d += kinds.last() ? 0 : 1;
+                } else if (code.at(i) == QLatin1Char('}') && !kinds.isEmpty()) {
+                    d -= kinds.takeLast() ? 0 : 1;
+                }
+            }
+            // Where each member function or class body starts, at namespace level.
+            QMap<int, QString> owners;
+            for (auto it = definition.globalMatch(code); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                if (depth[m.capturedStart()] == 0)
+                    owners.insert(m.capturedStart(), m.captured(1));
+            }
+            for (auto it = classHead.globalMatch(code); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                if (depth[m.capturedStart()] == 0)
+                    owners.insert(m.capturedStart(), m.captured(1));
+            }
+            const auto ownerAt = [&](int at) {
+                auto it = owners.lowerBound(at);
+                return it == owners.begin() ? QStringLiteral("*") : std::prev(it).value();
+            };
             // emit a->b().Signal(x, f(y)); the statement's last call is the signal.
             for (auto it = emitWord.globalMatch(code); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
-                int end = code.indexOf(QLatin1Char(';'), m.capturedEnd());
-                QString statement = code.mid(m.capturedEnd(), end < 0 ? -1 : end - m.capturedEnd()).trimmed();
+                const int end = code.indexOf(QLatin1Char(';'), m.capturedEnd());
+                const QString statement = code.mid(m.capturedEnd(), end < 0 ? -1 : end - m.capturedEnd()).trimmed();
                 // The statement ends with the signal's argument list: cut it off, backwards.
                 if (!statement.endsWith(QLatin1Char(')')))
                     continue;
-                int depth = 0, i = statement.size() - 1;
+                int level = 0, i = statement.size() - 1;
                 for (; i >= 0; --i) {
                     if (statement.at(i) == QLatin1Char(')'))
-                        ++depth;
-                    else if (statement.at(i) == QLatin1Char('(') && --depth == 0)
+                        ++level;
+                    else if (statement.at(i) == QLatin1Char('(') && --level == 0)
                         break;
                 }
                 const QRegularExpressionMatch name = lastCall.match(statement.left(qMax(i, 0)));
                 if (name.hasMatch())
-                    names.insert(name.captured(1));
+                    emitted[name.captured(2)].insert(name.captured(1).isEmpty() ? ownerAt(m.capturedStart())
+                                                                                : QStringLiteral("*"));
             }
             // connect(a, &A::x, b, &B::y) with y a signal passes x on as y.
             for (auto it = connectCall.globalMatch(code); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
                 const QStringList args = arguments(code, m.capturedEnd() - 1);
                 const QString target = args.size() >= 4 ? args.at(3) : args.size() == 3 ? args.at(2) : QString();
-                QRegularExpressionMatch name = oldSignal.match(target);
-                if (!name.hasMatch() && args.size() >= 4 && !target.startsWith(QLatin1Char('[')))
-                    name = member.match(target);
-                if (name.hasMatch())
-                    names.insert(name.captured(1));
+                const QRegularExpressionMatch old = oldSignal.match(target);
+                if (old.hasMatch()) {
+                    emitted[old.captured(1)].insert(QStringLiteral("*"));
+                } else if (args.size() >= 4 && !target.startsWith(QLatin1Char('['))) {
+                    const QRegularExpressionMatch pmf = member.match(target);
+                    if (pmf.hasMatch())
+                        emitted[pmf.captured(2)].insert(pmf.captured(1));
+                }
             }
         }
     }
-    return names;
+    return emitted;
+}
+
+// Whether the program emits the signal "Class::name" on an object of these classes (its own
+// first, then its bases, with their namespaces).
+bool emitsOn(const Emitted &emitted, const QString &signal, const QStringList &classes)
+{
+    const auto found = emitted.constFind(signal.section(QStringLiteral("::"), -1));
+    if (found == emitted.constEnd())
+        return false;
+    if (found->contains(QStringLiteral("*")))
+        return true;
+    for (const QString &c : classes)
+        if (found->contains(c.section(QStringLiteral("::"), -1)))
+            return true;
+    return false;
 }
 
 // Signals the program emits that no live object receives, each with its reason: nothing listens
@@ -207,9 +268,10 @@ public:
         QMap<QString, QPair<int, int>> counts;
         for (const QString &line : answer.mid(3).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QStringList fields = line.split(QLatin1Char('\t'));
-            if (fields.size() != 4)
+            if (fields.size() != 5)
                 return false;
             seen.insert(fields.at(0));
+            classes[fields.at(1)] = fields.at(4).split(QLatin1Char(' '));
             // The stage, with how many of the live objects of that class hear nobody.
             const QString key = fields.at(0) + QLatin1Char('\t') + fields.at(1);
             QPair<int, int> &count = counts[key];
@@ -229,6 +291,8 @@ public:
 
     // Every signal seen on a live object; those without a receiver on some object, with where.
     QSet<QString> seen;
+    // Each live object's class, with its bases.
+    QHash<QString, QStringList> classes;
     // Signal, then the class of the object it had no receiver on, then the stages where.
     QMap<QString, QMap<QString, QStringList>> silent;
 
@@ -260,11 +324,17 @@ private slots:
     // The scan finds what the program's code emits, and only that.
     void emittedSignalsAreFoundInTheSources()
     {
-        const QSet<QString> emitted = emittedSignals(qEnvironmentVariable("KR_SOURCE_DIR"));
-        // A plain emit, one through an object's accessor, a signal passed on by a connect, and
-        // an emit in a lambda.
-        for (const char *name : {"SignalTq4Initialized", "SignalCVCallNow", "textChatReceived", "SignalXPSRecorderCommandTimeOut"})
-            QVERIFY2(emitted.contains(QLatin1String(name)), name);
+        const Emitted emitted = emittedSignals(qEnvironmentVariable("KR_SOURCE_DIR"));
+        const QStringList none;
+        // A bare emit in a member function, one in a lambda in a member function, one in a
+        // class body, a signal passed on by a connect, and one through another object.
+        QVERIFY(emitsOn(emitted, QStringLiteral("tqApp::SignalTq4Initialized"), {QStringLiteral("tqApp")}));
+        QVERIFY(emitsOn(emitted, QStringLiteral("ChatCommandWindowHost::SignalReDial"), {QStringLiteral("ChatCommandWindowHost")}));
+        QVERIFY(emitsOn(emitted, QStringLiteral("KR::KrNotifications::textChatReceived"), {QStringLiteral("KR::KrNotifications")}));
+        QVERIFY(emitsOn(emitted, QStringLiteral("KR::KrScene::SignalAudioTunerOpened"), {QStringLiteral("KR::KrScene")}));
+        QVERIFY(emitsOn(emitted, QStringLiteral("UndoStack::cleanChanged"), none));
+        // A signal of the same name that another class emits is not this one's.
+        QVERIFY(!emitsOn(emitted, QStringLiteral("KR::WhiteBoardWindow::SignalReDial"), {QStringLiteral("KR::WhiteBoardWindow")}));
         QVERIFY(!emitted.contains(QStringLiteral("connect")));
         QVERIFY(!emitted.contains(QStringLiteral("QStringLiteral")));
     }
@@ -339,26 +409,30 @@ private slots:
 
         // Every emitted signal without a receiver on some live object is listed, and every entry
         // of the list is still true.
-        const QSet<QString> emitted = emittedSignals(qEnvironmentVariable("KR_SOURCE_DIR"));
-        QStringList unlisted, stale;
+        const Emitted emitted = emittedSignals(qEnvironmentVariable("KR_SOURCE_DIR"));
         QMap<QString, QMap<QString, QStringList>> silent = hostTracker.silent;
         for (auto it = guestTracker.silent.constBegin(); it != guestTracker.silent.constEnd(); ++it)
             for (auto on = it.value().constBegin(); on != it.value().constEnd(); ++on)
                 silent[it.key()][on.key()] += on.value();
+        QHash<QString, QStringList> classes = hostTracker.classes;
+        classes.insert(guestTracker.classes);
+        QStringList unlisted, stale;
+        int count = 0;
         for (auto it = silent.constBegin(); it != silent.constEnd(); ++it) {
-            if (!emitted.contains(it.key().section(QStringLiteral("::"), -1)) || receiverless().contains(it.key()))
-                continue;
             QStringList on;
             for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
-                on << QStringLiteral("%1 (%2)").arg(w.key(), w.value().join(QStringLiteral(", ")));
-            unlisted << it.key() + QStringLiteral("  on ") + on.join(QStringLiteral(", "));
+                if (emitsOn(emitted, it.key(), classes.value(w.key())))
+                    on << QStringLiteral("%1 (%2)").arg(w.key(), w.value().join(QStringLiteral(", ")));
+            if (on.isEmpty())
+                continue;
+            ++count;
+            if (!receiverless().contains(it.key()))
+                unlisted << it.key() + QStringLiteral("  on ") + on.join(QStringLiteral(", "));
         }
         for (auto it = receiverless().constBegin(); it != receiverless().constEnd(); ++it)
             if (!silent.contains(it.key()))
                 stale << it.key() + QStringLiteral(": ") + it.value();
-        std::fprintf(stderr, "%d emitted signals without a receiver, %d of them listed; %d own signals seen\n",
-                     int(std::count_if(silent.keyBegin(), silent.keyEnd(),
-                                       [&](const QString &s) { return emitted.contains(s.section(QStringLiteral("::"), -1)); })),
+        std::fprintf(stderr, "%d emitted signals without a receiver, %d listed; %d own signals seen\n", count,
                      receiverless().size(), int((hostTracker.seen + guestTracker.seen).size()));
         // QtTest cuts a long message short: the lists go out whole first.
         if (!unlisted.isEmpty())

@@ -10,7 +10,8 @@
 //     visible CLASS               "yes" when a live object that inherits CLASS is visible
 //     exists CLASS                "yes" when an object that inherits CLASS is live
 //   answer-NNN    written (renamed into place) once the request is done: "ok" or why not, and a
-//                 snapshot's lines "Class::signal<TAB>object's class<TAB>connected 0|1<TAB>object".
+//                 snapshot's lines "Class::signal<TAB>object's class<TAB>connected 0|1<TAB>object<TAB>
+//                 the object's classes (its own, then each base)".
 // The requests are looked for every 100 ms on the GUI thread, so a snapshot sees the program
 // between two events, never in the middle of building a window.
 
@@ -109,6 +110,10 @@ QString snapshot()
         if (!meta)
             continue;
         const QString objectClass = QString::fromLatin1(meta->className());
+        // The object's classes, its own first, for the test to tell which of them emits a signal.
+        QStringList chain;
+        for (const QMetaObject *m = meta; m; m = m->superClass())
+            chain << QString::fromLatin1(m->className());
         for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
             const QMetaMethod method = meta->method(i);
             if (method.methodType() != QMetaMethod::Signal)
@@ -118,10 +123,11 @@ QString snapshot()
                 declaring = declaring->superClass();
             if (!ownClass(declaring))
                 continue;
-            lines << QStringLiteral("%1::%2\t%3\t%4\t%5")
+            lines << QStringLiteral("%1::%2\t%3\t%4\t%5\t%6")
                          .arg(QString::fromLatin1(declaring->className()), QString::fromLatin1(method.name()), objectClass,
                               hasReceiver(object, method) ? QStringLiteral("1") : QStringLiteral("0"))
-                         .arg(quintptr(object), 0, 16);
+                         .arg(quintptr(object), 0, 16)
+                         .arg(chain.join(QLatin1Char(' ')));
         }
     }
     lines.sort();
