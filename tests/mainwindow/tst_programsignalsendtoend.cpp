@@ -204,7 +204,7 @@ Emitted emittedSignals(const QString &root)
 // first, then its bases, with their namespaces).
 bool emitsOn(const Emitted &emitted, const QString &signal, const QStringList &classes)
 {
-    const auto found = emitted.constFind(signal.section(QStringLiteral("::"), -1));
+    const auto found = emitted.constFind(signal.section(QStringLiteral("::"), -1).section(QLatin1Char('('), 0, 0));
     if (found == emitted.constEnd())
         return false;
     if (found->contains(QStringLiteral("*")))
@@ -217,7 +217,8 @@ bool emitsOn(const Emitted &emitted, const QString &signal, const QStringList &c
 
 // Signals the program emits that no live object receives, each with its reason: nothing listens
 // (what the signal tells has no listener); no receiver is named for it; or it reaches its
-// receiver another way (named). "Class::signal" as the tracker names the declaring class.
+// receiver another way (named). "Class::signal(types)" as Qt names the declaring class and the
+// signal (each overload and each default argument's form is a signal of its own).
 const QMap<QString, QString> &receiverless()
 {
     static const QMap<QString, QString> list{
@@ -328,13 +329,13 @@ private slots:
         const QStringList none;
         // A bare emit in a member function, one in a lambda in a member function, one in a
         // class body, a signal passed on by a connect, and one through another object.
-        QVERIFY(emitsOn(emitted, QStringLiteral("tqApp::SignalTq4Initialized"), {QStringLiteral("tqApp")}));
-        QVERIFY(emitsOn(emitted, QStringLiteral("ChatCommandWindowHost::SignalReDial"), {QStringLiteral("ChatCommandWindowHost")}));
-        QVERIFY(emitsOn(emitted, QStringLiteral("KR::KrNotifications::textChatReceived"), {QStringLiteral("KR::KrNotifications")}));
-        QVERIFY(emitsOn(emitted, QStringLiteral("KR::KrScene::SignalAudioTunerOpened"), {QStringLiteral("KR::KrScene")}));
-        QVERIFY(emitsOn(emitted, QStringLiteral("UndoStack::cleanChanged"), none));
+        QVERIFY(emitsOn(emitted, QStringLiteral("tqApp::SignalTq4Initialized()"), {QStringLiteral("tqApp")}));
+        QVERIFY(emitsOn(emitted, QStringLiteral("ChatCommandWindowHost::SignalReDial()"), {QStringLiteral("ChatCommandWindowHost")}));
+        QVERIFY(emitsOn(emitted, QStringLiteral("KR::KrNotifications::textChatReceived()"), {QStringLiteral("KR::KrNotifications")}));
+        QVERIFY(emitsOn(emitted, QStringLiteral("KR::KrScene::SignalAudioTunerOpened()"), {QStringLiteral("KR::KrScene")}));
+        QVERIFY(emitsOn(emitted, QStringLiteral("UndoStack::cleanChanged(bool)"), none));
         // A signal of the same name that another class emits is not this one's.
-        QVERIFY(!emitsOn(emitted, QStringLiteral("KR::WhiteBoardWindow::SignalReDial"), {QStringLiteral("KR::WhiteBoardWindow")}));
+        QVERIFY(!emitsOn(emitted, QStringLiteral("KR::WhiteBoardWindow::SignalReDial()"), {QStringLiteral("KR::WhiteBoardWindow")}));
         QVERIFY(!emitted.contains(QStringLiteral("connect")));
         QVERIFY(!emitted.contains(QStringLiteral("QStringLiteral")));
     }
@@ -348,7 +349,15 @@ private slots:
         E2eMeeting m;
         Tracker hostTracker, guestTracker;
         QVERIFY(hostTracker.isValid() && guestTracker.isValid());
-        const auto report = [&] { m.report(); };
+        const auto report = [&] {
+            m.report();
+            // Whether anyone sent the programs a SIGTERM (and who), as their trackers saw it.
+            for (const Tracker *t : {&hostTracker, &guestTracker}) {
+                QFile seen(t->path() + QStringLiteral("/sigterm"));
+                if (seen.open(QIODevice::ReadOnly))
+                    std::fprintf(stderr, "--- %s\n", seen.readAll().constData());
+            }
+        };
         // The host's account has the whiteboard; the meeting makes its participants moderators.
         m.accountFields = QStringLiteral("<wb>1</wb>");
         m.sessionFields = QStringLiteral("<mod>1</mod><pu>1</pu><pr>1</pr>");

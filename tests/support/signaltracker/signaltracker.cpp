@@ -10,7 +10,7 @@
 //     visible CLASS               "yes" when a live object that inherits CLASS is visible
 //     exists CLASS                "yes" when an object that inherits CLASS is live
 //   answer-NNN    written (renamed into place) once the request is done: "ok" or why not, and a
-//                 snapshot's lines "Class::signal<TAB>object's class<TAB>connected 0|1<TAB>object<TAB>
+//                 snapshot's lines "Class::signal(types)<TAB>object (class#name)<TAB>connected 0|1<TAB>object<TAB>
 //                 the object's classes (its own, then each base)".
 // The requests are looked for every 100 ms on the GUI thread, so a snapshot sees the program
 // between two events, never in the middle of building a window.
@@ -28,6 +28,9 @@
 #include <QtCore/QTimer>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <mutex>
 #include <unordered_set>
@@ -109,7 +112,11 @@ QString snapshot()
         const QMetaObject *meta = object->metaObject();
         if (!meta)
             continue;
-        const QString objectClass = QString::fromLatin1(meta->className());
+        // The object as a reader finds it: its class and name (another thread's may be renamed
+        // meanwhile: its class alone).
+        QString objectClass = QString::fromLatin1(meta->className());
+        if (object->thread() == QThread::currentThread() && !object->objectName().isEmpty())
+            objectClass += QLatin1Char('#') + object->objectName();
         // The object's classes, its own first, for the test to tell which of them emits a signal.
         QStringList chain;
         for (const QMetaObject *m = meta; m; m = m->superClass())
@@ -124,7 +131,7 @@ QString snapshot()
             if (!ownClass(declaring))
                 continue;
             lines << QStringLiteral("%1::%2\t%3\t%4\t%5\t%6")
-                         .arg(QString::fromLatin1(declaring->className()), QString::fromLatin1(method.name()), objectClass,
+                         .arg(QString::fromLatin1(declaring->className()), QString::fromLatin1(method.methodSignature()), objectClass,
                               hasReceiver(object, method) ? QStringLiteral("1") : QStringLiteral("0"))
                          .arg(quintptr(object), 0, 16)
                          .arg(chain.join(QLatin1Char(' ')));
@@ -170,12 +177,15 @@ QString find(const QString &className, bool visibleOnly)
     return QStringLiteral("no");
 }
 
+void watchTermination();
+
 void answerRequests()
 {
     static bool busy = false;
     if (busy)
         return;
     busy = true;
+    watchTermination();
     const QDir dir(QString::fromLocal8Bit(qgetenv("KR_SIGNAL_TRACKER_DIR")));
     for (const QString &name : dir.entryList({QStringLiteral("request-*")}, QDir::Files, QDir::Name)) {
         QFile request(dir.filePath(name));
@@ -205,6 +215,56 @@ void answerRequests()
         }
     }
     busy = false;
+}
+
+// Who ends the program: a SIGTERM's sender goes into the file "sigterm" of the folder before the
+// program's own handler runs (a test that sees the program end asks whether anyone sent one).
+struct sigaction g_programTerm = {};
+int g_termLog = -1;
+
+void termSeen(int number, siginfo_t *info, void *context)
+{
+    if (g_termLog >= 0) {
+        char text[64];
+        int n = 0;
+        const char prefix[] = "SIGTERM from pid ";
+        for (const char *c = prefix; *c; ++c)
+            text[n++] = *c;
+        char digits[16];
+        int d = 0;
+        for (unsigned v = unsigned(info ? info->si_pid : 0); d == 0 || v; v /= 10)
+            digits[d++] = char('0' + v % 10);
+        while (d)
+            text[n++] = digits[--d];
+        text[n++] = '\n';
+        (void)!::write(g_termLog, text, size_t(n));
+    }
+    if (g_programTerm.sa_flags & SA_SIGINFO) {
+        if (g_programTerm.sa_sigaction)
+            g_programTerm.sa_sigaction(number, info, context);
+    } else if (g_programTerm.sa_handler != SIG_DFL && g_programTerm.sa_handler != SIG_IGN && g_programTerm.sa_handler) {
+        g_programTerm.sa_handler(number);
+    } else if (g_programTerm.sa_handler == SIG_DFL) {
+        ::signal(SIGTERM, SIG_DFL);
+        ::raise(SIGTERM);
+    }
+}
+
+// Sits in front of the program's SIGTERM handler once the program has installed one.
+void watchTermination()
+{
+    struct sigaction now = {};
+    if (::sigaction(SIGTERM, nullptr, &now) != 0 || ((now.sa_flags & SA_SIGINFO) && now.sa_sigaction == &termSeen))
+        return;
+    if (g_termLog < 0)
+        g_termLog = ::open(QFile::encodeName(QString::fromLocal8Bit(qgetenv("KR_SIGNAL_TRACKER_DIR")) + QStringLiteral("/sigterm")).constData(),
+                           O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    g_programTerm = now;
+    struct sigaction mine = {};
+    mine.sa_sigaction = &termSeen;
+    mine.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigemptyset(&mine.sa_mask);
+    ::sigaction(SIGTERM, &mine, nullptr);
 }
 
 void applicationStarted()
