@@ -222,6 +222,164 @@ bool emitsOn(const Emitted &emitted, const QString &signal, const QStringList &c
 const QMap<QString, QString> &receiverless()
 {
     static const QMap<QString, QString> list{
+        {QStringLiteral("CorvaViewClient::SignalIncoming(QString,QString)"),
+         QStringLiteral("nothing listens: the window's SlotCVIncoming takes no action")},
+        {QStringLiteral("CorvaViewClient::SignalRateControl(kruint32)"),
+         QStringLiteral("nothing listens: the window's SlotCVRateControl takes no action")},
+        {QStringLiteral("CorvaViewPresentation::SignalROIChanged(int,int,int,int)"),
+         QStringLiteral("no receiver named: the region reaches the shared screen through the viewer's SignalRemoteResize")},
+        {QStringLiteral("DialogRecord::SignalCallJS(QString)"),
+         QStringLiteral("connected on h-cloud (remove when merged): \"addRecording\" to every embedded page, the later ones included")},
+        {QStringLiteral("KR::WbImageUpload::SignalwbImageCheck(QString,QVariantMap)"),
+         QStringLiteral("connected on h-cloud (remove when merged): Xps::SlotwbImageCheck")},
+        {QStringLiteral("HandRaiseDockWidget::SignalParticipantAdded(CParticipant*)"),
+         QStringLiteral("reaches its receiver another way: MeetingRoster::handQueued reaches KrHandRaiseList::SlotHandRaiseItemAdded")},
+        {QStringLiteral("HandRaiseDockWidget::SignalParticipantRemoved(CParticipant*)"),
+         QStringLiteral("reaches its receiver another way: MeetingRoster::handDequeued reaches KrHandRaiseList::SlotHandRaiseItemRemoved")},
+        {QStringLiteral("KR::KrNotifications::participantLoweredHand()"),
+         QStringLiteral("nothing listens: the main scene's handler does nothing")},
+        {QStringLiteral("KR::KrNotifications::participantRaisedHand()"),
+         QStringLiteral("nothing listens: the main scene's handler does nothing")},
+        {QStringLiteral("KR::KrNotifications::textChatReceived()"),
+         QStringLiteral("nothing listens: the main scene's handler does nothing")},
+        {QStringLiteral("KR::KrNotifications::textChatReceivedWhileNotVisible()"),
+         QStringLiteral("nothing listens: the main scene's handler does nothing")},
+        {QStringLiteral("KR::KrParticipantList::localParticipantRoleChanged()"),
+         QStringLiteral("no receiver named: the scene reads the role when it shows it")},
+        {QStringLiteral("KR::KrRecordedVideoList::listLoaded()"),
+         QStringLiteral("nothing listens: no element of the loaded scene shows this model")},
+        {QStringLiteral("KR::KrRecordedVideoList::selectionCleared()"),
+         QStringLiteral("nothing listens: no element of the loaded scene shows this model")},
+        {QStringLiteral("KR::KrScene::SignalAudioTunerOpened()"),
+         QStringLiteral("no receiver named: only the audio slider items listen, and the loaded scene places none")},
+        {QStringLiteral("KR::KrScene::SignalIsMinimized(bool)"),
+         QStringLiteral("no receiver named: only KrFloatingToolTip listens, and the loaded scene places none")},
+        {QStringLiteral("KR::KrSessionOptions::remoteControlAccepted()"),
+         QStringLiteral("no receiver named: the main scene has no handler for it")},
+        {QStringLiteral("KR::KrSessionOptions::remoteControlRejected()"),
+         QStringLiteral("nothing listens: the main scene's handler does nothing")},
+        {QStringLiteral("KR::KrSessionOptions::showFloaterBox(int)"),
+         QStringLiteral("nothing listens: the main scene's handler does nothing")},
+        {QStringLiteral("KR::KrViewer::SignalPlayOnJump()"),
+         QStringLiteral("no receiver named: the playback controls follow the position signals")},
+        {QStringLiteral("KR::UndoGroup::cleanChanged(bool)"),
+         QStringLiteral("reaches its receiver another way: the window's undo and redo actions follow the active QUndoStack's own signals")},
+        {QStringLiteral("KR::UndoGroup::redoTextChanged(QString)"),
+         QStringLiteral("reaches its receiver another way: the redo action follows the active QUndoStack's redoTextChanged")},
+        {QStringLiteral("KR::UndoGroup::undoTextChanged(QString)"),
+         QStringLiteral("reaches its receiver another way: the undo action follows the active QUndoStack's undoTextChanged")},
+        {QStringLiteral("KR::UndoStack::SignalAddedCommandToStack(int)"),
+         QStringLiteral("no receiver named: HiddenUndoItemsListModel connects it when the history shows this stack")},
+        {QStringLiteral("KR::UndoView::currentUndoItemChanged(int,int)"),
+         QStringLiteral("no receiver named: the history follows the stack's index instead")},
+        {QStringLiteral("KR::UndoView::selectionHasChanged(int)"),
+         QStringLiteral("no receiver named: the history follows the stack's index instead")},
+        {QStringLiteral("KR::WhiteBoardWindow::SignalDebugLogMessage(QString)"),
+         QStringLiteral("reaches its receiver another way: SlotEmitDebugLogMessage writes the line to the log itself (LogWindow::SlotLogDebug's work)")},
+        {QStringLiteral("KR::WhiteBoardWindow::SignalLogMessage(QString)"),
+         QStringLiteral("reaches its receiver another way: SlotEmitDebugLogMessage writes the line to the log itself (LogWindow::SlotLogMin's work)")},
+        {QStringLiteral("KrChatComboBox::currentIndexChanged()"),
+         QStringLiteral("no receiver named: the chat dock reads the recipient when a line is sent")},
+        {QStringLiteral("KrDockWidget::SignalHelpPanel(EHelpPanel)"),
+         QStringLiteral("no receiver named: only the sessions, videos and recordings docks' hints are answered; the chat, hand-raise, participant and phone docks show none")},
+        {QStringLiteral("KrLineEdit::SignalDoubleClick()"),
+         QStringLiteral("no receiver named: no field's owner answers a double click")},
+        {QStringLiteral("KrLineEdit::SignalDownArrow()"),
+         QStringLiteral("no receiver named: the phone dock's number field has no list to open (the guest, transfer and recorder dialogs connect theirs)")},
+        {QStringLiteral("KrLineEdit::SignalFilterAutoCompletion()"),
+         QStringLiteral("no receiver named: the phone dock's number field completes nothing (the guest, transfer and recorder dialogs connect theirs)")},
+        {QStringLiteral("KrPushButton::SignalMenuSelected(QPushButton*,QPoint)"),
+         QStringLiteral("no receiver named: only buttons with a pop-up menu (mute, disconnect-all) connect it")},
+        {QStringLiteral("KrPushButton::SignalTriggered(bool)"),
+         QStringLiteral("no receiver named: the buttons' owners use clicked()")},
+        {QStringLiteral("KrProxyItem::frozenChanged()"),
+         QStringLiteral("no receiver named: no element of the scene binds the frozen state")},
+        {QStringLiteral("KrSharedScreen::gotTile()"),
+         QStringLiteral("nothing listens: the presentation area's handler does nothing")},
+        {QStringLiteral("KrTextEdit::SignalDoubleClick()"),
+         QStringLiteral("no receiver named: the chat input's owner answers Enter only")},
+        {QStringLiteral("KrWidgetHost::SignalResized()"),
+         QStringLiteral("no receiver named: the main view's reaches KrWindowManager::SlotEmitResizeEvent; the undocked panels' windows have no receiver")},
+        {QStringLiteral("KrWindowManager::annotationToolBarIsVisibleChanged()"),
+         QStringLiteral("no receiver named: no element of the loaded scene binds it")},
+        {QStringLiteral("KrWindowManager::heightChanged()"),
+         QStringLiteral("no receiver named: the scene follows sizeChanged")},
+        {QStringLiteral("KrWindowManager::widthChanged()"),
+         QStringLiteral("no receiver named: the scene follows sizeChanged")},
+        {QStringLiteral("KrWindowManager::isSpeakerPhoneConfiguredAndVoipEnabledChanged()"),
+         QStringLiteral("nothing listens: the main scene's handler does nothing")},
+        {QStringLiteral("KrWindowManager::preferencesDialogVisibleChanged()"),
+         QStringLiteral("nothing listens: the main scene's handler does nothing")},
+        {QStringLiteral("KrWindowManager::speakerPhoneIconChanged()"),
+         QStringLiteral("nothing listens: the main scene's handler does nothing")},
+        {QStringLiteral("KrWindowManager::miniToolBarClosed()"),
+         QStringLiteral("no receiver named: the scene follows windowModeChanged, emitted just before")},
+        {QStringLiteral("MainScene::loadFailed()"),
+         QStringLiteral("no receiver named: a scene that fails to load reports \"Error loading QML\"; nothing else changes")},
+        {QStringLiteral("MainScene::onlineModeRequested()"),
+         QStringLiteral("no receiver named: closing the login window emits it")},
+        {QStringLiteral("MeetingCapabilities::changed()"),
+         QStringLiteral("reaches its receiver another way: the dial, rights and moderation controllers keep copies of their own that they ask; the parts' shared one reaches KrSessionOptions")},
+        {QStringLiteral("MeetingRoster::chatRulesChanged(bool,bool)"),
+         QStringLiteral("reaches its receiver another way: ChatDockWidget::setChatRules writes the rules and applies them to the chat panel")},
+        {QStringLiteral("ParticipantListDockWidget::SignalInit(ParticipantListDockWidget*)"),
+         QStringLiteral("reaches its receiver another way: MeetingRoster::initialized reaches ChatDockWidget::SlotInit")},
+        {QStringLiteral("ParticipantListDockWidget::SignalLocalParticipantEnter(CParticipant*)"),
+         QStringLiteral("reaches its receiver another way: MeetingRoster::localParticipantEntered reaches the window's moderators action")},
+        {QStringLiteral("ParticipantListDockWidget::SignalParticipantEnter(CParticipant*)"),
+         QStringLiteral("reaches its receiver another way: MeetingRoster::participantEntered reaches ChatDockWidget::SlotParticipantEnter")},
+        {QStringLiteral("ParticipantListDockWidget::SignalParticipantLeave(CParticipant*)"),
+         QStringLiteral("reaches its receiver another way: MeetingRoster::participantLeaving reaches ChatDockWidget::SlotParticipantLeave")},
+        {QStringLiteral("ParticipantListDockWidget::SignalParticipantUpdate(CParticipant*)"),
+         QStringLiteral("reaches its receiver another way: MeetingRoster::participantUpdated reaches ChatDockWidget::SlotParticipantUpdate")},
+        {QStringLiteral("ParticipantListDockWidget::SignalUpdateActionsWidget()"),
+         QStringLiteral("no receiver named: only the form with the flag is emitted, and it reaches tq4::SlotUpdateActionsWidget")},
+        {QStringLiteral("RecordedTableView::SignalJoinSession(int)"),
+         QStringLiteral("nothing listens: no part connects the row activation's signal")},
+        {QStringLiteral("SessionTableView::SignalJoinSession(int)"),
+         QStringLiteral("nothing listens: no part connects the row activation's signal")},
+        {QStringLiteral("RecordedTableView::SignalClearSessions()"),
+         QStringLiteral("no receiver named: the recorder's table re-announces its rows itself")},
+        {QStringLiteral("RecordedTableView::SignalListLoaded()"),
+         QStringLiteral("no receiver named: DialogRecord::SignalListLoaded tells the load")},
+        {QStringLiteral("RecordedTableView::SignalSessionAdded(const CRecordedSession*)"),
+         QStringLiteral("reaches its receiver another way: the recorder's own table passes it on as DialogRecord::SignalSessionAdded; the docks' tables are lists only")},
+        {QStringLiteral("RecordedTableView::SignalSessionRemoved(QString)"),
+         QStringLiteral("reaches its receiver another way: the recorder's own table passes it on as DialogRecord::SignalSessionRemoved; the docks' tables are lists only")},
+        {QStringLiteral("RecordedTableView::SignalSessionUpdated(const CRecordedSession*)"),
+         QStringLiteral("reaches its receiver another way: the recorder's own table passes it on as DialogRecord::SignalSessionUpdated; the docks' tables are lists only")},
+        {QStringLiteral("RightsController::SignalWhiteboardCallState(bool,bool,bool,bool)"),
+         QStringLiteral("reaches its receiver another way: WhiteboardRelay::SlotWhiteboardRightChanged sends the call state")},
+        {QStringLiteral("RightsController::SignalWhiteboardRequestPresenterResponse(bool)"),
+         QStringLiteral("reaches its receiver another way: WhiteboardRelay::SlotWhiteboardRightChanged answers the own request")},
+        {QStringLiteral("RightsController::SignalWhiteboardSharing(QString,QString,bool)"),
+         QStringLiteral("reaches its receiver another way: the relay and the scene's whiteboard link keep the presenter and the kept slide")},
+        {QStringLiteral("Setup::SignalEnableVoipChanged()"),
+         QStringLiteral("no receiver named: the phone flag is read from the setting when it is needed")},
+        {QStringLiteral("Setup::SignalNewProxy()"),
+         QStringLiteral("nothing listens: its receiver, KrConnection::SlotNewProxy, does nothing")},
+        {QStringLiteral("WebViewBridgeObject::SignalRefresh()"),
+         QStringLiteral("nothing listens: nothing in the program listens to a page's refresh")},
+        {QStringLiteral("Xps::SignalXpsZap(bool,QString)"),
+         QStringLiteral("no receiver named: the reply to \"zap\" is only logged")},
+        {QStringLiteral("tqApp::SignalTq4Initialized()"),
+         QStringLiteral("no receiver named: emitted once the main window is registered")},
+        {QStringLiteral("tqphone::SignalVoipSpeakerMuteChanged(bool)"),
+         QStringLiteral("no receiver named: the window follows the microphone's mute and the speaker's gain only")},
+        {QStringLiteral("tqphone::SignalVoipTransfer(int,QString)"),
+         QStringLiteral("reaches its receiver another way: tqphone::transferCall calls the engine's SlotVoipTransfer itself, to read its result")},
+        {QStringLiteral("voip::SignalVoipRingerGainChanged(int)"),
+         QStringLiteral("no receiver named: the ringer's gain is set, never shown")},
+    };
+    return list;
+}
+
+// Objects none of whose signals has a receiver, by class and object name, with the reason.
+const QMap<QString, QString> &unheardObjects()
+{
+    static const QMap<QString, QString> list{
+        {QStringLiteral("MeetingRoster#standbyRoster"),
+         QStringLiteral("the participant dock's own roster, followed until the dock is given the meeting's; nothing changes it then")},
     };
     return list;
 }
@@ -430,7 +588,7 @@ private slots:
         for (auto it = silent.constBegin(); it != silent.constEnd(); ++it) {
             QStringList on;
             for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
-                if (emitsOn(emitted, it.key(), classes.value(w.key())))
+                if (!unheardObjects().contains(w.key()) && emitsOn(emitted, it.key(), classes.value(w.key())))
                     on << QStringLiteral("%1 (%2)").arg(w.key(), w.value().join(QStringLiteral(", ")));
             if (on.isEmpty())
                 continue;
@@ -438,9 +596,17 @@ private slots:
             if (!receiverless().contains(it.key()))
                 unlisted << it.key() + QStringLiteral("  on ") + on.join(QStringLiteral(", "));
         }
+        QSet<QString> silentNow;
+        for (auto it = silent.constBegin(); it != silent.constEnd(); ++it)
+            for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
+                if (!unheardObjects().contains(w.key()))
+                    silentNow.insert(it.key());
         for (auto it = receiverless().constBegin(); it != receiverless().constEnd(); ++it)
-            if (!silent.contains(it.key()))
+            if (!silentNow.contains(it.key()))
                 stale << it.key() + QStringLiteral(": ") + it.value();
+        for (auto it = unheardObjects().constBegin(); it != unheardObjects().constEnd(); ++it)
+            if (!classes.contains(it.key()))
+                stale << it.key() + QStringLiteral(" (no such object was live): ") + it.value();
         std::fprintf(stderr, "%d emitted signals without a receiver, %d listed; %d own signals seen\n", count,
                      receiverless().size(), int((hostTracker.seen + guestTracker.seen).size()));
         // QtTest cuts a long message short: the lists go out whole first.
