@@ -218,7 +218,8 @@ bool emitsOn(const Emitted &emitted, const QString &signal, const QStringList &c
 // Signals the program emits that no live object receives, each with its reason: nothing listens
 // (what the signal tells has no listener); no receiver is named for it; or it reaches its
 // receiver another way (named). "Class::signal(types)" as Qt names the declaring class and the
-// signal (each overload and each default argument's form is a signal of its own).
+// signal (each overload and each default argument's form is a signal of its own), for every object
+// of that class; "...@Class#objectName" for that object alone.
 const QMap<QString, QString> &receiverless()
 {
     static const QMap<QString, QString> list{
@@ -245,13 +246,13 @@ const QMap<QString, QString> &receiverless()
         {QStringLiteral("KR::KrNotifications::textChatReceivedWhileNotVisible()"),
          QStringLiteral("nothing listens: the main scene's handler does nothing")},
         {QStringLiteral("KR::KrParticipantList::localParticipantRoleChanged()"),
-         QStringLiteral("no receiver named: the scene reads the role when it shows it")},
+         QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("KR::KrRecordedVideoList::listLoaded()"),
          QStringLiteral("nothing listens: no element of the loaded scene shows this model")},
         {QStringLiteral("KR::KrRecordedVideoList::selectionCleared()"),
          QStringLiteral("nothing listens: no element of the loaded scene shows this model")},
         {QStringLiteral("KR::KrScene::SignalAudioTunerOpened()"),
-         QStringLiteral("no receiver named: only the audio slider items listen, and the loaded scene places none")},
+         QStringLiteral("no receiver named: only the audio slider items (KrAudioInputSlider, KrAudioOutputSlider) listen, and the loaded scene places none")},
         {QStringLiteral("KR::KrScene::SignalIsMinimized(bool)"),
          QStringLiteral("no receiver named: only KrFloatingToolTip listens, and the loaded scene places none")},
         {QStringLiteral("KR::KrSessionOptions::remoteControlAccepted()"),
@@ -261,7 +262,7 @@ const QMap<QString, QString> &receiverless()
         {QStringLiteral("KR::KrSessionOptions::showFloaterBox(int)"),
          QStringLiteral("nothing listens: the main scene's handler does nothing")},
         {QStringLiteral("KR::KrViewer::SignalPlayOnJump()"),
-         QStringLiteral("no receiver named: the playback controls follow the position signals")},
+         QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("KR::UndoGroup::cleanChanged(bool)"),
          QStringLiteral("reaches its receiver another way: the window's undo and redo actions follow the active QUndoStack's own signals")},
         {QStringLiteral("KR::UndoGroup::redoTextChanged(QString)"),
@@ -271,22 +272,28 @@ const QMap<QString, QString> &receiverless()
         {QStringLiteral("KR::UndoStack::SignalAddedCommandToStack(int)"),
          QStringLiteral("no receiver named: HiddenUndoItemsListModel connects it when the history shows this stack")},
         {QStringLiteral("KR::UndoView::currentUndoItemChanged(int,int)"),
-         QStringLiteral("no receiver named: the history follows the stack's index instead")},
+         QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("KR::UndoView::selectionHasChanged(int)"),
-         QStringLiteral("no receiver named: the history follows the stack's index instead")},
+         QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("KR::WhiteBoardWindow::SignalDebugLogMessage(QString)"),
          QStringLiteral("reaches its receiver another way: SlotEmitDebugLogMessage writes the line to the log itself (LogWindow::SlotLogDebug's work)")},
         {QStringLiteral("KR::WhiteBoardWindow::SignalLogMessage(QString)"),
          QStringLiteral("reaches its receiver another way: SlotEmitDebugLogMessage writes the line to the log itself (LogWindow::SlotLogMin's work)")},
         {QStringLiteral("KrChatComboBox::currentIndexChanged()"),
-         QStringLiteral("no receiver named: the chat dock reads the recipient when a line is sent")},
-        {QStringLiteral("KrDockWidget::SignalHelpPanel(EHelpPanel)"),
-         QStringLiteral("no receiver named: only the sessions, videos and recordings docks' hints are answered; the chat, hand-raise, participant and phone docks show none")},
+         QStringLiteral("no receiver named: no part connects it (the chat dock follows its own recipient box)")},
+        {QStringLiteral("KrDockWidget::SignalHelpPanel(EHelpPanel)@ChatDockWidget#dockChat"),
+         QStringLiteral("no receiver named: only the sessions, videos and recordings docks' hints are answered; this dock shows none")},
+        {QStringLiteral("KrDockWidget::SignalHelpPanel(EHelpPanel)@HandRaiseDockWidget#dockHandRaise"),
+         QStringLiteral("no receiver named: only the sessions, videos and recordings docks' hints are answered; this dock shows none")},
+        {QStringLiteral("KrDockWidget::SignalHelpPanel(EHelpPanel)@ParticipantListDockWidget#dockParticipants"),
+         QStringLiteral("no receiver named: only the sessions, videos and recordings docks' hints are answered; this dock shows none")},
+        {QStringLiteral("KrDockWidget::SignalHelpPanel(EHelpPanel)@PhoneDockWidget#dockPhone"),
+         QStringLiteral("no receiver named: only the sessions, videos and recordings docks' hints are answered; this dock shows none")},
         {QStringLiteral("KrLineEdit::SignalDoubleClick()"),
          QStringLiteral("no receiver named: no field's owner answers a double click")},
-        {QStringLiteral("KrLineEdit::SignalDownArrow()"),
+        {QStringLiteral("KrLineEdit::SignalDownArrow()@KrLineEdit#editNumber"),
          QStringLiteral("no receiver named: the phone dock's number field has no list to open (the guest, transfer and recorder dialogs connect theirs)")},
-        {QStringLiteral("KrLineEdit::SignalFilterAutoCompletion()"),
+        {QStringLiteral("KrLineEdit::SignalFilterAutoCompletion()@KrLineEdit#editNumber"),
          QStringLiteral("no receiver named: the phone dock's number field completes nothing (the guest, transfer and recorder dialogs connect theirs)")},
         {QStringLiteral("KrPushButton::SignalMenuSelected(QPushButton*,QPoint)"),
          QStringLiteral("no receiver named: only buttons with a pop-up menu (mute, disconnect-all) connect it")},
@@ -298,8 +305,8 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("nothing listens: the presentation area's handler does nothing")},
         {QStringLiteral("KrTextEdit::SignalDoubleClick()"),
          QStringLiteral("no receiver named: the chat input's owner answers Enter only")},
-        {QStringLiteral("KrWidgetHost::SignalResized()"),
-         QStringLiteral("no receiver named: the main view's reaches KrWindowManager::SlotEmitResizeEvent; the undocked panels' windows have no receiver")},
+        {QStringLiteral("KrWidgetHost::SignalResized()@KrDeclarativeView"),
+         QStringLiteral("no receiver named: the undocked panels' windows (the main view's reaches KrWindowManager::SlotEmitResizeEvent)")},
         {QStringLiteral("KrWindowManager::annotationToolBarIsVisibleChanged()"),
          QStringLiteral("no receiver named: no element of the loaded scene binds it")},
         {QStringLiteral("KrWindowManager::heightChanged()"),
@@ -339,7 +346,7 @@ const QMap<QString, QString> &receiverless()
         {QStringLiteral("SessionTableView::SignalJoinSession(int)"),
          QStringLiteral("nothing listens: no part connects the row activation's signal")},
         {QStringLiteral("RecordedTableView::SignalClearSessions()"),
-         QStringLiteral("no receiver named: the recorder's table re-announces its rows itself")},
+         QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("RecordedTableView::SignalListLoaded()"),
          QStringLiteral("no receiver named: DialogRecord::SignalListLoaded tells the load")},
         {QStringLiteral("RecordedTableView::SignalSessionAdded(const CRecordedSession*)"),
@@ -355,13 +362,13 @@ const QMap<QString, QString> &receiverless()
         {QStringLiteral("RightsController::SignalWhiteboardSharing(QString,QString,bool)"),
          QStringLiteral("reaches its receiver another way: the relay and the scene's whiteboard link keep the presenter and the kept slide")},
         {QStringLiteral("Setup::SignalEnableVoipChanged()"),
-         QStringLiteral("no receiver named: the phone flag is read from the setting when it is needed")},
+         QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("Setup::SignalNewProxy()"),
          QStringLiteral("nothing listens: its receiver, KrConnection::SlotNewProxy, does nothing")},
         {QStringLiteral("WebViewBridgeObject::SignalRefresh()"),
          QStringLiteral("nothing listens: nothing in the program listens to a page's refresh")},
         {QStringLiteral("Xps::SignalXpsZap(bool,QString)"),
-         QStringLiteral("no receiver named: the reply to \"zap\" is only logged")},
+         QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("tqApp::SignalTq4Initialized()"),
          QStringLiteral("no receiver named: emitted once the main window is registered")},
         {QStringLiteral("tqphone::SignalVoipSpeakerMuteChanged(bool)"),
@@ -586,21 +593,26 @@ private slots:
         QStringList unlisted, stale;
         int count = 0;
         for (auto it = silent.constBegin(); it != silent.constEnd(); ++it) {
-            QStringList on;
-            for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
-                if (!unheardObjects().contains(w.key()) && emitsOn(emitted, it.key(), classes.value(w.key())))
-                    on << QStringLiteral("%1 (%2)").arg(w.key(), w.value().join(QStringLiteral(", ")));
+            QStringList on, unlistedOn;
+            for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w) {
+                if (unheardObjects().contains(w.key()) || !emitsOn(emitted, it.key(), classes.value(w.key())))
+                    continue;
+                const QString where = QStringLiteral("%1 (%2)").arg(w.key(), w.value().join(QStringLiteral(", ")));
+                on << where;
+                if (!receiverless().contains(it.key()) && !receiverless().contains(it.key() + QLatin1Char('@') + w.key()))
+                    unlistedOn << where;
+            }
             if (on.isEmpty())
                 continue;
             ++count;
-            if (!receiverless().contains(it.key()))
-                unlisted << it.key() + QStringLiteral("  on ") + on.join(QStringLiteral(", "));
+            if (!unlistedOn.isEmpty())
+                unlisted << it.key() + QStringLiteral("  on ") + unlistedOn.join(QStringLiteral(", "));
         }
         QSet<QString> silentNow;
         for (auto it = silent.constBegin(); it != silent.constEnd(); ++it)
             for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
                 if (!unheardObjects().contains(w.key()))
-                    silentNow.insert(it.key());
+                    silentNow << it.key() << it.key() + QLatin1Char('@') + w.key();
         for (auto it = receiverless().constBegin(); it != receiverless().constEnd(); ++it)
             if (!silentNow.contains(it.key()))
                 stale << it.key() + QStringLiteral(": ") + it.value();
