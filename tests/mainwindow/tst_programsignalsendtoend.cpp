@@ -3,11 +3,12 @@
 // account, voice through kamailio, and a guest), each with a tracker preloaded
 // (tests/support/signaltracker) that keeps every live QObject and, when asked, lists the signals
 // of the program's own classes on every live object with whether each has a receiver. The test
-// asks after each stage a user goes through: signed in (the session list, the
-// docks, the scene and its facades, the tray, the phone and the voice engine, the sharing and
-// web-service clients, the whiteboard window with its upload object, the recorder), the
-// preferences dialog open, the file manager open, in a meeting with a chat line exchanged, the
-// whiteboard shared, during and after a recording, and after the guest left.
+// asks after each stage a user goes through: signed in (the application object, the session list,
+// the docks, the scene and its facades, the window manager, the tray, the phone and the voice
+// engine, the sharing and web-service clients, the whiteboard window with its upload object, the
+// recorder), the preferences dialog open, the file manager open (each opened by its menu action),
+// host and guest in a meeting, during and after a recording, and after the guest left.
+// An object's signal without a receiver at any stage counts, whatever its other objects do.
 // A signal counts when the program's code emits it: its name follows an emit, or a connect passes
 // another signal on to it (scanned from the sources, so the list of what is emitted cannot fall
 // behind them).
@@ -300,7 +301,7 @@ const QMap<QString, QString> &receiverless()
         {QStringLiteral("KrPushButton::SignalTriggered(bool)"),
          QStringLiteral("no receiver named: the buttons' owners use clicked()")},
         {QStringLiteral("KrProxyItem::frozenChanged()"),
-         QStringLiteral("no receiver named: no element of the scene binds the frozen state")},
+         QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("KrSharedScreen::gotTile()"),
          QStringLiteral("nothing listens: the presentation area's handler does nothing")},
         {QStringLiteral("KrTextEdit::SignalDoubleClick()"),
@@ -308,7 +309,7 @@ const QMap<QString, QString> &receiverless()
         {QStringLiteral("KrWidgetHost::SignalResized()@KrDeclarativeView"),
          QStringLiteral("no receiver named: the undocked panels' windows (the main view's reaches KrWindowManager::SlotEmitResizeEvent)")},
         {QStringLiteral("KrWindowManager::annotationToolBarIsVisibleChanged()"),
-         QStringLiteral("no receiver named: no element of the loaded scene binds it")},
+         QStringLiteral("no receiver named: no element of the loaded scene reads the property")},
         {QStringLiteral("KrWindowManager::heightChanged()"),
          QStringLiteral("no receiver named: the scene follows sizeChanged")},
         {QStringLiteral("KrWindowManager::widthChanged()"),
