@@ -2,7 +2,7 @@
 // the set of live QObjects through QtCore's object hooks and answers requests the test leaves in
 // the folder KR_SIGNAL_TRACKER_DIR names:
 //   request-NNN   one command a line:
-//     snapshot NAME               every live object's signals declared by the program's own
+//     snapshot                    every live object's signals declared by the program's own
 //                                 classes (not Qt's), with whether each has a receiver
 //     invoke CLASS[#NAME] METHOD  calls METHOD (no arguments) on the first live object that
 //                                 inherits CLASS (and has that object name), queued, as a menu
@@ -116,7 +116,7 @@ QString snapshot()
         // meanwhile: its class alone).
         QString objectClass = QString::fromLatin1(meta->className());
         if (object->thread() == QThread::currentThread() && !object->objectName().isEmpty())
-            objectClass += QLatin1Char('#') + object->objectName();
+            objectClass += QLatin1Char('#') + object->objectName().simplified();
         // The object's classes, its own first, for the test to tell which of them emits a signal.
         QStringList chain;
         for (const QMetaObject *m = meta; m; m = m->superClass())
@@ -130,11 +130,12 @@ QString snapshot()
                 declaring = declaring->superClass();
             if (!ownClass(declaring))
                 continue;
-            lines << QStringLiteral("%1::%2\t%3\t%4\t%5\t%6")
-                         .arg(QString::fromLatin1(declaring->className()), QString::fromLatin1(method.methodSignature()), objectClass,
-                              hasReceiver(object, method) ? QStringLiteral("1") : QStringLiteral("0"))
-                         .arg(quintptr(object), 0, 16)
-                         .arg(chain.join(QLatin1Char(' ')));
+            // Joined, not formatted: an object's name may hold a '%'.
+            lines << QStringList{QString::fromLatin1(declaring->className()) + QStringLiteral("::")
+                                     + QString::fromLatin1(method.methodSignature()),
+                                 objectClass, hasReceiver(object, method) ? QStringLiteral("1") : QStringLiteral("0"),
+                                 QString::number(quintptr(object), 16), chain.join(QLatin1Char(' '))}
+                         .join(QLatin1Char('\t'));
         }
     }
     lines.sort();
