@@ -7,6 +7,7 @@
 // the docks, the scene and its facades, the window manager, the tray, the phone and the voice
 // engine, the sharing and web-service clients, the whiteboard window with its upload object, the
 // recorder), the preferences dialog open, the file manager open (each opened by its menu action),
+// the recorder dialog open (by the window's recordings button),
 // host and guest in a meeting, during and after a recording, and after the guest left.
 // An object's signal without a receiver at any stage counts, whatever its other objects do.
 // A signal counts when the program's code emits it: its name follows an emit, or a connect passes
@@ -561,6 +562,12 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return hostTracker.visible(QStringLiteral("DialogFiles")); }, 20000));
         E2E_VERIFY(hostTracker.snapshot(QStringLiteral("file manager")));
         E2E_VERIFY(hostTracker.invoke(QStringLiteral("DialogFiles"), QStringLiteral("reject")));
+
+        // The recorder dialog, as the window's recordings button opens it outside a meeting.
+        E2E_VERIFY(hostTracker.invoke(QStringLiteral("tq4"), QStringLiteral("SlotActionRecordings")));
+        E2E_VERIFY(waitUntil([&] { return hostTracker.exists(QStringLiteral("RecorderForm")); }, 20000));
+        E2E_VERIFY(hostTracker.snapshot(QStringLiteral("recorder dialog")));
+        E2E_VERIFY(hostTracker.invoke(QStringLiteral("RecorderForm"), QStringLiteral("close")));
 
         // In the meeting, both of them, and a chat line from the host reaches the guest.
         E2E_VERIFY(m.hostJoins() && m.guestJoins() && m.bothListBoth());
