@@ -8,7 +8,8 @@
 // engine, the sharing and web-service clients, the whiteboard window with its upload object, the
 // recorder), the preferences dialog open, the file manager open (each opened by its menu action),
 // the recorder dialog open (by the window's recordings button),
-// host and guest in a meeting, during and after a recording, and after the guest left.
+// host and guest in a meeting, the host's board shared with the guest, during and after a
+// recording, and after the guest left.
 // An object's signal without a receiver at any stage counts, whatever its other objects do.
 // A signal counts when the program's code emits it: its name follows an emit, or a connect passes
 // another signal on to it (scanned from the sources, so the list of what is emitted cannot fall
@@ -573,6 +574,24 @@ private slots:
         E2E_VERIFY(m.hostJoins() && m.guestJoins() && m.bothListBoth());
         E2E_VERIFY(guestTracker.snapshot(QStringLiteral("guest in the meeting")));
         E2E_VERIFY(hostTracker.snapshot(QStringLiteral("in the meeting")));
+
+        // The host shares the board (the scene's button), the data server grants it, and the
+        // guest's client opens the shared slide.
+        E2E_VERIFY(hostTracker.invoke(QStringLiteral("KR::KrSessionOptions"), QStringLiteral("startWbSharing")));
+        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("Whiteboard Request Presenter: 1")); }, 20000));
+        const QString connection = setUpsOf(m.data, kHostName).value(0);
+        QString callId;
+        E2E_VERIFY(waitUntil([&] {
+            for (const QString &line : m.data.lines())
+                if (line.startsWith(QStringLiteral("RECV %1 type=35 ").arg(connection)))
+                    callId = line.section(QStringLiteral(" id="), 1).section(QLatin1Char(' '), 0, 0);
+            return !callId.isEmpty();
+        }, 20000));
+        E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KRWB 0").arg(callId)));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("GRANTED ")));
+        E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("WB: Shared Slide ")); }, 20000));
+        E2E_VERIFY(hostTracker.snapshot(QStringLiteral("board shared")));
+        E2E_VERIFY(guestTracker.snapshot(QStringLiteral("guest with the shared board")));
 
         // A recording runs, and stops.
         E2E_VERIFY(m.data.command(QStringLiteral("RECORDER-ENTER 4 Recorder")));
