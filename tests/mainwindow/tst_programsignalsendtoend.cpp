@@ -8,7 +8,7 @@
 // engine, the sharing and web-service clients, the whiteboard window with its upload object, the
 // recorder), the preferences dialog open, the file manager open (each opened by its menu action),
 // the recorder dialog open (by the window's recordings button),
-// host and guest in a meeting, the host's board shared with the guest, during and after a
+// host and guest in a meeting, a chat line from host to guest, the host's board shared with the guest, during and after a
 // recording, and after the guest left.
 // An object's signal without a receiver at any stage counts, whatever its other objects do.
 // A signal counts when the program's code emits it: its name follows an emit, or a connect passes
@@ -574,6 +574,14 @@ private slots:
         E2E_VERIFY(m.hostJoins() && m.guestJoins() && m.bothListBoth());
         E2E_VERIFY(guestTracker.snapshot(QStringLiteral("guest in the meeting")));
         E2E_VERIFY(hostTracker.snapshot(QStringLiteral("in the meeting")));
+
+        // A chat line from the host reaches the guest, typed into the chat's input and sent.
+        E2E_VERIFY(hostTracker.ask({QStringLiteral("set KrTextEdit#editChatInput plainText Hello from Ann")}).trimmed()
+                   == QLatin1String("ok"));
+        E2E_VERIFY(hostTracker.invoke(QStringLiteral("ChatDockWidget"), QStringLiteral("SlotEnterPressed")));
+        E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Chat: public line received from '%1'").arg(kHostName)); },
+                             20000));
+        E2E_VERIFY(guestTracker.snapshot(QStringLiteral("guest after a chat line")));
 
         // The host shares the board (the scene's button), the data server grants it, and the
         // guest's client opens the shared slide.

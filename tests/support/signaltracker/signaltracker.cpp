@@ -7,6 +7,8 @@
 //     invoke CLASS[#NAME] METHOD  calls METHOD (no arguments) on the first live object that
 //                                 inherits CLASS (and has that object name), queued, as a menu
 //                                 item or button would (a modal dialog it opens runs afterwards)
+//     set CLASS[#NAME] PROPERTY TEXT  sets a property of that object to the rest of the line, as
+//                                 typing it would
 //     visible CLASS               "yes" when a live object that inherits CLASS is visible
 //     exists CLASS                "yes" when an object that inherits CLASS is live
 //   answer-NNN    written (renamed into place) once the request is done: "ok" or why not, and a
@@ -143,28 +145,40 @@ QString snapshot()
     return lines.join(QLatin1Char('\n'));
 }
 
-QString invoke(const QString &target, const QByteArray &method)
+// The first live object of the GUI thread that inherits CLASS (and has that name), for "CLASS[#NAME]".
+QObject *target(const QString &target)
 {
     const QString className = target.section(QLatin1Char('#'), 0, 0);
     const QString objectName = target.section(QLatin1Char('#'), 1);
-    QPointer<QObject> found;
-    {
-        std::lock_guard<std::mutex> guard(g_lock);
-        for (QObject *object : *g_objects) {
-            if (object->thread() != QCoreApplication::instance()->thread())
-                continue;
-            if (!object->inherits(className.toLatin1().constData()))
-                continue;
-            if (!objectName.isEmpty() && object->objectName() != objectName)
-                continue;
-            found = object;
-            break;
-        }
+    std::lock_guard<std::mutex> guard(g_lock);
+    for (QObject *object : *g_objects) {
+        if (object->thread() != QCoreApplication::instance()->thread())
+            continue;
+        if (!object->inherits(className.toLatin1().constData()))
+            continue;
+        if (!objectName.isEmpty() && object->objectName() != objectName)
+            continue;
+        return object;
     }
+    return nullptr;
+}
+
+QString setText(const QString &name, const QByteArray &property, const QString &text)
+{
+    QObject *found = target(name);
     if (!found)
-        return QStringLiteral("no live %1").arg(target);
+        return QStringLiteral("no live %1").arg(name);
+    return found->setProperty(property.constData(), text) ? QStringLiteral("ok")
+                                                          : QStringLiteral("%1 has no property %2").arg(name, QString::fromLatin1(property));
+}
+
+QString invoke(const QString &name, const QByteArray &method)
+{
+    QPointer<QObject> found = target(name);
+    if (!found)
+        return QStringLiteral("no live %1").arg(name);
     if (!QMetaObject::invokeMethod(found, method.constData(), Qt::QueuedConnection))
-        return QStringLiteral("%1 has no method %2").arg(target, QString::fromLatin1(method));
+        return QStringLiteral("%1 has no method %2").arg(name, QString::fromLatin1(method));
     return QStringLiteral("ok");
 }
 
@@ -204,6 +218,10 @@ void answerRequests()
                 answer += find(words.at(1), true) + QLatin1Char('\n');
             else if (words.value(0) == QLatin1String("exists") && words.size() == 2)
                 answer += find(words.at(1), false) + QLatin1Char('\n');
+            else if (words.value(0) == QLatin1String("set") && words.size() >= 4)
+                answer += setText(words.at(1), words.at(2).toLatin1(),
+                                  command.section(QLatin1Char(' '), 3, -1, QString::SectionSkipEmpty))
+                          + QLatin1Char('\n');
             else if (words.value(0) == QLatin1String("invoke") && words.size() == 3)
                 answer += invoke(words.at(1), words.at(2).toLatin1()) + QLatin1Char('\n');
             else
