@@ -207,7 +207,8 @@ Emitted emittedSignals(const QString &root)
 // first, then its bases, with their namespaces).
 bool emitsOn(const Emitted &emitted, const QString &signal, const QStringList &classes)
 {
-    const auto found = emitted.constFind(signal.section(QStringLiteral("::"), -1).section(QLatin1Char('('), 0, 0));
+    // The name before the argument list (whose types may hold a "::" of their own).
+    const auto found = emitted.constFind(signal.section(QLatin1Char('('), 0, 0).section(QStringLiteral("::"), -1));
     if (found == emitted.constEnd())
         return false;
     if (found->contains(QStringLiteral("*")))
@@ -308,6 +309,8 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("nothing listens: the presentation area's handler does nothing")},
         {QStringLiteral("KrTextEdit::SignalDoubleClick()"),
          QStringLiteral("no receiver named: the chat input's owner answers Enter only")},
+        {QStringLiteral("KrWidgetHost::statusChanged(QQuickWidget::Status)@KrDeclarativeView"),
+         QStringLiteral("no receiver named: the undocked panels' windows (the main view's reaches MainScene::onStatusChanged)")},
         {QStringLiteral("KrWidgetHost::SignalResized()@KrDeclarativeView"),
          QStringLiteral("no receiver named: the undocked panels' windows (the main view's reaches KrWindowManager::SlotEmitResizeEvent)")},
         {QStringLiteral("KrWindowManager::annotationToolBarIsVisibleChanged()"),
@@ -502,6 +505,8 @@ private slots:
         QVERIFY(emitsOn(emitted, QStringLiteral("KR::KrNotifications::textChatReceived()"), {QStringLiteral("KR::KrNotifications")}));
         QVERIFY(emitsOn(emitted, QStringLiteral("KR::KrScene::SignalAudioTunerOpened()"), {QStringLiteral("KR::KrScene")}));
         QVERIFY(emitsOn(emitted, QStringLiteral("UndoStack::cleanChanged(bool)"), none));
+        // A signal whose argument's type is a nested one.
+        QVERIFY(emitsOn(emitted, QStringLiteral("KrWidgetHost::statusChanged(KrWidgetHost::Status)"), {QStringLiteral("KrWidgetHost")}));
         // A signal of the same name that another class emits is not this one's.
         QVERIFY(!emitsOn(emitted, QStringLiteral("KR::WhiteBoardWindow::SignalReDial()"), {QStringLiteral("KR::WhiteBoardWindow")}));
         QVERIFY(!emitted.contains(QStringLiteral("connect")));
