@@ -43,6 +43,10 @@ void HubWiring::rights(RightsController *rights, ModerationController *moderatio
                          queued);
         QObject::connect(rights, &RightsController::SignalCVHangUp, presentation, &CorvaViewPresentation::SlotHangUp,
                          Qt::DirectConnection);
+        // The library stopped the local presentation (its own stop, a failed capture): the grant
+        // is given back, so the meeting and the scene stop showing this client as presenting.
+        QObject::connect(client, &CorvaViewClient::SignalStopPresentation, presentation,
+                         &CorvaViewPresentation::onStopPresentation);
     }
     if (calls) {
         // The supporter's side: the data-call controller tells the supported participant once it presents.

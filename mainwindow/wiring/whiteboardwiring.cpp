@@ -1,5 +1,7 @@
 #include "mainwindow/wiring/wiring.h"
 
+#include "app/core/logwindow.h"
+
 #include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/hosts/scenewhiteboardlink.h"
 #include "mainwindow/mainwindowparts.h"
@@ -133,7 +135,16 @@ void HubWiring::whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay,
     }
     // The whiteboard's editing actions are reached only where the scene shows the whiteboard.
     window->setPasteEnabled(true);
+    // The window's own changes (a mouse release it handled, a background picture loaded, a tool
+    // changed) repaint the scene's view over it.
+    check(parts,
+          QObject::connect(window, &WhiteBoardWindow::SignalRequestQmlViewUpdate, mainScene, &MainScene::updateView),
+          "whiteboard view update");
     if (upload) {
+        // What the upload does (each picture, each refusal) goes into the log as the window's lines do.
+        if (LogWindow *log = LogWindow::existing())
+            check(parts, QObject::connect(upload, &KR::WbImageUpload::SignalLogMessage, log, &LogWindow::SlotLogMin),
+                  "whiteboard upload log");
         check(parts,
               QObject::connect(upload, &KR::WbImageUpload::SignalUploadImageToS3, relay,
                                &WhiteboardRelay::SlotWhiteboardUploadImageS3),

@@ -16,6 +16,8 @@ ParticipantListDockWidget::ParticipantListDockWidget(QWidget *parent)
 {
     setWindowTitle(m_title);
     connect(this, &QDockWidget::topLevelChanged, this, &ParticipantListDockWidget::SlotDockFloat);
+    // The dock's own roster, followed until it is given the meeting's (then nothing changes it).
+    m_ownRoster->setObjectName(QStringLiteral("standbyRoster"));
     follow(m_ownRoster.get());
 }
 

@@ -183,6 +183,8 @@ public:
         env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         env.insert(QStringLiteral("KR_SAVE_LOGS"), QStringLiteral("1"));
+        for (const QString &name : extraEnvironment.keys())
+            env.insert(name, extraEnvironment.value(name));
         // Qt's warnings and errors are marked in the output, so a test can tell them from the rest.
         env.insert(QStringLiteral("QT_MESSAGE_PATTERN"),
                    QStringLiteral("%{if-warning}qt-warning: %{endif}%{if-critical}qt-critical: %{endif}%{message}"));
@@ -409,6 +411,8 @@ public:
         return store.status() == QSettings::NoError;
     }
     QString home() const { return m_home.path(); }
+    // Further variables of the program's environment (a test's preloaded tracker).
+    QProcessEnvironment extraEnvironment;
 };
 
 // The user at the login window: the window is brought forward before each step, then clicked at a

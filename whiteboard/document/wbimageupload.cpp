@@ -28,6 +28,14 @@ namespace KR {
 
 namespace {
 const char *const RecordProperty = "imageData";
+
+// An upload address as the log shows it: a storage service signs its upload slots in the query
+// (a credential to write there until the slot expires), and the log goes out with support
+// requests; the address without its query, fragment and user part names the slot well enough.
+QString urlForLog(const QString &url)
+{
+    return QUrl(url).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+}
 const QString WorkbookIdKey = QStringLiteral("workbookId");
 const QString SlideIdKey = QStringLiteral("slideId");
 const QString SceneIdKey = QStringLiteral("sceneId");
@@ -177,10 +185,10 @@ void WbImageUpload::uploadImage(const QString &uploadUrl, const QString &downloa
             log(QStringLiteral("WB: Not uploading empty background image (Wb=%1, Slide=%2, Shape=%4): %3")
                     .arg(slide->workbookId())
                     .arg(slide->sceneId())
-                    .arg(uploadUrl, shape));
+                    .arg(urlForLog(uploadUrl), shape));
         } else {
             log(QStringLiteral("WB: Uploading BG image to: %1, download from: %2, expires: %3, SlideId: %5, ShapeId: %4")
-                    .arg(uploadUrl, downloadUrl, expiry, shape)
+                    .arg(urlForLog(uploadUrl), downloadUrl, expiry, shape)
                     .arg(slide->sceneId()));
             postPictureOf(slide, itemId, record);
         }
@@ -194,7 +202,7 @@ void WbImageUpload::uploadImage(const QString &uploadUrl, const QString &downloa
             image->setImageUrl(downloadUrl);
             image->setImageExpiry(expiry);
             log(QStringLiteral("WB: Uploading image to: %1, download from: %2, expires: %3, SlideId: %5, ShapeId: %4")
-                    .arg(uploadUrl, downloadUrl, expiry, shape)
+                    .arg(urlForLog(uploadUrl), downloadUrl, expiry, shape)
                     .arg(slide->sceneId()));
             postPictureOf(slide, itemId, record);
         }
@@ -225,7 +233,7 @@ QNetworkReply *WbImageUpload::postImage(const QUrl &uploadUrl, const QPixmap &pi
         return nullptr;
     }
     if (!PictureNetwork::isWebUrl(uploadUrl)) {
-        log(QStringLiteral("WB: image upload refused, not a web address: %1").arg(uploadUrl.toString()));
+        log(QStringLiteral("WB: image upload refused, not a web address: %1").arg(urlForLog(uploadUrl.toString())));
         return nullptr;
     }
     // The picture passes through a file of its own: a new name each time, never one that exists.
@@ -262,7 +270,7 @@ void WbImageUpload::SlotNAMUploadFinished(QNetworkReply *reply)
     QVariantMap record = reply->property(RecordProperty).toMap();
     const QString url = reply->url().toString();
     if (reply->error() != QNetworkReply::NoError) {
-        log(QStringLiteral("WB: image upload failed to url: %1, with message: %2").arg(url, reply->errorString()));
+        log(QStringLiteral("WB: image upload failed to url: %1, with message: %2").arg(urlForLog(url), reply->errorString()));
         if (record.value(TryKey).toInt() == 0) {
             record.insert(TryKey, 1);
             QVariantMap context = record;
@@ -272,7 +280,7 @@ void WbImageUpload::SlotNAMUploadFinished(QNetworkReply *reply)
         }
         return;
     }
-    log(QStringLiteral("WB: image upload success to url: %1").arg(url));
+    log(QStringLiteral("WB: image upload success to url: %1").arg(urlForLog(url)));
     static const QString marker = QStringLiteral("/upload/");
     const int at = url.lastIndexOf(marker);
     if (at < 1)

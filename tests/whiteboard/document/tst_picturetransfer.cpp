@@ -638,8 +638,10 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("plain");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("untrusted certificate") << "https://localhost:%1/upload/x" << false << "WB: image upload failed to url";
-        QTest::newRow("credentials over plain http") << "http://localhost:%1/upload/x" << true
+        // The slot's signature (its query) never reaches the log.
+        QTest::newRow("untrusted certificate") << "https://localhost:%1/upload/x?X-Amz-Signature=s1gnature" << false
+                                               << "WB: image upload failed to url";
+        QTest::newRow("credentials over plain http") << "http://localhost:%1/upload/x?X-Amz-Signature=s1gnature" << true
                                                      << "WB Upload, Authentication Required";
     }
     void uploadsRefuseUntrustedServersAndForeignCredentials()
@@ -673,6 +675,8 @@ private slots:
         for (const QList<QVariant> &l : qAsConst(log))
             lines << l.first().toString();
         QVERIFY(lines.join(QLatin1Char('\n')).contains(logged));
+        QVERIFY2(!lines.join(QLatin1Char('\n')).contains(QLatin1String("s1gnature")), qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY(lines.join(QLatin1Char('\n')).contains(QLatin1String("/upload/x")));
         for (const QJsonObject &r : requestsOf(m_plain, QStringLiteral("/upload/x")))
             QVERIFY(header(r, QStringLiteral("Authorization")).isEmpty());
         QVERIFY(requestsOf(m_selfSigned, QStringLiteral("/")).isEmpty());
