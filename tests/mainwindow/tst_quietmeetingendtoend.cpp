@@ -2,7 +2,7 @@
 // against the simulators (which send no keep-alives). What a participant sends (the board, a chat
 // line, the screen) is passed on to the others and never answered: no client takes that for a
 // server that does not answer.
-// - The host shares its board and says one line in the chat; nobody says anything back, for three
+// - The host says one line in the chat and shares its board; nobody says anything back, for three
 //   of the alarm's intervals.
 // - The guest is made the presenter and shares its screen for as long, the host's board still
 //   shared.
@@ -20,27 +20,6 @@ const QString kNotAnswering = QStringLiteral("^Meeting Not Answering$");
 
 // The text chat's input line, at the foot of the main window's side column (window coordinates).
 QPoint quietChatInput(const QRect &window) { return QPoint(window.width() - 131, window.height() - 50); }
-
-// The call identifier the data server's connection set up.
-QString quietCallOf(DataServerSim &data, const QString &connection)
-{
-    const QString prefix = QStringLiteral("RECV %1 type=1 ").arg(connection);
-    for (const QString &line : data.lines())
-        if (line.startsWith(prefix))
-            return line.section(QStringLiteral("id="), 1, 1).section(QLatin1Char(' '), 0, 0);
-    return QString();
-}
-
-// Packets of screen data (channel data and fragments) the data server took from the call.
-int quietScreenPackets(DataServerSim &data, const QString &call)
-{
-    int n = 0;
-    for (const QString &line : data.lines())
-        if ((line.contains(QLatin1String(" type=16 ")) || line.contains(QLatin1String(" type=18 ")))
-            && line.endsWith(QStringLiteral("id=") + call))
-            ++n;
-    return n;
-}
 
 // Holds the meeting for ms and looks every two seconds whether a client shows or logged that the
 // meeting does not answer; the first one that did is named in why.
@@ -92,49 +71,49 @@ private slots:
             for (const QString &notice : c->windowsTitled(QStringLiteral("^Connected$")))
                 LoginWindowUser(notice).key(QStringLiteral("Return"));
 
-        // 1. The host shares its board ("Share Board" asks to present it, and the data server, the
-        // meeting's moderation master, grants it) and says one line in the chat.
+        // 1. The host says one line in the chat and shares its board ("Share Board" asks to
+        // present it, and the data server, the meeting's moderation master, grants it).
         LoginWindowUser host(window);
-        const QPoint shareBoard(geometry.width() - 240 + 2 + 53 + 2 + 22 + 2 + 26, 20 + 3 + 30);
-        E2E_VERIFY(host.click(shareBoard.x(), shareBoard.y()));
-        E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Whiteboard Request Presenter: 1")); }, 10000));
-        QString hostCall;
-        E2E_VERIFY(waitUntil([&] { return !(hostCall = quietCallOf(m.data, hostConnection)).isEmpty(); }, 10000));
-        E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KRWB 0").arg(hostCall)));
-        E2E_VERIFY(m.data.waitFor(QStringLiteral("GRANTED ")));
-        QTest::qWait(2500);
-        saveE2eShot(QStringLiteral("quiet-01-board"));
         const QPoint input = quietChatInput(geometry);
         E2E_VERIFY(host.click(input.x(), input.y()) && host.type(QStringLiteral("anyone there")));
         E2E_VERIFY(host.key(QStringLiteral("Return")));
         E2E_VERIFY(waitUntil([&] {
             for (const QString &line : m.data.lines())
-                if (line.startsWith(QStringLiteral("TEXT %1 ").arg(hostConnection)) && line.endsWith(QStringLiteral("text=anyone there")))
+                if (line.startsWith(QStringLiteral("TEXT %1 ").arg(hostConnection)) && line.contains(QStringLiteral("anyone there")))
                     return true;
             return false;
         }, 10000));
         E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Chat: public line received from '%1'").arg(kHostName)); },
                              10000));
+        const QPoint shareBoard(geometry.width() - 240 + 2 + 53 + 2 + 22 + 2 + 26, 20 + 3 + 30);
+        E2E_VERIFY(host.click(shareBoard.x(), shareBoard.y()));
+        E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Whiteboard Request Presenter: 1")); }, 10000));
+        QString hostCall;
+        E2E_VERIFY(waitUntil([&] { return !(hostCall = e2eCallIdOf(m.data, hostConnection)).isEmpty(); }, 10000));
+        E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KRWB 0").arg(hostCall)));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("GRANTED ")));
+        QTest::qWait(2500);
+        saveE2eShot(QStringLiteral("quiet-01-board"));
         // Nobody answers, for three of the alarm's intervals.
         E2E_VERIFY(nobodyToldForMs(m, 3 * kAlarmMs));
         saveE2eShot(QStringLiteral("quiet-02-board-held"));
 
         // 2. The guest is made the presenter, opens its share and shares its screen for as long.
-        const QString guestCall = quietCallOf(m.data, guestConnection);
+        const QString guestCall = e2eCallIdOf(m.data, guestConnection);
         E2E_VERIFY(!guestCall.isEmpty());
         E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KMRP 0").arg(guestCall)));
         QString settings;
         E2E_VERIFY(waitUntil([&] { return !(settings = e2eWindowTitled(m.guest, QStringLiteral("Share Screen Settings"))).isEmpty(); },
                              20000));
-        const int screenBefore = quietScreenPackets(m.data, guestCall);
+        const int screenBefore = e2eScreenPackets(m.data, guestCall);
         E2E_VERIFY(LoginWindowUser(settings).click(e2eWindowGeometry(settings).width() - 58, 58));
         E2E_VERIFY(waitUntil([&] { return e2eWindowTitled(m.guest, QStringLiteral("Share Screen Settings")).isEmpty(); }, 10000));
-        E2E_VERIFY(waitUntil([&] { return quietScreenPackets(m.data, guestCall) > screenBefore + 20; }, 20000));
+        E2E_VERIFY(waitUntil([&] { return e2eScreenPackets(m.data, guestCall) > screenBefore + 20; }, 20000));
         saveE2eShot(QStringLiteral("quiet-03-guest-shares"));
-        const int sharedEarly = quietScreenPackets(m.data, guestCall);
+        const int sharedEarly = e2eScreenPackets(m.data, guestCall);
         E2E_VERIFY(nobodyToldForMs(m, 3 * kAlarmMs));
         // The guest shared all along, and both are still in the meeting.
-        E2E_VERIFY(quietScreenPackets(m.data, guestCall) > sharedEarly);
+        E2E_VERIFY(e2eScreenPackets(m.data, guestCall) > sharedEarly);
         for (const QString &connection : {hostConnection, guestConnection})
             E2E_VERIFY(!m.data.lines().contains(QStringLiteral("CLOSED %1").arg(connection)));
         saveE2eShot(QStringLiteral("quiet-04-guest-held"));

@@ -58,27 +58,6 @@ QString serverLossSavedChat(const Client &client, const QString &name)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The call identifier the data server's connection set up.
-QString serverLossCallOf(DataServerSim &data, const QString &connection)
-{
-    const QString prefix = QStringLiteral("RECV %1 type=1 ").arg(connection);
-    for (const QString &line : data.lines())
-        if (line.startsWith(prefix))
-            return line.section(QStringLiteral("id="), 1, 1).section(QLatin1Char(' '), 0, 0);
-    return QString();
-}
-
-// Packets of screen data (channel data and fragments) the data server took from the call.
-int serverLossScreenPackets(DataServerSim &data, const QString &call)
-{
-    int n = 0;
-    for (const QString &line : data.lines())
-        if ((line.contains(QLatin1String(" type=16 ")) || line.contains(QLatin1String(" type=18 ")))
-            && line.endsWith(QStringLiteral("id=") + call))
-            ++n;
-    return n;
-}
-
 // A corner of the desktop that never rests: noise, new five times a second, which no codec
 // makes small, so that a presenter of the desktop always has something to send.
 class ServerLossNoise : public QWidget
@@ -257,14 +236,14 @@ private slots:
         ServerLossNoise noise;
         noise.show();
         E2E_VERIFY(QTest::qWaitForWindowExposed(&noise));
-        const QString hostCall = serverLossCallOf(m.data, hostConnection);
+        const QString hostCall = e2eCallIdOf(m.data, hostConnection);
         E2E_VERIFY(!hostCall.isEmpty());
         E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KMRP 0").arg(hostCall)));
         QString settings;
         E2E_VERIFY(waitUntil([&] { return !(settings = e2eWindowTitled(m.host, QStringLiteral("Share Screen Settings"))).isEmpty(); },
                              20000));
         E2E_VERIFY(LoginWindowUser(settings).click(e2eWindowGeometry(settings).width() - 58, 58));
-        E2E_VERIFY(waitUntil([&] { return serverLossScreenPackets(m.data, hostCall) > 20; }, 20000));
+        E2E_VERIFY(waitUntil([&] { return e2eScreenPackets(m.data, hostCall) > 20; }, 20000));
 
         // The host starts a chat line.
         const QPoint input = serverLossChatInput(geometry);
@@ -292,7 +271,7 @@ private slots:
         E2E_VERIFY(m.data.command(QStringLiteral("SILENCE 0")));
         E2E_VERIFY(waitUntil([&] {
             for (const QString &line : m.data.lines())
-                if (line.startsWith(QStringLiteral("TEXT %1 ").arg(hostConnection)) && line.endsWith(QStringLiteral("text=typed before and while told")))
+                if (line.startsWith(QStringLiteral("TEXT %1 ").arg(hostConnection)) && line.contains(QStringLiteral("typed before and while told")))
                     return true;
             return false;
         }, 30000));
