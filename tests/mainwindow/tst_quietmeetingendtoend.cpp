@@ -2,7 +2,7 @@
 // against the simulators (which send no keep-alives). What a participant sends (the board, a chat
 // line, the screen) is passed on to the others and never answered: no client takes that for a
 // server that does not answer.
-// - The host says one line in the chat and shares its board; nobody says anything back, for three
+// - The host shares its board and says one line in the chat; nobody says anything back, for three
 //   of the alarm's intervals.
 // - The guest is made the presenter and shares its screen for as long, the host's board still
 //   shared.
@@ -71,20 +71,9 @@ private slots:
             for (const QString &notice : c->windowsTitled(QStringLiteral("^Connected$")))
                 LoginWindowUser(notice).key(QStringLiteral("Return"));
 
-        // 1. The host says one line in the chat and shares its board ("Share Board" asks to
-        // present it, and the data server, the meeting's moderation master, grants it).
+        // 1. The host shares its board ("Share Board" asks to present it, and the data server, the
+        // meeting's moderation master, grants it), then says one line in the chat.
         LoginWindowUser host(window);
-        const QPoint input = quietChatInput(geometry);
-        E2E_VERIFY(host.click(input.x(), input.y()) && host.type(QStringLiteral("anyone there")));
-        E2E_VERIFY(host.key(QStringLiteral("Return")));
-        E2E_VERIFY(waitUntil([&] {
-            for (const QString &line : m.data.lines())
-                if (line.startsWith(QStringLiteral("TEXT %1 ").arg(hostConnection)) && line.contains(QStringLiteral("anyone there")))
-                    return true;
-            return false;
-        }, 10000));
-        E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Chat: public line received from '%1'").arg(kHostName)); },
-                             10000));
         const QPoint shareBoard(geometry.width() - 240 + 2 + 53 + 2 + 22 + 2 + 26, 20 + 3 + 30);
         E2E_VERIFY(host.click(shareBoard.x(), shareBoard.y()));
         E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Whiteboard Request Presenter: 1")); }, 10000));
@@ -94,6 +83,18 @@ private slots:
         E2E_VERIFY(m.data.waitFor(QStringLiteral("GRANTED ")));
         QTest::qWait(2500);
         saveE2eShot(QStringLiteral("quiet-01-board"));
+        // The main window comes forward again (the board's window may hold it back a moment).
+        const QPoint input = quietChatInput(geometry);
+        E2E_VERIFY(waitUntil([&] { return host.click(input.x(), input.y()); }, 10000));
+        E2E_VERIFY(host.type(QStringLiteral("anyone there")) && host.key(QStringLiteral("Return")));
+        E2E_VERIFY(waitUntil([&] {
+            for (const QString &line : m.data.lines())
+                if (line.startsWith(QStringLiteral("TEXT %1 ").arg(hostConnection)) && line.contains(QStringLiteral("anyone there")))
+                    return true;
+            return false;
+        }, 10000));
+        E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Chat: public line received from '%1'").arg(kHostName)); },
+                             10000));
         // Nobody answers, for three of the alarm's intervals.
         E2E_VERIFY(nobodyToldForMs(m, 3 * kAlarmMs));
         saveE2eShot(QStringLiteral("quiet-02-board-held"));

@@ -245,7 +245,9 @@ private slots:
         E2E_VERIFY(LoginWindowUser(settings).click(e2eWindowGeometry(settings).width() - 58, 58));
         E2E_VERIFY(waitUntil([&] { return e2eScreenPackets(m.data, hostCall) > 20; }, 20000));
 
-        // The host starts a chat line.
+        // The host starts a chat line. (The guest's chat view has told it of the presenter already.)
+        const QString hostSaid = QStringLiteral("Chat: public line received from '%1'").arg(kHostName);
+        const int heard = m.guest.logLines(hostSaid).size();
         const QPoint input = serverLossChatInput(geometry);
         LoginWindowUser typist(window);
         E2E_VERIFY(typist.click(input.x(), input.y()) && typist.type(QStringLiteral("typed before ")));
@@ -265,7 +267,7 @@ private slots:
                              QStringLiteral("and while told")}).isNull());
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isNull());
         QTest::qWait(1000);
-        E2E_VERIFY(!m.guest.logged(QStringLiteral("Chat: public line received from '%1'").arg(kHostName)));
+        E2E_VERIFY(m.guest.logLines(hostSaid).size() == heard);
 
         // The server reads again: the line reaches it and the guest, and the notice goes.
         E2E_VERIFY(m.data.command(QStringLiteral("SILENCE 0")));
@@ -275,8 +277,7 @@ private slots:
                     return true;
             return false;
         }, 30000));
-        E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Chat: public line received from '%1'").arg(kHostName)); },
-                             30000));
+        E2E_VERIFY(waitUntil([&] { return m.guest.logLines(hostSaid).size() > heard; }, 30000));
         E2E_VERIFY(waitUntil([&] { return m.host.windowsTitled(notAnswering).isEmpty(); }, 20000));
         E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Data: Meeting answering again")); }, 10000));
         E2E_VERIFY(!serverLossClosed(m.data, hostConnection));
