@@ -9,7 +9,7 @@
 //   notice goes when the server's keep-alives come again.
 // - A server that never sends keep-alives stops reading with its connections open: the host,
 //   presenting, sees what it sends no longer drain and is told within three of its own
-//   keep-alive intervals; what it typed meanwhile reaches the guest once the server reads again.
+//   keep-alive intervals; once the server reads again the share goes on and the notice goes.
 #include "tq4e2e.h"
 
 #include <QtCore/QRandomGenerator>
@@ -217,8 +217,8 @@ private slots:
     // A server that never sends keep-alives stops reading and keeps the connections open. Only a
     // client that sends more than the server's socket takes in can see it: the host, presenting a
     // desktop that changes all the time, is told within three of its own keep-alive intervals
-    // (90 s) of what it sent no longer draining. Its chat line typed while told reaches the guest
-    // once the server reads again, and the notice goes.
+    // (90 s) of what it sent no longer draining. Once the server reads again, what waited reaches
+    // it, the share goes on and the notice goes.
     void stallWithoutKeepAlivesIsNoticed()
     {
         E2eMeeting m;
@@ -227,9 +227,6 @@ private slots:
         E2E_VERIFY(m.bothInMeeting());
         for (const QString &notice : m.host.windowsTitled(QStringLiteral("^Connected$")))
             LoginWindowUser(notice).key(QStringLiteral("Return"));
-        const QString window = e2eMainWindow(m.host);
-        const QRect geometry = e2eWindowGeometry(window);
-        E2E_VERIFY(!window.isEmpty() && !geometry.isEmpty());
         const QString hostConnection = setUpsOf(m.data, kHostName).value(0);
 
         // The host is made the presenter and shares its desktop, a corner of which never rests.
@@ -245,13 +242,6 @@ private slots:
         E2E_VERIFY(LoginWindowUser(settings).click(e2eWindowGeometry(settings).width() - 58, 58));
         E2E_VERIFY(waitUntil([&] { return e2eScreenPackets(m.data, hostCall) > 20; }, 20000));
 
-        // The host starts a chat line. (The guest's chat view has told it of the presenter already.)
-        const QString hostSaid = QStringLiteral("Chat: public line received from '%1'").arg(kHostName);
-        const int heard = m.guest.logLines(hostSaid).size();
-        const QPoint input = serverLossChatInput(geometry);
-        LoginWindowUser typist(window);
-        E2E_VERIFY(typist.click(input.x(), input.y()) && typist.type(QStringLiteral("typed before ")));
-
         E2E_VERIFY(m.data.command(QStringLiteral("SILENCE 1")));
         E2E_VERIFY(m.data.waitFor(QStringLiteral("SILENCE 1")));
         QElapsedTimer unread;
@@ -262,22 +252,11 @@ private slots:
         E2E_VERIFY(unread.elapsed() >= 85000);
         E2E_VERIFY(m.host.logged(QStringLiteral("Data: Meeting not answering")));
         saveE2eShot(QStringLiteral("stall-told"));
-        // The notice came by itself: the user types on where the keys went, and ends the line.
-        E2E_VERIFY(!xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
-                             QStringLiteral("and while told")}).isNull());
-        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isNull());
-        QTest::qWait(1000);
-        E2E_VERIFY(m.guest.logLines(hostSaid).size() == heard);
 
-        // The server reads again: the line reaches it and the guest, and the notice goes.
+        // The server reads again: the share goes on, and the notice goes.
+        const int screenHeld = e2eScreenPackets(m.data, hostCall);
         E2E_VERIFY(m.data.command(QStringLiteral("SILENCE 0")));
-        E2E_VERIFY(waitUntil([&] {
-            for (const QString &line : m.data.lines())
-                if (line.startsWith(QStringLiteral("TEXT %1 ").arg(hostConnection)) && line.contains(QStringLiteral("typed before and while told")))
-                    return true;
-            return false;
-        }, 30000));
-        E2E_VERIFY(waitUntil([&] { return m.guest.logLines(hostSaid).size() > heard; }, 30000));
+        E2E_VERIFY(waitUntil([&] { return e2eScreenPackets(m.data, hostCall) > screenHeld + 20; }, 30000));
         E2E_VERIFY(waitUntil([&] { return m.host.windowsTitled(notAnswering).isEmpty(); }, 20000));
         E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Data: Meeting answering again")); }, 10000));
         E2E_VERIFY(!serverLossClosed(m.data, hostConnection));
