@@ -36,9 +36,9 @@ public:
     // and the access code of its meeting.
     virtual bool lastCallLost() = 0;
     virtual QString lostAccessCode() = 0;
-    // The lost meeting had dialled its voice call and nothing was dialled since; and ends the
-    // voice calls.
+    // The lost meeting had dialled its voice call, and nothing was dialled since.
     virtual bool lostMeetingVoiceDialled() = 0;
+    // Ends the voice calls.
     virtual void hangUpVoice() = 0;
 
     // --- Recording and playback ---
