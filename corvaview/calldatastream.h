@@ -30,6 +30,7 @@ public:
     long GetPendingBytes(int *bytes) override;
     long GetSendRate(int *) override { return KR_E_NOTIMPL; }
     long GetReceiveRate(int *) override { return KR_E_NOTIMPL; }
+    long GetStalledTime(qint64 *) override { return KR_E_NOTIMPL; }
 
 private:
     CallDataStream() : RefCountObject(QStringLiteral("CallDataStream")) {}

@@ -56,9 +56,9 @@ public:
         Q_UNUSED(tag)
         Q_UNUSED(answer)
     }
-    // Queued: the data server stopped answering (true: several intervals of its keep-alives, or
-    // of this side's own when it sends none, passed without a packet, the latter after something
-    // was sent) or answers again (false; also when the call ends).
+    // Queued: the data server stopped answering (true: several intervals of its keep-alives passed
+    // without a packet, or for several of this side's own intervals it took none of the bytes sent
+    // to it) or answers again (false; also when the call ends).
     virtual void EventServerSilent(bool silent) { Q_UNUSED(silent) }
 
 protected:

@@ -546,17 +546,20 @@ void CPresentation::SlotCheckSilence()
     RefPtr<INetworkCall> call;
     if (m_connected && m_network && KR_SUCCEEDED(m_network->GetCall(call.put())) && call) {
         RefPtr<INetworkCallKeepAlive> keepAlive;
-        qint64 silentMs = -1, intervalMs = 0, unansweredMs = -1;
+        qint64 silentMs = -1, intervalMs = 0, stalledMs = -1;
         if (!m_callId.isNull()
-            && KR_SUCCEEDED(call->QueryInterface(IID_INetworkCallKeepAlive, reinterpret_cast<void **>(keepAlive.put())))
-            && KR_SUCCEEDED(keepAlive->GetSilence(&silentMs, &intervalMs))) {
-            if (intervalMs > 0)
+            && KR_SUCCEEDED(call->QueryInterface(IID_INetworkCallKeepAlive, reinterpret_cast<void **>(keepAlive.put())))) {
+            // A server that sends keep-alives and misses several of them is not answering.
+            if (KR_SUCCEEDED(keepAlive->GetSilence(&silentMs, &intervalMs)) && intervalMs > 0)
                 silent = silentMs > qBound<qint64>(MinimumSilenceMs, 3 * intervalMs, MaximumSilenceMs);
-            // A server that never sent two keep-alives is timed by this side's own: as many of
-            // them as of the server's pass with nothing arriving after something was sent.
-            else if (KR_SUCCEEDED(keepAlive->GetUnanswered(&unansweredMs)) && unansweredMs >= 0) {
+            // Nor is one that takes nothing of what this side sends, for as long as three of this
+            // side's own keep-alive intervals. What it takes and passes on unanswered (screen,
+            // board, chat) is no sign: the others it goes to need not answer. A server that has
+            // stopped but still has room in its socket for the little an idle client sends looks
+            // like a quiet meeting, and the protocol has nothing to tell them apart.
+            if (!silent && KR_SUCCEEDED(keepAlive->GetStalled(&stalledMs)) && stalledMs >= 0) {
                 const qint64 ownIntervalMs = m_keepAliveMs > 0 ? m_keepAliveMs : KeepAliveMs;
-                silent = unansweredMs > qBound<qint64>(MinimumSilenceMs, 3 * ownIntervalMs, MaximumSilenceMs);
+                silent = stalledMs > qBound<qint64>(MinimumSilenceMs, 3 * ownIntervalMs, MaximumSilenceMs);
             }
         }
     }

@@ -59,8 +59,8 @@ public:
     enum : int { TerminalRecorder = 3, TerminalTypeFour = 4 };
     enum : int { KeepAliveMs = 30000, EndOfPresentationDelayMs = 2000 };
     // A server that sends keep-alives is taken as not answering after three of its intervals
-    // without a packet (at least this long, at most the upper bound); one that never did, after
-    // three of this side's own intervals in which something sent got nothing back. Checked every
+    // without a packet (at least this long, at most the upper bound); any server, after three of
+    // this side's own intervals in which it took none of the bytes sent to it. Checked every
     // second while a call is connected or being made.
     enum : int { SilenceCheckMs = 1000, MinimumSilenceMs = 5000, MaximumSilenceMs = 90000 };
 

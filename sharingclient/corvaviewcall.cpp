@@ -95,6 +95,7 @@ long CorvaViewCall::SlotCallNow(const QString &accessCode, bool useAudio)
         return KR_E_FAIL;
     }
     m_lastEndLost = false;
+    m_lostVoiceDialled = false;
     m_endAnnounced = false;
     m_lostAccessCode.clear();
     const QString oneTimePassword = m_oneTimePassword;
@@ -162,7 +163,8 @@ long CorvaViewCall::SlotXpsSessionGuid(const Xps::EXpsRsp code, const QString &e
         break;
     default:
         m_state.stateEngine->clearSessionAccessCode();
-        postConnectionFailed(result, errorText);
+        // No answer from the web service is told by its code's own text.
+        postConnectionFailed(result, result == Tq4NoAnswer ? QString() : errorText);
         break;
     }
     m_oneTimePassword.clear();
@@ -417,6 +419,7 @@ void CorvaViewCall::onDisconnected()
     // Hanging up clears the connected flag before the library reports the end; still set, the
     // end came from the other side.
     m_lastEndLost = m_state.dataConnected && !m_endAnnounced;
+    m_lostVoiceDialled = m_lastEndLost && m_voiceDialled;
     m_endAnnounced = false;
     m_lostAccessCode = m_lastEndLost ? m_accessCode : QString();
     if (m_lastEndLost)
@@ -467,7 +470,9 @@ void CorvaViewCall::takeLock(const ChatCommand &row)
 void CorvaViewCall::SlotCallTimedOut()
 {
     const bool connecting = m_dataConnecting;
-    postConnectionFailed(Tq4NoAnswer, QString());
+    // Once the data call was placed the web service had answered: the meeting's server is the
+    // one that does not.
+    postConnectionFailed(Tq4NoAnswer, connecting ? serverNoAnswerText() : QString());
     // Nothing of this join may still start: a lookup answer is dropped and a connect in progress
     // is hung up.
     m_sessionRequestPending = false;
@@ -494,6 +499,8 @@ bool CorvaViewCall::canAddVoice() const
 
 long CorvaViewCall::SetPin(const QString &accessCode, bool voice)
 {
+    // A voice call dialled by the user is the user's, not a lost meeting's.
+    m_lostVoiceDialled = false;
     m_accessCode = accessCode;
     m_voiceInCall = voice;
     return 0;

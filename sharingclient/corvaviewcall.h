@@ -43,6 +43,9 @@ public:
     bool lastEndWasLost() const { return m_lastEndLost; }
     // The access code of the meeting whose connection was lost (empty when none was).
     QString lostAccessCode() const { return m_lastEndLost ? m_lostAccessCode : QString(); }
+    // The meeting whose connection was lost had dialled its voice call, and no call was dialled
+    // since: a voice call that connects now is that meeting's, late.
+    bool lostMeetingVoiceDialled() const { return m_lastEndLost && m_lostVoiceDialled; }
     // The access code of the last join asked for, whatever became of it (kept after a failure, so
     // that the user can try again with it).
     QString joinAccessCode() const { return m_joinAccessCode; }
@@ -59,6 +62,10 @@ public:
     // The coded, translated message of a result. Asking for 800 (name resolution failed) makes
     // the next data call connect to the session's IP address.
     QString resultText(ETq4Result result);
+    // The text of a join that the meeting's server took and never answered in time: the web
+    // service did answer, so what is known is that this server does not, not that the user's
+    // connection is down.
+    static QString serverNoAnswerText();
 
     long startSession();
     long startDataCall();
@@ -136,6 +143,7 @@ private:
     QString m_accessCode;
     QString m_oneTimePassword;
     bool m_lastEndLost = false;
+    bool m_lostVoiceDialled = false;
     bool m_endAnnounced = false;
     QString m_lostAccessCode;
     QString m_joinAccessCode;

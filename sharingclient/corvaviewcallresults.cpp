@@ -11,6 +11,12 @@ ETq4Result CorvaViewCall::mapLibraryResult(int code)
     return Tq4Unknown;
 }
 
+QString CorvaViewCall::serverNoAnswerText()
+{
+    return QStringLiteral("%1.\n%2.").arg(QStringLiteral("E2010900: ") + tr("The meeting's server does not answer"),
+                                          tr("Please try again"));
+}
+
 QString CorvaViewCall::resultText(ETq4Result result)
 {
     const QString please = tr("Please try again");

@@ -118,13 +118,13 @@ long BaseConnection::StartEncryption(int version)
     return m_stream ? m_stream->StartClientEncryption(version) : KR_E_UNEXPECTED;
 }
 
-template <class Fn>
-long BaseConnection::Statistic(Fn fn, int *out)
+template <class Fn, class T>
+long BaseConnection::Statistic(Fn fn, T *out, T none)
 {
     if (!out)
         return KR_E_POINTER;
     LockGuard guard(&m_lock);
-    *out = 0;
+    *out = none;
     return m_statistics ? fn(m_statistics.get()) : KR_E_UNEXPECTED;
 }
 
@@ -146,6 +146,11 @@ long BaseConnection::GetSendRate(int *rate)
 long BaseConnection::GetReceiveRate(int *rate)
 {
     return Statistic([rate](INetworkStreamStatistics *s) { return s->GetReceiveRate(rate); }, rate);
+}
+
+long BaseConnection::GetStalledTime(qint64 *ms)
+{
+    return Statistic([ms](INetworkStreamStatistics *s) { return s->GetStalledTime(ms); }, ms, qint64(-1));
 }
 
 long BaseConnection::OnStreamStatus(int status)

@@ -45,6 +45,7 @@ public:
     long GetPendingBytes(int *bytes) override;
     long GetSendRate(int *rate) override;
     long GetReceiveRate(int *rate) override;
+    long GetStalledTime(qint64 *ms) override;
 
     long OnStreamStatus(int status) override;
     long OnStreamPacket(IPacket *packet) override;
@@ -56,8 +57,8 @@ protected:
     // Builds the stream on the initiator's socket; closes the connection when that fails.
     long OpenStream();
     long RaisePacket(IPacket *packet);
-    template <class Fn>
-    long Statistic(Fn fn, int *out);
+    template <class Fn, class T>
+    long Statistic(Fn fn, T *out, T none = T(0));
 
     NetworkContext *m_context = nullptr;
     SimpleLock m_lock;

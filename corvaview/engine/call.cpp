@@ -399,12 +399,22 @@ long Call::GetSilence(qint64 *silentMs, qint64 *keepAliveMs)
     return KR_S_OK;
 }
 
-long Call::GetUnanswered(qint64 *waitingMs)
+long Call::GetStalled(qint64 *stalledMs)
 {
-    if (!waitingMs)
+    if (!stalledMs)
         return KR_E_POINTER;
-    const qint64 first = m_firstUnansweredSendMs.load();
-    *waitingMs = first < 0 ? -1 : m_receiveClock.elapsed() - first;
+    RefPtr<INetworkStreamStatistics> statistics[2];
+    {
+        LockGuard guard(&m_callLock);
+        statistics[Control] = m_controlStatistics;
+        statistics[Data] = m_dataStatistics;
+    }
+    *stalledMs = -1;
+    for (const RefPtr<INetworkStreamStatistics> &connection : statistics) {
+        qint64 ms = -1;
+        if (connection && KR_SUCCEEDED(connection->GetStalledTime(&ms)))
+            *stalledMs = qMax(*stalledMs, ms);
+    }
     return KR_S_OK;
 }
 
@@ -412,7 +422,6 @@ void Call::NoteReceived(IPacket *packet, int connection)
 {
     const qint64 now = m_receiveClock.elapsed();
     m_lastReceiveMs.store(now);
-    m_firstUnansweredSendMs.store(-1);
     int type = 0;
     packet->GetType(&type);
     if (type != PacketFormat::KeepAlive)
@@ -467,12 +476,6 @@ long Call::Send(int connection, IPacket *packet)
     if (!target)
         return KR_E_UNEXPECTED;
     PacketFormat::StampId(packet, m_callId);
-    // Keep-alives are sent whether anyone listens or not; what the user sends waits for a sign of
-    // life from the other side.
-    if (!IsPacketOfType(packet, PacketFormat::KeepAlive)) {
-        qint64 none = -1;
-        m_firstUnansweredSendMs.compare_exchange_strong(none, m_receiveClock.elapsed());
-    }
     return target->Send(packet);
 }
 

@@ -67,7 +67,7 @@ public:
     // INetworkCallKeepAlive
     long SendKeepAlive() override;
     long GetSilence(qint64 *silentMs, qint64 *keepAliveMs) override;
-    long GetUnanswered(qint64 *waitingMs) override;
+    long GetStalled(qint64 *stalledMs) override;
     // INetworkModeration
     long RequestPresentation(bool request) override;
     long GrantPresentation(const QUuid &call, bool grant) override;
@@ -128,8 +128,6 @@ private:
     std::atomic<qint64> m_lastReceiveMs{-1};
     std::atomic<qint64> m_lastKeepAliveMs[2]{{-1}, {-1}};
     std::atomic<qint64> m_keepAliveIntervalMs[2]{{0}, {0}};
-    // When the oldest send that nothing has answered yet went out (any thread writes), -1 for none.
-    std::atomic<qint64> m_firstUnansweredSendMs{-1};
     NetworkContext *m_context = nullptr;
     std::unique_ptr<Moderation> m_moderation;
     QString m_passPhrase;

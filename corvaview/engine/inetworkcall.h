@@ -58,10 +58,11 @@ public:
     // interval of its keep-alives as last measured (0 while fewer than two arrived): a server
     // that sends keep-alives and falls silent for several of them is not answering.
     virtual long GetSilence(qint64 *silentMs, qint64 *keepAliveMs) = 0;
-    // How long the oldest of this side's sends (other than its keep-alives) has waited with
-    // nothing at all arriving since (-1 when nothing waits): the sign of silence left when the
-    // other side never sent keep-alives to time.
-    virtual long GetUnanswered(qint64 *waitingMs) = 0;
+    // How long what this side sent has waited on either connection without the other side taking
+    // any of it (-1 while nothing waits or it drains): the sign of a server that stopped reading
+    // or is gone. Most of what a participant sends (screen, board, chat) is passed on and never
+    // answered, so a missing answer says nothing; bytes that do not drain do.
+    virtual long GetStalled(qint64 *stalledMs) = 0;
 
 protected:
     ~INetworkCallKeepAlive() = default;

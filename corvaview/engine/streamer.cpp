@@ -11,6 +11,7 @@
 #include "corvaview/engine/packet.h"
 #include "corvaview/engine/packetallocator.h"
 #include "corvaview/engine/packetformat.h"
+#include "corvaview/engine/socketdrain.h"
 #include "corvaview/engine/tlssettings.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutex>
@@ -70,6 +71,9 @@ Streamer::Streamer(const QString &name) : QObject(nullptr), EventContainer(name)
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
     AddConnectionPoint(IID_IStreamEvents, &m_streamMap, QStringLiteral("Streamer.m_pNetworkStreamMap"));
     m_clock.start();
+    m_drainCheck = new QTimer(this);
+    m_drainCheck->setInterval(kDrainCheckMs);
+    connect(m_drainCheck, &QTimer::timeout, this, &Streamer::CheckDrain);
 }
 
 Streamer::~Streamer()
@@ -165,7 +169,12 @@ long Streamer::Start()
     m_sendWindow.Reset();
     m_unreportedBytes.store(0, std::memory_order_relaxed);
     m_pendingBytes.store(0, std::memory_order_relaxed);
+    m_stalledSinceMs.store(-1, std::memory_order_relaxed);
     m_open.store(true, std::memory_order_release);
+    if (QThread::currentThread() == thread())
+        ArmDrainCheck();
+    else
+        QMetaObject::invokeMethod(this, &Streamer::ArmDrainCheck, Qt::QueuedConnection);
     // Bytes, or the end, that came before the stream existed have been signalled already.
     if (socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, &Streamer::SlotSocketReadyRead, Qt::QueuedConnection);
@@ -206,8 +215,12 @@ long Streamer::Close()
         }
         m_unreportedBytes.store(0, std::memory_order_relaxed);
         m_pendingBytes.store(0, std::memory_order_relaxed);
+        m_stalledSinceMs.store(-1, std::memory_order_relaxed);
         m_pool.reset();
     }
+    // From another thread the timer stops at its next look.
+    if (QThread::currentThread() == thread())
+        m_drainCheck->stop();
     if (socket) {
         // What was handed to the socket still leaves before the socket closes; it then deletes
         // itself from the event loop (Close may run inside one of the socket's own signals). A
@@ -336,6 +349,54 @@ long Streamer::GetPendingBytes(int *bytes)
     // Asked before every packet a sender makes: read without a lock.
     *bytes = int(qBound<qint64>(0, m_pendingBytes.load(std::memory_order_relaxed), INT_MAX));
     return KR_S_OK;
+}
+
+long Streamer::GetStalledTime(qint64 *ms)
+{
+    if (!ms)
+        return KR_E_POINTER;
+    const qint64 since = m_stalledSinceMs.load(std::memory_order_relaxed);
+    *ms = since < 0 ? -1 : qMax<qint64>(0, m_clock.elapsed() - since);
+    return KR_S_OK;
+}
+
+void Streamer::ArmDrainCheck()
+{
+    if (IsOpen() && !m_drainCheck->isActive()) {
+        // The kernel's count starts where the connection stands now.
+        m_reportedSeen = m_reportedBytes.load(std::memory_order_relaxed);
+        SocketDrain kernel;
+        QSslSocket *socket = Socket();
+        m_acknowledgedSeen = socket && ReadSocketDrain(socket->socketDescriptor(), &kernel) ? kernel.acknowledged : 0;
+        m_drainCheck->start();
+    }
+}
+
+void Streamer::CheckDrain()
+{
+    QSslSocket *socket = Socket();
+    if (!IsOpen() || !socket) {
+        m_drainCheck->stop();
+        m_stalledSinceMs.store(-1, std::memory_order_relaxed);
+        return;
+    }
+    // Waiting: what the socket has not reported written, and what the kernel holds that the peer
+    // has not acknowledged. Taken: any report of the socket, any acknowledgement of the peer's
+    // (its TCP takes what it reads into its buffer, answered or not).
+    qint64 waiting = m_pendingBytes.load(std::memory_order_relaxed);
+    const qint64 reported = m_reportedBytes.load(std::memory_order_relaxed);
+    bool taken = reported != m_reportedSeen;
+    m_reportedSeen = reported;
+    SocketDrain kernel;
+    if (ReadSocketDrain(socket->socketDescriptor(), &kernel)) {
+        waiting += kernel.waiting;
+        taken = taken || kernel.acknowledged != m_acknowledgedSeen;
+        m_acknowledgedSeen = kernel.acknowledged;
+    }
+    if (waiting <= 0)
+        m_stalledSinceMs.store(-1, std::memory_order_relaxed);
+    else if (taken || m_stalledSinceMs.load(std::memory_order_relaxed) < 0)
+        m_stalledSinceMs.store(m_clock.elapsed(), std::memory_order_relaxed);
 }
 
 long Streamer::GetSendRate(int *rate)
@@ -622,6 +683,7 @@ void Streamer::SlotSocketBytesWritten(qint64 bytes)
     const qint64 reported = qBound<qint64>(0, bytes, unreported);
     m_unreportedBytes.store(unreported - reported, std::memory_order_relaxed);
     m_pendingBytes.fetch_sub(reported, std::memory_order_relaxed);
+    m_reportedBytes.fetch_add(reported, std::memory_order_relaxed);
     if (IsOpen()) {
         // A failure the pump reports may let a listener drop the last reference: the flag is
         // set back on a stream that still exists.

@@ -21,6 +21,8 @@
 #include <deque>
 #include <vector>
 
+class QTimer;
+
 namespace KR {
 
 class Dispatcher;
@@ -53,10 +55,13 @@ public:
     long GetPendingBytes(int *bytes) override;
     long GetSendRate(int *rate) override;
     long GetReceiveRate(int *rate) override;
+    long GetStalledTime(qint64 *ms) override;
 
     bool IsOpen();
     // Bytes the socket may hold unsent before the pump waits for progress.
     static constexpr qint64 kSocketBacklog = 64 * 1024;
+    // How often an open stream looks whether what it sent is being taken.
+    static constexpr int kDrainCheckMs = 1000;
 
 signals:
     void SignalEncryptClient();
@@ -89,6 +94,9 @@ private:
     // False when the stream has closed meanwhile: the packet is not taken.
     bool Enqueue(IPacket *packet);
     bool FromOwnSocket() const;
+    // On the stream's thread: starts the look at the drain, and takes one.
+    void ArmDrainCheck();
+    void CheckDrain();
 
     // The socket, null once closed. Close may run on any thread: it lets go of the socket under
     // the receive and send locks; outside them the stream's own thread reads it once and uses what
@@ -142,6 +150,14 @@ private:
     RateWindow m_sendWindow{1000};
     // Written since the send window last saw the clock.
     qint64 m_unwindowedBytes = 0;
+    // The drain: since when (clock ms) bytes have waited with none of them taken, -1 while none
+    // wait or they drain; looked at by m_drainCheck on the stream's thread from what the socket
+    // reported written and what the kernel says the peer acknowledged.
+    QTimer *m_drainCheck = nullptr;
+    std::atomic<qint64> m_stalledSinceMs{-1};
+    std::atomic<qint64> m_reportedBytes{0};
+    qint64 m_reportedSeen = 0;
+    quint64 m_acknowledgedSeen = 0;
 };
 
 } // namespace KR

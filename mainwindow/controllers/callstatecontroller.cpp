@@ -128,6 +128,20 @@ void CallStateController::SlotConnectedData(bool connected, bool outgoing, bool 
 void CallStateController::SlotConnectedVoip(bool connected, bool outgoing, bool encrypted)
 {
     Q_UNUSED(encrypted);
+    if (!connected)
+        m_lateVoiceRefused = false;
+    // The voice call of a meeting whose data call was lost, connected only now with nothing dialled
+    // since, belongs to the meeting that is gone: it is ended, and the window does not take it for
+    // the meeting; the offer to rejoin (or the redial) stays the way back.
+    if (connected && !m_voipConnected && !m_session.isDataConnected() && !m_services.isIncomingVoiceCall()
+        && m_meeting.lostMeetingVoiceDialled()) {
+        KrLog::log(QStringLiteral("VoIP: the voice call of the lost meeting '%1' connected late; it is ended")
+                       .arg(m_meeting.lostAccessCode()),
+                   0);
+        m_lateVoiceRefused = true;
+        m_meeting.hangUpVoice();
+        return;
+    }
     if (connected == m_voipConnected)
         return;
     m_voipConnected = connected;
@@ -139,6 +153,11 @@ void CallStateController::SlotConnectedVoip(bool connected, bool outgoing, bool 
 
 void CallStateController::SlotConnectedCall(bool connected)
 {
+    // Only the late voice call that is being ended connected: no meeting began.
+    if (connected && m_lateVoiceRefused && !m_session.isDataConnected() && !m_voipConnected) {
+        m_host.setSessionConnectingCleared();
+        return;
+    }
     if (connected != m_session.isInCall()) {
         m_session.setInCall(connected);
         m_host.setMeetingConnected(connected, m_meeting.isLocalModerator());

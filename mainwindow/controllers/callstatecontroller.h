@@ -155,6 +155,8 @@ private:
     bool m_sslAvailable = true;
     bool m_skinTextChat = true;
     bool m_redialing = false;
+    // A late voice call of a lost meeting is being ended (SlotConnectedVoip).
+    bool m_lateVoiceRefused = false;
     int m_redialTries = 0;
     qint64 m_connectedAtMs = 0;
     QString m_statusBaseText;

@@ -193,8 +193,11 @@ void DataCallController::SlotCVConnectionFailed(ETq4Result code, const QString &
         finish();
         return;
     }
+    // A text comes with an unknown result, and with no answer where the call knows who did not
+    // answer; every other result is told by its code's own text.
+    const bool ownText = code == Tq4Unknown || code == Tq4NoAnswer;
     if (m_automaticRedial && m_automaticRedial()) {
-        QString message = code == Tq4Unknown ? text : QString();
+        QString message = ownText ? text : QString();
         if (message.isEmpty() && m_client)
             message = m_client->call()->resultText(code);
         log(QStringLiteral("Redial failed: %1").arg(message));
@@ -204,7 +207,7 @@ void DataCallController::SlotCVConnectionFailed(ETq4Result code, const QString &
         // connection: the redial rules apply to it as well as the offer below.
         if (code == Tq4NoAnswer)
             emit SignalDialNotAnswered();
-        QString message = code == Tq4Unknown ? text : QString();
+        QString message = ownText ? text : QString();
         if (message.isEmpty() && m_client)
             message = m_client->call()->resultText(code);
         emit SignalConnectFail(code, message);

@@ -36,6 +36,10 @@ public:
     // and the access code of its meeting.
     virtual bool lastCallLost() = 0;
     virtual QString lostAccessCode() = 0;
+    // The lost meeting had dialled its voice call, and nothing was dialled since.
+    virtual bool lostMeetingVoiceDialled() = 0;
+    // Ends the voice calls.
+    virtual void hangUpVoice() = 0;
 
     // --- Recording and playback ---
     virtual QString recorderCallGuid() = 0;

@@ -7,6 +7,8 @@
 #include "app/core/krlog.h"
 #include "app/core/logwindow.h"
 #include "app/desktop/krsystemtray.h"
+#include "app/startup/krevent.h"
+#include "app/startup/krstateengine.h"
 #include "app/startup/options.h"
 #include "mainwindow/controllers/datacallcontroller.h"
 #include "mainwindow/hosts/hostresult.h"
@@ -197,9 +199,22 @@ QString CallStateWindowHost::lostAccessCode()
     return sharing ? sharing->call()->lostAccessCode() : QString();
 }
 
+bool CallStateWindowHost::lostMeetingVoiceDialled()
+{
+    CorvaViewClient *sharing = m_neighbours.sharing;
+    return sharing && sharing->call()->lostMeetingVoiceDialled();
+}
+
+void CallStateWindowHost::hangUpVoice()
+{
+    if (tqphone *phone = m_neighbours.phone)
+        phone->hangUp(-1);
+}
+
 // One box at a time, owned by the window; "Rejoin" dials the same access code again. The offer
 // stays while the rejoin is under way (a server still down fails it, and the user tries again from
-// the same box): it goes when the user closes it or a call connects.
+// the same box): it goes when the user closes it or the meeting's data call connects again (a
+// voice call alone is no way back into the meeting).
 void CallStateWindowHost::offerRejoin(const QString &accessCode)
 {
     const QString name = QStringLiteral("rejoinBox");
@@ -214,10 +229,12 @@ void CallStateWindowHost::offerRejoin(const QString &accessCode)
     // A message box hides itself on any of its buttons: Rejoin (accepting) shows it again, Close
     // (or the window's own close) ends it.
     QObject::connect(box, &QDialog::rejected, box, &QObject::deleteLater);
-    QObject::connect(&m_window, &tq4::SignalConnectedCall, box, [box](bool connected) {
-        if (connected)
-            box->deleteLater();
-    });
+    if (KrStateEngine *store = m_neighbours.store ? m_neighbours.store.data() : KrStateEngine::existing()) {
+        QObject::connect(store->event(), &KrEvent::SignalConnectedData, box, [box](bool connected) {
+            if (connected)
+                box->deleteLater();
+        });
+    }
     DialController &dial = m_dial;
     QObject::connect(rejoin, &QPushButton::clicked, box, [box, &dial, accessCode] {
         KrLog::log(QStringLiteral("Rejoining meeting '%1'").arg(accessCode), 0);

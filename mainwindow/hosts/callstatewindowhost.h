@@ -77,6 +77,8 @@ public:
     void redial() override;
     bool lastCallLost() override;
     QString lostAccessCode() override;
+    bool lostMeetingVoiceDialled() override;
+    void hangUpVoice() override;
     QString recorderCallGuid() override;
     void setPlaybackCallGuid(const QString &callGuid) override;
     void confirmRecordStarted(bool started) override;

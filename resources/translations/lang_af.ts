@@ -676,6 +676,10 @@ Kontak asseblief die gasheer of moderator en vra dat die vergadering oopgesluit 
         <source>Unknown Error</source>
         <translation>Onbekende fout</translation>
     </message>
+    <message>
+        <source>The meeting&apos;s server does not answer</source>
+        <translation>Die vergadering se bediener antwoord nie</translation>
+    </message>
 </context>
 <context>
     <name>CorvaViewPresentation</name>

@@ -676,6 +676,10 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <source>Unknown Error</source>
         <translation>未知错误</translation>
     </message>
+    <message>
+        <source>The meeting&apos;s server does not answer</source>
+        <translation>会议的服务器没有响应</translation>
+    </message>
 </context>
 <context>
     <name>CorvaViewPresentation</name>

@@ -676,6 +676,10 @@ Bitte wenden Sie sich an den Gastgeber oder Moderator und bitten Sie darum, die 
         <source>Unknown Error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>The meeting&apos;s server does not answer</source>
+        <translation>Der Server der Besprechung antwortet nicht</translation>
+    </message>
 </context>
 <context>
     <name>CorvaViewPresentation</name>

@@ -676,6 +676,10 @@ Veuillez contacter l&apos;organisateur ou le modérateur et lui demander de dév
         <source>Unknown Error</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>The meeting&apos;s server does not answer</source>
+        <translation>Le serveur de la réunion ne répond pas</translation>
+    </message>
 </context>
 <context>
     <name>CorvaViewPresentation</name>

@@ -676,6 +676,10 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <source>Unknown Error</source>
         <translation>알 수 없는 오류</translation>
     </message>
+    <message>
+        <source>The meeting&apos;s server does not answer</source>
+        <translation>회의 서버가 응답하지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>CorvaViewPresentation</name>

@@ -676,6 +676,10 @@ Neem contact op met de organisator of moderator en vraag om de vergadering te on
         <source>Unknown Error</source>
         <translation>Onbekende fout</translation>
     </message>
+    <message>
+        <source>The meeting&apos;s server does not answer</source>
+        <translation>De server van de vergadering reageert niet</translation>
+    </message>
 </context>
 <context>
     <name>CorvaViewPresentation</name>

@@ -676,6 +676,10 @@ Skontaktuj się z gospodarzem lub moderatorem i poproś o odblokowanie spotkania
         <source>Unknown Error</source>
         <translation>Nieznany błąd</translation>
     </message>
+    <message>
+        <source>The meeting&apos;s server does not answer</source>
+        <translation>Serwer spotkania nie odpowiada</translation>
+    </message>
 </context>
 <context>
     <name>CorvaViewPresentation</name>

@@ -676,6 +676,10 @@ Contacte o anfitrião ou um moderador e peça que a reunião seja desbloqueada p
         <source>Unknown Error</source>
         <translation>Erro desconhecido</translation>
     </message>
+    <message>
+        <source>The meeting&apos;s server does not answer</source>
+        <translation>O servidor da reunião não responde</translation>
+    </message>
 </context>
 <context>
     <name>CorvaViewPresentation</name>

@@ -676,6 +676,10 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <source>Unknown Error</source>
         <translation>未知錯誤</translation>
     </message>
+    <message>
+        <source>The meeting&apos;s server does not answer</source>
+        <translation>會議的伺服器沒有回應</translation>
+    </message>
 </context>
 <context>
     <name>CorvaViewPresentation</name>

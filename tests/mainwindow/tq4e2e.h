@@ -768,6 +768,27 @@ inline QString e2eMainWindow(const Client &client)
     return QString();
 }
 
+// The call identifier a connection of the data server's set itself up with.
+inline QString e2eCallIdOf(DataServerSim &data, const QString &connection)
+{
+    const QString prefix = QStringLiteral("RECV %1 type=1 ").arg(connection);
+    for (const QString &line : data.lines())
+        if (line.startsWith(prefix))
+            return line.section(QStringLiteral("id="), 1, 1).section(QLatin1Char(' '), 0, 0);
+    return QString();
+}
+
+// The data server's packets of screen data (channel data and fragments) from the call.
+inline int e2eScreenPackets(DataServerSim &data, const QString &call)
+{
+    int n = 0;
+    for (const QString &line : data.lines())
+        if ((line.contains(QLatin1String(" type=16 ")) || line.contains(QLatin1String(" type=18 ")))
+            && line.endsWith(QStringLiteral("id=") + call))
+            ++n;
+    return n;
+}
+
 // "Save to File..." in the main window's chat view, as a user saves the conversation: the view's
 // menu opened with the right button over the conversation (the side column, above its input
 // line), its "Save to File..." chosen (below "Print...", the first item that is enabled without a

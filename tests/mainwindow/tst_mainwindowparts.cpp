@@ -1176,6 +1176,27 @@ private slots:
         QCOMPARE(m_seam.unactivated, expected);
     }
 
+    // The offer to rejoin a lost meeting goes when the meeting's data call connects again, not
+    // when a voice call does: a voice call alone is no way back into the meeting.
+    void rejoinOfferGoesOnlyWithTheMeeting()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        parts->callStateHost().offerRejoin(QStringLiteral("135790"));
+        QPointer<QMessageBox> offer = parts->window().findChild<QMessageBox *>(QStringLiteral("rejoinBox"));
+        QVERIFY(offer);
+        KrStateEngine::instance()->setConnected(KrStateEngine::Voice, true, true, false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(offer);
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!offer);
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
+        KrStateEngine::instance()->setConnected(KrStateEngine::Voice, false, true, false);
+    }
+
     void dataCallLifeReachesEveryConsumerInTurn()
     {
         KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(nullptr, true));

@@ -66,27 +66,6 @@ QStringList moderatedTexts(DataServerSim &data, const QString &connection)
     return out;
 }
 
-// The call identifier a connection's client set itself up with.
-QString moderatedCallIdOf(DataServerSim &data, const QString &connection)
-{
-    const QString prefix = QStringLiteral("RECV %1 type=1 ").arg(connection);
-    for (const QString &line : data.lines())
-        if (line.startsWith(prefix))
-            return line.section(QStringLiteral("id="), 1, 1).section(QLatin1Char(' '), 0, 0);
-    return QString();
-}
-
-// The data server's packets of screen data (channel data and fragments) from the call.
-int moderatedScreenPackets(DataServerSim &data, const QString &call)
-{
-    int n = 0;
-    for (const QString &line : data.lines())
-        if ((line.contains(QLatin1String(" type=16 ")) || line.contains(QLatin1String(" type=18 ")))
-            && line.endsWith(QStringLiteral("id=") + call))
-            ++n;
-    return n;
-}
-
 // A participant row's menu (right button on the row in the window), and a click on the entry at
 // entry's offset from where the menu opened.
 bool moderatedRowMenu(const QString &window, const QPoint &row, const QPoint &entry)
@@ -207,8 +186,8 @@ private slots:
         // and the guest shares; the data server gets its screen data. The same entry, now "Stop
         // Presenting", takes the right back and the screen data stop.
         const QString guestConnection = setUpsOf(data, kGuestName).value(0);
-        const QString hostCall = moderatedCallIdOf(data, hostConnection);
-        const QString guestCall = moderatedCallIdOf(data, guestConnection);
+        const QString hostCall = e2eCallIdOf(data, hostConnection);
+        const QString guestCall = e2eCallIdOf(data, guestConnection);
         E2E_VERIFY(!hostCall.isEmpty() && !guestCall.isEmpty());
         const auto hostGrants = [&] {
             return data.lines().filter(QRegularExpression(QStringLiteral("^RECV %1 type=35 .*id=%2$").arg(hostConnection, hostCall))).size();
@@ -224,10 +203,10 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return !(settings = e2eWindowTitled(guest, QStringLiteral("Share Screen Settings"))).isEmpty(); },
                              20000));
         saveE2eShot(QStringLiteral("07-guestpresenter"));
-        const int screenBefore = moderatedScreenPackets(data, guestCall);
+        const int screenBefore = e2eScreenPackets(data, guestCall);
         E2E_VERIFY(LoginWindowUser(settings).click(e2eWindowGeometry(settings).width() - 58, 58));
         E2E_VERIFY(waitUntil([&] { return e2eWindowTitled(guest, QStringLiteral("Share Screen Settings")).isEmpty(); }, 10000));
-        E2E_VERIFY(waitUntil([&] { return moderatedScreenPackets(data, guestCall) > screenBefore + 20; }, 20000));
+        E2E_VERIFY(waitUntil([&] { return e2eScreenPackets(data, guestCall) > screenBefore + 20; }, 20000));
         saveE2eShot(QStringLiteral("08-guestshares"));
         const int revokedBefore = guest.logLines(QStringLiteral("Data: Presentation Revoked: *ME*")).size();
         const int grantsBeforeRevoke = hostGrants();
@@ -236,9 +215,9 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return guest.logLines(QStringLiteral("Data: Presentation Revoked: *ME*")).size() > revokedBefore; },
                              10000));
         QTest::qWait(2000);
-        const int stopped = moderatedScreenPackets(data, guestCall);
+        const int stopped = e2eScreenPackets(data, guestCall);
         QTest::qWait(2000);
-        E2E_VERIFY(moderatedScreenPackets(data, guestCall) == stopped);
+        E2E_VERIFY(e2eScreenPackets(data, guestCall) == stopped);
         saveE2eShot(QStringLiteral("09-revoked"));
 
         // 4. A participant asks for the presentation: the request a client's "Request presentation?"

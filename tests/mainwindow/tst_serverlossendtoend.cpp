@@ -7,12 +7,16 @@
 // - The server stalls (SIGSTOP) for 20 s: each client shows that the meeting is not answering,
 //   without taking the keys from the host's half-typed chat line, which goes out whole; the
 //   notice goes when the server's keep-alives come again.
-// - A server that never sends keep-alives stalls with its connections open: the host's unanswered
-//   line tells it within three of its own keep-alive intervals; what it typed reaches the guest
-//   once the server answers again.
+// - A server that never sends keep-alives stops reading with its connections open: the host,
+//   presenting, sees what it sends no longer drain and is told within three of its own
+//   keep-alive intervals; once the server reads again the share goes on and the notice goes.
 #include "tq4e2e.h"
 
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <csignal>
 
@@ -53,6 +57,34 @@ QString serverLossSavedChat(const Client &client, const QString &name)
     waitUntil([&] { return file.exists() && file.size() > 0; }, 10000);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
+
+// A corner of the desktop that never rests: noise, new five times a second, which no codec
+// makes small, so that a presenter of the desktop always has something to send.
+class ServerLossNoise : public QWidget
+{
+public:
+    ServerLossNoise()
+    {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
+        setGeometry(QRect(QPoint(0, 0), QSize(320, 240)));
+        connect(&m_tick, &QTimer::timeout, this, [this] { update(); });
+        m_tick.start(200);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QImage noise(size(), QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+            QRandomGenerator::global()->fillRange(line, noise.width());
+        }
+        QPainter(this).drawImage(0, 0, noise);
+    }
+
+private:
+    QTimer m_tick;
+};
 
 } // namespace
 
@@ -182,64 +214,50 @@ private slots:
         E2E_VERIFY(m.host.terminate());
     }
 
-    // A server that never sends keep-alives stops answering and keeps the connections open. The
-    // host's line, left unanswered, is the sign: within three of its own keep-alive intervals
-    // (90 s) it shows that the meeting is not answering. Its lines, the one before the notice and
-    // one typed while it shows, reach the guest once the server answers again, and the notice goes.
+    // A server that never sends keep-alives stops reading and keeps the connections open. Only a
+    // client that sends more than the server's socket takes in can see it: the host, presenting a
+    // desktop that changes all the time, is told within three of its own keep-alive intervals
+    // (90 s) of what it sent no longer draining. Once the server reads again, what waited reaches
+    // it, the share goes on and the notice goes.
     void stallWithoutKeepAlivesIsNoticed()
     {
         E2eMeeting m;
         const auto report = [&] { m.report(); };
         m.sessionFields = QStringLiteral("<pu>1</pu><pr>1</pr>");
         E2E_VERIFY(m.bothInMeeting());
-        E2E_VERIFY(m.data.command(QStringLiteral("PEER Carol")));
-        E2E_VERIFY(m.data.waitFor(QStringLiteral("PEER ")));
         for (const QString &notice : m.host.windowsTitled(QStringLiteral("^Connected$")))
             LoginWindowUser(notice).key(QStringLiteral("Return"));
-        const QString window = e2eMainWindow(m.host);
-        const QRect geometry = e2eWindowGeometry(window);
-        E2E_VERIFY(!window.isEmpty() && !geometry.isEmpty());
+        const QString hostConnection = setUpsOf(m.data, kHostName).value(0);
+
+        // The host is made the presenter and shares its desktop, a corner of which never rests.
+        ServerLossNoise noise;
+        noise.show();
+        E2E_VERIFY(QTest::qWaitForWindowExposed(&noise));
+        const QString hostCall = e2eCallIdOf(m.data, hostConnection);
+        E2E_VERIFY(!hostCall.isEmpty());
+        E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KMRP 0").arg(hostCall)));
+        QString settings;
+        E2E_VERIFY(waitUntil([&] { return !(settings = e2eWindowTitled(m.host, QStringLiteral("Share Screen Settings"))).isEmpty(); },
+                             20000));
+        E2E_VERIFY(LoginWindowUser(settings).click(e2eWindowGeometry(settings).width() - 58, 58));
+        E2E_VERIFY(waitUntil([&] { return e2eScreenPackets(m.data, hostCall) > 20; }, 20000));
 
         E2E_VERIFY(m.data.command(QStringLiteral("SILENCE 1")));
         E2E_VERIFY(m.data.waitFor(QStringLiteral("SILENCE 1")));
-        LoginWindowUser typist(window);
-        const QPoint input = serverLossChatInput(geometry);
-        E2E_VERIFY(typist.click(input.x(), input.y()) && typist.type(QStringLiteral("said into the silence")));
-        E2E_VERIFY(typist.key(QStringLiteral("Return")));
-        QElapsedTimer unanswered;
-        unanswered.start();
+        QElapsedTimer unread;
+        unread.start();
         const QString notAnswering = QStringLiteral("^Meeting Not Answering$");
-        E2E_VERIFY(waitUntil([&] { return !m.host.windowsTitled(notAnswering).isEmpty(); }, 100000));
-        std::fprintf(stderr, "the host was told %lld ms after its unanswered line\n", unanswered.elapsed());
-        E2E_VERIFY(unanswered.elapsed() >= 85000);
+        E2E_VERIFY(waitUntil([&] { return !m.host.windowsTitled(notAnswering).isEmpty(); }, 130000));
+        std::fprintf(stderr, "the host was told %lld ms after the server stopped reading\n", unread.elapsed());
+        E2E_VERIFY(unread.elapsed() >= 85000);
         E2E_VERIFY(m.host.logged(QStringLiteral("Data: Meeting not answering")));
-        // Nothing came through meanwhile; the user types on where the keys still go.
-        E2E_VERIFY(!m.guest.logged(QStringLiteral("Chat: public line received from '%1'").arg(kHostName)));
-        E2E_VERIFY(!xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
-                             QStringLiteral("typed while told")}).isNull());
-        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isNull());
-        QTest::qWait(1000);
+        saveE2eShot(QStringLiteral("stall-told"));
 
-        // The server answers again: both lines reach it, in order, and the guest; the notice goes
-        // with the next packet from the meeting.
+        // The server reads again: the share goes on, and the notice goes.
+        const int screenHeld = e2eScreenPackets(m.data, hostCall);
         E2E_VERIFY(m.data.command(QStringLiteral("SILENCE 0")));
-        const QString hostConnection = setUpsOf(m.data, kHostName).value(0);
-        const QStringList typed{QStringLiteral("said into the silence"), QStringLiteral("typed while told")};
-        const auto passedOn = [&] {
-            QStringList texts;
-            for (const QString &line : m.data.lines()) {
-                const QString text = line.mid(line.indexOf(QStringLiteral(" text=")) + 6).trimmed();
-                if (line.startsWith(QStringLiteral("TEXT %1 ").arg(hostConnection)) && typed.contains(text))
-                    texts << text;
-            }
-            return texts;
-        };
-        E2E_VERIFY(waitUntil([&] { return passedOn().size() >= 2; }, 20000));
-        E2E_VERIFY(passedOn() == typed);
-        E2E_VERIFY(waitUntil([&] { return m.guest.log().count(QStringLiteral("Chat: public line received from '%1'").arg(kHostName)) == 2; },
-                             20000));
-        E2E_VERIFY(m.data.command(QStringLiteral("CHAT Carol * back again")));
-        E2E_VERIFY(waitUntil([&] { return m.host.windowsTitled(notAnswering).isEmpty(); }, 15000));
+        E2E_VERIFY(waitUntil([&] { return e2eScreenPackets(m.data, hostCall) > screenHeld + 20; }, 30000));
+        E2E_VERIFY(waitUntil([&] { return m.host.windowsTitled(notAnswering).isEmpty(); }, 20000));
         E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Data: Meeting answering again")); }, 10000));
         E2E_VERIFY(!serverLossClosed(m.data, hostConnection));
         E2E_VERIFY(m.guest.terminate());

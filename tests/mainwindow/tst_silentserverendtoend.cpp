@@ -122,7 +122,7 @@ private slots:
     void cleanupTestCase() { m_windowManager.reset(); }
 
     // The data server takes the guest's set-up and never answers. The join gives up within its
-    // time-out and says that the server could not be reached; the link's reconnect-always letter
+    // time-out and says that the meeting's server does not answer; the link's reconnect-always letter
     // redials under the lost meeting's rules, and the join window holds the code meanwhile.
     void silentDataServerIsToldAndRedialled()
     {
@@ -136,6 +136,10 @@ private slots:
         waited.start();
         E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Gui: Offline Prompt: E2010900")); }, 45000));
         std::fprintf(stderr, "the guest was told %lld ms after its set-up\n", waited.elapsed());
+        // The web service answered: the box says that the meeting's server does not, and does not
+        // blame the user's internet connection.
+        E2E_VERIFY(m.guest.logged(QStringLiteral("Gui: Offline Prompt: E2010900: The meeting's server does not answer.")));
+        E2E_VERIFY(!m.guest.logged(QStringLiteral("lost internet connection")));
         E2E_VERIFY(waitUntil([&] { return !boxesOf(m.guest).isEmpty(); }, 10000));
         // The offer is over the login window it blocks, its buttons in sight.
         E2E_VERIFY(waitUntil([&] { return stackedAbove(boxesOf(m.guest).value(0), m.guest.loginWindow()); }, 5000));

@@ -132,6 +132,7 @@ private:
         long GetPendingBytes(int *bytes) override { return stream ? stream->GetPendingBytes(bytes) : KR_E_FAIL; }
         long GetSendRate(int *rate) override { return stream ? stream->GetSendRate(rate) : KR_E_FAIL; }
         long GetReceiveRate(int *rate) override { return stream ? stream->GetReceiveRate(rate) : KR_E_FAIL; }
+        long GetStalledTime(qint64 *ms) override { return stream ? stream->GetStalledTime(ms) : KR_E_FAIL; }
         KR::Streamer *stream = nullptr;
 
     private:

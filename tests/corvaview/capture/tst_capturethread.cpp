@@ -81,6 +81,11 @@ public:
         *rate = 0;
         return 0;
     }
+    long GetStalledTime(qint64 *ms) override
+    {
+        *ms = -1;
+        return 0;
+    }
 
     // Message kinds in order: 10, 11, 12 for messages, 't' for a tile packet.
     QList<int> kinds() const

@@ -7,6 +7,7 @@
 #include "corvaview/engine/packetwriter.h"
 #include "corvaview/engine/endpointdescriptor.h"
 #include "corvaview/engine/packetformat.h"
+#include "corvaview/engine/streamer.h"
 #include "corvaview/engine/tlssettings.h"
 #include "dataserversim.h"
 #include "networkpeer.h"
@@ -595,10 +596,12 @@ private slots:
         QVERIFY2(silent >= 500, qPrintable(QString::number(silent)));
     }
 
-    // A server that never sent keep-alives leaves one sign of silence: what this side sent waits
-    // with nothing arriving. Its own keep-alives start no wait (nobody answers them); a line sent
-    // does, and any packet from the server ends it.
-    void unansweredSendsAreTimedWithoutKeepAlives()
+    // What a participant sends is passed on to the others and never answered: chat lines, screen
+    // data and keep-alives into a quiet meeting are taken by the server, and the call is not
+    // stalled however long nothing comes back. A server that stops reading leaves what is sent
+    // waiting: the call is stalled once more is sent than its socket takes in, and no longer once
+    // it reads again.
+    void stalledOnlyWhileTheServerTakesNothing()
     {
         DataServerSim sim;
         QVERIFY(sim.start({}));
@@ -606,33 +609,60 @@ private slots:
         inCall(ann, sim.port);
         inCall(bob, sim.port);
         auto *keepAlive = static_cast<INetworkCallKeepAlive *>(ann.concrete());
-        qint64 waiting = 0;
-        QCOMPARE(keepAlive->GetUnanswered(nullptr), KR_E_POINTER);
-        QTRY_VERIFY((keepAlive->GetUnanswered(&waiting), waiting == -1));
-        QVERIFY(KR_SUCCEEDED(keepAlive->SendKeepAlive()));
-        QTest::qWait(200);
-        QVERIFY(KR_SUCCEEDED(keepAlive->GetUnanswered(&waiting)));
-        QCOMPARE(waiting, qint64(-1));
+        qint64 stalled = 0;
+        QCOMPARE(keepAlive->GetStalled(nullptr), KR_E_POINTER);
+        QVERIFY(KR_SUCCEEDED(keepAlive->GetStalled(&stalled)));
+        QCOMPARE(stalled, qint64(-1));
 
         RefPtr<IPacketAllocator> pool;
         QVERIFY(KR_SUCCEEDED(ann.manager->GetContext()->GetAllocator(pool.put())));
-        const auto chat = [&](NetworkPeer &from, const QString &text) {
+        const auto chat = [&](const QString &text) {
             RefPtr<IPacket> packet;
             QVERIFY(KR_SUCCEEDED(PacketFormat::BuildChat(pool.get(), text, nullptr, packet.put())));
-            QVERIFY(KR_SUCCEEDED(from.concrete()->Send(INetworkPacketSender::Control, packet.get())));
+            QVERIFY(KR_SUCCEEDED(ann.concrete()->Send(INetworkPacketSender::Control, packet.get())));
         };
-        chat(ann, QStringLiteral(" first"));
+        // Screen data: channel data on the data connection, as much as the pool lends at once.
+        const auto screen = [&](int packets) {
+            for (int i = 0; i < packets; ++i) {
+                IPacket *packet = nullptr;
+                PacketWriter writer;
+                QCOMPARE(writer.Begin(pool.get(), PacketFormat::ChannelData, 0x0C), KR_S_OK);
+                writer.PutBytes(QByteArray(4000, char('a' + i % 26)));
+                QCOMPARE(writer.Finish(&packet), KR_S_OK);
+                packet->SetFlush(true);
+                QVERIFY(KR_SUCCEEDED(ann.concrete()->Send(INetworkPacketSender::Data, packet)));
+                packet->Release();
+            }
+        };
+        chat(QStringLiteral(" into a quiet meeting"));
         QVERIFY(sim.waitFor(QStringLiteral("TEXT ")));
-        QTest::qWait(300);
-        QVERIFY(KR_SUCCEEDED(keepAlive->GetUnanswered(&waiting)));
-        QVERIFY2(waiting >= 250, qPrintable(QString::number(waiting)));
-        // A second line does not restart the wait: the oldest one counts.
-        chat(ann, QStringLiteral(" second"));
-        QVERIFY(KR_SUCCEEDED(keepAlive->GetUnanswered(&waiting)));
-        QVERIFY2(waiting >= 250, qPrintable(QString::number(waiting)));
-        // Bob's line reaches Ann through the server: it answers.
-        chat(bob, QStringLiteral(" reply"));
-        QTRY_VERIFY((keepAlive->GetUnanswered(&waiting), waiting == -1));
+        screen(40);
+        QVERIFY(KR_SUCCEEDED(keepAlive->SendKeepAlive()));
+        // Three looks at the drain, and nothing came back from the server: all of it was taken
+        // (a server slow to read under load may hold it a moment).
+        QTest::qWait(3 * Streamer::kDrainCheckMs + 500);
+        QTRY_VERIFY_WITH_TIMEOUT((keepAlive->GetStalled(&stalled), stalled == -1), 10000);
+
+        // The server stalls: the first packet after it is held, and what follows stays unread.
+        QVERIFY(sim.command(QStringLiteral("SILENCE 1")));
+        QVERIFY(sim.waitFor(QStringLiteral("SILENCE 1")));
+        chat(QStringLiteral(" held"));
+        QElapsedTimer sending;
+        sending.start();
+        while (sending.elapsed() < 30000 && (keepAlive->GetStalled(&stalled), stalled < 2 * Streamer::kDrainCheckMs)) {
+            int pending = 0, queued = 0;
+            ann.concrete()->GetDataStatistics(&queued, &pending);
+            // The presenter's pacing: more only while little waits in the stream.
+            if (pending < 1024 * 1024)
+                screen(20);
+            QTest::qWait(200);
+        }
+        QVERIFY2(stalled >= 2 * Streamer::kDrainCheckMs, qPrintable(QString::number(stalled)));
+        QVERIFY(KR_SUCCEEDED(bob.concrete()->GetStalled(&stalled)));
+        QCOMPARE(stalled, qint64(-1));
+        // The server reads again.
+        QVERIFY(sim.command(QStringLiteral("SILENCE 0")));
+        QTRY_VERIFY_WITH_TIMEOUT((keepAlive->GetStalled(&stalled), stalled == -1), 20000);
     }
 
     // A data server that passes a request back to its sender: the client hears its own request

@@ -270,6 +270,42 @@ private slots:
         QTRY_VERIFY((received += m_peer->readAll()).size() == 4096);
     }
 
+    // What the peer's TCP takes has drained, whether or not the program behind it reads or
+    // answers: a little sent to a peer that reads nothing is no stall. More than its socket
+    // takes in is, from the first look that finds nothing taken, until the peer reads again.
+    void stalledWhileThePeerTakesNothing()
+    {
+        qint64 stalled = 0;
+        QCOMPARE(m_stream->GetStalledTime(nullptr), KR_E_POINTER);
+        // The peer's program reads nothing (its socket takes no more than this off the kernel).
+        m_peer->setReadBufferSize(1);
+        const auto send = [this](int packets) {
+            for (int i = 0; i < packets; ++i) {
+                IPacket *packet = nullptr;
+                PacketWriter writer;
+                QCOMPARE(writer.Begin(m_pool, 16, 0x0C), KR_S_OK);
+                writer.PutBytes(QByteArray(4000, char('a' + i % 26)));
+                QCOMPARE(writer.Finish(&packet), KR_S_OK);
+                packet->SetFlush(true);
+                m_stream->Send(packet);
+                packet->Release();
+            }
+        };
+        send(4);
+        QTest::qWait(2 * Streamer::kDrainCheckMs + 500);
+        QCOMPARE(m_stream->GetStalledTime(&stalled), KR_S_OK);
+        QCOMPARE(stalled, qint64(-1));
+
+        send(200);
+        QTRY_VERIFY_WITH_TIMEOUT((m_stream->GetStalledTime(&stalled), stalled >= Streamer::kDrainCheckMs), 15000);
+        QVERIFY(m_stream->IsOpen());
+        // The peer reads it all.
+        m_peer->setReadBufferSize(0);
+        qint64 received = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((received += m_peer->readAll().size(), received == 204 * 4022), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT((m_stream->GetStalledTime(&stalled), stalled == -1), 5000);
+    }
+
     void unwritablePacketsAreDroppedInOrder_data()
     {
         QTest::addColumn<int>("declaredLength");

@@ -53,6 +53,9 @@ public:
     bool lost = false;
     bool lastCallLost() override { return lost; }
     QString lostAccessCode() override { return lost ? code : QString(); }
+    bool lostVoice = false;
+    bool lostMeetingVoiceDialled() override { return lost && lostVoice; }
+    void hangUpVoice() override { events << QStringLiteral("hangUpVoice"); }
     void offerRejoin(const QString &accessCode) override { events << QStringLiteral("offerRejoin:") + accessCode; }
     void showParticipantListHelp() override {}
     void showPhonePanel(bool) override {}
@@ -485,6 +488,60 @@ private slots:
         QCOMPARE(f.host.balloons.last(), balloon);
         QCOMPARE(f.host.events.filter(QStringLiteral("offerRejoin")), offers);
         QCOMPARE(f.clock.pending().size(), reconnectAlways ? 1 : 0);
+    }
+
+    // The meeting's voice call connects only after its data call was lost (the store reports the
+    // voice, then a call). It belongs to the meeting that is gone: it is ended, the window does
+    // not take it for the meeting, and the way back stays: the offer to rejoin, or the redial of
+    // a link that asks to reconnect always, which dials once its time comes. A voice call the user
+    // dialled since, or an incoming one, is a call of its own.
+    void lateVoiceOfALostMeetingIsEnded_data()
+    {
+        QTest::addColumn<bool>("reconnectAlways");
+        QTest::addColumn<bool>("meetingsVoice");
+        QTest::addColumn<bool>("incoming");
+        QTest::newRow("offered to rejoin") << false << true << false;
+        QTest::newRow("redialled by the rule") << true << true << false;
+        QTest::newRow("the user's own voice call") << false << false << false;
+        QTest::newRow("an incoming voice call") << false << true << true;
+    }
+    void lateVoiceOfALostMeetingIsEnded()
+    {
+        QFETCH(bool, reconnectAlways);
+        QFETCH(bool, meetingsVoice);
+        QFETCH(bool, incoming);
+        Fixture f;
+        f.host.reconnect = reconnectAlways;
+        f.host.lostVoice = meetingsVoice;
+        f.controller.SlotConnectedData(true, true, false);
+        f.controller.SlotConnectedCall(true);
+        f.clock.advance(10);
+        f.host.lost = true;
+        f.controller.SlotConnectedData(false, true, false);
+        f.controller.SlotConnectedCall(false);
+        QCOMPARE(f.host.events.filter(QStringLiteral("offerRejoin")).size(), reconnectAlways ? 0 : 1);
+        f.host.events.clear();
+        f.host.balloons.clear();
+        f.clock.advance(20000);
+        f.host.incoming = incoming;
+        f.controller.SlotConnectedVoip(true, true, false);
+        f.controller.SlotConnectedCall(true);
+        const bool ended = meetingsVoice && !incoming;
+        QCOMPARE(f.host.events.contains(QStringLiteral("hangUpVoice")), ended);
+        QCOMPARE(f.session.isInCall(), !ended);
+        QCOMPARE(f.host.events.contains(QStringLiteral("meeting(1)")), !ended);
+        if (!ended)
+            return;
+        QVERIFY(f.host.balloons.isEmpty());
+        // The phone reports the end of the call it ended: nothing more happens.
+        f.controller.SlotConnectedVoip(false, true, false);
+        f.controller.SlotConnectedCall(false);
+        QVERIFY(f.host.balloons.isEmpty());
+        QCOMPARE(f.host.events, QStringList{QStringLiteral("hangUpVoice")});
+        if (reconnectAlways) {
+            f.clock.advance(CallStateController::MaxRedialMs);
+            QCOMPARE(f.host.events.count(QStringLiteral("redial")), 1);
+        }
     }
 
     // A meeting started by an incoming voice call names the caller, even with an access code.

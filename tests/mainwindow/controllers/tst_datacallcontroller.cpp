@@ -351,8 +351,10 @@ void TestDataCallController::unansweredJoinKeepsItsCode()
     QCOMPARE(redialFailed.size(), automatic ? 1 : 0);
     const QStringList offers = m_events.with(QStringLiteral("offline:"));
     QCOMPARE(offers.size(), automatic ? 0 : 1);
+    // The web service answered and the meeting's server did not: the offer says so, and does not
+    // blame the user's internet connection.
     if (!automatic)
-        QVERIFY2(offers.first().startsWith(QStringLiteral("offline:E2010900")), qPrintable(offers.first()));
+        QCOMPARE(offers.first(), QStringLiteral("offline:E2010900: The meeting's server does not answer.\nPlease try again."));
     QVERIFY(m_events.with(QStringLiteral("error:")).isEmpty());
 }
 
