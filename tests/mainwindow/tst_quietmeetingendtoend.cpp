@@ -4,9 +4,10 @@
 // server that does not answer.
 // - The host shares its board and says one line in the chat; nobody says anything back, for three
 //   of the alarm's intervals.
-// - The guest is made the presenter and shares its screen for as long, the host's board still
-//   shared.
-// Neither client shows "Meeting Not Answering" nor logs that the meeting does not answer.
+// - In a meeting of their own, the guest is made the presenter and shares its screen for as long.
+// Neither client shows "Meeting Not Answering" nor logs that the meeting does not answer. Each
+// story is a test function of its own, which CTest runs beside the other: in one meeting, what one
+// presenter sends would reach the other and hide the fault from the other story.
 #include "tq4e2e.h"
 
 #include <QtWidgets/QApplication>
@@ -42,6 +43,29 @@ bool nobodyToldForMs(E2eMeeting &m, qint64 ms)
     return true;
 }
 
+// Host and guest in a meeting whose host may share its board and make the guest the presenter,
+// its "Connected" notices answered; their connections on the data server and the host's window.
+bool quietMeeting(E2eMeeting &m, QString *hostConnection, QString *guestConnection, QRect *geometry)
+{
+    m.accountFields = QStringLiteral("<wb>1</wb>");
+    m.sessionFields = QStringLiteral("<mod>1</mod><pu>1</pu><pr>1</pr>");
+    if (!m.bothInMeeting())
+        return false;
+    *hostConnection = setUpsOf(m.data, kHostName).value(0);
+    *guestConnection = setUpsOf(m.data, kGuestName).value(0);
+    QString window;
+    if (!waitUntil([&] { return !(window = e2eMainWindow(m.host)).isEmpty(); }, 20000)) {
+        m.why = QStringLiteral("the host's main window did not show");
+        return false;
+    }
+    *geometry = e2eWindowGeometry(window);
+    QTest::qWait(1500);
+    for (Client *c : {&m.host, &m.guest})
+        for (const QString &notice : c->windowsTitled(QStringLiteral("^Connected$")))
+            LoginWindowUser(notice).key(QStringLiteral("Return"));
+    return true;
+}
+
 } // namespace
 
 class TestQuietMeetingEndToEnd : public QObject
@@ -54,24 +78,17 @@ private slots:
     void initTestCase() { E2E_START_DESKTOP(m_windowManager); }
     void cleanupTestCase() { m_windowManager.reset(); }
 
-    void presentersAreNotToldThatTheMeetingDoesNotAnswer()
+    void boardAndChatOfTheHostHeld()
     {
         E2eMeeting m;
+        QString hostConnection, guestConnection;
+        QRect geometry;
         const auto report = [&] { m.report(); };
-        m.accountFields = QStringLiteral("<wb>1</wb>");
-        m.sessionFields = QStringLiteral("<mod>1</mod><pu>1</pu><pr>1</pr>");
-        E2E_VERIFY(m.bothInMeeting());
-        const QString hostConnection = setUpsOf(m.data, kHostName).value(0);
-        const QString guestConnection = setUpsOf(m.data, kGuestName).value(0);
+        E2E_VERIFY(quietMeeting(m, &hostConnection, &guestConnection, &geometry));
         QString window;
         E2E_VERIFY(waitUntil([&] { return !(window = e2eMainWindow(m.host)).isEmpty(); }, 20000));
-        const QRect geometry = e2eWindowGeometry(window);
-        QTest::qWait(1500);
-        for (Client *c : {&m.host, &m.guest})
-            for (const QString &notice : c->windowsTitled(QStringLiteral("^Connected$")))
-                LoginWindowUser(notice).key(QStringLiteral("Return"));
 
-        // 1. The host shares its board ("Share Board" asks to present it, and the data server, the
+        // The host shares its board ("Share Board" asks to present it, and the data server, the
         // meeting's moderation master, grants it), then says one line in the chat.
         LoginWindowUser host(window);
         const QPoint shareBoard(geometry.width() - 240 + 2 + 53 + 2 + 22 + 2 + 26, 20 + 3 + 30);
@@ -98,8 +115,21 @@ private slots:
         // Nobody answers, for three of the alarm's intervals.
         E2E_VERIFY(nobodyToldForMs(m, 3 * kAlarmMs));
         saveE2eShot(QStringLiteral("quiet-02-board-held"));
+        for (const QString &connection : {hostConnection, guestConnection})
+            E2E_VERIFY(!m.data.lines().contains(QStringLiteral("CLOSED %1").arg(connection)));
+        E2E_VERIFY(m.guest.terminate());
+        E2E_VERIFY(m.host.terminate());
+    }
 
-        // 2. The guest is made the presenter, opens its share and shares its screen for as long.
+    void screenOfTheGuestHeld()
+    {
+        E2eMeeting m;
+        QString hostConnection, guestConnection;
+        QRect geometry;
+        const auto report = [&] { m.report(); };
+        E2E_VERIFY(quietMeeting(m, &hostConnection, &guestConnection, &geometry));
+
+        // The guest is made the presenter, opens its share and shares its screen.
         const QString guestCall = e2eCallIdOf(m.data, guestConnection);
         E2E_VERIFY(!guestCall.isEmpty());
         E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KMRP 0").arg(guestCall)));
