@@ -755,6 +755,18 @@ inline QString e2eWindowTitled(const Client &client, const QString &title)
     return QString();
 }
 
+// The client's icon in the notification area (the tray host on the private display): the small
+// visible window of its process.
+inline QRect e2eTrayIconOf(const Client &client)
+{
+    for (const QString &id : e2eOwnWindows(client, QStringLiteral(".*"))) {
+        const QRect at = e2eWindowGeometry(id);
+        if (!at.isEmpty() && at.width() <= 48 && at.height() <= 48)
+            return at;
+    }
+    return QRect();
+}
+
 // The client's main window: titled like the login window, and at least 800 pixels wide.
 inline QString e2eMainWindow(const Client &client)
 {

@@ -34,20 +34,6 @@ QString ownMainWindow(const Client &client)
     return QString();
 }
 
-// The client's icon in the notification area (the tray host on the private display): the small
-// visible window of its process.
-QRect trayIconOf(const Client &client)
-{
-    for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--pid"), QString::number(client.pid()), QStringLiteral("--name"), QStringLiteral(".*")})
-                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QRect at = e2eWindowGeometry(id.trimmed());
-        if (!at.isEmpty() && at.width() <= 48 && at.height() <= 48)
-            return at;
-    }
-    return QRect();
-}
-
 // The login window's tab of its join page, below the sign-in tab (window coordinates).
 const QPoint kJoinTab(80, 100);
 const QPoint kJoinAccessCode(300, 60);
@@ -413,7 +399,7 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return m.guest.log().count(QStringLiteral("Disconnected: Your Call is Disconnected")) == 2; }, 15000));
         QTest::qWait(1000);
         QRect tray;
-        E2E_VERIFY(waitUntil([&] { return !(tray = trayIconOf(m.guest)).isNull(); }, 10000));
+        E2E_VERIFY(waitUntil([&] { return !(tray = e2eTrayIconOf(m.guest)).isNull(); }, 10000));
         QString joinDialog;
         for (int attempt = 0; attempt < 3 && joinDialog.isEmpty(); ++attempt) {
             E2E_VERIFY(!xdotool({QStringLiteral("mousemove"), QString::number(tray.center().x()), QString::number(tray.center().y()),
