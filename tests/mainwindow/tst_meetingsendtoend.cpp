@@ -137,12 +137,6 @@ QByteArray uploadedPart(const WebServiceSim &files)
     return QByteArray();
 }
 
-// The title of the window that has the keyboard (a question box of the program is titled "TQ5").
-QString activeWindowName()
-{
-    return xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}).trimmed();
-}
-
 } // namespace
 
 class TestMeetingsEndToEnd : public QObject
@@ -159,15 +153,11 @@ private slots:
         // A notification area, for the program's tray icon and its menu.
         if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
             QSKIP("needs trayer (scripts/deps/test.txt)");
-        m_trayHost.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
-                                                    QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
-                                                    QStringLiteral("--height"), QStringLiteral("24")});
-        QVERIFY2(m_trayHost.waitForStarted(), "trayer did not start");
+        QVERIFY2(e2eStartTrayHost(m_trayHost), "trayer did not start");
     }
     void cleanupTestCase()
     {
-        m_trayHost.terminate();
-        m_trayHost.waitForFinished(5000);
+        e2eStopTrayHost(m_trayHost);
         m_windowManager.reset();
     }
 
@@ -294,7 +284,7 @@ private slots:
 
         // The host stops with the same button and shares the recording with the meeting.
         E2E_VERIFY(user.click(kRecordButton.x(), kRecordButton.y()));
-        E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("TQ5"); }, 10000));
+        E2E_VERIFY(waitUntil([] { return e2eActiveWindowName() == QLatin1String("TQ5"); }, 10000));
         shot(QStringLiteral("24-share-question"));
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("alt+y")}).isNull());
         // The two requests go out on connections of their own, so the service may see either first.
@@ -357,7 +347,7 @@ private slots:
         // recording, which leaves the meeting after a question (Yes).
         E2E_VERIFY(guestScene.click(bar.play.x(), bar.play.y()));
         E2E_VERIFY(waitUntil([&] { return !pages.lines().filter(QStringLiteral("RECORD plays %1").arg(kRecordingKey)).isEmpty(); }, 10000));
-        E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("TQ5"); }, 10000));
+        E2E_VERIFY(waitUntil([] { return e2eActiveWindowName() == QLatin1String("TQ5"); }, 10000));
         shot(QStringLiteral("27-leave-for-playback"));
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("alt+y")}).isNull());
         E2E_VERIFY(waitUntil([&] {
@@ -392,7 +382,7 @@ private slots:
         // the playback?", the box's other button than the default No) and goes back to the meeting
         // with the access code in the join dialog of its tray icon's menu (Join).
         E2E_VERIFY(guestScene.click(kLeaveButton.x(), kLeaveButton.y()));
-        E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("TQ5"); }, 10000));
+        E2E_VERIFY(waitUntil([] { return e2eActiveWindowName() == QLatin1String("TQ5"); }, 10000));
         shot(QStringLiteral("29-end-playback"));
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Tab")}).isNull());
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("space")}).isNull());
@@ -441,7 +431,7 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return !(manager = e2eOwnWindows(m.host, QStringLiteral("^File Manager$")).value(0)).isEmpty(); }, 10000));
         shot(QStringLiteral("30-file-manager"));
         E2E_VERIFY(clickAt(manager, kUploadButton));
-        E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("Open File"); }, 10000));
+        E2E_VERIFY(waitUntil([] { return e2eActiveWindowName() == QLatin1String("Open File"); }, 10000));
         E2E_VERIFY(!xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), upload}).isNull());
         shot(QStringLiteral("31-open-file"));
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isNull());
@@ -463,7 +453,7 @@ private slots:
         shot(QStringLiteral("32-listed"));
         // The re-search selects the file just uploaded: Download takes it.
         E2E_VERIFY(clickAt(manager, kDownloadButton));
-        E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("Save File"); }, 10000));
+        E2E_VERIFY(waitUntil([] { return e2eActiveWindowName() == QLatin1String("Save File"); }, 10000));
         const QString target = m.host.home() + QStringLiteral("/Documents/downloaded report.bin");
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}).isNull());
         E2E_VERIFY(!xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target}).isNull());

@@ -24,15 +24,11 @@ private slots:
         // A notification area, for the program's tray icon and its menu.
         if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
             QSKIP("needs trayer (scripts/deps/test.txt)");
-        m_trayHost.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
-                                                    QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
-                                                    QStringLiteral("--height"), QStringLiteral("24")});
-        QVERIFY2(m_trayHost.waitForStarted(), "trayer did not start");
+        QVERIFY2(e2eStartTrayHost(m_trayHost), "trayer did not start");
     }
     void cleanupTestCase()
     {
-        m_trayHost.terminate();
-        m_trayHost.waitForFinished(5000);
+        e2eStopTrayHost(m_trayHost);
         m_windowManager.reset();
     }
 
@@ -78,13 +74,10 @@ private slots:
         E2E_VERIFY(hostFromTray(QStringLiteral("1"), QStringLiteral("246802")));
         // The service here knows no such meeting: the client says it could not connect, in a box
         // that takes the keyboard; OK.
-        const auto activeName = [] {
-            return xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}).trimmed();
-        };
-        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("Gui: Error Dialog: ")) && activeName() == QLatin1String("TQ5"); }, 20000));
+        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("Gui: Error Dialog: ")) && e2eActiveWindowName() == QLatin1String("TQ5"); }, 20000));
         saveE2eShot(QStringLiteral("after-first"));
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isNull());
-        E2E_VERIFY(waitUntil([&] { return activeName() != QLatin1String("TQ5"); }, 10000));
+        E2E_VERIFY(waitUntil([&] { return e2eActiveWindowName() != QLatin1String("TQ5"); }, 10000));
         // The second is hosted: looked up and joined on the data server.
         E2E_VERIFY(hostFromTray(QStringLiteral("2"), kAccessCode));
         E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1; }, 30000));
