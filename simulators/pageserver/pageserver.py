@@ -187,6 +187,8 @@ Ext.app.onCmd = (function (previous) { return function (o) {
     showTab(String(o.tab));
   if (o && typeof o === 'object' && o.action === 'showTab' && o.tab === 'presentation')
     document.getElementById('tab-presentation').style.display = o.visible === true ? '' : 'none';
+  if (o && typeof o === 'object' && o.action === 'addRecording')
+    kr.record('adds ' + String(o.number));
   if (o && typeof o === 'object' && o.action === 'playSelected' && selected) {
     kr.record('plays ' + selected);
     kr.call('genericCmd', JSON.stringify({ action: 'playback', number: selected }));

@@ -2,14 +2,16 @@
 // service's stand-ins and the client in a profile of its own and prints how to get in; the user
 // signs in with the printed account, opens the meeting's link, and a second scripts/run --guest
 // with a printed access code joins it. Both list each other, a chat line crosses, a recording the
-// host starts and stops is listed on the room page and its stop told under nobody's name, the
-// guest plays it back by its number, System Information shows the client's own text, a picture
-// pasted onto the shared board is stored and checked with the stand-ins and its link sent, the
-// board's text windows close with the edit, "Leave and End Meeting" sends the guest out with the
-// meeting's end notice and a logout leaves the login window alone; where kamailio and sipp are
-// installed, each client's voice call to the meeting's conference is answered. When the first
-// client ends, every process its scripts/run started (the voice server and its conference too)
-// has ended, and nothing was written outside the run folder and the build folder. Two runs at once, a port taken and a guest without stand-ins are refused cleanly.
+// host starts and stops is listed on the room page (which the host's client tells of it) and its
+// stop told under nobody's name, the guest plays it back by its number, System Information shows
+// the client's own text, a picture pasted onto the shared board is stored and checked with the
+// stand-ins and its link sent, the board's text windows close with the edit, "Leave and End
+// Meeting" sends the guest out with the meeting's end notice and a logout leaves the login window
+// alone; where kamailio and sipp are installed, each client's voice call to the meeting's
+// conference is answered. When the first client ends, every process its scripts/run started (the
+// voice server and its conference too) has ended, and nothing was written outside the run folder
+// and the build folder. Two runs at once, a port taken and a guest without stand-ins are refused
+// cleanly.
 #include "tq4e2e.h"
 #include "tests/telephony/sippeers.h"
 
@@ -516,6 +518,11 @@ private slots:
         // The stand-ins list the recording on the page before they say so.
         STEP(waitUntil([&] { return first.output().contains(QStringLiteral("the recorder left")); }, 10000),
              "the recorder did not leave");
+        // The host's room page is told of the recording stopped here, by its number.
+        const QString stoppedKey =
+            QRegularExpression(QStringLiteral("Recording (\\d{8}) in .* stopped")).match(first.output()).captured(1);
+        STEP(waitUntil([&] { return !stoppedKey.isEmpty() && pageRecords().contains(QStringLiteral("RECORD adds ") + stoppedKey); }, 10000),
+             "the room page did not hear of the recording stopped here");
         runShot(QStringLiteral("05-listed"));
         // The recorder had left when the stop was told: each client says so once, in the public
         // chat under nobody's name (never "Public Chat: [Recording Stopped]").
