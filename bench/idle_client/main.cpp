@@ -2,25 +2,32 @@
 // leaves it alone, and counts over several spells how often its main thread wakes (context
 // switches) and how much processor time the whole process takes (in nanoseconds, the kernel's
 // scheduler clock of the process: every thread, those that ended meanwhile included). The client
-// is in no call and no meeting: what it does then is waiting. It idles twice: at the login window
-// with no service to reach, and signed in, in its main window, against the project's web-service
-// and echo simulators (the account stored as a user's earlier sign-in leaves it, so the client
-// signs in by itself at its start). Prints the time from the start of the program to its first
-// window on the display (the login window) with the memory and threads the process has then,
-// each spell, the medians, which threads took the time, and on the last line the signed-in
-// client's median wake-ups per second against the goal of 10, its processor share over the whole
-// window against the goal of 0.1 % of a core, and the start against the goal of 400 ms.
+// idles three times: at the login window with no service to reach; signed in, in its main window
+// with the room page and the room list, against the service's stand-ins as scripts/run gives them
+// to a user (their pages, their rooms, their voice server; the account stored as a user's earlier
+// sign-in leaves it, so the client signs in by itself at its start); and in a meeting of those
+// stand-ins with nothing happening, joined by a link handed to the running client as a user's
+// click on one does, its voice call up through a sound server of its own. Prints the time from
+// the start of the program to its first window on the display (the login window) with the memory
+// and threads the process has then, each spell, the medians, which threads took the time, what
+// the client asked of the stand-ins while idle, and on the last line the signed-in client's median
+// wake-ups per second against the goal of 10, its processor share over the whole window against
+// the goal of 0.1 % of a core, the start against the goal of 400 ms, and the same two figures in
+// the meeting (where the goal does not apply: a call's sound is encoded and sent all the time).
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtNetwork/QTcpServer>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,11 +39,8 @@
 
 #include "../support/benchstats.h"
 #include "app/core/kr.h"
-#include "tests/support/localservers.h"
 #include "tests/support/privatehome.h"
-#include "tests/support/simulatorprocess.h"
-#include "tests/support/testcertificates.h"
-#include "tests/support/webservicesim.h"
+#include "tests/telephony/sippeers.h"
 // Last: Xlib's macros (None, Status, ...) would clash with the headers above.
 #include "tests/support/privatedisplay.h"
 
@@ -50,11 +54,10 @@ constexpr double kGoalCpuPercent = 0.1;
 constexpr double kGoalStartMs = 400.0;
 constexpr int kFirstWindowWaitMs = 30000;
 constexpr int kSignInWaitMs = 60000;
+constexpr int kJoinWaitMs = 60000;
 // The main window is at least this wide; the login window is narrower.
 constexpr int kMainWindowMinWidth = 800;
 
-const QString kUser = QStringLiteral("ann@example.test");
-const QString kPassword = QStringLiteral("idle-Pa55");
 
 // Voluntary and involuntary context switches of one thread: each is a wake-up or a preemption.
 qint64 switchesOf(qint64 pid, qint64 tid)
@@ -157,20 +160,26 @@ public:
     }
     QString settingsFile() const { return m_home.path() + QStringLiteral("/.config/Quillmark/CorvaView.conf"); }
 
+    QString home() const { return m_home.path(); }
+
     bool start()
     {
-        const QString home = m_home.path();
-        QProcessEnvironment env = withPrivateHome(QProcessEnvironment::systemEnvironment(), home);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        // The client chooses its rendering itself, as at a user's: the start includes what that
-        // choice costs.
-        env.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
-        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
-        m_process.setProcessEnvironment(env);
+        m_process.setProcessEnvironment(environment());
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tq4"), QStringList());
+        m_process.start(program(), QStringList());
         return m_process.waitForStarted(20000);
+    }
+    // A second start with a link, as a click on a meeting's link makes one: it hands the link to
+    // the running client and ends.
+    bool handOver(const QString &link)
+    {
+        QProcess second;
+        second.setProcessEnvironment(environment());
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        second.setStandardOutputFile(QProcess::nullDevice());
+        second.start(program(), {link});
+        return second.waitForFinished(30000) && second.exitStatus() == QProcess::NormalExit;
     }
     qint64 pid() const { return m_process.processId(); }
     void stop()
@@ -188,8 +197,93 @@ public:
     }
 
 private:
+    static QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/tq4"); }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = withPrivateHome(QProcessEnvironment::systemEnvironment(), m_home.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // The client chooses its rendering itself, as at a user's: the start includes what that
+        // choice costs.
+        env.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
+        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        return env;
+    }
+
     QTemporaryDir m_home;
     QProcess m_process;
+};
+
+// The service's stand-ins of scripts/run, on a free pair of loopback ports, with their logs in a
+// folder of their own; they end with this program.
+class Standins
+{
+public:
+    bool start()
+    {
+        if (!m_dir.isValid())
+            return false;
+        quint16 port = 0;
+        for (int attempt = 0; attempt < 50 && port == 0; ++attempt) {
+            QTcpServer a, b;
+            if (a.listen(QHostAddress::LocalHost, 0) && a.serverPort() < 65535
+                && b.listen(QHostAddress::LocalHost, a.serverPort() + 1))
+                port = a.serverPort();
+        }
+        if (port == 0)
+            return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(m_dir.filePath(QStringLiteral("output.txt")));
+        m_process.start(QStringLiteral("python3"),
+                        {sourceDir() + QStringLiteral("/simulators/standins/standins.py"), QStringLiteral("--dir"),
+                         m_dir.filePath(QStringLiteral("standins")), QStringLiteral("--port"), QString::number(port),
+                         QStringLiteral("--parent"), QString::number(QCoreApplication::applicationPid()),
+                         QStringLiteral("--lifetime"), QStringLiteral("900")});
+        if (!m_process.waitForStarted(10000))
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000 && m_process.state() == QProcess::Running) {
+            QFile file(stateFile());
+            if (file.open(QIODevice::ReadOnly)) {
+                m_state = QJsonDocument::fromJson(file.readAll()).object();
+                if (!m_state.isEmpty())
+                    return true;
+            }
+            QThread::msleep(100);
+        }
+        return false;
+    }
+    QString stateFile() const { return m_dir.filePath(QStringLiteral("standins/state.json")); }
+    QString account() const { return m_state.value(QStringLiteral("account")).toString(); }
+    QString password() const { return m_state.value(QStringLiteral("password")).toString(); }
+    QString firstRoomCode() const
+    {
+        return m_state.value(QStringLiteral("rooms")).toArray().first().toObject().value(QStringLiteral("code")).toString();
+    }
+    // Lines of one of their logs ("pages.log", "room-101.log", "service-requests.jsonl").
+    QStringList log(const QString &name) const
+    {
+        QFile file(m_dir.filePath(QStringLiteral("standins/logs/") + name));
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList();
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    int count(const QString &name, const QString &text) const { return log(name).filter(text).size(); }
+    ~Standins()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+
+private:
+    static QString sourceDir() { return qEnvironmentVariable("KR_SOURCE_DIR"); }
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QJsonObject m_state;
 };
 
 struct Idle
@@ -246,28 +340,18 @@ Idle measure(qint64 pid, const char *scene)
     return result;
 }
 
-QJsonObject commandRule(const QString &command, const QString &body, const QJsonObject &query = QJsonObject(),
-                        const QJsonObject &headers = QJsonObject())
+// Waits until the condition holds, looking every 100 ms; false when it did not within the time.
+template <typename Condition>
+bool waitUntil(Condition condition, int timeoutMs)
 {
-    QJsonObject q = query;
-    q.insert(QStringLiteral("command"), command);
-    QJsonObject match{{QStringLiteral("query"), q}};
-    if (!headers.isEmpty())
-        match.insert(QStringLiteral("header"), headers);
-    return QJsonObject{{QStringLiteral("match"), match},
-                       {QStringLiteral("reply"),
-                        QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview>%1</corvaview>").arg(body)}}}};
-}
-
-// The service's requests of one command.
-int requestsOf(const WebServiceSim &service, const QString &command, int rule = -2)
-{
-    int n = 0;
-    for (const QJsonObject &r : service.requests())
-        if (r.value(QStringLiteral("query")).toObject().value(QStringLiteral("command")).toString() == command
-            && (rule == -2 || r.value(QStringLiteral("rule")).toInt(-3) == rule))
-            ++n;
-    return n;
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
 }
 
 } // namespace
@@ -323,37 +407,19 @@ int main(int argc, char **argv)
             return 1;
     }
 
-    // Signed in, in the main window: the web service knows the account and its rooms and answers
-    // everything else without data; the connectivity test's echo answers the start's test.
-    Idle signedIn;
+    // Signed in, in the main window, and then in a meeting: the stand-ins play the service as they
+    // do for scripts/run, their pages included; the sound server is one of the bench's own, as a
+    // desktop has one.
+    Idle signedIn, inMeeting;
     {
-        QTemporaryDir certificates;
-        SimulatorProcess echo;
-        WebServiceSim service;
-        if (!certificates.isValid() || !TestCertificates::make(certificates.path())) {
-            std::printf("the test authority could not be made (openssl)\n");
+        PulseServer sound;
+        Standins standins;
+        if (!sound.start()) {
+            std::printf("the sound server did not start (pulseaudio)\n");
             return 1;
         }
-        if (!echo.start(QStringLiteral("webservice/echo_sim.py"),
-                        {QStringLiteral("--mode"), QStringLiteral("echo"), QStringLiteral("--lifetime"), QStringLiteral("600")})) {
-            std::printf("the echo simulator did not start\n");
-            return 1;
-        }
-        const QString account = QStringLiteral("<username>%1</username><alias>Ann Host</alias><firstname>Ann</firstname>"
-                                               "<lastname>Host</lastname><id>4711</id><isActive>1</isActive>")
-                                    .arg(kUser);
-        const QString rooms = QStringLiteral("<r><i>1</i><n>Weekly Review</n><p>135790</p></r>"
-                                             "<r><i>2</i><n>Design Corner</n><p>246802</p></r>");
-        const QJsonArray rules{
-            commandRule(QStringLiteral("validateLogin"), account, {{QStringLiteral("eMail"), kUser}},
-                        {{QStringLiteral("X-Quillmark-pAssword"), kPassword}}),
-            commandRule(QStringLiteral("validateLogin"), QStringLiteral("<error>not logged in</error>")),
-            commandRule(QStringLiteral("getMeetings"), rooms),
-            QJsonObject{{QStringLiteral("match"), QJsonObject()},
-                        {QStringLiteral("reply"), QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview></corvaview>")}}}}};
-        if (!service.start(rules, certificates.filePath(QStringLiteral("server.pem")),
-                           certificates.filePath(QStringLiteral("server.key")))) {
-            std::printf("the web-service simulator did not start\n");
+        if (!standins.start()) {
+            std::printf("the service's stand-ins did not start\n");
             return 1;
         }
         Client client;
@@ -361,15 +427,21 @@ int main(int argc, char **argv)
             std::printf("the client's home could not be prepared\n");
             return 1;
         }
+        // The profile scripts/run makes: pointed at the stand-ins by the same script.
+        const QString settings = client.settingsFile();
+        QDir().mkpath(QFileInfo(settings).absolutePath());
+        if (QProcess::execute(QStringLiteral("python3"), {qEnvironmentVariable("KR_SOURCE_DIR") + QStringLiteral("/scripts/runprofile.py"),
+                                                          settings, QStringLiteral("--standins"), standins.stateFile()})
+            != 0) {
+            std::printf("the profile could not be pointed at the stand-ins\n");
+            return 1;
+        }
         {
-            // What an earlier sign-in left: the account, its password scrambled (no secret store
-            // runs here) and the service's address.
-            QSettings store(client.settingsFile(), QSettings::IniFormat);
-            KrTest::keepServersLocal(store, QStringLiteral("https://127.0.0.1:%1").arg(service.port()));
-            store.setValue(QStringLiteral("custom_sslCaFile"), certificates.filePath(QStringLiteral("ca.pem")));
-            store.setValue(QStringLiteral("custom_testserver_echoport"), echo.port());
-            store.setValue(QStringLiteral("pref_acctUsername"), Kr::scramble(kUser));
-            store.setValue(QStringLiteral("pref_acctPassword"), Kr::scramble(kPassword));
+            // What an earlier sign-in left: the account and its password scrambled (no secret
+            // store runs here).
+            QSettings store(settings, QSettings::IniFormat);
+            store.setValue(QStringLiteral("pref_acctUsername"), Kr::scramble(standins.account()));
+            store.setValue(QStringLiteral("pref_acctPassword"), Kr::scramble(standins.password()));
             store.sync();
         }
         if (!client.start()) {
@@ -380,28 +452,53 @@ int main(int argc, char **argv)
         QElapsedTimer started;
         started.start();
         const QByteArray mainWindow = waitForWindow(x, kSignInWaitMs, kMainWindowMinWidth);
-        while (started.elapsed() < kSignInWaitMs && requestsOf(service, QStringLiteral("getMeetings")) == 0)
-            QThread::msleep(100);
-        if (mainWindow.isEmpty() || requestsOf(service, QStringLiteral("validateLogin"), 0) == 0
-            || requestsOf(service, QStringLiteral("getMeetings")) == 0) {
-            std::printf("the client did not sign in by itself and show its main window in %d ms "
-                        "(main window '%s', %d sign-ins accepted, %d room requests)\n",
-                        kSignInWaitMs, mainWindow.constData(), requestsOf(service, QStringLiteral("validateLogin"), 0),
-                        requestsOf(service, QStringLiteral("getMeetings")));
+        const QString roomPage = QStringLiteral("GET /room/");
+        const bool signedInThere =
+            !mainWindow.isEmpty()
+            && waitUntil([&] { return standins.count(QStringLiteral("service-requests.jsonl"), QStringLiteral("command=getMeetings")) > 0
+                                      && standins.count(QStringLiteral("pages.log"), roomPage) > 0; },
+                         kSignInWaitMs);
+        if (!signedInThere) {
+            std::printf("the client did not sign in by itself and show its main window with the room page in %d ms "
+                        "(main window '%s', %d room requests, %d room pages)\n",
+                        kSignInWaitMs, mainWindow.constData(),
+                        standins.count(QStringLiteral("service-requests.jsonl"), QStringLiteral("command=getMeetings")),
+                        standins.count(QStringLiteral("pages.log"), roomPage));
             return 1;
         }
-        std::printf("signed in, main window '%s' after %.0f ms\n", mainWindow.constData(), started.nsecsElapsed() / 1e6);
+        std::printf("signed in, main window '%s' with the room page after %.0f ms\n", mainWindow.constData(),
+                    started.nsecsElapsed() / 1e6);
         QThread::msleep(kSettleMs);
-        const int requestsBefore = service.requests().size();
+        const int pagesBefore = standins.log(QStringLiteral("pages.log")).size();
+        const int requestsBefore = standins.log(QStringLiteral("service-requests.jsonl")).size();
         signedIn = measure(pid, "signed in");
         if (!signedIn.ok)
             return 1;
-        std::printf("signed in, requests to the service while idle: %d\n", service.requests().size() - requestsBefore);
+        std::printf("signed in, requests while idle: %d to the service, %d to its pages\n",
+                    int(standins.log(QStringLiteral("service-requests.jsonl")).size()) - requestsBefore,
+                    int(standins.log(QStringLiteral("pages.log")).size()) - pagesBefore);
+
+        // The meeting of the first room, by its link.
+        const QString code = standins.firstRoomCode();
+        if (!client.handOver(QStringLiteral("corvaview:") + code)
+            || !waitUntil([&] { return standins.count(QStringLiteral("room-101.log"), QStringLiteral("SETUP ")) > 0; }, kJoinWaitMs)) {
+            std::printf("the client did not join the meeting %s in %d ms\n", qPrintable(code), kJoinWaitMs);
+            return 1;
+        }
+        std::printf("in the meeting %s\n", qPrintable(code));
+        QThread::msleep(kSettleMs);
+        const int roomBefore = standins.log(QStringLiteral("room-101.log")).size();
+        inMeeting = measure(pid, "in a meeting");
+        if (!inMeeting.ok)
+            return 1;
+        std::printf("in a meeting, lines of the meeting's data server while idle: %d\n",
+                    int(standins.log(QStringLiteral("room-101.log")).size()) - roomBefore);
     }
     XCloseDisplay(x);
     std::printf("at the login window / goal %.1f %%: %.2f\n", kGoalCpuPercent, atLogin.windowShare / kGoalCpuPercent);
-    std::printf("idle wake-ups / goal %.0f: %.2f, processor / goal %.1f %%: %.2f, start / goal %.0f ms: %.2f\n",
+    std::printf("idle wake-ups / goal %.0f: %.2f, processor / goal %.1f %%: %.2f, start / goal %.0f ms: %.2f; "
+                "in a meeting: %.1f wake-ups/s, %.3f %% of a core\n",
                 kGoalWakeUps, signedIn.wakeUps / kGoalWakeUps, kGoalCpuPercent, signedIn.windowShare / kGoalCpuPercent,
-                kGoalStartMs, startMs / kGoalStartMs);
+                kGoalStartMs, startMs / kGoalStartMs, inMeeting.wakeUps, inMeeting.windowShare);
     return 0;
 }

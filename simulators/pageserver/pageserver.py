@@ -149,27 +149,52 @@ function selectRecording(key) {
   kr.call('genericCmd', JSON.stringify({ action: 'recordings' }));
   kr.call('genericCmd', JSON.stringify({ action: 'recSelected', selected: true, trash: false }));
 }
-function pollRecordings() {
+// The list comes once with the page and then as the service adds to it: the page keeps one request
+// open that the server answers when a recording is added (or after a while, when it is asked
+// again), as the service's page is told of new recordings, never by asking again and again. The
+// client's own "addRecording" asks at once.
+var listedCount = 0, asking = 0;
+function listRecordings(list) {
+  list.forEach(function (rec) {
+    if (listed[rec.key])
+      return;
+    var b = document.createElement('button');
+    b.textContent = rec.name;
+    b.onclick = function () { selectRecording(rec.key); };
+    document.getElementById('recordings').appendChild(b);
+    listed[rec.key] = true;
+    var r = b.getBoundingClientRect();
+    kr.record('recording ' + rec.key + ' at ' + [r.left, r.top, r.width, r.height].map(Math.round).join(' '));
+  });
+}
+function askRecordings(wait) {
+  var ask = ++asking, room = shown;
   var x = new XMLHttpRequest();
-  x.open('GET', '/roomrecordings/' + encodeURIComponent(shown));
+  x.open('GET', '/roomrecordings/' + encodeURIComponent(room) + (wait ? '?known=' + listedCount + '&wait=1' : ''));
   x.onload = function () {
+    if (ask !== asking || room !== shown)
+      return;
     var list = [];
     try { list = JSON.parse(x.responseText); } catch (e) { list = []; }
-    list.forEach(function (rec) {
-      if (listed[rec.key])
-        return;
-      var b = document.createElement('button');
-      b.textContent = rec.name;
-      b.onclick = function () { selectRecording(rec.key); };
-      document.getElementById('recordings').appendChild(b);
-      listed[rec.key] = true;
-      var r = b.getBoundingClientRect();
-      kr.record('recording ' + rec.key + ' at ' + [r.left, r.top, r.width, r.height].map(Math.round).join(' '));
-    });
+    listedCount = list.length;
+    listRecordings(list);
+    askRecordings(true);
+  };
+  x.onerror = function () {
+    if (ask === asking)
+      setTimeout(function () { if (ask === asking) askRecordings(true); }, 5000);
   };
   x.send();
 }
-setInterval(pollRecordings, 1000);
+askRecordings(false);
+Ext.app.onCmd = (function (previous) { return function (o) {
+  previous(o);
+  if (o && typeof o === 'object' && (o.action === 'addRecording' || o.action === 'showRoom')) {
+    if (o.action === 'showRoom')
+      listedCount = 0;
+    askRecordings(false);
+  }
+}; })(Ext.app.onCmd);
 // The tab strip: the page's top 30 pixels, which the client leaves visible above its presentation
 // area. Its tabs follow the client's commands, and a click on one asks the client to show it.
 function showTab(name) {
@@ -212,10 +237,22 @@ Ext.app.onCmd = (function (previous) { return function (o) {
 ROOM_RECORDINGS = {}
 
 
+# Told when a recording is added to any room: the requests that wait for one are answered.
+RECORDINGS_ADDED = threading.Condition(OUT_LOCK)
+# How long a request that waits for a new recording is held before it is answered as it stands.
+RECORDINGS_WAIT_S = 50
+
+
 def h_room_recordings(req):
-    """/roomrecordings/<access code>: the recordings shared with the room, as JSON."""
+    """/roomrecordings/<access code>: the recordings shared with the room, as JSON. With wait=1 and
+    known=N the answer waits until the room has more than N (or RECORDINGS_WAIT_S passed)."""
     code = urllib.parse.unquote(req.path[len("/roomrecordings/"):])
-    with OUT_LOCK:
+    try:
+        known = int(req.query.get("known", "0")) if req.query.get("wait") == "1" else -1
+    except ValueError:
+        known = -1
+    with RECORDINGS_ADDED:
+        RECORDINGS_ADDED.wait_for(lambda: len(ROOM_RECORDINGS.get(code, [])) > known, timeout=RECORDINGS_WAIT_S)
         listed = list(ROOM_RECORDINGS.get(code, []))
     req.send(200, json.dumps(listed).encode(), content_type="application/json", headers={"Cache-Control": "no-store"})
 
@@ -524,8 +561,9 @@ def read_commands(ca):
             set_service(words[1], words[2] if len(words) == 3 else ca)
             say("SERVICE-SET %s" % words[1])
         elif len(words) >= 4 and words[0] == "RECORDING":
-            with OUT_LOCK:
+            with RECORDINGS_ADDED:
                 ROOM_RECORDINGS.setdefault(words[1], []).append({"key": words[2], "name": " ".join(words[3:])})
+                RECORDINGS_ADDED.notify_all()
             say("RECORDING-SET %s %s" % (words[1], words[2]))
         elif words:
             say("BADCOMMAND %s" % line.strip())

@@ -412,8 +412,18 @@ private slots:
         QVERIFY(command(QStringLiteral("recorder.record"), {{QStringLiteral("p"), QStringLiteral("135790")}, {QStringLiteral("recordingkey"), QStringLiteral("1")}})
                     .contains(QStringLiteral("<error>")));
         QVERIFY(!command(QStringLiteral("getVideos")).contains(key));
+        // The room page's open request for what comes after the room's listed recordings (none
+        // yet) is answered once this one is listed, not before: the page does not ask again and again.
+        QNetworkRequest waiting(QUrl(m_origin + QStringLiteral("/roomrecordings/135790?known=0&wait=1")));
+        waiting.setSslConfiguration(m_tls);
+        QNetworkReply *told = m_net.get(waiting);
+        QSignalSpy answered(told, &QNetworkReply::finished);
+        QVERIFY(!answered.wait(1500));
         QVERIFY(!command(QStringLiteral("recorder.record"), {{QStringLiteral("p"), QStringLiteral("135790")}, {QStringLiteral("recordingkey"), key}})
                      .contains(QStringLiteral("<error>")));
+        QVERIFY(answered.count() > 0 || answered.wait(10000));
+        QVERIFY(told->readAll().contains(key.toLatin1()));
+        told->deleteLater();
         QTRY_VERIFY_WITH_TIMEOUT(fileText(room).contains(QStringLiteral("RECORDER-LEFT ")), 10000);
         const QString videos = command(QStringLiteral("getVideos"));
         QVERIFY2(videos.contains(QStringLiteral("<h>%1</h><n>Quarter  figures</n>").arg(key)) && videos.contains(QStringLiteral("<ac>135790</ac>")),
