@@ -461,6 +461,8 @@ bool MainWindowParts::setUpScene(tq4 &window)
         m_login->setAccount(m_loginHost.get());
     }
     HubWiring::whiteboardScene(*this, m_wbRelay.get(), m_wbLink.get(), m_scene->notifications());
+    if (m_sessions)
+        HubWiring::sessionsScene(*this);
     return loaded;
 }
 

@@ -177,6 +177,8 @@ public:
     // The whiteboard window: made after the login window's first paint, or here when asked for
     // earlier; null only without a scene (before it is set up, after it is torn down).
     KR::WhiteBoardWindow *whiteboardWindow();
+    // The whiteboard window's picture uploads (made with the window).
+    KR::WbImageUpload *whiteboardImageUpload();
     // The text channel: chat lines, client and server commands, the local command words.
     ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
     // --- diagnostics, support and languages ---

@@ -27,6 +27,12 @@ KR::WhiteBoardWindow *MainWindowParts::whiteboardWindow()
     return m_whiteboard.get();
 }
 
+KR::WbImageUpload *MainWindowParts::whiteboardImageUpload()
+{
+    setUpWhiteboard();
+    return m_wbUpload.get();
+}
+
 void MainWindowParts::setUpWhiteboard()
 {
     // It shows in the scene and is bound to the scene's link: no scene, no window.

@@ -32,6 +32,8 @@
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
 #include "service/xps.h"
+#include "sessions/sessionlistdockwidget.h"
+#include "sessions/sessiontableview.h"
 #include "sharingclient/annotation/annotationtoolbar.h"
 #include "sharingclient/corvaviewclient.h"
 #include "telephony/tqphone.h"
@@ -436,6 +438,17 @@ bool tq4::isLocalPresenter() const
 bool tq4::isPresenting() const { return m_rights && m_rights->isPresenting(); }
 
 int tq4::lastServerErrorCode() const { return 0; }
+
+QList<QPair<QString, QString>> tq4::plannedSessions() const
+{
+    QList<QPair<QString, QString>> out;
+    const auto *dock = qobject_cast<SessionListDockWidget *>(m_ui.dockSessions);
+    if (!dock || !dock->tableView())
+        return out;
+    for (const CPlannedSession &s : dock->tableView()->displayedSessions())
+        out.append({s.n, s.p});
+    return out;
+}
 
 // The dial controller answers the dialling and leaving ones; the presenting and annotation
 // controllers answer the rest once they join the hub.

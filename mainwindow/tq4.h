@@ -235,7 +235,8 @@ public:
     bool isLocalModerator() const override;
     bool isLocalPresenter() const override;
     bool isPresenting() const override;
-    QList<QPair<QString, QString>> plannedSessions() const override { return {}; }
+    // The planned meetings as the session list shows them: (name, access code).
+    QList<QPair<QString, QString>> plannedSessions() const override;
     int lastServerErrorCode() const override;
     void CloseOrHide(bool closing) override;
     void Dial(const QString &number, bool voice, bool data, bool remember) override;

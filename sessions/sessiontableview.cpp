@@ -142,6 +142,19 @@ QString SessionTableView::hostNumber() const
     return m_model->index(logical < 0 ? 0 : logical, 2).data().toString();
 }
 
+QList<CPlannedSession> SessionTableView::displayedSessions() const
+{
+    QList<CPlannedSession> out;
+    const int rows = m_model ? m_model->rowCount() : 0;
+    for (int visual = 0; visual < rows; ++visual) {
+        const int logical = verticalHeader()->logicalIndex(visual);
+        CPlannedSession s;
+        if (KR_SUCCEEDED(sessionAt(logical < 0 ? visual : logical, &s)))
+            out << s;
+    }
+    return out;
+}
+
 void SessionTableView::announceRow(int row)
 {
     CPlannedSession s;

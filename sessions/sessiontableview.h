@@ -39,6 +39,8 @@ public:
     void setHeaderShown(bool shown, bool force = false) { showHeader(shown, force); }
     bool isHeaderShown() const { return m_headerShown; }
     QString hostNumber() const;
+    // The planned meetings in the order the list shows them.
+    QList<CPlannedSession> displayedSessions() const;
     QString accessCode() const { return m_accessCode; }
 
 signals:

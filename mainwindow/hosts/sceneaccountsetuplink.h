@@ -3,8 +3,10 @@
 // it (KR::KrAccountSetupLink): profiles, the custom web server and the validation it starts. Holding
 // the validation is the dialog's QML-validation mode, in which choosing a profile validates nothing.
 //
-// Not answered yet: updateAccountControls (the dialog has no controls to refresh for the scene;
-// no effect) until the account part joins the hub.
+// updateAccountControls (the scene's refusal of a sign-in) has nothing left to do: every validation
+// is the dialog's own, and the dialog sets its account controls itself from each answer
+// (Setup::SlotXpsValidateAccount) and when it clears the account (Setup::SlotClearAccount), the
+// same answers whose account record has the window announce the refusal to the scene.
 
 #include <QtCore/QPointer>
 

@@ -5,7 +5,7 @@
 #include "mainwindow/controllers/datacallcontroller.h"
 #include "mainwindow/controllers/rightscontroller.h"
 #include "mainwindow/scene/mainscene.h"
-#include "qmlui/web/krwebview.h"
+#include "qmlui/data/krsessionoptions.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4actionbuttons.h"
 #include "mainwindow/tq4class.h"
@@ -16,6 +16,21 @@
 
 #include <QtWidgets/QAction>
 #include <QtWidgets/QPushButton>
+
+void HubWiring::sessionsScene(MainWindowParts &parts)
+{
+    DialogRecord *recorder = parts.sessions().recorder();
+    KR::KrSessionOptions *options = parts.scene().sessionOptions();
+    if (!recorder || !options)
+        return;
+    // Every embedded page hears of a recording stopped here, the room pages and the session list
+    // made later too: each page follows the session facade's scripts from its completion until it
+    // leaves the portal.
+    check(parts,
+          QObject::connect(recorder, &DialogRecord::SignalCallJS, options, &KR::KrSessionOptions::SlotCallJS,
+                           Qt::UniqueConnection),
+          "DialogRecord::SignalCallJS");
+}
 
 void HubWiring::sessions(MainWindowParts &parts)
 {
@@ -46,11 +61,6 @@ void HubWiring::sessions(MainWindowParts &parts)
         check(parts, QObject::connect(&parts.rights(), &RightsController::SignalPlaybackStarted, calls, playbackStarted,
                                       Qt::QueuedConnection),
               "Rights::SignalPlaybackStarted");
-        // Every embedded page hears of a recording stopped here.
-        for (KrProxyItem *item : {parts.scene().webView(), parts.scene().feedbackWebView()})
-            if (auto *view = qobject_cast<KR::KrWebView *>(item))
-                check(parts, QObject::connect(recorder, &DialogRecord::SignalCallJS, view, &KR::KrWebView::callJS),
-                      "DialogRecord::SignalCallJS");
     }
     // The Files action opens the one file manager (host accounts only).
     if (QAction *files = parts.window().form().actionFiles)

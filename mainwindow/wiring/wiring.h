@@ -61,6 +61,8 @@ void docks(MainWindowParts &parts);
 void formActions(MainWindowParts &parts);
 // The Host, Invite and Add Meeting buttons to the meeting wizards and the session list.
 void sessions(MainWindowParts &parts);
+// The recorder's scripts to the scene's pages, once the scene is loaded.
+void sessionsScene(MainWindowParts &parts);
 // The telephony controller's levels to the form's volume sliders.
 void telephony(MainWindowParts &parts);
 // The preferences dialog and the window.

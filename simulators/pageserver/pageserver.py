@@ -18,6 +18,7 @@ import base64
 import http.client
 import json
 import os
+import re
 import socketserver
 import ssl
 import sys
@@ -211,6 +212,8 @@ Ext.app.onCmd = (function (previous) { return function (o) {
     showTab(String(o.tab));
   if (o && typeof o === 'object' && o.action === 'showTab' && o.tab === 'presentation')
     document.getElementById('tab-presentation').style.display = o.visible === true ? '' : 'none';
+  if (o && typeof o === 'object' && o.action === 'addRecording')
+    kr.record('adds ' + String(o.number));
   if (o && typeof o === 'object' && o.action === 'playSelected' && selected) {
     kr.record('plays ' + selected);
     kr.call('genericCmd', JSON.stringify({ action: 'playback', number: selected }));
@@ -336,14 +339,33 @@ def h_file(req):
     req.send(200, body, content_type="application/octet-stream")
 
 
+# Picture storage: what was uploaded to /upload/<id>, by id, served again at /asset/<id>. Ids are
+# the 36 characters of a GUID; the store keeps the newest MAX_STORED pictures.
+STORED = {}
+STORED_ORDER = []
+MAX_STORED = 64
+STORAGE_ID = re.compile(r"^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$")
+
+
+def storage_id(path, prefix):
+    """The GUID after the prefix, or None."""
+    rest = path[len(prefix):]
+    return rest if STORAGE_ID.match(rest) else None
+
+
 def h_upload(req):
     """/upload (POST): a multipart/form-data upload; prints UPLOAD <listener> <part names and
-    file names> <bytes of the file part> and answers 200."""
+    file names> <bytes of the file part> and answers 200. /upload/<GUID> also keeps the file part
+    for /asset/<GUID> and prints STORED <GUID> <bytes>."""
     ctype = req.headers.get("Content-Type", "")
     boundary = ctype.partition("boundary=")[2].encode("latin-1")
     body = req.body()
     parts = []
     file_bytes = 0
+    file_data = None
+    if req.path.startswith("/upload/") and storage_id(req.path, "/upload/") is None:
+        req.send(404, "Not Found")
+        return
     if boundary:
         for chunk in body.split(b"--" + boundary)[1:]:
             if chunk.startswith(b"--"):
@@ -357,8 +379,33 @@ def h_upload(req):
             parts.append(name + (":" + filename if filename else ""))
             if filename:
                 file_bytes = len(data)
+                file_data = data
     say("UPLOAD %s %s %d" % (req.origin_name, ",".join(parts) or "-", file_bytes))
+    key = storage_id(req.path, "/upload/")
+    if key is not None:
+        if file_data is None:
+            req.send(400, "no file part")
+            return
+        with OUT_LOCK:
+            if key not in STORED:
+                STORED_ORDER.append(key)
+            STORED[key] = file_data
+            while len(STORED_ORDER) > MAX_STORED:
+                STORED.pop(STORED_ORDER.pop(0), None)
+        say("STORED %s %d" % (key.lower(), len(file_data)))
     req.send(200, "ok", content_type="text/plain")
+
+
+def h_asset(req):
+    """/asset/<GUID>: the picture uploaded to /upload/<GUID>, or 404."""
+    key = storage_id(req.path, "/asset/")
+    with OUT_LOCK:
+        data = STORED.get(key) if key is not None else None
+    if data is None:
+        req.send(404, "Not Found")
+        return
+    say("FETCHED %s %s" % (req.origin_name, key.lower()))
+    req.send(200, data, content_type="image/png")
 
 
 # With --service, the service's own origin also answers its command API: requests that no route
@@ -396,6 +443,7 @@ ROUTES = [
     ("/record", h_record),
     ("/file/", h_file),
     ("/upload", h_upload),
+    ("/asset/", h_asset),
 ]
 
 

@@ -35,6 +35,7 @@ import threading
 import time
 import unicodedata
 import urllib.parse
+import uuid
 
 # Importing the web-service simulator must not leave compiled files in the source tree.
 sys.dont_write_bytecode = True
@@ -63,6 +64,8 @@ ACCOUNT_COMMANDS = {
     "addMeeting", "createMeeting", "updateMeeting", "removeMeeting", "recorder.record", "recorder.deleteRecording",
     "getVideos", "addModerator", "removeModerator", "file.upload", "file.uploadForSupport", "file.uploadSuccess",
     "file.list", "file.archive", "file.delete", "file.edit", "file.getDownloadKey"}
+# A picture's upload is named by a GUID (the storage slot's).
+PICTURE_ID = re.compile(r"^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$")
 EXIT_PORT_TAKEN = 3
 EXIT_FAILED = 1
 
@@ -297,6 +300,12 @@ class Service:
         signed_in = self.signed_in(req)
         if command in ACCOUNT_COMMANDS and not signed_in:
             return error("not logged in")
+        # Picture storage for the whiteboard: a slot on the service's origin, and the check that the
+        # picture arrived there (the page server keeps what is uploaded to the slot).
+        if command == "s3":
+            return self.picture_slot()
+        if command == "wbImageCheck":
+            return self.picture_check(q.get("guid", ""))
         with self.lock:
             if command == "validateLogin":
                 if signed_in:
@@ -382,6 +391,22 @@ class Service:
                 return ok(self.file_server() + "<did>%s</did><h>%s</h><key>k</key>"
                           % (xml_text(q.get("did", "")), xml_text(q.get("h", ""))))
         return None
+
+    def picture_slot(self):
+        key = str(uuid.uuid4())
+        expiry = time.strftime("%Y-%m-%d %H:%M:%S", time.localtime(time.time() + 3600))
+        self.s.say("A picture's storage slot was handed out: %s" % key)
+        return ok("<url_upload>%s/upload/%s</url_upload><url_image>%s/asset/%s</url_image><expire>%s</expire>"
+                  % (self.s.origin, key, self.s.origin, key, expiry))
+
+    def picture_check(self, guid):
+        key = guid.strip("{}").lower()
+        if not PICTURE_ID.match(key):
+            return error("There is no such upload")
+        # The page server says so as it answers the upload, moments before the check comes.
+        stored = self.s.pages.wait_line("STORED %s " % key, timeout=2.0)
+        self.s.say("A picture's upload was checked: %s, %s" % (key, "stored" if stored else "not stored"))
+        return ok() if stored else error("The image was not uploaded")
 
     def room_by_id(self, text):
         for room in self.rooms:

@@ -16,6 +16,7 @@ import sys
 import threading
 import time
 import urllib.parse
+import uuid
 
 MAX_HEADER_BYTES = 64 * 1024
 MAX_BODY_BYTES = 256 * 1024 * 1024
@@ -93,6 +94,11 @@ def pattern_bytes(size, offset=0):
 
 
 def substitute(text, req):
+    # One fresh GUID per reply: every ${uuid} of the reply names the same one (a storage slot's
+    # upload and download addresses).
+    fresh = str(uuid.uuid4())
+    text = text.replace("${uuid}", fresh)
+
     def repl(mo):
         kind, name = mo.group(1), mo.group(2)
         if kind == "query":

@@ -759,6 +759,40 @@ inline QString e2eWindowTitled(const Client &client, const QString &title)
     return QString();
 }
 
+// A notification area on the private display, for the program's tray icon and its menu: trayer
+// at the bottom right; false when it did not start.
+inline bool e2eStartTrayHost(QProcess &tray)
+{
+    tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
+                                          QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                                          QStringLiteral("--height"), QStringLiteral("24")});
+    return tray.waitForStarted();
+}
+
+inline void e2eStopTrayHost(QProcess &tray)
+{
+    tray.terminate();
+    tray.waitForFinished(5000);
+}
+
+// The title of the window that has the keyboard (a question box of the program is titled "TQ5").
+inline QString e2eActiveWindowName()
+{
+    return xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}).trimmed();
+}
+
+// The client's icon in the notification area (the tray host on the private display): the small
+// visible window of its process.
+inline QRect e2eTrayIconOf(const Client &client)
+{
+    for (const QString &id : e2eOwnWindows(client, QStringLiteral(".*"))) {
+        const QRect at = e2eWindowGeometry(id);
+        if (!at.isEmpty() && at.width() <= 48 && at.height() <= 48)
+            return at;
+    }
+    return QRect();
+}
+
 // The client's main window: titled like the login window, and at least 800 pixels wide.
 inline QString e2eMainWindow(const Client &client)
 {

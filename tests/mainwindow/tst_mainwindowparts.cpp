@@ -21,6 +21,8 @@
 #include "qmlui/scene/krwidgethost.h"
 #include "qmlui/scene/krwidgetregistry.h"
 #include "whiteboard/window/whiteboardwindow.h"
+#include "whiteboard/document/wbimageupload.h"
+#include "whiteboard/document/document.h"
 #include "whiteboard/window/dialogs/sharingmenu.h"
 #include "whiteboard/window/workbookbar.h"
 #include <QtWidgets/QDialogButtonBox>
@@ -42,6 +44,8 @@
 #include "qmlui/web/krwebview.h"
 
 #include <QtWebKitWidgets/QWebFrame>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
 #include <QtWebKitWidgets/QWebPage>
 #include <QtWebKitWidgets/QWebView>
 #include "mainwindow/hosts/scenewhiteboardlink.h"
@@ -750,6 +754,40 @@ private slots:
         QCOMPARE(view->webView()->page()->mainFrame()->requestedUrl(), QUrl(url));
     }
 
+    // A recording stopped here reaches every embedded page once: the scene's room page and a page
+    // the scene makes after start-up (a room page, the session list).
+    void stoppedRecordingReachesPagesMadeLater()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        QCOMPARE(parts->failedConnections(), 0);
+        DialogRecord *recorder = parts->sessions().recorder();
+        QQmlEngine *engine = qmlEngine(parts->scene().rootObject());
+        QVERIFY(recorder && engine);
+        QQmlComponent component(engine);
+        component.setData("import KrProxyWidgets 1.0\nKrWebView {}\n", QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        auto *late = qobject_cast<KR::KrWebView *>(made.get());
+        QVERIFY2(late, qPrintable(component.errorString()));
+        auto *first = qobject_cast<KR::KrWebView *>(parts->scene().webView());
+        QVERIFY(first);
+        // Each page notes the service's commands it is given.
+        const QString page = QStringLiteral("<html><script>var heard = [];"
+                                            "var Ext = {app: {onCmd: function (c) { heard.push(c.action + ' ' + c.number); }}};"
+                                            "</script></html>");
+        for (KR::KrWebView *view : {first, late}) {
+            QSignalSpy loaded(view->webView(), &QWebView::loadFinished);
+            view->webView()->setHtml(page);
+            QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
+        }
+        emit recorder->SignalCallJS(DialogRecord::addRecordingCommand(QStringLiteral("31415926")));
+        for (KR::KrWebView *view : {first, late})
+            QTRY_COMPARE(view->webView()->page()->mainFrame()->evaluateJavaScript(QStringLiteral("heard.join('|')")).toString(),
+                         QStringLiteral("addRecording 31415926"));
+    }
+
     // The Help menu's call information is made once and hidden when the call ends; it leaves with
     // the parts, before the host it asks about the meeting. The shortcut dialog runs modally.
     void helpMenuDialogs()
@@ -1007,6 +1045,52 @@ private slots:
         QCOMPARE(host.lastDialedNumber(), QStringLiteral("4711"));
         QCOMPARE(parts->dial().recentRoomNumber(), QStringLiteral("4711"));
         QCOMPARE(parts->window().form().editNumber->text(), QStringLiteral("4711"));
+    }
+
+    // The tray's "Host..." submenu lists the account's planned meetings as the session list shows
+    // them, numbered, skipping one without a name; choosing one dials its access code.
+    void trayHostMenuListsThePlannedMeetings()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        KrSystemTray *tray = parts->tray();
+        QVERIFY(tray && tray->hostMenu());
+        CPlannedSessionVector planned(3);
+        planned[0].n = QStringLiteral("Weekly Review");
+        planned[0].p = QStringLiteral("135790");
+        planned[1].p = QStringLiteral("999999"); // no name
+        planned[2].n = QStringLiteral("Design Corner");
+        planned[2].p = QStringLiteral("246802");
+        emit Xps::instance()->SignalXpsGetSessions(true, planned);
+        QTRY_COMPARE(parts->window().plannedSessions().size(), 3);
+        emit tray->hostMenu()->aboutToShow();
+        const QList<QAction *> entries = tray->hostMenu()->actions();
+        QStringList texts;
+        for (QAction *entry : entries)
+            texts << entry->text();
+        texts.sort(); // the list's own order is its sorting's; the numbers follow it
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts.at(0).endsWith(QLatin1String(" Design Corner")) || texts.at(0).endsWith(QLatin1String(" Weekly Review")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        QCOMPARE(QStringList({texts.at(0).left(3), texts.at(1).left(3)}), QStringList({QStringLiteral("&1 "), QStringLiteral("&2 ")}));
+        QAction *design = nullptr;
+        for (QAction *entry : entries)
+            if (entry->text().endsWith(QLatin1String(" Design Corner")))
+                design = entry;
+        QVERIFY(design);
+        // Telephony off, as on a machine without a voice engine: the meeting is joined for data.
+        parts->setup().setPhoneEnabled(false, false);
+        design->trigger();
+        parts->setup().setPhoneEnabled(true, false);
+        QCOMPARE(parts->dial().numberText(), QStringLiteral("246802"));
+        // A meeting removed from the list is gone from the submenu the next time it opens.
+        planned.remove(2);
+        emit Xps::instance()->SignalXpsGetSessions(true, planned);
+        QTRY_COMPARE(parts->window().plannedSessions().size(), 2);
+        emit tray->hostMenu()->aboutToShow();
+        QCOMPARE(tray->hostMenu()->actions().size(), 1);
     }
 
     // The scene's host answers from the window's parts: the roster, the meeting's call state, the
@@ -1364,6 +1448,61 @@ private slots:
         QCOMPARE(query.value(QStringLiteral("mimetype")).toString(), QStringLiteral("image/png"));
         QCOMPARE(query.value(QStringLiteral("size")).toString(), QStringLiteral("1234"));
         QCOMPARE(query.value(QStringLiteral("guid")).toString(), QStringLiteral("{a5e7-1}"));
+        parts.reset();
+        Kr::removeSetting(QStringLiteral("custom_sslCaFile"));
+    }
+
+    // A picture stored by the whiteboard's upload is checked with the web service ("wbImageCheck"
+    // with the upload's id); the service's answer reaches the upload with the upload's record,
+    // which then tells the participants where to fetch the picture.
+    void storedPictureIsCheckedWithTheService()
+    {
+        QTemporaryDir certificates;
+        QVERIFY(TestCertificates::make(certificates.path()));
+        Kr::setSetting(QStringLiteral("custom_sslCaFile"), certificates.filePath(QStringLiteral("ca.pem")));
+        WebServiceSim service;
+        QVERIFY(service.start(
+            QJsonArray{QJsonObject{{QStringLiteral("match"),
+                                    QJsonObject{{QStringLiteral("query"),
+                                                 QJsonObject{{QStringLiteral("command"), QStringLiteral("wbImageCheck")}}}}},
+                                   {QStringLiteral("reply"),
+                                    QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview><status>ok</status></corvaview>")}}}}},
+            certificates.filePath(QStringLiteral("server.pem")), certificates.filePath(QStringLiteral("server.key"))));
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(nullptr, true));
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        Xps::instance()->setWebServerUrl(QUrl(QStringLiteral("https://localhost:%1").arg(service.port())));
+        KR::WbImageUpload *upload = parts->whiteboardImageUpload();
+        KR::WhiteBoardWindow *board = parts->whiteboardWindow();
+        QVERIFY(upload && board && board->currentDocument());
+        QSignalSpy answers(Xps::instance(), &Xps::SignalXpsImageCheck);
+        QSignalSpy logged(upload, &KR::WbImageUpload::SignalLogMessage);
+        const QString id = QStringLiteral("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
+        const QString iurl = QStringLiteral("https://127.0.0.1:1/asset/") + id;
+        const QVariantMap record{{QStringLiteral("workbookId"), QVariant(board->currentDocument()->workbookId())},
+                                 {QStringLiteral("sceneId"), QVariant(board->currentDocument()->sceneId())},
+                                 {QStringLiteral("itemId"), QVariant(7)},
+                                 {QStringLiteral("iurl"), QVariant(iurl)},
+                                 {QStringLiteral("iex"), QVariant(QStringLiteral("2030-01-01 00:00:00"))},
+                                 {QStringLiteral("itry"), QVariant(0)},
+                                 {QStringLiteral("url"), QVariant(QStringLiteral("https://127.0.0.1:1/upload/") + id)}};
+        emit upload->SignalwbImageCheck(id, record);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);
+        QCOMPARE(answers.first().at(0).toBool(), true);
+        QCOMPARE(answers.first().at(1).toMap(), record);
+        QList<QJsonObject> asked;
+        for (const QJsonObject &r : service.requests())
+            if (r.value(QStringLiteral("query")).toObject().value(QStringLiteral("command")).toString() == QLatin1String("wbImageCheck"))
+                asked << r;
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().value(QStringLiteral("query")).toObject().value(QStringLiteral("guid")).toString(), id);
+        QTRY_VERIFY([&] {
+            for (const QList<QVariant> &line : qAsConst(logged))
+                if (line.value(0).toString() == QStringLiteral("Image upload verified to ") + iurl)
+                    return true;
+            return false;
+        }());
         parts.reset();
         Kr::removeSetting(QStringLiteral("custom_sslCaFile"));
     }

@@ -34,20 +34,6 @@ QString ownMainWindow(const Client &client)
     return QString();
 }
 
-// The client's icon in the notification area (the tray host on the private display): the small
-// visible window of its process.
-QRect trayIconOf(const Client &client)
-{
-    for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--pid"), QString::number(client.pid()), QStringLiteral("--name"), QStringLiteral(".*")})
-                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QRect at = e2eWindowGeometry(id.trimmed());
-        if (!at.isEmpty() && at.width() <= 48 && at.height() <= 48)
-            return at;
-    }
-    return QRect();
-}
-
 // The login window's tab of its join page, below the sign-in tab (window coordinates).
 const QPoint kJoinTab(80, 100);
 const QPoint kJoinAccessCode(300, 60);
@@ -151,12 +137,6 @@ QByteArray uploadedPart(const WebServiceSim &files)
     return QByteArray();
 }
 
-// The title of the window that has the keyboard (a question box of the program is titled "TQ5").
-QString activeWindowName()
-{
-    return xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}).trimmed();
-}
-
 } // namespace
 
 class TestMeetingsEndToEnd : public QObject
@@ -173,15 +153,11 @@ private slots:
         // A notification area, for the program's tray icon and its menu.
         if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
             QSKIP("needs trayer (scripts/deps/test.txt)");
-        m_trayHost.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
-                                                    QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
-                                                    QStringLiteral("--height"), QStringLiteral("24")});
-        QVERIFY2(m_trayHost.waitForStarted(), "trayer did not start");
+        QVERIFY2(e2eStartTrayHost(m_trayHost), "trayer did not start");
     }
     void cleanupTestCase()
     {
-        m_trayHost.terminate();
-        m_trayHost.waitForFinished(5000);
+        e2eStopTrayHost(m_trayHost);
         m_windowManager.reset();
     }
 
@@ -308,7 +284,7 @@ private slots:
 
         // The host stops with the same button and shares the recording with the meeting.
         E2E_VERIFY(user.click(kRecordButton.x(), kRecordButton.y()));
-        E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("TQ5"); }, 10000));
+        E2E_VERIFY(waitUntil([] { return e2eActiveWindowName() == QLatin1String("TQ5"); }, 10000));
         shot(QStringLiteral("24-share-question"));
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("alt+y")}).isNull());
         // The two requests go out on connections of their own, so the service may see either first.
@@ -371,7 +347,7 @@ private slots:
         // recording, which leaves the meeting after a question (Yes).
         E2E_VERIFY(guestScene.click(bar.play.x(), bar.play.y()));
         E2E_VERIFY(waitUntil([&] { return !pages.lines().filter(QStringLiteral("RECORD plays %1").arg(kRecordingKey)).isEmpty(); }, 10000));
-        E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("TQ5"); }, 10000));
+        E2E_VERIFY(waitUntil([] { return e2eActiveWindowName() == QLatin1String("TQ5"); }, 10000));
         shot(QStringLiteral("27-leave-for-playback"));
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("alt+y")}).isNull());
         E2E_VERIFY(waitUntil([&] {
@@ -410,7 +386,7 @@ private slots:
         // the playback?", the box's other button than the default No) and goes back to the meeting
         // with the access code in the join dialog of its tray icon's menu (Join).
         E2E_VERIFY(guestScene.click(kLeaveButton.x(), kLeaveButton.y()));
-        E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("TQ5"); }, 10000));
+        E2E_VERIFY(waitUntil([] { return e2eActiveWindowName() == QLatin1String("TQ5"); }, 10000));
         shot(QStringLiteral("29-end-playback"));
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Tab")}).isNull());
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("space")}).isNull());
@@ -420,7 +396,7 @@ private slots:
         E2E_VERIFY(m.guest.log().count(QStringLiteral("Chat: Notice '[Playback Stopped]'")) == 1);
         QTest::qWait(1000);
         QRect tray;
-        E2E_VERIFY(waitUntil([&] { return !(tray = trayIconOf(m.guest)).isNull(); }, 10000));
+        E2E_VERIFY(waitUntil([&] { return !(tray = e2eTrayIconOf(m.guest)).isNull(); }, 10000));
         QString joinDialog;
         for (int attempt = 0; attempt < 3 && joinDialog.isEmpty(); ++attempt) {
             E2E_VERIFY(!xdotool({QStringLiteral("mousemove"), QString::number(tray.center().x()), QString::number(tray.center().y()),
@@ -462,7 +438,7 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return !(manager = e2eOwnWindows(m.host, QStringLiteral("^File Manager$")).value(0)).isEmpty(); }, 10000));
         shot(QStringLiteral("30-file-manager"));
         E2E_VERIFY(clickAt(manager, kUploadButton));
-        E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("Open File"); }, 10000));
+        E2E_VERIFY(waitUntil([] { return e2eActiveWindowName() == QLatin1String("Open File"); }, 10000));
         E2E_VERIFY(!xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), upload}).isNull());
         shot(QStringLiteral("31-open-file"));
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isNull());
@@ -487,7 +463,7 @@ private slots:
         shot(QStringLiteral("32-listed"));
         // The re-search selects the file just uploaded: Download takes it.
         E2E_VERIFY(clickAt(manager, kDownloadButton));
-        E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("Save File"); }, 10000));
+        E2E_VERIFY(waitUntil([] { return e2eActiveWindowName() == QLatin1String("Save File"); }, 10000));
         const QString target = m.host.home() + QStringLiteral("/Documents/downloaded report.bin");
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}).isNull());
         E2E_VERIFY(!xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target}).isNull());

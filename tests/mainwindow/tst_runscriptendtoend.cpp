@@ -2,14 +2,16 @@
 // service's stand-ins and the client in a profile of its own and prints how to get in; the user
 // signs in with the printed account, opens the meeting's link, and a second scripts/run --guest
 // with a printed access code joins it. Both list each other, a chat line crosses, a recording the
-// host starts and stops is listed on the room page and its stop told under nobody's name, the
-// guest plays it back by its number, System Information shows the client's own text, the board's
-// text windows close with the edit, "Leave and End Meeting" sends the guest out with the meeting's
-// end notice and a logout leaves the login window alone; where kamailio and sipp are installed,
-// each client's voice call to the meeting's conference is answered. When the first client ends,
-// every process its scripts/run started (the voice server and its conference too) has ended, and
-// nothing was written outside the run folder and the build
-// folder. Two runs at once, a port taken and a guest without stand-ins are refused cleanly.
+// host starts and stops is listed on the room page (which the host's client tells of it) and its
+// stop told under nobody's name, the guest plays it back by its number, System Information shows
+// the client's own text, a picture pasted onto the shared board is stored and checked with the
+// stand-ins and its link sent, the board's text windows close with the edit, "Leave and End
+// Meeting" sends the guest out with the meeting's end notice and a logout leaves the login window
+// alone; where kamailio and sipp are installed, each client's voice call to the meeting's
+// conference is answered. When the first client ends, every process its scripts/run started (the
+// voice server and its conference too) has ended, and nothing was written outside the run folder
+// and the build folder. Two runs at once, a port taken and a guest without stand-ins are refused
+// cleanly.
 #include "tq4e2e.h"
 #include "tests/telephony/sippeers.h"
 
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <QtCore/QUuid>
+#include <QtGui/QImage>
 #include <QtNetwork/QTcpServer>
 
 namespace {
@@ -515,6 +518,11 @@ private slots:
         // The stand-ins list the recording on the page before they say so.
         STEP(waitUntil([&] { return first.output().contains(QStringLiteral("the recorder left")); }, 10000),
              "the recorder did not leave");
+        // The host's room page is told of the recording stopped here, by its number.
+        const QString stoppedKey =
+            QRegularExpression(QStringLiteral("Recording (\\d{8}) in .* stopped")).match(first.output()).captured(1);
+        STEP(waitUntil([&] { return !stoppedKey.isEmpty() && pageRecords().contains(QStringLiteral("RECORD adds ") + stoppedKey); }, 10000),
+             "the room page did not hear of the recording stopped here");
         runShot(QStringLiteral("05-listed"));
         // The recorder had left when the stop was told: each client says so once, in the public
         // chat under nobody's name (never "Public Chat: [Recording Stopped]").
@@ -556,6 +564,29 @@ private slots:
         const QPoint shareBoard = kShareBoardButton;
         STEP(hostUser.click(shareBoard.x(), shareBoard.y()), "no Share Board button");
         QTest::qWait(3000);
+        // A picture pasted onto the shared board (Ctrl+V on the slide, the picture on the
+        // clipboard) is stored where the stand-ins say, they confirm its check, and the host tells
+        // the participants where it lies.
+        QTemporaryDir pictureDir;
+        const QString picture = pictureDir.filePath(QStringLiteral("picture.png"));
+        QImage drawn(80, 60, QImage::Format_RGB32);
+        drawn.fill(QColor(40, 120, 200));
+        QProcess xclip;
+        xclip.setStandardOutputFile(QProcess::nullDevice());
+        xclip.setStandardErrorFile(QProcess::nullDevice());
+        STEP(drawn.save(picture), "could not draw the picture");
+        xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                             QStringLiteral("image/png"), QStringLiteral("-i"), picture});
+        STEP(xclip.waitForFinished(20000) && xclip.exitCode() == 0, "xclip did not take the picture");
+        STEP(hostUser.click(kSelectTool.x(), kSelectTool.y()) && hostUser.click(480, 420)
+                 && !xdotool({QStringLiteral("key"), QStringLiteral("ctrl+v")}).isNull(),
+             "could not paste onto the board");
+        STEP(waitUntil([&] { return first.output().contains(QRegularExpression(QStringLiteral("A picture's upload was checked: [0-9a-f-]{36}, stored"))); },
+                       20000),
+             "the stand-ins checked no stored picture");
+        STEP(waitUntil([&] { return host.logged(QStringLiteral("Image upload verified to https://127.0.0.1:")); }, 20000),
+             "the host did not tell the participants where the picture lies");
+        runShot(QStringLiteral("06-picture"));
         STEP(writeAt(QPoint(320, 310)), "could not use the text tool");
         STEP(waitUntil([&] { return textWindows().size() == 2; }, 10000), "the text tool opened no text windows");
         runShot(QStringLiteral("06a-text-tool"));

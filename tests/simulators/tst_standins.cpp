@@ -544,6 +544,40 @@ private slots:
         command(QStringLiteral("file.delete"), {{QStringLiteral("did"), id}});
         QVERIFY(!command(QStringLiteral("file.list")).contains(handle));
     }
+
+    // A whiteboard picture's storage slot: uploaded to the slot on the origin, it is fetched whole
+    // from the slot's download address, and its check is confirmed; a check of a slot nothing was
+    // uploaded to, or of a name that is no slot, is refused.
+    void pictureStoredCheckedAndFetched()
+    {
+        const QString slot = command(QStringLiteral("s3"), {{QStringLiteral("filename"), QStringLiteral("7")},
+                                                           {QStringLiteral("mimetype"), QStringLiteral("image/png")},
+                                                           {QStringLiteral("size"), QStringLiteral("3000")}});
+        const QString up = field(slot, QStringLiteral("url_upload")), down = field(slot, QStringLiteral("url_image"));
+        const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("/upload/([0-9a-f-]{36})$")).match(up);
+        QVERIFY2(id.hasMatch() && up.startsWith(m_origin), qPrintable(slot));
+        QCOMPARE(down, m_origin + QStringLiteral("/asset/") + id.captured(1));
+        QVERIFY(QDateTime::fromString(field(slot, QStringLiteral("expire")), QStringLiteral("yyyy-MM-dd HH:mm:ss")) > QDateTime::currentDateTime());
+        const auto check = [&](const QString &guid) { return command(QStringLiteral("wbImageCheck"), {{QStringLiteral("guid"), guid}}); };
+        QVERIFY(check(id.captured(1)).contains(QStringLiteral("<error>")));
+        QByteArray picture(3000, Qt::Uninitialized);
+        for (int i = 0; i < picture.size(); ++i)
+            picture[i] = char((i * 31 + 7) % 256);
+        QNetworkRequest upload{QUrl(up)};
+        upload.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("multipart/form-data; boundary=b0undary"));
+        const QByteArray form = "--b0undary\r\nContent-Disposition: form-data; name=\"extra\"\r\n\r\n\r\n"
+                                "--b0undary\r\nContent-Disposition: form-data; name=\"file\"; filename=\"/tmp/uploadimage_1.png\"\r\n"
+                                "Content-Type: image/png\r\nContent-Transfer-Encoding: binary\r\n\r\n"
+            + picture + "\r\n--b0undary--";
+        QCOMPARE(fetch(upload, form, true), QByteArray("ok"));
+        QVERIFY(!check(id.captured(1)).contains(QStringLiteral("<error>")));
+        QCOMPARE(fetch(QNetworkRequest(QUrl(down))), picture);
+        QVERIFY(check(QStringLiteral("../../etc/passwd")).contains(QStringLiteral("<error>")));
+        QVERIFY(fetch(QNetworkRequest(QUrl(m_origin + QStringLiteral("/asset/0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0")))) != picture);
+        QTRY_VERIFY_WITH_TIMEOUT(fileText(m_dir.filePath(QStringLiteral("output.txt")))
+                                     .contains(QStringLiteral("A picture's upload was checked: %1, stored").arg(id.captured(1))),
+                                 10000);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStandIns)

@@ -234,6 +234,8 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
         const QString expiry = map.value(CommandKey::imageExpiry()).toString();
         slide->setBackgroundImageUrl(url);
         slide->setBackgroundImageExpiry(expiry);
+        if (m_remote)
+            logViewerCommand(slide, commandId, itemId);
         if (loadingInto(slide->workbookId()) && !m_whiteBoard->useCloudImageStorage())
             return;
         if (!isWebAddress(url))

@@ -172,6 +172,8 @@ public:
     void showViewerWorkbook(bool visible, int workbookId) override;
     void removeViewerWorkbook(int workbookId) override;
     void removeViewerWorkbooks() override;
+    // The receivers' word that somebody presents (each of the presenter's slides says so).
+    void emitPresenterChanged(bool on) override;
     void removeViewerSlide(int workbookId, int slideId) override;
     void setViewerSlideName(const QString &name) override;
     void setViewerWorkbookName(const QString &name) override;

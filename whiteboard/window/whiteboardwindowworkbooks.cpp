@@ -304,6 +304,11 @@ void WhiteBoardWindow::removeViewerWorkbooks()
     emit SignalPresenterChanged(false);
 }
 
+void WhiteBoardWindow::emitPresenterChanged(bool on)
+{
+    emit SignalPresenterChanged(on);
+}
+
 void WhiteBoardWindow::removeViewerSlide(int workbookId, int slideId)
 {
     Workbook *book = workbookById(workbookId);

@@ -541,6 +541,36 @@ private slots:
         QVERIFY(edited->isVisible());
     }
 
+    // The scene hears from the viewer's window that somebody presents when the presenter's slide
+    // comes, also after the presenter cleared the viewer's workbooks during its presentation.
+    void presentersSlideTellsTheSceneSomebodyPresents()
+    {
+        Bound b;
+        b.state(true, false, true, false);
+        b.window.setWhiteboardPresenter(QStringLiteral("{P}"));
+        QSignalSpy presenter(&b.window, &WhiteBoardWindow::SignalPresenterChanged);
+        const auto packet = [](bool clear) {
+            WbSave2Array out(nullptr);
+            if (clear)
+                out.sendCurrentSlide(0xFFFF, 0xFFFF, false);
+            else
+                out.sendCurrentSlide(3, 0, false);
+            return out.takeData();
+        };
+        emit b.client.SignalWhiteboardPacketReceived(1, packet(false), QStringLiteral("{P}"));
+        QCOMPARE(presenter.count(), 1);
+        QCOMPARE(presenter.last().value(0).toBool(), true);
+        emit b.client.SignalWhiteboardPacketReceived(1, packet(true), QStringLiteral("{P}"));
+        QCOMPARE(presenter.count(), 2);
+        QCOMPARE(presenter.last().value(0).toBool(), false);
+        emit b.client.SignalWhiteboardPacketReceived(1, packet(false), QStringLiteral("{P}"));
+        QCOMPARE(presenter.count(), 3);
+        QCOMPARE(presenter.last().value(0).toBool(), true);
+        // Another participant's word is no presenter's.
+        emit b.client.SignalWhiteboardPacketReceived(1, packet(false), QStringLiteral("{X}"));
+        QCOMPARE(presenter.count(), 3);
+    }
+
     // Packets reach the window's stream with their sender; the window keeps the presenter's id.
     void packetsCarryTheirSender()
     {
