@@ -157,11 +157,6 @@ void HubWiring::whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay,
               QObject::connect(upload, &KR::WbImageUpload::SignalImagesUploadProgress, relay,
                                &WhiteboardRelay::SlotWbImagesUploadProgress),
               "whiteboard upload progress");
-        // The upload's notes go to the program's log with the window's own.
-        check(parts,
-              QObject::connect(upload, &KR::WbImageUpload::SignalLogMessage, window,
-                               [window](const QString &text) { window->SlotEmitDebugLogMessage(text, false); }),
-              "whiteboard upload log");
         // A picture stored is checked with the web service before the participants are told
         // where to fetch it; the answer comes back through the relay (above).
         if (Xps *xps = Xps::instance())
