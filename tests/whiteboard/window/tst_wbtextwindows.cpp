@@ -18,20 +18,20 @@ using namespace KR;
 
 namespace {
 
-// The windows the window manager manages, bottom first.
-QList<WId> stacking()
+// A list of windows the window manager keeps on the root window (the managed ones bottom first,
+// the active one).
+QList<WId> rootWindows(const char *name)
 {
     QList<WId> out;
     ::Display *display = XOpenDisplay(nullptr);
     if (!display)
         return out;
-    const Atom list = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
     Atom type;
     int format;
     unsigned long count = 0, after;
     unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), list, 0, 1024, False, XA_WINDOW, &type, &format,
-                           &count, &after, &data)
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False), 0, 1024, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data)
             == Success
         && data) {
         for (unsigned long i = 0; i < count; ++i)
@@ -43,27 +43,8 @@ QList<WId> stacking()
     return out;
 }
 
-WId activeWindow()
-{
-    WId out = 0;
-    ::Display *display = XOpenDisplay(nullptr);
-    if (!display)
-        return out;
-    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-    Atom type;
-    int format;
-    unsigned long count = 0, after;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), active, 0, 1, False, XA_WINDOW, &type, &format,
-                           &count, &after, &data)
-            == Success
-        && data && count == 1)
-        out = WId(*reinterpret_cast<unsigned long *>(data));
-    if (data)
-        XFree(data);
-    XCloseDisplay(display);
-    return out;
-}
+QList<WId> stacking() { return rootWindows("_NET_CLIENT_LIST_STACKING"); }
+WId activeWindow() { return rootWindows("_NET_ACTIVE_WINDOW").value(0); }
 
 // Brings window to the front as the user does (a click on it, a pick in the task bar): asked of
 // the window manager as a pager asks, which no focus-stealing rule holds back.
