@@ -17,6 +17,8 @@
 #include "whiteboard/commands/setshapetextcommand.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/textedit/textedit.h"
+#include "whiteboard/minitoolbars/textminitoolbar.h"
+#include "app/desktop/windowflags.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
@@ -95,6 +97,14 @@ void Document::openTextEditor(Item *item, bool isNew)
     if (m_editedView)
         m_editedView->installEventFilter(this);
     m_textEditor->startEditing(text->toHtml(), isNew, font, m_textAlignment);
+    // Kept above the window that shows the slide, which otherwise comes to the front over them at
+    // a click on its menu bar or its panels (the language menu, the chat) and hides an edit that
+    // is still open. Told at each turn: a window shown anew loses the link.
+    if (m_editedView) {
+        QWidget *board = m_editedView->window();
+        KrWindowFlags::keepAbove(m_textEditor, board);
+        KrWindowFlags::keepAbove(m_textEditor->miniToolbar(), board);
+    }
     m_textEditor->setTextColor(currentPen().color(), isNew);
     if (window)
         window->setFontControlsEnabled(false);
