@@ -96,7 +96,27 @@ GraphicsScene::GraphicsScene(SharedWhiteBoard *owner, IKR_Workbook *workbook, in
     // makes every change pass through the scene's queued calls, which event() counts; the
     // listener itself has nothing to do.
     connect(this, &QGraphicsScene::changed, this, [] {});
+    connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+        if (m_selectionBatches > 0)
+            m_selectionChangedInBatch = true;
+        else
+            emit selectionSettled();
+    });
     m_undoStack->setScene(this);
+}
+
+GraphicsScene::SelectionBatch::SelectionBatch(GraphicsScene *scene)
+    : m_scene(scene)
+{
+    ++m_scene->m_selectionBatches;
+}
+
+GraphicsScene::SelectionBatch::~SelectionBatch()
+{
+    if (--m_scene->m_selectionBatches == 0 && m_scene->m_selectionChangedInBatch) {
+        m_scene->m_selectionChangedInBatch = false;
+        emit m_scene->selectionSettled();
+    }
 }
 
 GraphicsScene::~GraphicsScene()
@@ -352,9 +372,22 @@ void GraphicsScene::hideItemHandles() {}
 
 void GraphicsScene::selectAll()
 {
-    const QList<QGraphicsItem *> all = items();
-    for (QGraphicsItem *g : all)
-        g->setSelected(true);
+    selectAllOf(items());
+}
+
+void GraphicsScene::selectAllOf(const QList<QGraphicsItem *> &all)
+{
+    // As when they were selected one by one, announced each: an empty selection that takes one
+    // shape shows that shape's properties, and the tools take its pen and brush; the rest, a
+    // batch, shows them all once.
+    int i = 0;
+    if (selectedItems().isEmpty()) {
+        for (; i < all.size() && selectedItems().isEmpty(); ++i)
+            all.at(i)->setSelected(true);
+    }
+    const SelectionBatch batch(this);
+    for (; i < all.size(); ++i)
+        all.at(i)->setSelected(true);
 }
 
 // --- Background ---

@@ -379,6 +379,9 @@ public slots:
     void snapToGrid(bool on);
     void setShapeZOrderLevel();
     void removeShape();
+    // Removes the shapes from the slide, one undo command each (hiding the link bar of a link
+    // text that goes, when asked), announcing the selection and the stack once for them all.
+    void removeShapes(Document *slide, const QList<Item *> &shapes, bool hideUrlBar);
     void rotateShape();
     void ngonpoly(int sides);
     void mirrorShapeHorizontally();

@@ -295,12 +295,36 @@ void WhiteBoardWindow::setShapeZOrderLevel()
 void WhiteBoardWindow::removeShape()
 {
     Document *slide = currentDocument();
-    for (Item *item : selectedShapes(slide)) {
-        const auto *text = dynamic_cast<TextShape *>(item);
+    removeShapes(slide, selectedShapes(slide), true);
+}
+
+void WhiteBoardWindow::removeShapes(Document *slide, const QList<Item *> &shapes, bool hideUrlBar)
+{
+    if (!slide || shapes.isEmpty())
+        return;
+    // One command a shape, each sent with its stack position, as the participants undo them one
+    // by one. The stack and the selection announce the run once, not once a shape; the last shape
+    // goes on its own, so that the tools show it alone before it goes, as when the shapes went one
+    // by one (they take its pen and brush).
+    UndoStack *stack = slide->getUndoStack();
+    const auto remove = [this, slide, hideUrlBar](Item *item) {
+        const auto *text = hideUrlBar ? dynamic_cast<TextShape *>(item) : nullptr;
         pushCommand(std::make_unique<RemoveShapeCommand>(slide, item, true, -1));
         if (text && text->isUrlLink() && urlMiniToolbar())
             urlMiniToolbar()->hide();
+    };
+    if (shapes.size() > 1) {
+        const bool wasQuiet = stack->isQuiet();
+        stack->beginQuietRun();
+        {
+            const GraphicsScene::SelectionBatch batch(slide);
+            for (int i = 0; i + 1 < shapes.size(); ++i)
+                remove(shapes.at(i));
+        }
+        if (!wasQuiet)
+            stack->endQuietRun();
     }
+    remove(shapes.last());
 }
 
 void WhiteBoardWindow::rotateShape()
@@ -413,8 +437,7 @@ void WhiteBoardWindow::cut()
     if (!isEditable(slide))
         return;
     copy();
-    for (Item *item : selectedShapes(slide))
-        pushCommand(std::make_unique<RemoveShapeCommand>(slide, item, true, -1));
+    removeShapes(slide, selectedShapes(slide), false);
 }
 
 void WhiteBoardWindow::copy()
@@ -636,7 +659,7 @@ void WhiteBoardWindow::editSlideChanged(Document *slide)
     stack->setHistoryMode(floor < 0 ? -1 : floor);
     emit SignalUseCustomHistoryView(floor >= 0);
     if (m_toolState) {
-        connect(slide, &QGraphicsScene::selectionChanged, m_toolState.get(), &WbToolState::updateShapeActions,
+        connect(slide, &GraphicsScene::selectionSettled, m_toolState.get(), &WbToolState::updateShapeActions,
                 Qt::UniqueConnection);
         if (DocumentToolBar *tools = paintToolBar()) {
             connect(tools, &DocumentToolBar::signalCurrentToolChanged, slide, &GraphicsScene::slotCurrentToolChanged,

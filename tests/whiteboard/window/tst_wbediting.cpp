@@ -5,6 +5,8 @@
 
 #include "editfixture.h"
 
+#include "whiteboard/commands/commandid.h"
+#include "whiteboard/commands/commandkeys.h"
 #include "whiteboard/items/textshape.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/minitoolbars/textminitoolbar.h"
@@ -148,6 +150,75 @@ private slots:
         QCOMPARE(kinds(b.takeSent()), commands(3));
         b.window->undo();
         QCOMPARE(b.stack()->index(), before + 2);
+    }
+
+    // Select All and Delete on many shapes: the selection and the stack are announced once for
+    // the lot, but the participants get what they got when the shapes went one by one (a command
+    // each, numbered on from the stack, nothing else), the tools end as they did (an empty
+    // selection taking its first shape shows it alone, and so does the last shape left before
+    // it goes: the tools take its pen), and a jump back through the history gives the same slide.
+    void selectAllAndDeleteGoAsOneByOne()
+    {
+        EditBench b;
+        Document *slide = b.slide();
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow, Qt::gray};
+        QHash<int, QColor> penOf;
+        for (int i = 0; i < colours.size(); ++i) {
+            Ellipse *e = b.add(slide->newEllipse(QRectF(15 * i, 5 * i, 10, 10), QBrush(Qt::white),
+                                                 QPen(colours.at(i), 1 + i), 1.0));
+            penOf.insert(e->id(), colours.at(i));
+        }
+        const auto describe = [slide] {
+            QStringList out;
+            for (Item *item : shapesOn(slide)) {
+                auto *g = dynamic_cast<QGraphicsItem *>(item);
+                out << QStringLiteral("%1 %2 %3,%4 %5 %6")
+                           .arg(item->id())
+                           .arg(item->type())
+                           .arg(g->sceneBoundingRect().x())
+                           .arg(g->sceneBoundingRect().y())
+                           .arg(item->pen().color().name())
+                           .arg(g->zValue());
+            }
+            out.sort();
+            return out;
+        };
+        const QStringList before = describe();
+        const int count = b.stack()->count();
+        b.takeSent();
+
+        // The topmost shape is the first one selected.
+        slide->setCurrentPen(QPen(Qt::black));
+        b.window->selectAll();
+        QCOMPARE(slide->selectedItems().size(), colours.size());
+        QCOMPARE(slide->currentPen().color(), colours.last());
+        QVERIFY(b.window->findChild<QAction *>(QStringLiteral("actionRemoveShape"))->isEnabled());
+
+        trigger(b.window->findChild<QAction *>(QStringLiteral("actionRemoveShape")));
+        QVERIFY(shapesOn(slide).isEmpty());
+        QCOMPARE(b.stack()->count(), count + colours.size());
+        QCOMPARE(b.stack()->index(), count + colours.size());
+        const QList<QVariantList> sent = b.takeSent();
+        QCOMPARE(kinds(sent), commands(colours.size()));
+        QSet<int> removed;
+        for (int i = 0; i < sent.size(); ++i) {
+            const QVariantList &call = sent.at(i);
+            QCOMPARE(call.at(4).toInt(), count + 1 + i);
+            QCOMPARE(call.at(5).toMap().value(CommandKey::commandId()).toInt(), int(RemoveShapeCommandId));
+            removed << call.at(3).toInt();
+        }
+        QCOMPARE(removed.size(), colours.size());
+        QCOMPARE(slide->currentPen().color(), penOf.value(sent.last().at(3).toInt()));
+        QVERIFY(!b.window->findChild<QAction *>(QStringLiteral("actionRemoveShape"))->isEnabled());
+
+        // The history view's jump to before the delete, and back.
+        const int id = slide->workbookId(), slideId = slide->slideId();
+        b.stack()->setIndex(count);
+        QCOMPARE(describe(), before);
+        QCOMPARE(b.takeSent(), (QList<QVariantList>{{"undoIndex", id, slideId, count, false}}));
+        b.stack()->setIndex(count + colours.size());
+        QVERIFY(shapesOn(slide).isEmpty());
+        QCOMPARE(b.takeSent(), (QList<QVariantList>{{"undoIndex", id, slideId, count + colours.size(), false}}));
     }
 
     void zOrderRaisesAboveTheNextWithTheBias()
