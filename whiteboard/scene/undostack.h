@@ -55,6 +55,7 @@ public:
     // The user's language changed, maybe within a run (between two packets of one).
     static void languageChanged();
 
+    bool isJumping() const { return false; }
     void setActive();
     // True only while push runs (or a quiet run's end announces its pushes): index changes it
     // causes are not undo-index messages.
