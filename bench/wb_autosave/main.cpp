@@ -233,20 +233,26 @@ std::vector<Case> largeSlideSteps(QApplication &app, int commands, const QTempor
                                                 [] { return true; })});
 
     // The history view's first row (nothing done) and last row, clicked.
+    // The history view shown, as the client's scene shows it: on its own.
     window.setHistoryVisibility(true);
-    settle(app, 200);
     UndoView *history = window.undoView();
+    history->setParent(nullptr);
+    const std::unique_ptr<QWidget> taken(history);
+    history->resize(300, 600);
+    history->show();
+    settle(app, 200);
     UndoStack *stack = large->getUndoStack();
     const auto clickRow = [history](int row) {
         history->selectionModel()->setCurrentIndex(history->model()->index(row, 0),
                                                    QItemSelectionModel::ClearAndSelect);
     };
     cases.push_back({"undo jump to the start", watchBlock(app, [&] { clickRow(0); },
-                                                          [&] { return stack->index() == 0 && !stack->isJumping(); })});
+                                                          [&] { return !stack->isJumping() && stack->index() == 0; })});
     cases.push_back({"redo jump to the end", watchBlock(app, [&] { clickRow(stack->count()); }, [&] {
-                         return stack->index() == stack->count() && !stack->isJumping();
+                         return !stack->isJumping() && stack->index() == stack->count();
                      })});
     window.setHistoryVisibility(false);
+    history->hide();
     settle(app, 200);
 
     // Saved once under a name: Ctrl+S then writes there again, keeping the old file as a backup.

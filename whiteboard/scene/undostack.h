@@ -35,8 +35,32 @@ public:
     void push(std::unique_ptr<AbstractCommand> command);
     int index() const { return m_stack.index(); }
     int count() const { return m_stack.count(); }
-    void setIndex(int index) { m_stack.setIndex(index); }
-    void clear() { m_stack.clear(); }
+    void setIndex(int index)
+    {
+        finishJump();
+        m_stack.setIndex(index);
+    }
+    void clear()
+    {
+        finishJump();
+        m_stack.clear();
+    }
+
+    // Moves the stack to index as a history view's row asks. A long way (thousands of commands
+    // undone or redone, seconds of work on a large slide) goes in parts between turns of the event
+    // loop, the stack silent meanwhile; its end is announced as one setIndex would announce it. A
+    // jump under way is finished at once before anything else changes the stack, writes its
+    // history, makes another stack active, or the user presses a key or a button anywhere.
+    void jumpTo(int index);
+    bool isJumping() const { return m_jump != nullptr; }
+    void finishJump();
+    // How long a part of a jump runs at most, how many commands a jump takes at once, and how
+    // many a part takes between two looks at the clock; for tests.
+    static void setJumpParts(qint64 partNs, int atOnce, int step);
+    // Finishes every stack's jump under way.
+    static void finishJumps();
+    // The slide stack a QUndoStack belongs to; null for one of no UndoStack.
+    static UndoStack *of(const QUndoStack *stack);
     const QUndoCommand *command(int index) const { return m_stack.command(index); }
     bool isEmpty() const { return m_stack.count() == 0; }
     QUndoStack *qUndoStack() { return &m_stack; }
@@ -55,7 +79,6 @@ public:
     // The user's language changed, maybe within a run (between two packets of one).
     static void languageChanged();
 
-    bool isJumping() const { return false; }
     void setActive();
     // True only while push runs (or a quiet run's end announces its pushes): index changes it
     // causes are not undo-index messages.
@@ -88,6 +111,12 @@ private:
     void announceSince(const Announced &before);
 
     std::unique_ptr<Announced> m_quiet;
+    // One part of a jump: a few milliseconds of undoing or redoing, or all that is left.
+    void jumpPart(bool whole);
+    // Ends the jump where it stands.
+    void dropJump();
+    struct Jump;
+    std::unique_ptr<Jump> m_jump;
 
     QUndoStack m_stack;
     bool m_pushing = false;

@@ -211,12 +211,27 @@ private slots:
         QCOMPARE(slide->currentPen().color(), penOf.value(sent.last().at(3).toInt()));
         QVERIFY(!b.window->findChild<QAction *>(QStringLiteral("actionRemoveShape"))->isEnabled());
 
-        // The history view's jump to before the delete, and back.
+        // The history view's jump to before the delete, and back, in parts.
         const int id = slide->workbookId(), slideId = slide->slideId();
-        b.stack()->setIndex(count);
+        // Shown as the client's scene shows it: on its own.
+        UndoView *history = b.window->undoView();
+        QVERIFY(history);
+        history->setParent(nullptr);
+        const std::unique_ptr<QWidget> taken(history);
+        history->show();
+        UndoStack::setJumpParts(0, 0, 1);
+        const auto pick = [history](int row) {
+            history->selectionModel()->setCurrentIndex(history->model()->index(row, 0),
+                                                       QItemSelectionModel::ClearAndSelect);
+        };
+        pick(count);
+        QVERIFY(b.stack()->isJumping());
+        QTRY_VERIFY(!b.stack()->isJumping());
         QCOMPARE(describe(), before);
         QCOMPARE(b.takeSent(), (QList<QVariantList>{{"undoIndex", id, slideId, count, false}}));
-        b.stack()->setIndex(count + colours.size());
+        pick(count + colours.size());
+        QTRY_VERIFY(!b.stack()->isJumping());
+        UndoStack::setJumpParts(8 * 1000 * 1000, 256, 64);
         QVERIFY(shapesOn(slide).isEmpty());
         QCOMPARE(b.takeSent(), (QList<QVariantList>{{"undoIndex", id, slideId, count + colours.size(), false}}));
     }
