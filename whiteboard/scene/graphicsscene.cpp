@@ -108,14 +108,19 @@ GraphicsScene::GraphicsScene(SharedWhiteBoard *owner, IKR_Workbook *workbook, in
 GraphicsScene::SelectionBatch::SelectionBatch(GraphicsScene *scene)
     : m_scene(scene)
 {
-    ++m_scene->m_selectionBatches;
+    m_scene->beginSelectionBatch();
 }
 
 GraphicsScene::SelectionBatch::~SelectionBatch()
 {
-    if (--m_scene->m_selectionBatches == 0 && m_scene->m_selectionChangedInBatch) {
-        m_scene->m_selectionChangedInBatch = false;
-        emit m_scene->selectionSettled();
+    m_scene->endSelectionBatch();
+}
+
+void GraphicsScene::endSelectionBatch()
+{
+    if (--m_selectionBatches == 0 && m_selectionChangedInBatch) {
+        m_selectionChangedInBatch = false;
+        emit selectionSettled();
     }
 }
 

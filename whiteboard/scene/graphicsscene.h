@@ -95,6 +95,9 @@ public:
         GraphicsScene *m_scene;
     };
     bool isSelectionBatched() const { return m_selectionBatches > 0; }
+    // A batch over several turns of the event loop.
+    void beginSelectionBatch() { ++m_selectionBatches; }
+    void endSelectionBatch();
     // The Item a graphics item belongs to; null for null and for graphics items of no Item
     // (handles, tool previews).
     virtual Item *itemFromGraphicsItem(QGraphicsItem *graphicsItem) const;

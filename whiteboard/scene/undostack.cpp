@@ -72,6 +72,15 @@ struct UndoStack::Jump
     Announced before;
 };
 
+struct UndoStack::Run
+{
+    int count = 0;
+    int next = 0;
+    bool stepping = false;
+    std::function<void(int)> step;
+    std::function<void()> end;
+};
+
 UndoStack::UndoStack(UndoGroup *group)
     : m_group(group)
 {
@@ -97,10 +106,61 @@ void UndoStack::jumpTo(int index)
     m_jump->target = index;
     m_jump->at = m_stack.index();
     m_jump->before = announced();
-    if (jumping().isEmpty())
-        QCoreApplication::instance()->installEventFilter(jumpFinisher());
-    jumping().append(this);
+    listMoving();
     jumpPart(false);
+}
+
+void UndoStack::runInParts(int count, std::function<void(int)> step, std::function<void()> end)
+{
+    finishJump();
+    m_run = std::make_unique<Run>();
+    m_run->count = count;
+    m_run->step = std::move(step);
+    m_run->end = std::move(end);
+    if (QCoreApplication::instance())
+        listMoving();
+    runPart(!QCoreApplication::instance());
+}
+
+void UndoStack::runPart(bool whole)
+{
+    if (!m_run || m_run->stepping)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    Run &run = *m_run;
+    run.stepping = true;
+    while (run.next < run.count) {
+        run.step(run.next++);
+        if (!whole && clock.nsecsElapsed() >= g_jumpPartNs)
+            break;
+    }
+    run.stepping = false;
+    if (run.next < run.count) {
+        QTimer::singleShot(0, this, [this] { runPart(false); });
+        return;
+    }
+    const std::function<void()> end = std::move(run.end);
+    m_run.reset();
+    listMoving();
+    if (end)
+        end();
+}
+
+void UndoStack::listMoving()
+{
+    const bool moving = m_jump || m_run;
+    if (moving == jumping().contains(this))
+        return;
+    if (moving) {
+        if (jumping().isEmpty() && QCoreApplication::instance())
+            QCoreApplication::instance()->installEventFilter(jumpFinisher());
+        jumping().append(this);
+    } else {
+        jumping().removeOne(this);
+        if (jumping().isEmpty() && QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(jumpFinisher());
+    }
 }
 
 void UndoStack::setJumpParts(qint64 partNs, int atOnce, int step)
@@ -112,6 +172,8 @@ void UndoStack::setJumpParts(qint64 partNs, int atOnce, int step)
 
 void UndoStack::finishJump()
 {
+    if (m_run && !m_run->stepping)
+        runPart(true);
     if (m_jump)
         jumpPart(true);
 }
@@ -140,6 +202,10 @@ void UndoStack::jumpPart(bool whole)
         do {
             const int at = m_stack.index();
             m_stack.setIndex(target > at ? qMin(target, at + g_jumpStep) : qMax(target, at - g_jumpStep));
+            // Shapes that came back go into the slide's area index step by step, not all at once
+            // at its next use.
+            if (m_scene && target > at)
+                m_scene->indexAddedItems();
         } while (m_stack.index() != target && (whole || clock.nsecsElapsed() < g_jumpPartNs));
     }
     m_jump->at = m_stack.index();
@@ -157,14 +223,14 @@ void UndoStack::dropJump()
     if (!m_jump)
         return;
     m_jump.reset();
-    jumping().removeOne(this);
-    if (jumping().isEmpty() && QCoreApplication::instance())
-        QCoreApplication::instance()->removeEventFilter(jumpFinisher());
+    listMoving();
 }
 
 UndoStack::~UndoStack()
 {
+    m_run.reset();
     dropJump();
+    listMoving();
     if (m_group)
         m_group->removeStack(&m_stack);
     // The hidden model is a child and goes with this object; it must not hear the commands go.

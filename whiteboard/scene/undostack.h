@@ -11,6 +11,7 @@
 #include <QtWidgets/QUndoStack>
 
 #include "undogroup.h"
+#include <functional>
 #include <memory>
 
 
@@ -52,7 +53,13 @@ public:
     // jump under way is finished at once before anything else changes the stack, writes its
     // history, makes another stack active, or the user presses a key or a button anywhere.
     void jumpTo(int index);
-    bool isJumping() const { return m_jump != nullptr; }
+    // Runs step(0) ... step(count - 1) in parts between turns of the event loop, a few
+    // milliseconds' worth each (the first part at once), then end(): for a run of pushes too long
+    // for one go (thousands of shapes deleted). Until it is over it counts as a jump: anything
+    // that finishes a jump finishes it first, at once.
+    void runInParts(int count, std::function<void(int)> step, std::function<void()> end);
+    // A jump or a run under way.
+    bool isJumping() const { return m_jump != nullptr || m_run != nullptr; }
     void finishJump();
     // How long a part of a jump runs at most, how many commands a jump takes at once, and how
     // many a part takes between two looks at the clock; for tests.
@@ -117,6 +124,11 @@ private:
     void dropJump();
     struct Jump;
     std::unique_ptr<Jump> m_jump;
+    void runPart(bool whole);
+    struct Run;
+    std::unique_ptr<Run> m_run;
+    // Lists the stack among those moving in parts while it has a jump or a run, or takes it off.
+    void listMoving();
 
     QUndoStack m_stack;
     bool m_pushing = false;

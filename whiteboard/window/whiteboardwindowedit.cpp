@@ -303,9 +303,10 @@ void WhiteBoardWindow::removeShapes(Document *slide, const QList<Item *> &shapes
     if (!slide || shapes.isEmpty())
         return;
     // One command a shape, each sent with its stack position, as the participants undo them one
-    // by one. The stack and the selection announce the run once, not once a shape; the last shape
-    // goes on its own, so that the tools show it alone before it goes, as when the shapes went one
-    // by one (they take its pen and brush).
+    // by one. The stack and the selection announce the run once, not once a shape, and thousands
+    // of shapes go in parts between turns of the event loop (nothing else reaches the stack before
+    // the run is over: UndoStack::runInParts). The last shape goes on its own, so that the tools
+    // show it alone before it goes, as when the shapes went one by one (they take its pen and brush).
     UndoStack *stack = slide->getUndoStack();
     const auto remove = [this, slide, hideUrlBar](Item *item) {
         const auto *text = hideUrlBar ? dynamic_cast<TextShape *>(item) : nullptr;
@@ -313,18 +314,21 @@ void WhiteBoardWindow::removeShapes(Document *slide, const QList<Item *> &shapes
         if (text && text->isUrlLink() && urlMiniToolbar())
             urlMiniToolbar()->hide();
     };
-    if (shapes.size() > 1) {
-        const bool wasQuiet = stack->isQuiet();
-        stack->beginQuietRun();
-        {
-            const GraphicsScene::SelectionBatch batch(slide);
-            for (int i = 0; i + 1 < shapes.size(); ++i)
-                remove(shapes.at(i));
-        }
-        if (!wasQuiet)
-            stack->endQuietRun();
+    if (shapes.size() == 1) {
+        remove(shapes.last());
+        return;
     }
-    remove(shapes.last());
+    const bool wasQuiet = stack->isQuiet();
+    stack->beginQuietRun();
+    slide->beginSelectionBatch();
+    stack->runInParts(
+        shapes.size() - 1, [remove, shapes](int i) { remove(shapes.at(i)); },
+        [remove, shapes, slide, stack, wasQuiet] {
+            slide->endSelectionBatch();
+            if (!wasQuiet)
+                stack->endQuietRun();
+            remove(shapes.last());
+        });
 }
 
 void WhiteBoardWindow::rotateShape()

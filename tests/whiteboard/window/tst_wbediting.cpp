@@ -194,7 +194,13 @@ private slots:
         QCOMPARE(slide->currentPen().color(), colours.last());
         QVERIFY(b.window->findChild<QAction *>(QStringLiteral("actionRemoveShape"))->isEnabled());
 
+        // In parts: a shape a part.
+        UndoStack::setJumpParts(0, 0, 1);
+        const auto restoreParts = qScopeGuard([] { UndoStack::setJumpParts(8 * 1000 * 1000, 256, 64); });
         trigger(b.window->findChild<QAction *>(QStringLiteral("actionRemoveShape")));
+        QVERIFY(b.stack()->isJumping());
+        QVERIFY(!shapesOn(slide).isEmpty());
+        QTRY_VERIFY(!b.stack()->isJumping());
         QVERIFY(shapesOn(slide).isEmpty());
         QCOMPARE(b.stack()->count(), count + colours.size());
         QCOMPARE(b.stack()->index(), count + colours.size());
@@ -219,7 +225,6 @@ private slots:
         history->setParent(nullptr);
         const std::unique_ptr<QWidget> taken(history);
         history->show();
-        UndoStack::setJumpParts(0, 0, 1);
         const auto pick = [history](int row) {
             history->selectionModel()->setCurrentIndex(history->model()->index(row, 0),
                                                        QItemSelectionModel::ClearAndSelect);
@@ -231,7 +236,6 @@ private slots:
         QCOMPARE(b.takeSent(), (QList<QVariantList>{{"undoIndex", id, slideId, count, false}}));
         pick(count + colours.size());
         QTRY_VERIFY(!b.stack()->isJumping());
-        UndoStack::setJumpParts(8 * 1000 * 1000, 256, 64);
         QVERIFY(shapesOn(slide).isEmpty());
         QCOMPARE(b.takeSent(), (QList<QVariantList>{{"undoIndex", id, slideId, count + colours.size(), false}}));
     }
