@@ -10,6 +10,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
 
@@ -29,6 +30,7 @@ QList<UndoStack *> &jumping()
 class JumpFinisher : public QObject
 {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject *, QEvent *event) override
     {
         switch (event->type()) {
@@ -50,10 +52,13 @@ public:
     }
 };
 
+// Goes with the application object.
 JumpFinisher *jumpFinisher()
 {
-    static JumpFinisher finisher;
-    return &finisher;
+    static QPointer<JumpFinisher> finisher;
+    if (!finisher)
+        finisher = new JumpFinisher(QCoreApplication::instance());
+    return finisher;
 }
 
 // Commands undone or redone between two looks at the clock, and the longest a part runs.

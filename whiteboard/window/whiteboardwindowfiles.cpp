@@ -310,19 +310,25 @@ bool WhiteBoardWindow::saveTo(Workbook *book, const QString &path, bool pdf)
     // The old file is copied to its ".bak" only once the new one is on disk: a save that fails
     // leaves both as they were.
     bool cancelled = false;
+    // It runs where the file is written, the autosave thread: what it tells goes to the window's.
     const auto keepBackup = [this, &info, &path, &cancelled] {
+        const auto log = [this](const QString &text) {
+            if (QThread::currentThread() == thread())
+                SlotEmitDebugLogMessage(text);
+            else
+                QMetaObject::invokeMethod(this, [this, text] { SlotEmitDebugLogMessage(text); }, Qt::QueuedConnection);
+        };
         if (!info.exists())
             return true;
         QString bak = withoutSuffix(path, KrdSuffix) + QStringLiteral(".bak");
-        SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: QFile::remove(bak), bak: ") + bak);
+        log(QStringLiteral("--saveDocument: QFile::remove(bak), bak: ") + bak);
         if (copyWhole(path, bak))
             return true;
         bak += QLatin1Char('_') + QString::number(QRandomGenerator::global()->bounded(1000000));
-        SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: First backup copy failed, trying bak: ") + bak);
+        log(QStringLiteral("--saveDocument: First backup copy failed, trying bak: ") + bak);
         if (copyWhole(path, bak))
             return true;
-        SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: Backup copy failed, bak: ") + bak);
-        // The file is written on the autosave thread: the question is asked on the window's.
+        log(QStringLiteral("--saveDocument: Backup copy failed, bak: ") + bak);
         int answer = QMessageBox::Cancel;
         const auto askNow = [this, &answer] {
             answer = ask(m_owner, QMessageBox::Warning, tr("Backup error"),
