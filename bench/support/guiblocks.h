@@ -9,8 +9,10 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace BenchSupport {
 
@@ -98,6 +100,17 @@ inline void settle(QApplication &app, int ms)
     settle.start();
     while (settle.elapsed() < ms)
         app.processEvents();
+}
+
+// Shows a view taken out of its window on its own, as the client's scene shows the whiteboard's
+// history view; the caller owns it from then on.
+inline std::unique_ptr<QWidget> showOnItsOwn(QWidget *view)
+{
+    view->setParent(nullptr);
+    std::unique_ptr<QWidget> taken(view);
+    view->resize(300, 600);
+    view->show();
+    return taken;
 }
 
 } // namespace BenchSupport

@@ -151,13 +151,9 @@ std::vector<Case> largeSlideSteps(QApplication &app, int commands, const QTempor
                                                 [] { return true; })});
 
     // The history view's first row (nothing done) and last row, clicked.
-    // The history view shown, as the client's scene shows it: on its own.
     window.setHistoryVisibility(true);
     UndoView *history = window.undoView();
-    history->setParent(nullptr);
-    const std::unique_ptr<QWidget> taken(history);
-    history->resize(300, 600);
-    history->show();
+    const std::unique_ptr<QWidget> taken = BenchSupport::showOnItsOwn(history);
     settle(app, 200);
     UndoStack *stack = large->getUndoStack();
     const auto clickRow = [history](int row) {

@@ -135,13 +135,9 @@ Jumps historyJumps(QApplication &app, int lines)
             slide, slide->newLine(QLineF(at, at + QPointF(30, 12)), QPen(Qt::red), 1.0), false, -1));
     }
     slide->indexAddedItems();
-    // The history view on its own, as the client's scene shows it.
     window.setHistoryVisibility(true);
     UndoView *history = window.undoView();
-    history->setParent(nullptr);
-    const std::unique_ptr<QWidget> taken(history);
-    history->resize(300, 600);
-    history->show();
+    const std::unique_ptr<QWidget> taken = BenchSupport::showOnItsOwn(history);
     BenchSupport::settle(app, 300);
     UndoStack *stack = slide->getUndoStack();
     const auto pick = [history](int row) {
