@@ -195,9 +195,9 @@ std::vector<Case> largeSlideSteps(QApplication &app, int commands, const QTempor
         std::fprintf(stderr, "the opened workbook does not show the large slide\n");
         return {};
     }
-    cases.push_back({"select all", watchBlock(app, [&] { window.selectAll(); }, [] { return true; })});
-    const int before = opened->getUndoStack()->count();
     UndoStack *openedStack = opened->getUndoStack();
+    cases.push_back({"select all", watchBlock(app, [&] { window.selectAll(); }, [&] { return !openedStack->isJumping(); })});
+    const int before = opened->getUndoStack()->count();
     cases.push_back({"delete", watchBlock(app, [&] { window.removeShape(); }, [&] { return !openedStack->isJumping(); })});
     if (opened->getUndoStack()->count() != before + commands) {
         std::fprintf(stderr, "delete removed %d shapes of %d\n", opened->getUndoStack()->count() - before, commands);

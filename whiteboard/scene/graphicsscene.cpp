@@ -390,9 +390,19 @@ void GraphicsScene::selectAllOf(const QList<QGraphicsItem *> &all)
         for (; i < all.size() && selectedItems().isEmpty(); ++i)
             all.at(i)->setSelected(true);
     }
-    const SelectionBatch batch(this);
-    for (; i < all.size(); ++i)
-        all.at(i)->setSelected(true);
+    // Thousands of shapes are selected in parts between turns of the event loop, the slide's
+    // stack running them (UndoStack::runInParts): whatever changes the slide's history, and the
+    // user's next key or click, finish the selection first.
+    constexpr int AtOnce = 4096;
+    if (all.size() - i <= AtOnce || !m_undoStack) {
+        const SelectionBatch batch(this);
+        for (; i < all.size(); ++i)
+            all.at(i)->setSelected(true);
+        return;
+    }
+    beginSelectionBatch();
+    m_undoStack->runInParts(
+        all.size() - i, [all, i](int k) { all.at(i + k)->setSelected(true); }, [this] { endSelectionBatch(); });
 }
 
 // --- Background ---

@@ -69,6 +69,8 @@ QList<Item *> selectedShapes(Document *slide)
     QList<Item *> items;
     if (!slide)
         return items;
+    // A selection of thousands of shapes made in parts is made whole first.
+    slide->getUndoStack()->finishJump();
     for (QGraphicsItem *g : slide->selectedItems()) {
         if (Item *item = slide->itemFromGraphicsItem(g))
             items << item;

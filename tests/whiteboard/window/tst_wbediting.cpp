@@ -240,6 +240,41 @@ private slots:
         QCOMPARE(b.takeSent(), (QList<QVariantList>{{"undoIndex", id, slideId, count + colours.size(), false}}));
     }
 
+    // Select All on thousands of shapes goes in parts; the tools show the lot once it is whole,
+    // and the user's key (or Delete) finds the selection whole.
+    void selectAllOfManyShapesGoesInParts()
+    {
+        EditBench b;
+        Document *slide = b.slide();
+        constexpr int Shapes = 5000;
+        for (int i = 0; i < Shapes; ++i)
+            b.line(QLineF(i % 500, i / 500 * 20, i % 500 + 10, i / 500 * 20 + 5), 1 + i % 3);
+        UndoStack::setJumpParts(0, 0, 1);
+        const auto restoreParts = qScopeGuard([] { UndoStack::setJumpParts(8 * 1000 * 1000, 256, 64); });
+        QAction *remove = b.window->findChild<QAction *>(QStringLiteral("actionRemoveShape"));
+        for (const bool key : {false, true}) {
+            slide->clearSelection();
+            b.window->selectAll();
+            QVERIFY(b.stack()->isJumping());
+            QVERIFY(slide->selectedItems().size() < Shapes);
+            if (key)
+                QTest::keyClick(b.window.get(), Qt::Key_Shift);
+            else
+                QTRY_VERIFY(!b.stack()->isJumping());
+            QVERIFY(!b.stack()->isJumping());
+            QCOMPARE(slide->selectedItems().size(), Shapes);
+            QVERIFY(remove->isEnabled());
+        }
+        // Delete right after Select All removes them all.
+        slide->clearSelection();
+        b.window->selectAll();
+        QVERIFY(b.stack()->isJumping());
+        b.window->removeShape();
+        QTRY_VERIFY(!b.stack()->isJumping());
+        QVERIFY(shapesOn(slide).isEmpty());
+        QCOMPARE(b.stack()->count(), 2 * Shapes);
+    }
+
     void zOrderRaisesAboveTheNextWithTheBias()
     {
         WhiteBoardWindow::setZOrderBias(0);
