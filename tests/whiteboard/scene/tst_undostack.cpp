@@ -38,6 +38,24 @@ QList<int> selectedRows(const QItemSelectionModel *selection)
         out << i.row();
     return out;
 }
+// What the stack announces, one line a signal, while context lives.
+void listen(QObject *context, UndoStack *stack, QStringList *heard)
+{
+    QUndoStack *q = stack->qUndoStack();
+    QObject::connect(q, &QUndoStack::indexChanged, context, [heard, stack](int i) {
+        *heard << QStringLiteral("index %1 %2").arg(i).arg(stack->isPushing());
+    });
+    QObject::connect(q, &QUndoStack::canUndoChanged, context,
+                     [heard](bool b) { *heard << QStringLiteral("canUndo %1").arg(b); });
+    QObject::connect(q, &QUndoStack::undoTextChanged, context,
+                     [heard](const QString &t) { *heard << "undoText " + t; });
+    QObject::connect(q, &QUndoStack::canRedoChanged, context,
+                     [heard](bool b) { *heard << QStringLiteral("canRedo %1").arg(b); });
+    QObject::connect(q, &QUndoStack::redoTextChanged, context,
+                     [heard](const QString &t) { *heard << "redoText " + t; });
+    QObject::connect(q, &QUndoStack::cleanChanged, context,
+                     [heard](bool b) { *heard << QStringLiteral("clean %1").arg(b); });
+}
 } // namespace
 
 class TestUndoStack : public QObject
@@ -141,14 +159,7 @@ void TestUndoStack::quietRunAnnouncesOnceWhatChanged()
     QStringList log;
     fill(slide, 4, 1, &log);
     log.clear();
-    QUndoStack *q = stack->qUndoStack();
-    connect(q, &QUndoStack::indexChanged, this,
-            [&heard, stack](int i) { heard << QStringLiteral("index %1 %2").arg(i).arg(stack->isPushing()); });
-    connect(q, &QUndoStack::canUndoChanged, this, [&](bool b) { heard << QStringLiteral("canUndo %1").arg(b); });
-    connect(q, &QUndoStack::undoTextChanged, this, [&](const QString &t) { heard << "undoText " + t; });
-    connect(q, &QUndoStack::canRedoChanged, this, [&](bool b) { heard << QStringLiteral("canRedo %1").arg(b); });
-    connect(q, &QUndoStack::redoTextChanged, this, [&](const QString &t) { heard << "redoText " + t; });
-    connect(q, &QUndoStack::cleanChanged, this, [&](bool b) { heard << QStringLiteral("clean %1").arg(b); });
+    listen(this, stack, &heard);
     QSignalSpy added(stack, &UndoStack::SignalAddedCommandToStack);
 
     stack->beginQuietRun();
@@ -475,13 +486,7 @@ void TestUndoStack::historyJumpGoesInPartsAndAnnouncesItsEnd()
     stack->setActive();
     QStringList log;
     fill(slide, 300, 300, &log);
-    QUndoStack *q = stack->qUndoStack();
-    connect(q, &QUndoStack::indexChanged, this,
-            [&heard, stack](int i) { heard << QStringLiteral("index %1 %2").arg(i).arg(stack->isPushing()); });
-    connect(q, &QUndoStack::canUndoChanged, this, [&](bool b) { heard << QStringLiteral("canUndo %1").arg(b); });
-    connect(q, &QUndoStack::undoTextChanged, this, [&](const QString &t) { heard << "undoText " + t; });
-    connect(q, &QUndoStack::canRedoChanged, this, [&](bool b) { heard << QStringLiteral("canRedo %1").arg(b); });
-    connect(q, &QUndoStack::redoTextChanged, this, [&](const QString &t) { heard << "redoText " + t; });
+    listen(this, stack, &heard);
     const auto pick = [&view](int row) {
         view.selectionModel()->setCurrentIndex(view.model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
     };
@@ -497,7 +502,7 @@ void TestUndoStack::historyJumpGoesInPartsAndAnnouncesItsEnd()
     QTRY_VERIFY(!stack->isJumping());
     QCOMPARE(stack->index(), 0);
     QCOMPARE(log, undone);
-    QCOMPARE(heard, (QStringList{"index 0 0", "canUndo 0", "undoText ", "canRedo 1", "redoText c1"}));
+    QCOMPARE(heard, (QStringList{"index 0 0", "canUndo 0", "undoText ", "canRedo 1", "redoText c1", "clean 1"}));
     QCOMPARE(view.selectionModel()->currentIndex().row(), 0);
 
     // Back to the end; a push in the middle lands after the jump's end.
