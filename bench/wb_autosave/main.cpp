@@ -1,22 +1,27 @@
 // Autosaves a workbook of 30 slides x 300 shapes with about 20 MB of pictures and measures the
 // longest gap between ticks of a 5 ms timer on the GUI thread until the round is done; then, in the same run,
-// the time of writing the same workbook alone. Then, with the window shown, a slide of 160,000
-// commands is added and, one after the other, the workbook autosaved, autosaved again with the slide
-// unchanged (its thumbnail kept, not drawn again), the slide duplicated, switched to from another
-// slide, and the workbook saved and opened again: for each, the longest gap in the
-// GUI thread's own processor time (what a loaded machine's waits for a processor leave out), up to
-// half a second after the step is done, and what ran in it. Last lines: "stall / 100 ms: <x>", one
-// "large slide, <step>: longest block in processor time / 100 ms: <x>" a step, and the longest of
-// them all with its step and what ran in it. Before them, where an open's processor time goes, by
-// thread and phase.
+// the time of writing the same workbook alone. Then, in a window of its own, a slide of 10,000 and
+// then one of 160,000 commands is added and, one after the other: the slide shown the first time,
+// the workbook autosaved, autosaved again with the slide unchanged (its thumbnail kept, not drawn
+// again), the slide duplicated, switched to from another slide, the history view's jump to the
+// start and back to the end, a save on request (Ctrl+S), the workbook opened again, and on the
+// opened slide Select All and Delete: for each, the longest gap in the GUI thread's own processor
+// time (what a loaded machine's waits for a processor leave out), up to half a second after the
+// step is done, and what ran in it, and the step's whole processor time at both sizes. Last lines:
+// "stall / 100 ms: <x>", one "large slide, <step>: longest block in processor time / 100 ms: <x>,
+// growth 1x to 16x / linear: <y>" a step (growth: the whole step's processor time at 160,000
+// over 16 times that at 10,000; linear is 1, the goal at most 1.10), and the longest block and the
+// largest growth of them all with their steps. Before them, where an open's processor time goes,
+// by thread and phase.
 //
 //   bench_wb_autosave
 
 #include "app/core/krwin.h"
-#include "tests/whiteboard/harness/eventtrail.h"
+#include "../support/guiblocks.h"
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/undoview.h"
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/shapes/ellipse.h"
 #include "whiteboard/shapes/image.h"
@@ -34,12 +39,16 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QItemSelectionModel>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <cstdio>
 
 using namespace KR;
+using BenchSupport::Block;
+using BenchSupport::settle;
+using BenchSupport::watchBlock;
 
 namespace {
 
@@ -86,81 +95,135 @@ void fill(Workbook *book)
 
 constexpr int kLargeCommands = 160000;
 
-struct Block
+
+struct Case
 {
-    double ms = 0, cpuMs = 0, roundMs = 0;
-    QString what;
+    const char *name;
+    Block block;
 };
 
-// Watches the GUI thread with a 5 ms timer from start() until done() answers true and
-// kAfterMs on (what a step leaves queued, a slide's picture drawn in parts, runs then): the longest
-// gap between ticks, the longest in the thread's processor time and the events that ran in it.
-constexpr int kAfterMs = 500;
-
-template <typename Start, typename Done>
-Block watchBlock(QApplication &app, Start start, Done done)
+// A slide of many small shapes in a window of its own, its thumbnail never drawn, as a user sees
+// it, and the user's steps on it, each watched by watchBlock: the first showing of the slide, an
+// autosave, one with the slide unchanged, a duplicate, a switch back to the slide, the history
+// view's jump to the start and back, a save on request (Ctrl+S, the workbook saved once before),
+// the workbook opened again, and on the opened slide Select All and Delete.
+std::vector<Case> largeSlideSteps(QApplication &app, int commands, const QTemporaryDir &dir, bool openTimings)
 {
-    Block block;
-    QElapsedTimer sinceTick;
-    qint64 lastCpu = 0;
-    // Ticks inside the step's call come from a nested event loop it turned.
-    bool inCall = false;
-    WbHarness::EventTrail trail;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        block.ms = std::max(block.ms, sinceTick.restart() / 1.0);
-        const qint64 cpu = WbHarness::threadNs();
-        const QString what = trail.take(cpu);
-        if ((cpu - lastCpu) / 1e6 > block.cpuMs) {
-            block.cpuMs = (cpu - lastCpu) / 1e6;
-            block.what = inCall ? QStringLiteral("the call itself, before a nested event loop's turn (%1)").arg(what)
-                                : what;
-        }
-        lastCpu = cpu;
-    });
-    QElapsedTimer round;
-    QTimer watch;
-    QEventLoop loop;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (block.roundMs <= 0 && done()) {
-            block.roundMs = std::max<double>(round.elapsed(), 0.001);
-            QTimer::singleShot(kAfterMs, &loop, &QEventLoop::quit);
-        }
-    });
-    QTimer::singleShot(20, [&] {
-        app.installEventFilter(&trail);
-        sinceTick.start();
-        lastCpu = WbHarness::threadNs();
-        ticker.start(5);
-        round.start();
-        inCall = true;
-        start();
-        inCall = false;
-        // The call itself is a stretch away from the event loop (from the last tick it let run, if
-        // it turned a nested event loop), whatever events it handled.
-        const qint64 cpu = WbHarness::threadNs();
-        const QString nested = trail.take(cpu);
-        if ((cpu - lastCpu) / 1e6 > block.cpuMs) {
-            block.cpuMs = (cpu - lastCpu) / 1e6;
-            block.what = QStringLiteral("the call itself (%1)")
-                             .arg(nested.isEmpty() ? QStringLiteral("no events") : nested);
-        }
-        lastCpu = cpu;
-        watch.start(5);
-    });
-    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
-    loop.exec();
-    app.removeEventFilter(&trail);
-    return block;
-}
+    std::vector<Case> cases;
+    WhiteBoardWindow window(nullptr, false, QStringLiteral("bench"));
+    window.setupWindow();
+    window.resize(1280, 900);
+    window.show();
+    Workbook *book = window.workbookBar()->currentWorkbook();
+    book->addSlide(-1);
+    auto *large = qobject_cast<Document *>(book->slideViews().last()->graphicsScene());
+    const int largeIndex = book->count() - 1;
+    large->setSceneRect(0, 0, 1024, 768);
+    for (int i = 0; i < commands; ++i) {
+        const QPointF at(i % 1000, (i * 7) % 700);
+        pushCommand(std::make_unique<AddShapeCommand>(
+            large, large->newLine(QLineF(at, at + QPointF(30, 12)), QPen(Qt::red), 1.0), false, -1));
+    }
+    book->setModified(true);
+    // The slide as a user meets it after drawing it: its area index built.
+    large->indexAddedItems();
+    settle(app, 200);
+    cases.push_back({"first showing", watchBlock(app, [&] { window.workbookBar()->selectSlide(largeIndex); },
+                                                 [] { return true; })});
 
-void settle(QApplication &app, int ms)
-{
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < ms)
-        app.processEvents();
+    const Block autosaved = watchBlock(app, [&] { window.autosaveWorkbooks(); }, [&] { return !window.isAutosaving(); });
+    window.finishAutosave();
+    QFile::remove(WhiteBoardWindow::autosavePath(book));
+    cases.push_back({"autosave", autosaved});
+    cases.push_back({"autosave unchanged", watchBlock(app, [&] { window.autosaveWorkbooks(); },
+                                                      [&] { return !window.isAutosaving(); })});
+    window.finishAutosave();
+    QFile::remove(WhiteBoardWindow::autosavePath(book));
+
+    const int slides = book->count();
+    cases.push_back({"duplicate", watchBlock(app, [&] { window.duplicateCurrentSlide(); },
+                                             [&] { return !window.isCopyingSlides(); })});
+    if (book->count() > slides)
+        book->removeSlide(book->sceneAt(book->count() - 1)->sceneId());
+    window.workbookBar()->selectSlide(0);
+    settle(app, 200);
+    cases.push_back({"slide switch", watchBlock(app, [&] { window.workbookBar()->selectSlide(largeIndex); },
+                                                [] { return true; })});
+
+    // The history view's first row (nothing done) and last row, clicked.
+    window.setHistoryVisibility(true);
+    UndoView *history = window.undoView();
+    const std::unique_ptr<QWidget> taken = BenchSupport::showOnItsOwn(history);
+    settle(app, 200);
+    UndoStack *stack = large->getUndoStack();
+    const auto clickRow = [history](int row) {
+        history->selectionModel()->setCurrentIndex(history->model()->index(row, 0),
+                                                   QItemSelectionModel::ClearAndSelect);
+    };
+    cases.push_back({"undo jump to the start", watchBlock(app, [&] { clickRow(0); },
+                                                          [&] { return !stack->isJumping() && stack->index() == 0; })});
+    cases.push_back({"redo jump to the end", watchBlock(app, [&] { clickRow(stack->count()); }, [&] {
+                         return !stack->isJumping() && stack->index() == stack->count();
+                     })});
+    window.setHistoryVisibility(false);
+    history->hide();
+    settle(app, 200);
+
+    // Saved once under a name: Ctrl+S then writes there again, keeping the old file as a backup.
+    const QString savedPath = dir.filePath(QStringLiteral("saved-%1.krd").arg(commands));
+    const QString largePath = dir.filePath(QStringLiteral("large-%1.krd").arg(commands));
+    QString error;
+    if (!WorkbookFile::save(&window, book, savedPath, false, QStringLiteral("bench"), &error)) {
+        std::fprintf(stderr, "save failed: %s\n", qPrintable(error));
+        return {};
+    }
+    book->setModified(true);
+    bool savedOk = false;
+    cases.push_back({"save on request", watchBlock(app, [&] { savedOk = window.saveCurrentDocument(false); },
+                                                   [&] { return !window.isSavingFile(); })});
+    if (!savedOk || !QFile::copy(savedPath, largePath)) {
+        std::fprintf(stderr, "save on request failed\n");
+        return {};
+    }
+    cases.push_back({"workbook open", watchBlock(app, [&] { window.openDocumentFile(largePath); },
+                                                 [&] { return !window.isLoadingFile(); })});
+
+    // Select All and Delete on the opened slide, shown.
+    settle(app, 200);
+    Document *opened = window.currentDocument();
+    if (!opened || opened->getUndoStack()->count() != commands) {
+        std::fprintf(stderr, "the opened workbook does not show the large slide\n");
+        return {};
+    }
+    UndoStack *openedStack = opened->getUndoStack();
+    cases.push_back({"select all", watchBlock(app, [&] { window.selectAll(); }, [&] { return !openedStack->isJumping(); })});
+    const int before = opened->getUndoStack()->count();
+    cases.push_back({"delete", watchBlock(app, [&] { window.removeShape(); }, [&] { return !openedStack->isJumping(); })});
+    if (opened->getUndoStack()->count() != before + commands) {
+        std::fprintf(stderr, "delete removed %d shapes of %d\n", opened->getUndoStack()->count() - before, commands);
+        return {};
+    }
+
+    if (openTimings) {
+        // Where an open's time goes: the same file read again the way the window reads it, in parts,
+        // each part's processor time kept by its phase.
+        WorkbookLoad load(&window, largePath);
+        QEventLoop loaded;
+        QObject::connect(&load, &WorkbookLoad::finished, &loaded, &QEventLoop::quit);
+        load.start(12 * 1000 * 1000);
+        QTimer::singleShot(300000, &loaded, &QEventLoop::quit);
+        loaded.exec();
+        const WorkbookLoad::Timings spent = load.timings();
+        std::printf("workbook open, processor time: decoding thread (checking, decoding, plain shapes made) %.0f ms; "
+                    "window thread: shapes and histories built %.0f ms, area indexes %.0f ms, finish (slide infos, "
+                    "pictures, slide shown) %.0f ms, in %d parts, the longest %.1f ms\n",
+                    spent.decodeNs / 1e6, spent.buildNs / 1e6, spent.indexNs / 1e6, spent.finishNs / 1e6, spent.parts,
+                    spent.longestPartNs / 1e6);
+    }
+    window.finishAutosave();
+    for (Workbook *b : {book, window.workbookBar()->currentWorkbook()})
+        QFile::remove(WhiteBoardWindow::autosavePath(b));
+    return cases;
 }
 
 } // namespace
@@ -235,89 +298,42 @@ int main(int argc, char **argv)
     std::printf("longest GUI stall during the autosave: %lld ms\n", static_cast<long long>(longest));
     std::printf("stall / 100 ms: %.2f\n", longest / 100.0);
 
-    // A slide of many small shapes, its thumbnail never drawn, in the window as a user sees it.
-    window.resize(1280, 900);
-    window.show();
-    book->addSlide(-1);
-    auto *large = qobject_cast<Document *>(book->slideViews().last()->graphicsScene());
-    const int largeIndex = book->count() - 1;
-    large->setSceneRect(0, 0, 1024, 768);
-    for (int i = 0; i < kLargeCommands; ++i) {
-        const QPointF at(i % 1000, (i * 7) % 700);
-        pushCommand(std::make_unique<AddShapeCommand>(
-            large, large->newLine(QLineF(at, at + QPointF(30, 12)), QPen(Qt::red), 1.0), false, -1));
-    }
-    book->setModified(true);
-    // The slide as a user meets it: its area index built, its shapes drawn once.
-    large->indexAddedItems();
-    window.workbookBar()->selectSlide(largeIndex);
-    settle(app, 200);
-
-    struct Case
-    {
-        const char *name;
-        Block block;
-    };
-    std::vector<Case> cases;
-    const Block autosaved = watchBlock(app, [&] { window.autosaveWorkbooks(); }, [&] { return !window.isAutosaving(); });
-    window.finishAutosave();
-    QFile::remove(WhiteBoardWindow::autosavePath(book));
-    cases.push_back({"autosave", autosaved});
-    cases.push_back({"autosave unchanged", watchBlock(app, [&] { window.autosaveWorkbooks(); },
-                                                      [&] { return !window.isAutosaving(); })});
-    window.finishAutosave();
-    QFile::remove(WhiteBoardWindow::autosavePath(book));
-
-    const int slides = book->count();
-    cases.push_back({"duplicate", watchBlock(app, [&] { window.duplicateCurrentSlide(); },
-                                             [&] { return !window.isCopyingSlides(); })});
-    if (book->count() > slides)
-        book->removeSlide(book->sceneAt(book->count() - 1)->sceneId());
-    window.workbookBar()->selectSlide(0);
-    settle(app, 200);
-    cases.push_back({"slide switch", watchBlock(app, [&] { window.workbookBar()->selectSlide(largeIndex); },
-                                                [] { return true; })});
-
-    // Saved, and opened under another name: the open workbook takes the name it was saved as.
-    const QString savedPath = dir.filePath(QStringLiteral("saved.krd"));
-    const QString largePath = dir.filePath(QStringLiteral("large.krd"));
-    if (!WorkbookFile::save(&window, book, savedPath, false, QStringLiteral("bench"), &error)
-        || !QFile::copy(savedPath, largePath)) {
-        std::fprintf(stderr, "save failed: %s\n", qPrintable(error));
+    // The large slide's steps at 1x and at 16x the commands, each in a window of its own.
+    const std::vector<Case> small = largeSlideSteps(app, kLargeCommands / 16, dir, false);
+    const std::vector<Case> large = largeSlideSteps(app, kLargeCommands, dir, true);
+    if (small.size() != large.size() || large.empty())
         return 1;
-    }
-    cases.push_back({"workbook open", watchBlock(app, [&] { window.openDocumentFile(largePath); },
-                                                 [&] { return !window.isLoadingFile(); })});
 
-    // Where an open's time goes: the same file read again the way the window reads it, in parts,
-    // each part's processor time kept by its phase.
-    WorkbookLoad load(&window, largePath);
-    QEventLoop loaded;
-    QObject::connect(&load, &WorkbookLoad::finished, &loaded, &QEventLoop::quit);
-    load.start(12 * 1000 * 1000);
-    QTimer::singleShot(300000, &loaded, &QEventLoop::quit);
-    loaded.exec();
-    const WorkbookLoad::Timings spent = load.timings();
-    std::printf("workbook open, processor time: decoding thread (checking, decoding, plain shapes made) %.0f ms; "
-                "window thread: shapes and histories built %.0f ms, area indexes %.0f ms, finish (slide infos, "
-                "pictures, slide shown) %.0f ms, in %d parts, the longest %.1f ms\n",
-                spent.decodeNs / 1e6, spent.buildNs / 1e6, spent.indexNs / 1e6, spent.finishNs / 1e6, spent.parts,
-                spent.longestPartNs / 1e6);
-
-    double worst = 0;
-    const Case *worstCase = nullptr;
-    for (const Case &c : cases) {
+    double worst = 0, worstGrowth = 0;
+    const Case *worstCase = nullptr, *worstGrowthCase = nullptr;
+    for (size_t i = 0; i < large.size(); ++i) {
+        const Case &c = large.at(i);
+        const double growth = small.at(i).block.workMs > 0 ? c.block.workMs / (16 * small.at(i).block.workMs) : 0;
         std::printf("large slide (%d commands), %s: done in %.0f ms, GUI blocked at most %.1f ms, %.1f ms of "
                     "processor time, in: %s\n",
                     kLargeCommands, c.name, c.block.roundMs, c.block.ms, c.block.cpuMs, qPrintable(c.block.what));
+        std::printf("  %s: processor time of the whole step %.1f ms at %d commands, %.1f ms at %d: growth / "
+                    "linear %.2f\n",
+                    c.name, small.at(i).block.workMs, kLargeCommands / 16, c.block.workMs, kLargeCommands, growth);
         if (c.block.cpuMs >= worst) {
             worst = c.block.cpuMs;
             worstCase = &c;
         }
+        if (growth >= worstGrowth) {
+            worstGrowth = growth;
+            worstGrowthCase = &c;
+        }
     }
-    for (const Case &c : cases)
-        std::printf("large slide, %s: longest block in processor time / 100 ms: %.2f\n", c.name, c.block.cpuMs / 100.0);
-    std::printf("large slide: longest block of all, in processor time / 100 ms: %.2f (%s, in: %s)\n", worst / 100.0,
-                worstCase ? worstCase->name : "-", worstCase ? qPrintable(worstCase->block.what) : "-");
-    return autosaved.roundMs > 0 ? 0 : 1;
+    for (size_t i = 0; i < large.size(); ++i) {
+        const Case &c = large.at(i);
+        std::printf("large slide, %s: longest block in processor time / 100 ms: %.2f, growth 1x to 16x / linear: "
+                    "%.2f\n",
+                    c.name, c.block.cpuMs / 100.0,
+                    small.at(i).block.workMs > 0 ? c.block.workMs / (16 * small.at(i).block.workMs) : 0);
+    }
+    std::printf("large slide: longest block of all, in processor time / 100 ms: %.2f (%s); largest growth 1x to "
+                "16x / linear: %.2f (%s)\n",
+                worst / 100.0, worstCase ? worstCase->name : "-", worstGrowth,
+                worstGrowthCase ? worstGrowthCase->name : "-");
+    return 0;
 }

@@ -1,26 +1,43 @@
-// 10,000 pushes, then setIndex(0) and back on 5,000 commands, on a slide's undo stack (the
-// active stack of the window's undo group, with the window's undo and redo actions and its
-// hidden history list) and on a bare QUndoStack with plain commands of the same texts, in one
-// run. The kinds take turns in every round, so that a busy spell of the machine falls on all
-// alike. Prints the best time of each and, on the last line, how many times longer the slide's
-// stack takes (goal: at most 2).
+// Two parts. First, the stack's own cost: 10,000 pushes, then setIndex(0) and back on 5,000
+// commands that change nothing, on a slide's undo stack (the active stack of the window's undo
+// group, with the window's undo and redo actions and its hidden history list) and on a bare
+// QUndoStack with plain commands of the same texts, in one run; the kinds take turns in every
+// round, so that a busy spell of the machine falls on all alike, and the best time of each is
+// printed with how many times longer the slide's stack takes (goal: at most 2). Then what a user
+// does: in the whiteboard window, a slide of 10,000 and then one of 160,000 lines drawn (real
+// shape commands), the history view's first row clicked (every line undone: the shapes leave the
+// slide) and then its last (redone): for each, the longest stretch the GUI thread's processor time
+// stayed away from its event loop, and the whole step's processor time. Last line: the longest
+// block at 160,000 / 100 ms, and the growth from 1x to 16x over linear (the whole step's processor
+// time at 160,000 over 16 times that at 10,000; goal at most 1.10).
+
+#include "../support/benchhome.h"
+#include "../support/guiblocks.h"
 
 #include "whiteboard/commands/abstractcommand.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/shapes/line.h"
+#include "whiteboard/window/whiteboardwindow.h"
 #include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/scene/hiddenundoitemslistmodel.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/scene/undogroup.h"
 #include "whiteboard/scene/undostack.h"
+#include "whiteboard/scene/undoview.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QUndoGroup>
 #include <QtWidgets/QUndoStack>
+#include <QtCore/QItemSelectionModel>
+#include <memory>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <tuple>
 
 using namespace KR;
 
@@ -97,10 +114,51 @@ qint64 bareRound(int pushes, bool walk, bool grouped = false)
     }
     return t.nsecsElapsed();
 }
+struct Jumps
+{
+    BenchSupport::Block undo, redo;
+};
+
+// A slide of `lines` lines drawn in a window as a user has it, the history view shown, and the
+// history view's first row picked (every line undone), then its last (redone).
+Jumps historyJumps(QApplication &app, int lines)
+{
+    WhiteBoardWindow window(nullptr, false, QStringLiteral("bench"));
+    window.setupWindow();
+    window.resize(1280, 900);
+    window.show();
+    Document *slide = window.currentDocument();
+    slide->setSceneRect(0, 0, 1024, 768);
+    for (int i = 0; i < lines; ++i) {
+        const QPointF at(i % 1000, (i * 7) % 700);
+        pushCommand(std::make_unique<AddShapeCommand>(
+            slide, slide->newLine(QLineF(at, at + QPointF(30, 12)), QPen(Qt::red), 1.0), false, -1));
+    }
+    slide->indexAddedItems();
+    window.setHistoryVisibility(true);
+    UndoView *history = window.undoView();
+    const std::unique_ptr<QWidget> taken = BenchSupport::showOnItsOwn(history);
+    BenchSupport::settle(app, 300);
+    UndoStack *stack = slide->getUndoStack();
+    const auto pick = [history](int row) {
+        history->selectionModel()->setCurrentIndex(history->model()->index(row, 0),
+                                                   QItemSelectionModel::ClearAndSelect);
+    };
+    Jumps jumps;
+    jumps.undo = BenchSupport::watchBlock(app, [&] { pick(0); }, [&] { return !stack->isJumping() && stack->index() == 0; });
+    jumps.redo = BenchSupport::watchBlock(app, [&] { pick(lines); },
+                                          [&] { return !stack->isJumping() && stack->index() == lines; });
+    if (stack->index() != lines)
+        std::fprintf(stderr, "the history view's jumps did not arrive at %d (%d)\n", lines, stack->index());
+    return jumps;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The window reads and writes its settings: a home of its own.
+    BenchSupport::BenchHome home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc > 1)
@@ -134,5 +192,32 @@ int main(int argc, char **argv)
                 double(slidePush + slideWalk) / double(groupedPush + groupedWalk));
     const double ratio = double(slidePush + slideWalk) / double(barePush + bareWalk);
     std::printf("slide undo stack / bare QUndoStack: %.2fx (goal <= 2x)\n", ratio);
+
+    constexpr int kLines = 160000;
+    const Jumps small = historyJumps(app, kLines / 16);
+    const Jumps large = historyJumps(app, kLines);
+    double worst = 0, worstGrowth = 0;
+    const char *worstName = "-", *worstGrowthName = "-";
+    for (const auto &step : {std::make_tuple("undo jump to the start", small.undo, large.undo),
+                             std::make_tuple("redo jump to the end", small.redo, large.redo)}) {
+        const char *name = std::get<0>(step);
+        const BenchSupport::Block &one = std::get<1>(step), &sixteen = std::get<2>(step);
+        const double growth = one.workMs > 0 ? sixteen.workMs / (16 * one.workMs) : 0;
+        std::printf("history view, %s: at %d lines done in %.0f ms, %.1f ms of processor time; at %d lines done in "
+                    "%.0f ms, %.1f ms of processor time, the longest block %.1f ms (in: %s); growth / linear %.2f\n",
+                    name, kLines / 16, one.roundMs, one.workMs, kLines, sixteen.roundMs, sixteen.workMs, sixteen.cpuMs,
+                    qPrintable(sixteen.what), growth);
+        if (sixteen.cpuMs >= worst) {
+            worst = sixteen.cpuMs;
+            worstName = name;
+        }
+        if (growth >= worstGrowth) {
+            worstGrowth = growth;
+            worstGrowthName = name;
+        }
+    }
+    std::printf("history jumps of %d shape commands: longest block in processor time / 100 ms: %.2f (%s); growth 1x "
+                "to 16x / linear: %.2f (%s)\n",
+                kLines, worst / 100.0, worstName, worstGrowth, worstGrowthName);
     return 0;
 }

@@ -130,6 +130,9 @@ public:
     void setShapePen(Item *item, const QPen &pen) override;
     void setShapeOpacity(Item *item, qreal opacity) override;
     void setItemHandles() override;
+    // setItemHandles for the selection as the caller just listed it: on a selection of many
+    // thousand shapes, listing it again takes a tenth of a second each time.
+    void setItemHandlesFor(const QList<QGraphicsItem *> &selected);
     void hideItemHandles() override;
     void createItemHandles() override;
     void deleteItemHandles() override;
@@ -197,6 +200,8 @@ private:
     bool isPreview(const QGraphicsItem *item) const;
     bool isOnSlide(const QGraphicsItem *item) const;
     Item *singleSelectedItem() const;
+    // The vertex handles of item, the single selected one (none for null).
+    void createItemHandlesFor(Item *item);
     ItemHandle *handleOfSender() const;
     QPoint snapped(const QPointF &p) const;
     void arrowKey(QKeyEvent *event);

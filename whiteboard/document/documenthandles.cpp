@@ -66,7 +66,11 @@ Item *Document::singleSelectedItem() const
 
 void Document::setItemHandles()
 {
-    const QList<QGraphicsItem *> selected = selectedItems();
+    setItemHandlesFor(selectedItems());
+}
+
+void Document::setItemHandlesFor(const QList<QGraphicsItem *> &selected)
+{
     Item *item = selected.size() == 1 ? itemFromGraphicsItem(selected.first()) : nullptr;
     if (item && m_tool == Item::SelectTool) {
         QGraphicsItem *g = selected.first();
@@ -83,9 +87,9 @@ void Document::setItemHandles()
         m_rotationHandle->placeAt(g->mapToScene(item->rotationHandleRect()).boundingRect(), 0);
         const QRectF frame = item->selectionRect();
         m_rotationHandle->setAnchorPoint(g->mapToScene(QPointF(frame.center().x(), frame.top())));
-        createItemHandles();
+        createItemHandlesFor(item);
     } else if (m_tool != Item::TextItem) {
-        createItemHandles();
+        createItemHandlesFor(item);
         hideItemHandles();
     }
     update();
@@ -102,7 +106,11 @@ void Document::hideItemHandles()
 
 void Document::createItemHandles()
 {
-    Item *item = singleSelectedItem();
+    createItemHandlesFor(singleSelectedItem());
+}
+
+void Document::createItemHandlesFor(Item *item)
+{
     QGraphicsItem *g = graphicsOf(item);
     if (!item || !g) {
         deleteItemHandles();

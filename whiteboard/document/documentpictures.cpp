@@ -419,9 +419,7 @@ void Document::selectAll()
 {
     if (m_polygonPreview->scene())
         return;
-    const QList<QGraphicsItem *> all = items();
-    for (QGraphicsItem *g : all)
-        g->setSelected(true);
+    selectAllOf(items());
 }
 
 void Document::undoStackIndexChanged(int index)

@@ -96,7 +96,32 @@ GraphicsScene::GraphicsScene(SharedWhiteBoard *owner, IKR_Workbook *workbook, in
     // makes every change pass through the scene's queued calls, which event() counts; the
     // listener itself has nothing to do.
     connect(this, &QGraphicsScene::changed, this, [] {});
+    connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+        if (m_selectionBatches > 0)
+            m_selectionChangedInBatch = true;
+        else
+            emit selectionSettled();
+    });
     m_undoStack->setScene(this);
+}
+
+GraphicsScene::SelectionBatch::SelectionBatch(GraphicsScene *scene)
+    : m_scene(scene)
+{
+    m_scene->beginSelectionBatch();
+}
+
+GraphicsScene::SelectionBatch::~SelectionBatch()
+{
+    m_scene->endSelectionBatch();
+}
+
+void GraphicsScene::endSelectionBatch()
+{
+    if (--m_selectionBatches == 0 && m_selectionChangedInBatch) {
+        m_selectionChangedInBatch = false;
+        emit selectionSettled();
+    }
 }
 
 GraphicsScene::~GraphicsScene()
@@ -352,9 +377,32 @@ void GraphicsScene::hideItemHandles() {}
 
 void GraphicsScene::selectAll()
 {
-    const QList<QGraphicsItem *> all = items();
-    for (QGraphicsItem *g : all)
-        g->setSelected(true);
+    selectAllOf(items());
+}
+
+void GraphicsScene::selectAllOf(const QList<QGraphicsItem *> &all)
+{
+    // As when they were selected one by one, announced each: an empty selection that takes one
+    // shape shows that shape's properties, and the tools take its pen and brush; the rest, a
+    // batch, shows them all once.
+    int i = 0;
+    if (selectedItems().isEmpty()) {
+        for (; i < all.size() && selectedItems().isEmpty(); ++i)
+            all.at(i)->setSelected(true);
+    }
+    // Thousands of shapes are selected in parts between turns of the event loop, the slide's
+    // stack running them (UndoStack::runInParts): whatever changes the slide's history, and the
+    // user's next key or click, finish the selection first.
+    constexpr int AtOnce = 4096;
+    if (all.size() - i <= AtOnce || !m_undoStack) {
+        const SelectionBatch batch(this);
+        for (; i < all.size(); ++i)
+            all.at(i)->setSelected(true);
+        return;
+    }
+    beginSelectionBatch();
+    m_undoStack->runInParts(
+        all.size() - i, [all, i](int k) { all.at(i + k)->setSelected(true); }, [this] { endSelectionBatch(); });
 }
 
 // --- Background ---

@@ -79,6 +79,25 @@ public:
     virtual void createItemHandles();
     virtual void hideItemHandles();
     virtual void selectAll();
+    // Changes of the selection made while a batch is open are announced once, when the last batch
+    // closes, by selectionSettled (selectionChanged otherwise comes for each item, and whatever
+    // follows the selection looks at all of it each time: thousands of shapes selected or deleted
+    // one by one took the square of their number). Batches nest.
+    class SelectionBatch
+    {
+    public:
+        explicit SelectionBatch(GraphicsScene *scene);
+        ~SelectionBatch();
+        SelectionBatch(const SelectionBatch &) = delete;
+        SelectionBatch &operator=(const SelectionBatch &) = delete;
+
+    private:
+        GraphicsScene *m_scene;
+    };
+    bool isSelectionBatched() const { return m_selectionBatches > 0; }
+    // A batch over several turns of the event loop.
+    void beginSelectionBatch() { ++m_selectionBatches; }
+    void endSelectionBatch();
     // The Item a graphics item belongs to; null for null and for graphics items of no Item
     // (handles, tool previews).
     virtual Item *itemFromGraphicsItem(QGraphicsItem *graphicsItem) const;
@@ -263,11 +282,17 @@ public:
     // index's queue.
     void applySlideRect();
 
+signals:
+    // selectionChanged outside a selection batch; once at the end of a batch in which it came.
+    void selectionSettled();
+
 public slots:
     void sceneRectChanged(const QRectF &rect);
     virtual void slotCurrentToolChanged(KR::Item::EItem tool, KR::Item::EItemStyle style);
 
 protected:
+    // Selects the items, in their order, as selectAll does.
+    void selectAllOf(const QList<QGraphicsItem *> &all);
     bool event(QEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &exposed) override;
     void drawForeground(QPainter *painter, const QRectF &exposed) override;
@@ -345,6 +370,8 @@ private:
     QString m_fitMode;
     QPixmap m_backgroundPixmap;
     int m_pictureCount = 0;
+    int m_selectionBatches = 0;
+    bool m_selectionChangedInBatch = false;
     bool m_sent = false;
     int m_savedUndoIndex = 0;
     QVariantMap m_slideInfo;

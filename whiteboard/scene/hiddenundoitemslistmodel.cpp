@@ -189,7 +189,7 @@ void HiddenUndoItemsListModel::slotSelectionHasChanged(const QItemSelection &sel
     if (r == m_lastSelectedRow)
         return;
     m_lastSelectedRow = r;
-    m_stack->setIndex(historyMode() + r);
+    m_stack->jumpTo(historyMode() + r);
 }
 
 } // namespace KR

@@ -89,6 +89,7 @@ private:
 GraphicsScene::KeptHistoryKey GraphicsScene::keptHistoryKey(quint16 workbookId, bool compressed)
 {
     // Changes queued so far count first.
+    m_undoStack->finishJump();
     settlePendingChanges();
     KeptHistoryKey key;
     key.stamp = m_contentStamp;
@@ -234,6 +235,7 @@ void GraphicsScene::dropKeptHistory()
 
 QVector<bool> GraphicsScene::historyPlan(bool compressed)
 {
+    m_undoStack->finishJump();
     const int count = m_undoStack->count();
     QVector<bool> written(count, true);
     for (int i = 0; i < count; ++i)
@@ -280,6 +282,7 @@ bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool c
         if (m_owner)
             m_owner->SlotEmitDebugLogMessage(text, true);
     };
+    m_undoStack->finishJump();
     debug(QStringLiteral("workbook saving: sheet id = %1").arg(m_sceneId));
     // Kept bytes serve a file only (they were written as one), and only while the slide is as it was.
     if (m_owner && m_owner->isSerializing() && hasKeptHistory(workbookId, compressed)) {
@@ -331,6 +334,7 @@ bool GraphicsScene::writeHistoryPart(WbNetworkImpl *sink, quint16 workbookId, bo
     // can run to thousands of commands.
     const bool perCommand = m_owner && m_owner->wantsDebugLog();
     const quint16 slide = quint16(m_sceneId);
+    m_undoStack->finishJump();
     // The plan is made as the commands are written: for the whole stack of a large slide at once,
     // it alone held the window up for a tenth of a second.
     if (!cursor.planned) {

@@ -23,6 +23,8 @@ constexpr int MinTile = 16;
 constexpr qint64 FirstShapeNs = 8000;
 // More changed areas than this at once leave the picture as the one area around them all.
 constexpr int MostChangedRects = 64;
+// How often the picture looks again whether the slide's history jump is over.
+constexpr int JumpWaitMs = 20;
 
 } // namespace
 
@@ -156,6 +158,14 @@ void SlidePicture::makeTiles()
         m_view->viewport()->update();
         return;
     }
+    // While the slide's history jumps in parts (thousands of shapes leaving or coming back), the
+    // picture stays as it was: tiles made between the parts would be made again after each, all
+    // over the slide each time. They are made once the jump is over.
+    if (slide->getUndoStack() && slide->getUndoStack()->isJumping()) {
+        m_timer->start(JumpWaitMs);
+        return;
+    }
+    m_timer->setInterval(0);
     QElapsedTimer clock;
     clock.start();
     // Changes made before this turn reach the picture first; what painting queues is no change.

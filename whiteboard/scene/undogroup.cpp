@@ -1,5 +1,7 @@
 #include "undogroup.h"
 
+#include "undostack.h"
+
 #include <QtCore/QMetaMethod>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QUndoStack>
@@ -77,6 +79,8 @@ bool UndoGroup::isClean() const
 
 void UndoGroup::setActiveStack(QUndoStack *stack)
 {
+    // A jump under way on the stack that goes is announced while it is still the active one.
+    UndoStack::finishJumps();
     if (stack && !m_stacks.contains(stack))
         return;
     if (stack == m_active)
@@ -95,12 +99,14 @@ void UndoGroup::setActiveStack(QUndoStack *stack)
 
 void UndoGroup::undo()
 {
+    UndoStack::finishJumps();
     if (m_active)
         m_active->undo();
 }
 
 void UndoGroup::redo()
 {
+    UndoStack::finishJumps();
     if (m_active)
         m_active->redo();
 }

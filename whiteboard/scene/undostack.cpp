@@ -7,19 +7,235 @@
 #include "undogroup.h"
 
 #include <QtWidgets/QAbstractItemView>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
+#include <QtCore/QTimer>
 
 namespace KR {
+
+namespace {
+
+const char *const OwnerProperty = "krUndoStack";
+
+// The stacks with a jump under way, and what finishes them when the user acts.
+QList<UndoStack *> &jumping()
+{
+    static QList<UndoStack *> stacks;
+    return stacks;
+}
+
+class JumpFinisher : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            UndoStack::finishJumps();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+// Goes with the application object.
+JumpFinisher *jumpFinisher()
+{
+    static QPointer<JumpFinisher> finisher;
+    if (!finisher)
+        finisher = new JumpFinisher(QCoreApplication::instance());
+    return finisher;
+}
+
+// Commands undone or redone between two looks at the clock, and the longest a part runs.
+int g_jumpStep = 64;
+qint64 g_jumpPartNs = 8 * 1000 * 1000;
+// A way this short goes at once.
+int g_jumpAtOnce = 256;
+
+} // namespace
+
+struct UndoStack::Jump
+{
+    int target = 0;
+    // Where the last part left the stack: any other change of it ends the jump.
+    int at = 0;
+    Announced before;
+};
+
+struct UndoStack::Run
+{
+    int count = 0;
+    int next = 0;
+    bool stepping = false;
+    std::function<void(int)> step;
+    std::function<void()> end;
+};
 
 UndoStack::UndoStack(UndoGroup *group)
     : m_group(group)
 {
+    m_stack.setProperty(OwnerProperty, QVariant::fromValue(static_cast<QObject *>(this)));
     if (m_group)
         m_group->addStack(&m_stack);
 }
 
+UndoStack *UndoStack::of(const QUndoStack *stack)
+{
+    return stack ? qobject_cast<UndoStack *>(stack->property(OwnerProperty).value<QObject *>()) : nullptr;
+}
+
+void UndoStack::jumpTo(int index)
+{
+    finishJump();
+    index = qBound(0, index, m_stack.count());
+    if (qAbs(index - m_stack.index()) <= g_jumpAtOnce || !QCoreApplication::instance()) {
+        m_stack.setIndex(index);
+        return;
+    }
+    m_jump = std::make_unique<Jump>();
+    m_jump->target = index;
+    m_jump->at = m_stack.index();
+    m_jump->before = announced();
+    listMoving();
+    jumpPart(false);
+}
+
+void UndoStack::runInParts(int count, std::function<void(int)> step, std::function<void()> end)
+{
+    finishJump();
+    m_run = std::make_unique<Run>();
+    m_run->count = count;
+    m_run->step = std::move(step);
+    m_run->end = std::move(end);
+    if (QCoreApplication::instance())
+        listMoving();
+    runPart(!QCoreApplication::instance());
+}
+
+void UndoStack::runPart(bool whole)
+{
+    if (!m_run || m_run->stepping)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    Run &run = *m_run;
+    run.stepping = true;
+    while (run.next < run.count) {
+        run.step(run.next++);
+        if (!whole && clock.nsecsElapsed() >= g_jumpPartNs)
+            break;
+    }
+    run.stepping = false;
+    if (run.next < run.count) {
+        QTimer::singleShot(0, this, [this] { runPart(false); });
+        return;
+    }
+    const std::function<void()> end = std::move(run.end);
+    m_run.reset();
+    listMoving();
+    if (end)
+        end();
+}
+
+void UndoStack::listMoving()
+{
+    const bool moving = m_jump || m_run;
+    if (moving == jumping().contains(this))
+        return;
+    if (moving) {
+        if (jumping().isEmpty() && QCoreApplication::instance())
+            QCoreApplication::instance()->installEventFilter(jumpFinisher());
+        jumping().append(this);
+    } else {
+        jumping().removeOne(this);
+        if (jumping().isEmpty() && QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(jumpFinisher());
+    }
+}
+
+void UndoStack::setJumpParts(qint64 partNs, int atOnce, int step)
+{
+    g_jumpPartNs = partNs;
+    g_jumpAtOnce = atOnce;
+    g_jumpStep = qMax(1, step);
+}
+
+void UndoStack::finishJump()
+{
+    if (m_run && !m_run->stepping)
+        runPart(true);
+    if (m_jump)
+        jumpPart(true);
+}
+
+void UndoStack::finishJumps()
+{
+    const QList<UndoStack *> stacks = jumping();
+    for (UndoStack *stack : stacks)
+        stack->finishJump();
+}
+
+void UndoStack::jumpPart(bool whole)
+{
+    if (!m_jump)
+        return;
+    // Moved by someone else meanwhile, who announced it: the jump is over.
+    if (m_stack.index() != m_jump->at) {
+        dropJump();
+        return;
+    }
+    const int target = m_jump->target;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        const QSignalBlocker quiet(&m_stack);
+        do {
+            const int at = m_stack.index();
+            m_stack.setIndex(target > at ? qMin(target, at + g_jumpStep) : qMax(target, at - g_jumpStep));
+            // Shapes that came back go into the slide's area index step by step, not all at once
+            // at its next use.
+            if (m_scene && target > at)
+                m_scene->indexAddedItems();
+        } while (m_stack.index() != target && (whole || clock.nsecsElapsed() < g_jumpPartNs));
+    }
+    m_jump->at = m_stack.index();
+    if (m_stack.index() != target) {
+        QTimer::singleShot(0, this, [this] { jumpPart(false); });
+        return;
+    }
+    const Announced before = m_jump->before;
+    dropJump();
+    announceSince(before);
+}
+
+void UndoStack::dropJump()
+{
+    if (!m_jump)
+        return;
+    m_jump.reset();
+    listMoving();
+}
+
 UndoStack::~UndoStack()
 {
+    m_run.reset();
+    dropJump();
+    listMoving();
     if (m_group)
         m_group->removeStack(&m_stack);
     // The hidden model is a child and goes with this object; it must not hear the commands go.
@@ -29,6 +245,7 @@ UndoStack::~UndoStack()
 
 void UndoStack::push(std::unique_ptr<AbstractCommand> command)
 {
+    finishJump();
     m_pushing = true;
     int p = command->stackPos();
     const int idx = m_stack.index();
@@ -55,6 +272,7 @@ quint64 g_quietRound = 0;
 
 void UndoStack::beginQuietRun()
 {
+    finishJump();
     if (!m_quiet) {
         ++g_quietRound;
         m_quiet = std::make_unique<Announced>(announced());

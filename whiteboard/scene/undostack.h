@@ -11,6 +11,7 @@
 #include <QtWidgets/QUndoStack>
 
 #include "undogroup.h"
+#include <functional>
 #include <memory>
 
 
@@ -35,8 +36,38 @@ public:
     void push(std::unique_ptr<AbstractCommand> command);
     int index() const { return m_stack.index(); }
     int count() const { return m_stack.count(); }
-    void setIndex(int index) { m_stack.setIndex(index); }
-    void clear() { m_stack.clear(); }
+    void setIndex(int index)
+    {
+        finishJump();
+        m_stack.setIndex(index);
+    }
+    void clear()
+    {
+        finishJump();
+        m_stack.clear();
+    }
+
+    // Moves the stack to index as a history view's row asks. A long way (thousands of commands
+    // undone or redone, seconds of work on a large slide) goes in parts between turns of the event
+    // loop, the stack silent meanwhile; its end is announced as one setIndex would announce it. A
+    // jump under way is finished at once before anything else changes the stack, writes its
+    // history, makes another stack active, or the user presses a key or a button anywhere.
+    void jumpTo(int index);
+    // Runs step(0) ... step(count - 1) in parts between turns of the event loop, a few
+    // milliseconds' worth each (the first part at once), then end(): for a run of pushes too long
+    // for one go (thousands of shapes deleted). Until it is over it counts as a jump: anything
+    // that finishes a jump finishes it first, at once.
+    void runInParts(int count, std::function<void(int)> step, std::function<void()> end);
+    // A jump or a run under way.
+    bool isJumping() const { return m_jump != nullptr || m_run != nullptr; }
+    void finishJump();
+    // How long a part of a jump runs at most, how many commands a jump takes at once, and how
+    // many a part takes between two looks at the clock; for tests.
+    static void setJumpParts(qint64 partNs, int atOnce, int step);
+    // Finishes every stack's jump under way.
+    static void finishJumps();
+    // The slide stack a QUndoStack belongs to; null for one of no UndoStack.
+    static UndoStack *of(const QUndoStack *stack);
     const QUndoCommand *command(int index) const { return m_stack.command(index); }
     bool isEmpty() const { return m_stack.count() == 0; }
     QUndoStack *qUndoStack() { return &m_stack; }
@@ -87,6 +118,17 @@ private:
     void announceSince(const Announced &before);
 
     std::unique_ptr<Announced> m_quiet;
+    // One part of a jump: a few milliseconds of undoing or redoing, or all that is left.
+    void jumpPart(bool whole);
+    // Ends the jump where it stands.
+    void dropJump();
+    struct Jump;
+    std::unique_ptr<Jump> m_jump;
+    void runPart(bool whole);
+    struct Run;
+    std::unique_ptr<Run> m_run;
+    // Lists the stack among those moving in parts while it has a jump or a run, or takes it off.
+    void listMoving();
 
     QUndoStack m_stack;
     bool m_pushing = false;

@@ -1,12 +1,31 @@
 #include "undoview.h"
 
 #include "undogroup.h"
+#include "undostack.h"
+
+#include <QtCore/QItemSelectionModel>
 
 namespace KR {
 
 UndoView::UndoView(QWidget *parent)
     : QUndoView(parent)
 {
+    // Every row is one line of text: laid out without asking each row for its size, which after
+    // each change of a stack of many thousand commands held the window up for a second.
+    setUniformItemSizes(true);
+    // A row picked moves the stack in parts (UndoStack::jumpTo) instead of the view's own model
+    // moving it at once: on a large slide, seconds of undoing in one go.
+    disconnect(selectionModel(), SIGNAL(currentChanged(QModelIndex, QModelIndex)), model(),
+               SLOT(setStackCurrentIndex(QModelIndex)));
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        UndoStack *slide = UndoStack::of(stack());
+        if (!current.isValid() || current.column() != 0 || !stack() || current.row() == stack()->index())
+            return;
+        if (slide)
+            slide->jumpTo(current.row());
+        else
+            stack()->setIndex(current.row());
+    });
 }
 
 UndoView::~UndoView() = default;

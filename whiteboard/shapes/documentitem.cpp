@@ -66,6 +66,7 @@ public:
         if (!ticker)
             return;
         item->m_selectionAnimated = true;
+        ticker->m_listed.insert(item, ticker->m_items.size());
         ticker->m_items.append(item);
         if (!ticker->m_timer.isActive())
             ticker->m_timer.start(DocumentItem::SelectionTickMs, ticker);
@@ -77,8 +78,8 @@ public:
         SelectionTicker *ticker = existing();
         if (!ticker)
             return;
-        ticker->m_items.removeOne(item);
-        if (ticker->m_items.isEmpty())
+        ticker->unlist(item);
+        if (ticker->m_listed.isEmpty())
             ticker->m_timer.stop();
     }
 
@@ -94,7 +95,7 @@ protected:
         const QVector<DocumentItem *> ticking = m_items;
         QHash<QGraphicsScene *, int> selectedOn;
         for (DocumentItem *item : ticking) {
-            if (!m_items.contains(item))
+            if (!item || !m_listed.contains(item))
                 continue;
             QGraphicsScene *scene = item->scene();
             int selected = 0;
@@ -126,8 +127,34 @@ private:
     }
     static SelectionTicker *existing() { return pointer(); }
 
+    // Takes an item off the list. Its place is left empty, and the list closed up once half of it
+    // is empty: thousands of selected shapes stop one after the other (deleted, deselected).
+    void unlist(DocumentItem *item)
+    {
+        const auto listed = m_listed.find(item);
+        if (listed == m_listed.end())
+            return;
+        m_items[listed.value()] = nullptr;
+        m_listed.erase(listed);
+        if (++m_empty <= m_items.size() / 2)
+            return;
+        QVector<DocumentItem *> kept;
+        kept.reserve(m_listed.size());
+        for (DocumentItem *i : qAsConst(m_items)) {
+            if (i) {
+                m_listed[i] = kept.size();
+                kept.append(i);
+            }
+        }
+        m_items = kept;
+        m_empty = 0;
+    }
+
     QBasicTimer m_timer;
+    // The items in the order they started (empty places where one stopped), and each one's place.
     QVector<DocumentItem *> m_items;
+    QHash<DocumentItem *, int> m_listed;
+    int m_empty = 0;
 };
 } // namespace detail
 

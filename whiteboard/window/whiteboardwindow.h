@@ -302,6 +302,8 @@ public:
     bool isAutosaving() const;
     void finishAutosave();
     void writeAutosaveRound();
+    // True while a save on request is under way (it runs the event loop while it writes).
+    bool isSavingFile() const { return m_savingFile; }
     // Opens a ".krd" file (also a "file://localhost" address), offering a newer autosave first. A
     // large file is read in parts between the window's other work (isLoadingFile() until it is
     // open): its workbook comes to the front once it is whole.
@@ -381,6 +383,9 @@ public slots:
     void snapToGrid(bool on);
     void setShapeZOrderLevel();
     void removeShape();
+    // Removes the shapes from the slide, one undo command each (hiding the link bar of a link
+    // text that goes, when asked), announcing the selection and the stack once for them all.
+    void removeShapes(Document *slide, const QList<Item *> &shapes, bool hideUrlBar);
     void rotateShape();
     void ngonpoly(int sides);
     void mirrorShapeHorizontally();
@@ -659,6 +664,7 @@ private:
     // How many times the round being prepared went over its slides again for those that changed.
     int m_autosaveRechecks = 0;
     quint64 m_autosaveRounds = 0;
+    bool m_savingFile = false;
     std::unique_ptr<WhiteboardNetworkCallback> m_localCallback;
     std::unique_ptr<WbNetworking> m_networking;
     std::unique_ptr<WbPeer2Peer> m_peerToPeer;
@@ -693,6 +699,13 @@ private:
     // Workbook files and export.
     void connectFileActions();
     bool saveTo(Workbook *book, const QString &path, bool pdf);
+    // Draws the workbook's slides' thumbnails and writes their histories for its file, in parts
+    // between turns of the event loop (the user's input held), until all are ready.
+    void prepareSlidesForFile(Workbook *book);
+    // WorkbookFile::write on the autosave thread, the event loop running (the user's input held)
+    // until it is done.
+    bool writeOffThread(const QString &path, const QList<QByteArray> &blocks, QString *error,
+                        const std::function<bool()> &beforeReplace);
     QString m_openDir;
     QString m_imageDir;
     std::unique_ptr<QPrinter> m_printer;

@@ -69,6 +69,8 @@ QList<Item *> selectedShapes(Document *slide)
     QList<Item *> items;
     if (!slide)
         return items;
+    // A selection of thousands of shapes made in parts is made whole first.
+    slide->getUndoStack()->finishJump();
     for (QGraphicsItem *g : slide->selectedItems()) {
         if (Item *item = slide->itemFromGraphicsItem(g))
             items << item;
@@ -295,12 +297,40 @@ void WhiteBoardWindow::setShapeZOrderLevel()
 void WhiteBoardWindow::removeShape()
 {
     Document *slide = currentDocument();
-    for (Item *item : selectedShapes(slide)) {
-        const auto *text = dynamic_cast<TextShape *>(item);
+    removeShapes(slide, selectedShapes(slide), true);
+}
+
+void WhiteBoardWindow::removeShapes(Document *slide, const QList<Item *> &shapes, bool hideUrlBar)
+{
+    if (!slide || shapes.isEmpty())
+        return;
+    // One command a shape, each sent with its stack position, as the participants undo them one
+    // by one. The stack and the selection announce the run once, not once a shape, and thousands
+    // of shapes go in parts between turns of the event loop (nothing else reaches the stack before
+    // the run is over: UndoStack::runInParts). The last shape goes on its own, so that the tools
+    // show it alone before it goes, as when the shapes went one by one (they take its pen and brush).
+    UndoStack *stack = slide->getUndoStack();
+    const auto remove = [this, slide, hideUrlBar](Item *item) {
+        const auto *text = hideUrlBar ? dynamic_cast<TextShape *>(item) : nullptr;
         pushCommand(std::make_unique<RemoveShapeCommand>(slide, item, true, -1));
         if (text && text->isUrlLink() && urlMiniToolbar())
             urlMiniToolbar()->hide();
+    };
+    if (shapes.size() == 1) {
+        remove(shapes.last());
+        return;
     }
+    const bool wasQuiet = stack->isQuiet();
+    stack->beginQuietRun();
+    slide->beginSelectionBatch();
+    stack->runInParts(
+        shapes.size() - 1, [remove, shapes](int i) { remove(shapes.at(i)); },
+        [remove, shapes, slide, stack, wasQuiet] {
+            slide->endSelectionBatch();
+            if (!wasQuiet)
+                stack->endQuietRun();
+            remove(shapes.last());
+        });
 }
 
 void WhiteBoardWindow::rotateShape()
@@ -413,8 +443,7 @@ void WhiteBoardWindow::cut()
     if (!isEditable(slide))
         return;
     copy();
-    for (Item *item : selectedShapes(slide))
-        pushCommand(std::make_unique<RemoveShapeCommand>(slide, item, true, -1));
+    removeShapes(slide, selectedShapes(slide), false);
 }
 
 void WhiteBoardWindow::copy()
@@ -636,7 +665,7 @@ void WhiteBoardWindow::editSlideChanged(Document *slide)
     stack->setHistoryMode(floor < 0 ? -1 : floor);
     emit SignalUseCustomHistoryView(floor >= 0);
     if (m_toolState) {
-        connect(slide, &QGraphicsScene::selectionChanged, m_toolState.get(), &WbToolState::updateShapeActions,
+        connect(slide, &GraphicsScene::selectionSettled, m_toolState.get(), &WbToolState::updateShapeActions,
                 Qt::UniqueConnection);
         if (DocumentToolBar *tools = paintToolBar()) {
             connect(tools, &DocumentToolBar::signalCurrentToolChanged, slide, &GraphicsScene::slotCurrentToolChanged,

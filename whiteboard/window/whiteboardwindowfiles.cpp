@@ -23,11 +23,14 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QPointer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtCore/QUuid>
@@ -234,6 +237,9 @@ bool WhiteBoardWindow::saveCurrentDocument(bool saveAs)
 {
     SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: enter saveAs: ") +
                             (saveAs ? QStringLiteral("true") : QStringLiteral("false")));
+    // A save under way lets the meeting's traffic run while it writes: a second one waits its turn.
+    if (m_savingFile)
+        return false;
     Workbook *book = m_workbookBar ? m_workbookBar->currentWorkbook() : nullptr;
     if (!book || book->isSharedWorkbook())
         return false;
@@ -273,9 +279,12 @@ bool WhiteBoardWindow::saveCurrentDocument(bool saveAs)
         fileName += KrdSuffix;
     if (pdf && !fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         fileName += QStringLiteral(".pdf");
-    setSerializing(true);
+    // A workbook file's writing marks itself; a PDF's drawing of the slides is marked here.
+    if (pdf)
+        setSerializing(true);
     const bool ok = saveTo(book, fileName, pdf);
-    setSerializing(false);
+    if (pdf)
+        setSerializing(false);
     SlotEmitDebugLogMessage(
         (ok ? QStringLiteral("WB: File saved successfully: ") : QStringLiteral("WB: Failed to save file: ")) + fileName,
         false);
@@ -301,27 +310,65 @@ bool WhiteBoardWindow::saveTo(Workbook *book, const QString &path, bool pdf)
     // The old file is copied to its ".bak" only once the new one is on disk: a save that fails
     // leaves both as they were.
     bool cancelled = false;
+    // It runs where the file is written, the autosave thread: what it tells goes to the window's.
     const auto keepBackup = [this, &info, &path, &cancelled] {
+        const auto log = [this](const QString &text) {
+            if (QThread::currentThread() == thread())
+                SlotEmitDebugLogMessage(text);
+            else
+                QMetaObject::invokeMethod(this, [this, text] { SlotEmitDebugLogMessage(text); }, Qt::QueuedConnection);
+        };
         if (!info.exists())
             return true;
         QString bak = withoutSuffix(path, KrdSuffix) + QStringLiteral(".bak");
-        SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: QFile::remove(bak), bak: ") + bak);
+        log(QStringLiteral("--saveDocument: QFile::remove(bak), bak: ") + bak);
         if (copyWhole(path, bak))
             return true;
         bak += QLatin1Char('_') + QString::number(QRandomGenerator::global()->bounded(1000000));
-        SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: First backup copy failed, trying bak: ") + bak);
+        log(QStringLiteral("--saveDocument: First backup copy failed, trying bak: ") + bak);
         if (copyWhole(path, bak))
             return true;
-        SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: Backup copy failed, bak: ") + bak);
-        const int answer = ask(m_owner, QMessageBox::Warning, tr("Backup error"),
-                               QStringLiteral("E1010004: ") +
-                                   tr("Couldn't backup the file before saving.\nContinue saving without a backup?"),
-                               QMessageBox::Save | QMessageBox::Cancel);
+        log(QStringLiteral("--saveDocument: Backup copy failed, bak: ") + bak);
+        int answer = QMessageBox::Cancel;
+        const auto askNow = [this, &answer] {
+            answer = ask(m_owner, QMessageBox::Warning, tr("Backup error"),
+                         QStringLiteral("E1010004: ") +
+                             tr("Couldn't backup the file before saving.\nContinue saving without a backup?"),
+                         QMessageBox::Save | QMessageBox::Cancel);
+        };
+        if (QThread::currentThread() == thread())
+            askNow();
+        else
+            QMetaObject::invokeMethod(this, askNow, Qt::BlockingQueuedConnection);
         cancelled = answer != QMessageBox::Save;
         return !cancelled;
     };
     QString error;
-    if (!WorkbookFile::save(this, book, path, false, m_clientVersion, &error, keepBackup)) {
+    // The slides' thumbnails and histories are made in parts, then the file is written on the
+    // autosave thread: for a large workbook seconds of work, with the window painting and the
+    // meeting's traffic going on meanwhile (the user's input waits until the save is done).
+    const QPointer<Workbook> saving(book);
+    m_savingFile = true;
+    // As the file is written: a selection drawn away later would count as a change of the slides.
+    book->clearSelections();
+    prepareSlidesForFile(book);
+    const bool saved = saving && WorkbookFile::save(this, book, path, false, m_clientVersion, &error, keepBackup,
+                                                    [this](const QString &to, const QList<QByteArray> &blocks,
+                                                           QString *failure,
+                                                           const WorkbookFile::BeforeReplace &beforeReplace) {
+                                                        return writeOffThread(to, blocks, failure, beforeReplace);
+                                                    });
+    // What was made for the file serves it only.
+    if (saving) {
+        for (GraphicsView *view : saving->slideViews()) {
+            if (GraphicsScene *scene = view->graphicsScene())
+                scene->dropKeptHistory();
+        }
+    }
+    m_savingFile = false;
+    if (!saving)
+        return false;
+    if (!saved) {
         if (!cancelled)
             ask(m_owner, QMessageBox::Warning, tr("File error"),
                 QStringLiteral("E3010005: ") + tr("Failed to save to %1").arg(path) + QStringLiteral("\n") + error,
@@ -341,7 +388,7 @@ void WhiteBoardWindow::autosaveWorkbooks()
 {
     // The presenter's board is autosaved too: its work is the newest of all. A presented workbook
     // is a local one; the viewers' mirrors of it are left out as shared workbooks.
-    if (!m_workbookBar || !m_autosaveWriter || isLoadingFile())
+    if (!m_workbookBar || !m_autosaveWriter || isLoadingFile() || m_savingFile)
         return;
     // Rounds never overlap: while the last one is still at work, this one passes.
     if (isAutosaving()) {
@@ -525,6 +572,87 @@ void WhiteBoardWindow::writeAutosaveRound()
                                             file.path + QStringLiteral(" ") + file.error);
             }
         });
+}
+
+void WhiteBoardWindow::prepareSlidesForFile(Workbook *book)
+{
+    QList<QPointer<GraphicsScene>> scenes;
+    for (GraphicsView *view : book->slideViews()) {
+        if (view->graphicsScene())
+            scenes << view->graphicsScene();
+    }
+    // Each turn does a few milliseconds' worth: a part of a slide's thumbnail (drawn by the slide
+    // itself, between turns) or of its history. A slide changed since its thumbnail was drawn is
+    // drawn again, a few times; one that keeps changing is then drawn whole as the bytes are taken,
+    // as its history is written whole when it keeps changing (keepHistoryPart).
+    constexpr qint64 partNs = 8 * 1000 * 1000;
+    constexpr int Draws = 4;
+    int next = 0;
+    int draws = 0;
+    QEventLoop loop;
+    std::function<void()> step = [&] {
+        QElapsedTimer turn;
+        turn.start();
+        while (next < scenes.size()) {
+            GraphicsScene *scene = scenes.at(next);
+            if (!scene) {
+                ++next;
+                draws = 0;
+                continue;
+            }
+            if (!scene->isDrawingThumbnail() && !scene->isThumbnailCurrent() && draws < Draws) {
+                scene->sendableThumbnail();
+                ++draws;
+            }
+            if (scene->isDrawingThumbnail()) {
+                QTimer::singleShot(2, &loop, step);
+                return;
+            }
+            if (!scene->keepHistoryPart(0, false, partNs)) {
+                QTimer::singleShot(0, &loop, step);
+                return;
+            }
+            ++next;
+            draws = 0;
+            if (turn.nsecsElapsed() > partNs) {
+                QTimer::singleShot(0, &loop, step);
+                return;
+            }
+        }
+        loop.quit();
+    };
+    QTimer::singleShot(0, &loop, step);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool WhiteBoardWindow::writeOffThread(const QString &path, const QList<QByteArray> &blocks, QString *error,
+                                      const WorkbookFile::BeforeReplace &beforeReplace)
+{
+    struct Written
+    {
+        bool ok = false;
+        bool done = false;
+        QString error;
+    };
+    auto written = std::make_shared<Written>();
+    QEventLoop loop;
+    const QPointer<QEventLoop> waiting(&loop);
+    const bool started = m_autosaveWriter && m_autosaveWriter->start(
+        [written, path, blocks, beforeReplace] {
+            written->ok = WorkbookFile::write(path, blocks, &written->error, false, beforeReplace);
+        },
+        [written, waiting] {
+            written->done = true;
+            if (waiting)
+                waiting->quit();
+        });
+    if (!started)
+        return WorkbookFile::write(path, blocks, error, false, beforeReplace);
+    if (!written->done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (error)
+        *error = written->error;
+    return written->ok;
 }
 
 bool WhiteBoardWindow::isAutosaving() const

@@ -125,6 +125,8 @@ void WhiteBoardWindow::createHistoryPanel()
     m_historyView->setUndoGroup(undoGroup());
     m_historyView->setCleanIcon(QIcon());
     m_customHistoryView = new QListView;
+    // One line of text a row, as in the standard view: no row is asked for its size.
+    m_customHistoryView->setUniformItemSizes(true);
     setHistoryView(m_historyView);
     setCustomHistoryView(m_customHistoryView);
     connect(m_ui->actionUndo, &QAction::triggered, this, &WhiteBoardWindow::undo);

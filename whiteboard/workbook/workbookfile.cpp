@@ -189,7 +189,8 @@ bool WorkbookFile::write(const QString &path, const QList<QByteArray> &blocks, Q
 }
 
 bool WorkbookFile::save(SharedWhiteBoard *owner, Workbook *book, const QString &path, bool compressed,
-                        const QString &clientInfo, QString *error, const BeforeReplace &beforeReplace)
+                        const QString &clientInfo, QString *error, const BeforeReplace &beforeReplace,
+                        const Writer &writer)
 {
     if (!book)
         return fail(error, QObject::tr("There is no workbook to save"));
@@ -204,7 +205,10 @@ bool WorkbookFile::save(SharedWhiteBoard *owner, Workbook *book, const QString &
     QList<QByteArray> blocks;
     if (!snapshot(owner, book, path, compressed, clientInfo, &blocks, error))
         return false;
-    if (write(path, blocks, error, false, beforeReplace))
+    const bool written = writer ? writer(path, blocks, error, beforeReplace)
+                                : write(path, blocks, error, false, beforeReplace);
+    blocks.clear();
+    if (written)
         return true;
     for (const auto &saved : savedIndexes)
         saved.first->setSavedUndoIndex(saved.second);

@@ -34,11 +34,17 @@ public:
     // backup of the old file only when the new one is good); false gives up, leaving it as it was.
     using BeforeReplace = std::function<bool()>;
 
+    // Puts the file's blocks in place at path as write does (on another thread, say), answering
+    // as it does.
+    using Writer = std::function<bool(const QString &path, const QList<QByteArray> &blocks, QString *error,
+                                      const BeforeReplace &beforeReplace)>;
+
     // Writes the workbook to path; false with the reason in error when anything failed (the file
     // at path is then untouched, and the workbook keeps its unsaved-changes state). A failure is
-    // the caller's to tell.
+    // the caller's to tell. With a writer, the blocks go through it rather than write here.
     static bool save(SharedWhiteBoard *owner, Workbook *book, const QString &path, bool compressed,
-                     const QString &clientInfo, QString *error, const BeforeReplace &beforeReplace = {});
+                     const QString &clientInfo, QString *error, const BeforeReplace &beforeReplace = {},
+                     const Writer &writer = {});
     // The two halves of save. snapshot turns the workbook into the file's bytes, as blocks to be
     // written back to back (the magic first), and changes the workbook the way a save does (file
     // name, saved undo positions, unsaved-changes state); GUI thread only. write puts blocks in

@@ -38,6 +38,24 @@ QList<int> selectedRows(const QItemSelectionModel *selection)
         out << i.row();
     return out;
 }
+// What the stack announces, one line a signal, while context lives.
+void listen(QObject *context, UndoStack *stack, QStringList *heard)
+{
+    QUndoStack *q = stack->qUndoStack();
+    QObject::connect(q, &QUndoStack::indexChanged, context, [heard, stack](int i) {
+        *heard << QStringLiteral("index %1 %2").arg(i).arg(stack->isPushing());
+    });
+    QObject::connect(q, &QUndoStack::canUndoChanged, context,
+                     [heard](bool b) { *heard << QStringLiteral("canUndo %1").arg(b); });
+    QObject::connect(q, &QUndoStack::undoTextChanged, context,
+                     [heard](const QString &t) { *heard << "undoText " + t; });
+    QObject::connect(q, &QUndoStack::canRedoChanged, context,
+                     [heard](bool b) { *heard << QStringLiteral("canRedo %1").arg(b); });
+    QObject::connect(q, &QUndoStack::redoTextChanged, context,
+                     [heard](const QString &t) { *heard << "redoText " + t; });
+    QObject::connect(q, &QUndoStack::cleanChanged, context,
+                     [heard](bool b) { *heard << QStringLiteral("clean %1").arg(b); });
+}
 } // namespace
 
 class TestUndoStack : public QObject
@@ -58,6 +76,7 @@ private slots:
     void groupRelaysOnlyWhileListenedTo();
     void destroyedActiveSlideLeavesTheGroup();
     void hiddenHistoryCatchesUpWhenShown();
+    void historyJumpGoesInPartsAndAnnouncesItsEnd();
 };
 
 void TestUndoStack::pushHonoursTheStackPosition_data()
@@ -140,14 +159,7 @@ void TestUndoStack::quietRunAnnouncesOnceWhatChanged()
     QStringList log;
     fill(slide, 4, 1, &log);
     log.clear();
-    QUndoStack *q = stack->qUndoStack();
-    connect(q, &QUndoStack::indexChanged, this,
-            [&heard, stack](int i) { heard << QStringLiteral("index %1 %2").arg(i).arg(stack->isPushing()); });
-    connect(q, &QUndoStack::canUndoChanged, this, [&](bool b) { heard << QStringLiteral("canUndo %1").arg(b); });
-    connect(q, &QUndoStack::undoTextChanged, this, [&](const QString &t) { heard << "undoText " + t; });
-    connect(q, &QUndoStack::canRedoChanged, this, [&](bool b) { heard << QStringLiteral("canRedo %1").arg(b); });
-    connect(q, &QUndoStack::redoTextChanged, this, [&](const QString &t) { heard << "redoText " + t; });
-    connect(q, &QUndoStack::cleanChanged, this, [&](bool b) { heard << QStringLiteral("clean %1").arg(b); });
+    listen(this, stack, &heard);
     QSignalSpy added(stack, &UndoStack::SignalAddedCommandToStack);
 
     stack->beginQuietRun();
@@ -456,3 +468,66 @@ void TestUndoStack::hiddenHistoryCatchesUpWhenShown()
 
 QTEST_MAIN(TestUndoStack)
 #include "tst_undostack.moc"
+
+// A row picked in the history view far from the stack's index: the commands are undone (redone)
+// in the order one setIndex takes them, over several turns of the event loop, the stack silent
+// until it announces the end once; a push, an undo, or the user's key finishes a jump under way
+// first.
+void TestUndoStack::historyJumpGoesInPartsAndAnnouncesItsEnd()
+{
+    UndoStack::setJumpParts(0, 4, 64);
+    QStringList heard;
+    TestWhiteBoard wb;
+    UndoView view;
+    view.setUndoGroup(wb.undoGroup());
+    view.show();
+    TestSlide *slide = wb.addSlide(0);
+    UndoStack *stack = slide->getUndoStack();
+    stack->setActive();
+    QStringList log;
+    fill(slide, 300, 300, &log);
+    listen(this, stack, &heard);
+    const auto pick = [&view](int row) {
+        view.selectionModel()->setCurrentIndex(view.model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+    };
+    QStringList undone;
+    for (int i = 300; i > 0; --i)
+        undone << QStringLiteral("undo c%1").arg(i);
+
+    log.clear();
+    pick(0);
+    QVERIFY(stack->isJumping());
+    QVERIFY(stack->index() > 0);
+    QVERIFY(heard.isEmpty());
+    QTRY_VERIFY(!stack->isJumping());
+    QCOMPARE(stack->index(), 0);
+    QCOMPARE(log, undone);
+    QCOMPARE(heard, (QStringList{"index 0 0", "canUndo 0", "undoText ", "canRedo 1", "redoText c1", "clean 1"}));
+    QCOMPARE(view.selectionModel()->currentIndex().row(), 0);
+
+    // Back to the end; a push in the middle lands after the jump's end.
+    heard.clear();
+    log.clear();
+    pick(300);
+    QVERIFY(stack->isJumping());
+    pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("x"), &log));
+    QVERIFY(!stack->isJumping());
+    QCOMPARE(log.size(), 301);
+    QCOMPARE(log.last(), QStringLiteral("redo x"));
+    QCOMPARE(stack->index(), 301);
+    QCOMPARE(heard.first(), QStringLiteral("index 300 0"));
+
+    // The window's undo, and the user's key, finish it first too.
+    log.clear();
+    pick(0);
+    QVERIFY(stack->isJumping());
+    wb.undoGroup()->undo();
+    QVERIFY(!stack->isJumping());
+    QCOMPARE(stack->index(), 0);
+    pick(301);
+    QVERIFY(stack->isJumping());
+    QTest::keyClick(&view, Qt::Key_Shift);
+    QVERIFY(!stack->isJumping());
+    QCOMPARE(stack->index(), 301);
+    UndoStack::setJumpParts(8 * 1000 * 1000, 256, 64);
+}

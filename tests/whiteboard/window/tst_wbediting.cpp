@@ -5,6 +5,8 @@
 
 #include "editfixture.h"
 
+#include "whiteboard/commands/commandid.h"
+#include "whiteboard/commands/commandkeys.h"
 #include "whiteboard/items/textshape.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/minitoolbars/textminitoolbar.h"
@@ -148,6 +150,129 @@ private slots:
         QCOMPARE(kinds(b.takeSent()), commands(3));
         b.window->undo();
         QCOMPARE(b.stack()->index(), before + 2);
+    }
+
+    // Select All and Delete on many shapes: the selection and the stack are announced once for
+    // the lot, but the participants get what they got when the shapes went one by one (a command
+    // each, numbered on from the stack, nothing else), the tools end as they did (an empty
+    // selection taking its first shape shows it alone, and so does the last shape left before
+    // it goes: the tools take its pen), and a jump back through the history gives the same slide.
+    void selectAllAndDeleteGoAsOneByOne()
+    {
+        EditBench b;
+        Document *slide = b.slide();
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow, Qt::gray};
+        QHash<int, QColor> penOf;
+        for (int i = 0; i < colours.size(); ++i) {
+            Ellipse *e = b.add(slide->newEllipse(QRectF(15 * i, 5 * i, 10, 10), QBrush(Qt::white),
+                                                 QPen(colours.at(i), 1 + i), 1.0));
+            penOf.insert(e->id(), colours.at(i));
+        }
+        const auto describe = [slide] {
+            QStringList out;
+            for (Item *item : shapesOn(slide)) {
+                auto *g = dynamic_cast<QGraphicsItem *>(item);
+                out << QStringLiteral("%1 %2 %3,%4 %5 %6")
+                           .arg(item->id())
+                           .arg(item->type())
+                           .arg(g->sceneBoundingRect().x())
+                           .arg(g->sceneBoundingRect().y())
+                           .arg(item->pen().color().name())
+                           .arg(g->zValue());
+            }
+            out.sort();
+            return out;
+        };
+        const QStringList before = describe();
+        const int count = b.stack()->count();
+        b.takeSent();
+
+        // The topmost shape is the first one selected.
+        slide->setCurrentPen(QPen(Qt::black));
+        b.window->selectAll();
+        QCOMPARE(slide->selectedItems().size(), colours.size());
+        QCOMPARE(slide->currentPen().color(), colours.last());
+        QVERIFY(b.window->findChild<QAction *>(QStringLiteral("actionRemoveShape"))->isEnabled());
+
+        // In parts: a shape a part.
+        UndoStack::setJumpParts(0, 0, 1);
+        const auto restoreParts = qScopeGuard([] { UndoStack::setJumpParts(8 * 1000 * 1000, 256, 64); });
+        trigger(b.window->findChild<QAction *>(QStringLiteral("actionRemoveShape")));
+        QVERIFY(b.stack()->isJumping());
+        QVERIFY(!shapesOn(slide).isEmpty());
+        QTRY_VERIFY(!b.stack()->isJumping());
+        QVERIFY(shapesOn(slide).isEmpty());
+        QCOMPARE(b.stack()->count(), count + colours.size());
+        QCOMPARE(b.stack()->index(), count + colours.size());
+        const QList<QVariantList> sent = b.takeSent();
+        QCOMPARE(kinds(sent), commands(colours.size()));
+        QSet<int> removed;
+        for (int i = 0; i < sent.size(); ++i) {
+            const QVariantList &call = sent.at(i);
+            QCOMPARE(call.at(4).toInt(), count + 1 + i);
+            QCOMPARE(call.at(5).toMap().value(CommandKey::commandId()).toInt(), int(RemoveShapeCommandId));
+            removed << call.at(3).toInt();
+        }
+        QCOMPARE(removed.size(), colours.size());
+        QCOMPARE(slide->currentPen().color(), penOf.value(sent.last().at(3).toInt()));
+        QVERIFY(!b.window->findChild<QAction *>(QStringLiteral("actionRemoveShape"))->isEnabled());
+
+        // The history view's jump to before the delete, and back, in parts.
+        const int id = slide->workbookId(), slideId = slide->slideId();
+        // Shown as the client's scene shows it: on its own.
+        UndoView *history = b.window->undoView();
+        QVERIFY(history);
+        history->setParent(nullptr);
+        const std::unique_ptr<QWidget> taken(history);
+        history->show();
+        const auto pick = [history](int row) {
+            history->selectionModel()->setCurrentIndex(history->model()->index(row, 0),
+                                                       QItemSelectionModel::ClearAndSelect);
+        };
+        pick(count);
+        QVERIFY(b.stack()->isJumping());
+        QTRY_VERIFY(!b.stack()->isJumping());
+        QCOMPARE(describe(), before);
+        QCOMPARE(b.takeSent(), (QList<QVariantList>{{"undoIndex", id, slideId, count, false}}));
+        pick(count + colours.size());
+        QTRY_VERIFY(!b.stack()->isJumping());
+        QVERIFY(shapesOn(slide).isEmpty());
+        QCOMPARE(b.takeSent(), (QList<QVariantList>{{"undoIndex", id, slideId, count + colours.size(), false}}));
+    }
+
+    // Select All on thousands of shapes goes in parts; the tools show the lot once it is whole,
+    // and the user's key (or Delete) finds the selection whole.
+    void selectAllOfManyShapesGoesInParts()
+    {
+        EditBench b;
+        Document *slide = b.slide();
+        constexpr int Shapes = 5000;
+        for (int i = 0; i < Shapes; ++i)
+            b.line(QLineF(i % 500, i / 500 * 20, i % 500 + 10, i / 500 * 20 + 5), 1 + i % 3);
+        UndoStack::setJumpParts(0, 0, 1);
+        const auto restoreParts = qScopeGuard([] { UndoStack::setJumpParts(8 * 1000 * 1000, 256, 64); });
+        QAction *remove = b.window->findChild<QAction *>(QStringLiteral("actionRemoveShape"));
+        for (const bool key : {false, true}) {
+            slide->clearSelection();
+            b.window->selectAll();
+            QVERIFY(b.stack()->isJumping());
+            QVERIFY(slide->selectedItems().size() < Shapes);
+            if (key)
+                QTest::keyClick(b.window.get(), Qt::Key_Shift);
+            else
+                QTRY_VERIFY(!b.stack()->isJumping());
+            QVERIFY(!b.stack()->isJumping());
+            QCOMPARE(slide->selectedItems().size(), Shapes);
+            QVERIFY(remove->isEnabled());
+        }
+        // Delete right after Select All removes them all.
+        slide->clearSelection();
+        b.window->selectAll();
+        QVERIFY(b.stack()->isJumping());
+        b.window->removeShape();
+        QTRY_VERIFY(!b.stack()->isJumping());
+        QVERIFY(shapesOn(slide).isEmpty());
+        QCOMPARE(b.stack()->count(), 2 * Shapes);
     }
 
     void zOrderRaisesAboveTheNextWithTheBias()

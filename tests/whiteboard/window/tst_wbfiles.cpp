@@ -13,6 +13,7 @@
 #include "whiteboard/scene/wbimagestore.h"
 #include "whiteboard/shapes/ellipse.h"
 #include "whiteboard/shapes/image.h"
+#include "whiteboard/shapes/line.h"
 #include "whiteboard/window/workbookbar.h"
 #include "whiteboard/workbook/workbook.h"
 #include "whiteboard/workbook/workbookfile.h"
@@ -563,6 +564,52 @@ private slots:
         QVERIFY(!window->saveCurrentDocument(true));
         QCOMPARE(readAll(report), second);
         QVERIFY(book->isModified());
+    }
+
+    // A save on request makes the thumbnails and histories in parts and writes on the autosave
+    // thread: the file holds the bytes a whole save writes, the workbook ends saved.
+    void saveInPartsWritesTheWholeSavesBytes()
+    {
+        QTemporaryDir dir;
+        QueueSeam seam;
+        const QString path = dir.filePath("large.krd");
+        const auto drawn = [] {
+            auto window = setUpWindow();
+            Document *slide = window->workbookBar()->currentWorkbook()->currentDocument();
+            for (int i = 0; i < 6000; ++i) {
+                const QPointF at(i % 700, (i * 7) % 500);
+                pushCommand(std::make_unique<AddShapeCommand>(
+                    slide, slide->newLine(QLineF(at, at + QPointF(30, 12)), QPen(Qt::red), 1.0), false, -1));
+            }
+            // Drawn in many parts.
+            slide->setThumbnailPartNs(100 * 1000);
+            return window;
+        };
+        // The file names the second it was written in: both are written in the same one.
+        QByteArray whole, inParts;
+        for (int attempt = 0; attempt < 5 && (whole.isEmpty() || whole != inParts); ++attempt) {
+            auto reference = drawn();
+            auto window = drawn();
+            const QDateTime second = QDateTime::currentDateTime();
+            QString error;
+            QVERIFY2(WorkbookFile::save(reference.get(), reference->workbookBar()->currentWorkbook(), path, false,
+                                        reference->clientVersion(), &error),
+                     qPrintable(error));
+            whole = readAll(path);
+            Workbook *book = window->workbookBar()->currentWorkbook();
+            book->setModified(true);
+            seam.filePath = path;
+            QVERIFY(window->saveCurrentDocument(false));
+            QVERIFY(!window->isSavingFile());
+            QVERIFY(!book->isModified());
+            QCOMPARE(book->fileName(), path);
+            QCOMPARE(readAll(dir.filePath("large.bak")), whole);
+            inParts = readAll(path);
+            if (QDateTime::currentDateTime().toSecsSinceEpoch() == second.toSecsSinceEpoch())
+                break;
+        }
+        QVERIFY(whole.size() > 100000);
+        QVERIFY(whole == inParts);
     }
 
     // Used to be: a failed write still logged "saved successfully".

@@ -364,7 +364,7 @@ void WbToolState::updateShapeActions()
     }
     m_updatingColors = false;
     m_updatingStyle = false;
-    doc->setItemHandles();
+    doc->setItemHandlesFor(selected);
 }
 
 void WbToolState::switchPalette(bool highlighter)
