@@ -437,7 +437,12 @@ bool tq4::isLocalPresenter() const
 
 bool tq4::isPresenting() const { return m_rights && m_rights->isPresenting(); }
 
-int tq4::lastServerErrorCode() const { return 0; }
+int tq4::lastServerErrorCode() const
+{
+    // What the web service answered last (or that it did not answer), for the tray's log lines.
+    const Xps *xps = Xps::instance();
+    return xps ? xps->lastErrorCode() : int(Xps::RspNoAnswer);
+}
 
 QList<QPair<QString, QString>> tq4::plannedSessions() const
 {

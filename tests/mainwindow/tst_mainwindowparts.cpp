@@ -1057,6 +1057,9 @@ private slots:
         parts->initialize(QString(), {}, false);
         KrSystemTray *tray = parts->tray();
         QVERIFY(tray && tray->hostMenu());
+        // The tray's balloons are logged with the web service's last answer: none yet, so far.
+        QCOMPARE(parts->window().lastServerErrorCode(), Xps::instance()->lastErrorCode());
+        QCOMPARE(tray->lastServerErrorText(), KrSystemTray::serverErrorText(Xps::RspNoAnswer));
         CPlannedSessionVector planned(3);
         planned[0].n = QStringLiteral("Weekly Review");
         planned[0].p = QStringLiteral("135790");
