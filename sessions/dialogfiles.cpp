@@ -18,6 +18,8 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/core/kr.h"
 #include "platform/krhresult.h"
 #include "service/xps.h"
@@ -31,6 +33,9 @@ const char kFilesGeometryKey[] = "mem_geometry_file_host";
 const char kLocationKey[] = "mem_dialogFilesShowArchived";
 const char kUploadFolderKey[] = "pref_lastPathUpload";
 const char kDownloadFolderKey[] = "pref_lastPathDownload";
+// On a row's id cell: the row's place when it was added (see clearRows). NumericSortItem has the
+// role before it.
+constexpr int InsertionRole = NumericSortItem::ValueRole + 1;
 const QDate kFirstDate(2007, 1, 1);
 
 DialogFiles::OpenFileChooser &openChooser()
@@ -279,7 +284,7 @@ void DialogFiles::setItemChangedConnected(bool on)
 void DialogFiles::showDialog()
 {
     m_files.clear();
-    m_model->setRowCount(0);
+    clearRows();
     groupHidden->setTitle(tr("      Search Results      "));
     const QByteArray geometry = Kr::settingValue(QLatin1String(kFilesGeometryKey)).toByteArray();
     if (!geometry.isEmpty())
@@ -403,19 +408,41 @@ QString DialogFiles::debugText(const CArchive &f)
         + QStringLiteral("'") + QStringLiteral(" Local: '") + f.fn + QStringLiteral("']");
 }
 
+void DialogFiles::clearRows()
+{
+    // Qt looks an item's row up from where the item was put, searching outwards from there; a
+    // sort moves the items without telling them, and removing every row after one searches for
+    // each in turn (seconds at 20,000 files). Back in the order they were added, each is where it
+    // was put, and they go in one pass.
+    const int rows = m_model->rowCount();
+    bool added = true;
+    for (int r = 0; r < rows && added; ++r) {
+        const QStandardItem *id = m_model->item(r, ColumnId);
+        added = id && id->data(InsertionRole).toInt() == r;
+    }
+    if (!added) {
+        m_model->setSortRole(InsertionRole);
+        m_model->sort(ColumnId, Qt::AscendingOrder);
+        m_model->setSortRole(Qt::DisplayRole);
+    }
+    m_model->setRowCount(0);
+}
+
 void DialogFiles::fillLists(const CArchiveList &list)
 {
     m_files = list;
     if (list.isEmpty()) {
-        m_model->setRowCount(0);
+        clearRows();
         return;
     }
     tableHidden->setUpdatesEnabled(false);
     tableHidden->setSortingEnabled(false);
     setItemChangedConnected(false);
     m_filling = true;
-    m_model->setRowCount(0);
+    clearRows();
     const bool staff = m_account.ge;
+    QVector<QList<QStandardItem *>> rows;
+    rows.reserve(list.size());
     for (const CArchive &f : list) {
         QList<QStandardItem *> cells;
         cells << readOnlyCell(QString::number(f.id)) << readOnlyCell(f.date) << new QStandardItem(f.n)
@@ -429,7 +456,21 @@ void DialogFiles::fillLists(const CArchiveList &list)
         cells[ColumnDescription]->setFlags(edit);
         if (staff)
             cells[ColumnName]->setToolTip(Kr::plainText(debugText(f)));
-        m_model->appendRow(cells);
+        rows.append(cells);
+    }
+    // Added in the order the view's sort below puts them in (the same comparison, as stable), so
+    // that it moves none of them: see clearRows.
+    const int column = m_sortColumn;
+    if (column >= 0 && column < ColumnCount) {
+        const bool ascending = m_sortOrder == Qt::AscendingOrder;
+        std::stable_sort(rows.begin(), rows.end(),
+                         [column, ascending](const QList<QStandardItem *> &a, const QList<QStandardItem *> &b) {
+                             return ascending ? *a.at(column) < *b.at(column) : *b.at(column) < *a.at(column);
+                         });
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        rows[i][ColumnId]->setData(i, InsertionRole);
+        m_model->appendRow(rows[i]);
     }
     m_filling = false;
     setItemChangedConnected(true);

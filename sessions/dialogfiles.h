@@ -140,6 +140,8 @@ private:
     QStringList selectedIds() const;
     void saveGeometryIfShown();
     void setItemChangedConnected(bool on);
+    // Empties the table (see its comment for the order it takes).
+    void clearRows();
     Xps *xps() const;
 
     ISessionsHost *m_host;
