@@ -1,5 +1,7 @@
 #include "undostack.h"
 
+#include <limits>
+
 #include "whiteboard/commands/abstractcommand.h"
 #include "graphicsscene.h"
 #include "hiddenundoitemslistmodel.h"
@@ -35,6 +37,11 @@ void UndoStack::push(std::unique_ptr<AbstractCommand> command)
     const int cnt = m_stack.count();
     if (p == -1)
         p = command->setStackPos(idx + 1);
+    // QUndoStack pushes at its index (moved up to the command's position first, below): the
+    // commands from there on are dropped.
+    const int at = p > idx + 1 && p < cnt ? p - 1 : idx;
+    if (at < cnt)
+        noteRewrite(at);
     if (m_quiet) {
         const QSignalBlocker quiet(&m_stack);
         if (p > idx + 1 && p < cnt)
@@ -51,7 +58,30 @@ void UndoStack::push(std::unique_ptr<AbstractCommand> command)
 
 namespace {
 quint64 g_quietRound = 0;
+// Rewrites remembered; an older mark is answered as rewritten from the start.
+constexpr size_t KeptRewrites = 64;
 } // namespace
+
+void UndoStack::noteRewrite(int from)
+{
+    ++m_rewrites;
+    if (m_rewriteLog.size() >= KeptRewrites)
+        m_rewriteLog.erase(m_rewriteLog.begin());
+    m_rewriteLog.push_back({m_rewrites, qMax(0, from)});
+}
+
+int UndoStack::rewrittenFrom(quint64 mark) const
+{
+    if (mark == m_rewrites)
+        return std::numeric_limits<int>::max();
+    if (m_rewriteLog.empty() || m_rewriteLog.front().serial > mark + 1)
+        return 0;
+    int from = std::numeric_limits<int>::max();
+    for (const Rewrite &r : m_rewriteLog)
+        if (r.serial > mark)
+            from = qMin(from, r.from);
+    return from;
+}
 
 void UndoStack::beginQuietRun()
 {

@@ -12,6 +12,7 @@
 
 #include "undogroup.h"
 #include <memory>
+#include <vector>
 
 
 namespace KR {
@@ -36,7 +37,17 @@ public:
     int index() const { return m_stack.index(); }
     int count() const { return m_stack.count(); }
     void setIndex(int index) { m_stack.setIndex(index); }
-    void clear() { m_stack.clear(); }
+    void clear()
+    {
+        noteRewrite(0);
+        m_stack.clear();
+    }
+    // Commands are dropped from the stack by a push below its top (those from that position on)
+    // and by clear. rewriteMark() marks now; rewrittenFrom(mark) is the lowest position (0-based)
+    // dropped since, or INT_MAX when none was: what someone writing the history a part at a time
+    // wrote of the stack below that still stands.
+    quint64 rewriteMark() const { return m_rewrites; }
+    int rewrittenFrom(quint64 mark) const;
     const QUndoCommand *command(int index) const { return m_stack.command(index); }
     bool isEmpty() const { return m_stack.count() == 0; }
     QUndoStack *qUndoStack() { return &m_stack; }
@@ -87,6 +98,15 @@ private:
     void announceSince(const Announced &before);
 
     std::unique_ptr<Announced> m_quiet;
+    void noteRewrite(int from);
+    struct Rewrite
+    {
+        quint64 serial;
+        int from;
+    };
+    // The latest rewrites, oldest first; a mark older than all of them counts as rewritten from 0.
+    std::vector<Rewrite> m_rewriteLog;
+    quint64 m_rewrites = 0;
 
     QUndoStack m_stack;
     bool m_pushing = false;

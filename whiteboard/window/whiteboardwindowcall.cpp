@@ -6,6 +6,7 @@
 
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/network/wbids.h"
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/network/wbpeer2peer.h"
 #include "whiteboard/network/wbsave2array.h"
@@ -38,7 +39,22 @@ quint32 pack(bool connected, bool moderator, bool presenter, bool presenterPrese
 void WhiteBoardWindow::setClient(WhiteboardCallClient *client)
 {
     m_client = client;
+    // A slide going out in parts goes to the transport it began on, which is replaced here.
+    m_slideSendsWaiting.clear();
+    if (m_slideSend)
+        endSlideSend(false);
     m_networking = std::make_unique<WbNetworking>(this, m_localCallback.get());
+    // A slide a presenter sent whole is applied in parts: the viewer's slides take each part's
+    // shapes into their area indexes as they come.
+    m_networking->setPartApplied([this] {
+        if (!m_workbookBar)
+            return;
+        for (const int id : m_workbookBar->workbookIds()) {
+            Workbook *book = WbIds::isViewerWorkbookId(id) ? m_workbookBar->workbook(id) : nullptr;
+            for (int i = 0; GraphicsScene *scene = book ? book->sceneAt(i) : nullptr; ++i)
+                scene->indexFilledPart();
+        }
+    });
     if (!client)
         return;
     connect(client, &WhiteboardCallClient::SignalWhiteboardCallState, this, &WhiteBoardWindow::SlotWhiteboardCallState);

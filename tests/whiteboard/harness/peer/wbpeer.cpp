@@ -43,6 +43,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -149,6 +150,92 @@ private:
     qint64 m_startCpuNs = 0, m_ns = -1, m_cpuNs = -1;
 };
 
+// The longest the window thread stays away from its event loop over a stretch of work done in
+// parts: a zero timer ticks each turn, and the time between two ticks (wall and the thread's
+// processor time) is one block; what ran in the longest (in processor time) is named. The work
+// is complete once `done` answers true at a tick; blocks are watched on for afterNs more (what
+// the work leaves queued). start() begins it; the stretch before the first tick counts.
+class BlockWatch : public QObject
+{
+public:
+    BlockWatch()
+    {
+        m_tick.setInterval(0);
+        connect(&m_tick, &QTimer::timeout, this, [this] { tick(); });
+    }
+    void arm(std::function<bool()> done, qint64 afterNs)
+    {
+        stop();
+        m_done = std::move(done);
+        m_afterNs = afterNs;
+        m_armed = true;
+        m_complete = m_completeCpu = -1;
+        m_longest = m_longestCpu = 0;
+        m_longestWhat = QStringLiteral("the first part");
+    }
+    void start()
+    {
+        if (!m_armed || m_started)
+            return;
+        m_started = true;
+        m_clock.start();
+        m_last = 0;
+        m_lastCpu = m_startCpu = threadNs();
+        qApp->installEventFilter(&m_trail);
+        m_tick.start();
+    }
+    bool isOver() const { return m_armed && m_started && !m_tick.isActive(); }
+    QJsonObject result() const
+    {
+        return {{QStringLiteral("ok"), true},
+                {QStringLiteral("done"), isOver()},
+                {QStringLiteral("ms"), m_longest / 1e6},
+                {QStringLiteral("cpuMs"), m_longestCpu / 1e6},
+                {QStringLiteral("cpuLongest"), m_longestWhat},
+                {QStringLiteral("totalMs"), m_complete / 1e6},
+                {QStringLiteral("totalCpuMs"), m_completeCpu / 1e6}};
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        const qint64 nowCpu = threadNs();
+        m_longest = qMax(m_longest, now - m_last);
+        const QString what = m_trail.take(nowCpu);
+        if (nowCpu - m_lastCpu > m_longestCpu) {
+            m_longestCpu = nowCpu - m_lastCpu;
+            m_longestWhat = what;
+        }
+        m_last = now;
+        m_lastCpu = nowCpu;
+        if (m_complete < 0 && m_done()) {
+            m_complete = now;
+            m_completeCpu = nowCpu - m_startCpu;
+        }
+        if (m_complete >= 0 && now - m_complete > m_afterNs)
+            stop();
+    }
+    void stop()
+    {
+        m_tick.stop();
+        if (m_started)
+            qApp->removeEventFilter(&m_trail);
+        m_started = false;
+    }
+
+    std::function<bool()> m_done;
+    qint64 m_afterNs = 0;
+    bool m_armed = false;
+    bool m_started = false;
+    QTimer m_tick;
+    WbHarness::EventTrail m_trail;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0, m_lastCpu = 0, m_startCpu = 0;
+    qint64 m_longest = 0, m_longestCpu = 0, m_complete = -1, m_completeCpu = -1;
+    QString m_longestWhat;
+};
+
 // The client the window binds to (WhiteBoardWindow::setClient), over the socket.
 class PeerClient : public WhiteboardCallClient
 {
@@ -168,6 +255,7 @@ public:
             QByteArray bytes;
             in >> channel >> sender >> bytes;
             m_shown.start();
+            m_applying.start();
             QElapsedTimer clock;
             clock.start();
             const qint64 cpu = threadNs();
@@ -218,6 +306,8 @@ private:
     WhiteBoardWindow &m_window;
     QPointer<Text> m_typed;
     ShownWatch m_shown;
+    // From the next packet received until every packet received is applied (watchApply).
+    BlockWatch m_applying;
     // Time spent applying received packets, and their number, since the last "stats".
     qint64 m_applyNs = 0;
     qint64 m_applyCpuNs = 0;
@@ -231,6 +321,12 @@ QJsonObject PeerClient::run(const QJsonObject &command)
     const QString what = command.value(QStringLiteral("cmd")).toString();
     bool ok = true;
     if (what == QLatin1String("ping")) {
+        // Answered once what was sent or received is through: a slide sent or applied in parts
+        // is still being handled.
+        QElapsedTimer waited;
+        waited.start();
+        while ((m_window.isSendingSlide() || m_window.isApplyingPackets()) && waited.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     } else if (what == QLatin1String("state")) {
         return state();
     } else if (what == QLatin1String("share")) {
@@ -259,6 +355,26 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         clock.start();
         const qint64 cpu = threadNs();
         const KernelShare kernel;
+        if (command.value(QStringLiteral("watch")).toBool()) {
+            // Timed until the slide has gone out whole (it goes in parts): the longest block
+            // meanwhile and in the half second after, and the time to the end.
+            BlockWatch watch;
+            watch.arm([this] { return !m_window.isSendingSlide(); }, 500 * 1000 * 1000);
+            watch.start();
+            m_window.resendCurrentSlide(false);
+            QEventLoop loop;
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, &loop, [&] {
+                if (watch.isOver())
+                    loop.quit();
+            });
+            poll.start(5);
+            loop.exec();
+            QJsonObject reply = watch.result();
+            reply.insert(QStringLiteral("faults"), kernel.faults());
+            reply.insert(QStringLiteral("systemMs"), kernel.systemNs() / 1e6);
+            return reply;
+        }
         m_window.resendCurrentSlide(false);
         return {{QStringLiteral("ok"), true},
                 {QStringLiteral("ms"), clock.nsecsElapsed() / 1e6},
@@ -393,6 +509,12 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         m_shown.arm(command.value(QStringLiteral("count")).toInt(), false);
     } else if (what == QLatin1String("shown")) {
         return m_shown.result();
+    } else if (what == QLatin1String("watchApply")) {
+        // From the next packet received until all received is applied, and half a second more;
+        // "applied" tells (BlockWatch's figures).
+        m_applying.arm([this] { return !m_window.isApplyingPackets(); }, 500 * 1000 * 1000);
+    } else if (what == QLatin1String("applied")) {
+        return m_applying.result();
     } else if (what == QLatin1String("save")) {
         Workbook *book = m_window.workbookBar()->currentWorkbook();
         QString error;
@@ -415,7 +537,7 @@ bool PeerClient::drawRectangle(const QJsonObject &c)
     Document *slide = m_window.currentDocument();
     if (!slide)
         return false;
-    const int count = qBound(1, c.value(QStringLiteral("count")).toInt(1), 100000);
+    const int count = qBound(1, c.value(QStringLiteral("count")).toInt(1), 200000);
     const QRectF r(c.value(QStringLiteral("x")).toDouble(), c.value(QStringLiteral("y")).toDouble(),
                    c.value(QStringLiteral("w")).toDouble(40), c.value(QStringLiteral("h")).toDouble(30));
     for (int i = 0; i < count; ++i) {
