@@ -220,8 +220,10 @@ public:
     bool isSendingSlide() const { return m_slideSend != nullptr; }
     // Whether packets received are being applied in parts (WbNetworking).
     bool isApplyingPackets() const;
-    // The window thread's processor time a part of a slide sent in parts takes. Tests make it small.
+    // The window thread's processor time a part of a slide sent in parts takes, and a part of the
+    // packets received. Tests make them small.
     void setSlideSendPartNs(qint64 ns) { m_slideSendPartNs = ns; }
+    void setPacketPartNs(qint64 ns);
     // While a slide is duplicated, nothing of its replay leaves the window.
     void sendCommand(int workbookId, int slideId, int itemId, int stackPos, const QVariantMap &map,
                      bool truncated) override;

@@ -255,7 +255,9 @@ void WhiteBoardWindow::sendSlidePart()
         // Commands of the slide as it was were dropped (an undo, then a new command; a clear): it is
         // written again as it is now, which the participants learn of first, so that those who
         // have it hold what the whole slide brings.
-        send.net->sink(send.net->takeParked());
+        const QByteArray parked = send.net->takeParked();
+        if (!parked.isEmpty())
+            send.net->sink(parked);
         send.net->setParking(true);
         send.released = true;
         send.slide->beginSentHistory(quint16(send.book->id()));
@@ -290,7 +292,8 @@ void WhiteBoardWindow::endSlideSend(bool whole)
             send->slide->dropSentHistoryDraft();
         send->net->dropHold(wb, sid);
     }
-    send->net->sink(parked);
+    if (!parked.isEmpty())
+        send->net->sink(parked);
     // The next waiting, as sendSlide would have sent it.
     while (!m_slideSend && !m_slideSendsWaiting.isEmpty()) {
         const SlideSend next = m_slideSendsWaiting.takeFirst();
@@ -305,6 +308,12 @@ void WhiteBoardWindow::endSlideSend(bool whole)
 bool WhiteBoardWindow::isApplyingPackets() const
 {
     return m_networking && m_networking->isApplying();
+}
+
+void WhiteBoardWindow::setPacketPartNs(qint64 ns)
+{
+    if (m_networking)
+        m_networking->setPartNs(ns);
 }
 
 void WhiteBoardWindow::resendCurrentSlide(bool mark)

@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -245,7 +246,16 @@ public:
         : m_socket(socket)
         , m_window(window)
     {
+        m_pingCheck.setInterval(5);
+        connect(&m_pingCheck, &QTimer::timeout, this, [this] {
+            if (busy())
+                return;
+            m_pingCheck.stop();
+            for (const quint32 sequence : std::exchange(m_pings, {}))
+                m_socket.write(WbHarness::frame('R', sequence, QByteArrayLiteral("{\"ok\":true}")));
+        });
     }
+    bool busy() const { return m_window.isSendingSlide() || m_window.isApplyingPackets(); }
 
     void onFrame(char type, QDataStream &in)
     {
@@ -277,7 +287,13 @@ public:
             quint32 sequence = 0;
             QByteArray json;
             in >> sequence >> json;
-            const QJsonObject reply = run(QJsonDocument::fromJson(json).object());
+            const QJsonObject command = QJsonDocument::fromJson(json).object();
+            if (command.value(QStringLiteral("cmd")).toString() == QLatin1String("ping") && (busy() || !m_pings.isEmpty())) {
+                m_pings.append(sequence);
+                m_pingCheck.start();
+                return;
+            }
+            const QJsonObject reply = run(command);
             m_socket.write(WbHarness::frame('R', sequence, QJsonDocument(reply).toJson(QJsonDocument::Compact)));
         }
     }
@@ -308,6 +324,13 @@ private:
     ShownWatch m_shown;
     // From the next packet received until every packet received is applied (watchApply).
     BlockWatch m_applying;
+    // A resend timed until the slide is out whole.
+    BlockWatch m_sending;
+    // Pings answered once what was sent or received is through (a slide sent or applied in parts);
+    // checked on a timer, never in an event loop of the socket's handler, which would leave the
+    // socket's further frames unannounced.
+    QList<quint32> m_pings;
+    QTimer m_pingCheck;
     // Time spent applying received packets, and their number, since the last "stats".
     qint64 m_applyNs = 0;
     qint64 m_applyCpuNs = 0;
@@ -321,12 +344,6 @@ QJsonObject PeerClient::run(const QJsonObject &command)
     const QString what = command.value(QStringLiteral("cmd")).toString();
     bool ok = true;
     if (what == QLatin1String("ping")) {
-        // Answered once what was sent or received is through: a slide sent or applied in parts
-        // is still being handled.
-        QElapsedTimer waited;
-        waited.start();
-        while ((m_window.isSendingSlide() || m_window.isApplyingPackets()) && waited.elapsed() < 600000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     } else if (what == QLatin1String("state")) {
         return state();
     } else if (what == QLatin1String("share")) {
@@ -357,23 +374,11 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         const KernelShare kernel;
         if (command.value(QStringLiteral("watch")).toBool()) {
             // Timed until the slide has gone out whole (it goes in parts): the longest block
-            // meanwhile and in the half second after, and the time to the end.
-            BlockWatch watch;
-            watch.arm([this] { return !m_window.isSendingSlide(); }, 500 * 1000 * 1000);
-            watch.start();
+            // meanwhile and in the half second after, and the time to the end; "sent" tells.
+            m_sending.arm([this] { return !m_window.isSendingSlide(); }, 500 * 1000 * 1000);
+            m_sending.start();
             m_window.resendCurrentSlide(false);
-            QEventLoop loop;
-            QTimer poll;
-            connect(&poll, &QTimer::timeout, &loop, [&] {
-                if (watch.isOver())
-                    loop.quit();
-            });
-            poll.start(5);
-            loop.exec();
-            QJsonObject reply = watch.result();
-            reply.insert(QStringLiteral("faults"), kernel.faults());
-            reply.insert(QStringLiteral("systemMs"), kernel.systemNs() / 1e6);
-            return reply;
+            return {{QStringLiteral("ok"), true}};
         }
         m_window.resendCurrentSlide(false);
         return {{QStringLiteral("ok"), true},
@@ -515,6 +520,16 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         m_applying.arm([this] { return !m_window.isApplyingPackets(); }, 500 * 1000 * 1000);
     } else if (what == QLatin1String("applied")) {
         return m_applying.result();
+    } else if (what == QLatin1String("sent")) {
+        return m_sending.result();
+    } else if (what == QLatin1String("pace")) {
+        // The parts a slide is sent and packets are applied in, in the window thread's processor time.
+        m_window.setSlideSendPartNs(qint64(command.value(QStringLiteral("sendNs")).toDouble(8e6)));
+        m_window.setPacketPartNs(qint64(command.value(QStringLiteral("applyNs")).toDouble(8e6)));
+    } else if (what == QLatin1String("busy")) {
+        return {{QStringLiteral("ok"), true},
+                {QStringLiteral("sending"), m_window.isSendingSlide()},
+                {QStringLiteral("applying"), m_window.isApplyingPackets()}};
     } else if (what == QLatin1String("save")) {
         Workbook *book = m_window.workbookBar()->currentWorkbook();
         QString error;
