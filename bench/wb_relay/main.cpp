@@ -222,8 +222,8 @@ int main(int argc, char **argv)
         if (round == 0)
             relay.command(1, QJsonObject{{"cmd", "watchShown"}, {"count", kCommands}});
         relay.setRelaying(0, false);
-        relay.command(1, QStringLiteral("watchApply"));
         const QJsonObject sent = untilDone(relay, 0, QJsonObject{{"cmd", "resend"}, {"watch", true}}, "sent");
+        relay.command(1, QJsonObject{{"cmd", "watchApply"}, {"packets", relay.sentBy(0).size()}});
         for (const QByteArray &packet : relay.sentBy(0))
             relay.inject(1, relay.callId(0), packet);
         relay.setRelaying(0, true);
@@ -364,7 +364,7 @@ int main(int argc, char **argv)
             return fail("the presenter's send of the large slide did not end", relay);
         const QList<QByteArray> packets = relay.sentBy(0);
         relay.setRelaying(0, true);
-        relay.command(1, QStringLiteral("watchApply"));
+        relay.command(1, QJsonObject{{"cmd", "watchApply"}, {"packets", packets.size()}});
         for (const QByteArray &packet : packets)
             joins[k].bytes += packet.size();
         const QJsonObject applied = untilDone(relay, 1, QJsonObject{{"cmd", "ping"}}, "applied", [&] {

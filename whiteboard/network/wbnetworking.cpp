@@ -177,7 +177,9 @@ void WbNetworking::dropPending()
         m_dropRequested = true;
     else
         m_pending.clear();
-    m_deferred = false;
+    // Nothing waits any more.
+    if (std::exchange(m_deferred, false) && !m_applying)
+        emit packetsApplied();
 }
 
 void WbNetworking::resetDecoders()

@@ -55,7 +55,7 @@ public:
 
 signals:
     void SignalWhiteboardPacketSend(const QByteArray &bytes, bool bHelloPacket);
-    // What waited to be applied (isApplying) is all applied.
+    // What waited to be applied (isApplying) is all applied, or dropped.
     void packetsApplied();
 
 private:

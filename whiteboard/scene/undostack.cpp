@@ -53,6 +53,10 @@ void UndoStack::push(std::unique_ptr<AbstractCommand> command)
         pushQuietly(command.release());
     }
     m_pushing = false;
+    // Grown large, the slide keeps the moderate area index from here on (see useModerateIndex):
+    // it takes in what comes as it comes, never built again whole at a depth its count dictates.
+    if (m_scene && cnt == GraphicsScene::LargeSlideCommands && m_stack.count() > cnt)
+        m_scene->useModerateIndex();
     emit SignalAddedCommandToStack(p);
 }
 

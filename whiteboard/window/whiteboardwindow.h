@@ -682,6 +682,8 @@ private:
         bool released = false;
     };
     std::unique_ptr<SlideSend> m_slideSend;
+    // Viewer workbooks not painted while received packets are applied in parts.
+    QList<QPointer<Workbook>> m_unpaintedWhileApplying;
     QList<SlideSend> m_slideSendsWaiting;
     QTimer *m_slideSendTimer = nullptr;
     qint64 m_slideSendPartNs = 8 * 1000 * 1000;

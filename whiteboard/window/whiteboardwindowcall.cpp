@@ -18,6 +18,8 @@
 #include "whiteboard/workbook/workbook.h"
 
 #include <QtWidgets/QMenu>
+
+#include <utility>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMessageBox>
@@ -43,17 +45,32 @@ void WhiteBoardWindow::setClient(WhiteboardCallClient *client)
     m_slideSendsWaiting.clear();
     if (m_slideSend)
         endSlideSend(false);
+    for (const QPointer<Workbook> &book : std::exchange(m_unpaintedWhileApplying, {}))
+        if (book)
+            book->setUpdatesEnabled(true);
     m_networking = std::make_unique<WbNetworking>(this, m_localCallback.get());
     // A slide a presenter sent whole is applied in parts: the viewer's slides take each part's
     // shapes into their area indexes as they come.
+    // While the rest waits, the viewer's workbooks are not painted (as a workbook read in parts):
+    // each paint of a slide half filled would be a paint of the whole slide.
     m_networking->setPartApplied([this] {
         if (!m_workbookBar)
             return;
+        const bool more = m_networking && m_networking->isApplying();
         for (const int id : m_workbookBar->workbookIds()) {
             Workbook *book = WbIds::isViewerWorkbookId(id) ? m_workbookBar->workbook(id) : nullptr;
             for (int i = 0; GraphicsScene *scene = book ? book->sceneAt(i) : nullptr; ++i)
                 scene->indexFilledPart();
+            if (book && more && book->updatesEnabled()) {
+                book->setUpdatesEnabled(false);
+                m_unpaintedWhileApplying << book;
+            }
         }
+    });
+    connect(m_networking.get(), &WbNetworking::packetsApplied, this, [this] {
+        for (const QPointer<Workbook> &book : std::exchange(m_unpaintedWhileApplying, {}))
+            if (book)
+                book->setUpdatesEnabled(true);
     });
     if (!client)
         return;

@@ -167,6 +167,7 @@ public:
     void arm(std::function<bool()> done, qint64 afterNs)
     {
         stop();
+        m_started = false;
         m_done = std::move(done);
         m_afterNs = afterNs;
         m_armed = true;
@@ -219,10 +220,9 @@ private:
     }
     void stop()
     {
-        m_tick.stop();
-        if (m_started)
+        if (m_tick.isActive())
             qApp->removeEventFilter(&m_trail);
-        m_started = false;
+        m_tick.stop();
     }
 
     std::function<bool()> m_done;
@@ -276,6 +276,7 @@ public:
             m_applyFaults += kernel.faults();
             m_applySystemNs += kernel.systemNs();
             ++m_applied;
+            ++m_packetsWatched;
         } else if (type == 'S') {
             bool connected = false, moderator = false, present = false, presenter = false;
             QString presenterCallId;
@@ -337,6 +338,9 @@ private:
     qint64 m_applyFaults = 0;
     qint64 m_applySystemNs = 0;
     int m_applied = 0;
+    // Packets received since watchApply, and how many it waits for.
+    int m_packetsWatched = 0;
+    int m_packetsAwaited = 0;
 };
 
 QJsonObject PeerClient::run(const QJsonObject &command)
@@ -515,9 +519,12 @@ QJsonObject PeerClient::run(const QJsonObject &command)
     } else if (what == QLatin1String("shown")) {
         return m_shown.result();
     } else if (what == QLatin1String("watchApply")) {
-        // From the next packet received until all received is applied, and half a second more;
-        // "applied" tells (BlockWatch's figures).
-        m_applying.arm([this] { return !m_window.isApplyingPackets(); }, 500 * 1000 * 1000);
+        // From the next packet received until "packets" were received and all is applied, and
+        // half a second more; "applied" tells (BlockWatch's figures).
+        m_packetsWatched = 0;
+        m_packetsAwaited = command.value(QStringLiteral("packets")).toInt();
+        m_applying.arm([this] { return m_packetsWatched >= m_packetsAwaited && !m_window.isApplyingPackets(); },
+                       500 * 1000 * 1000);
     } else if (what == QLatin1String("applied")) {
         return m_applying.result();
     } else if (what == QLatin1String("sent")) {
@@ -562,6 +569,9 @@ bool PeerClient::drawRectangle(const QJsonObject &c)
         slide->setNextZValue(slide->nextZValue() + 0.1);
         pushCommand(std::make_unique<AddShapeCommand>(slide, shape, true, -1));
     }
+    // As drawing leaves a slide: Qt's area index takes in what was drawn a few seconds after it
+    // came, while the user draws on; drawn all at once here, it is taken in at once.
+    slide->indexAddedItems();
     return true;
 }
 
