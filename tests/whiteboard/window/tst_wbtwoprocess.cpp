@@ -165,11 +165,12 @@ private slots:
         m_relay->command(A, cmd("pace", {{"sendNs", 1}, {"applyNs", 1}}));
         m_relay->command(B, cmd("pace", {{"sendNs", 1}, {"applyNs", 1}}));
         m_relay->command(A, cmd("pointer", {{"on", true}}));
-        QVERIFY(m_relay->command(A, cmd("resend")).value("ok").toBool());
-        QVERIFY(m_relay->command(A, cmd("busy")).value("sending").toBool());
-        m_relay->command(A, cmd("point", {{"x", 50}, {"y", 60}}));
-        m_relay->command(A, cmd("polygon", {{"points", QJsonArray{300, 300, 360, 300, 300, 380}}}));
-        QVERIFY(m_relay->command(A, cmd("busy")).value("sending").toBool());
+        // The pointer and the shape come while the slide goes; more pointing between its parts.
+        const QJsonObject resent = m_relay->command(
+            A, cmd("resend", {{"point", QJsonArray{50, 60}}, {"polygon", QJsonArray{300, 300, 360, 300, 300, 380}}}));
+        QVERIFY(resent.value("sending").toBool());
+        for (int i = 0; i < 5; ++i)
+            m_relay->command(A, cmd("point", {{"x", 60 + i}, {"y", 70}}));
         QVERIFY(m_relay->settle(0, 120000));
 
         const QJsonObject a = currentSlide(m_relay->state(A));

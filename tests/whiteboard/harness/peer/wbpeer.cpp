@@ -385,8 +385,18 @@ QJsonObject PeerClient::run(const QJsonObject &command)
             return {{QStringLiteral("ok"), true}};
         }
         m_window.resendCurrentSlide(false);
+        const double ms = clock.nsecsElapsed() / 1e6;
+        // What the presenter does while the slide goes (before its first part): "polygon" drawn,
+        // and "point" pointed at in pointing mode; "sending" says the slide still goes.
+        const QJsonArray polygon = command.value(QStringLiteral("polygon")).toArray();
+        if (!polygon.isEmpty())
+            drawPolygon(polygon);
+        const QJsonArray point = command.value(QStringLiteral("point")).toArray();
+        if (point.size() == 2 && m_window.currentDocument())
+            m_window.currentDocument()->updatePointer(QPointF(point.at(0).toDouble(), point.at(1).toDouble()));
         return {{QStringLiteral("ok"), true},
-                {QStringLiteral("ms"), clock.nsecsElapsed() / 1e6},
+                {QStringLiteral("sending"), m_window.isSendingSlide()},
+                {QStringLiteral("ms"), ms},
                 {QStringLiteral("cpuMs"), (threadNs() - cpu) / 1e6},
                 {QStringLiteral("faults"), kernel.faults()},
                 {QStringLiteral("systemMs"), kernel.systemNs() / 1e6}};
