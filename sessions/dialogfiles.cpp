@@ -19,6 +19,9 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <numeric>
+#include <vector>
 
 #include "app/core/kr.h"
 #include "platform/krhresult.h"
@@ -408,6 +411,22 @@ QString DialogFiles::debugText(const CArchive &f)
         + QStringLiteral("'") + QStringLiteral(" Local: '") + f.fn + QStringLiteral("']");
 }
 
+QString DialogFiles::cellText(const CArchive &f, int column)
+{
+    switch (column) {
+    case ColumnId: return QString::number(f.id);
+    case ColumnDate: return f.date;
+    case ColumnName: return f.n;
+    case ColumnDescription: return f.desc;
+    case ColumnUploadedBy: return uploadedBy(f);
+    case ColumnEMail: return f.ou;
+    case ColumnFileName: return f.fn;
+    case ColumnSize: return QString::number(f.s);
+    case ColumnHandle: return f.h;
+    default: return QString();
+    }
+}
+
 void DialogFiles::clearRows()
 {
     // Qt looks an item's row up from where the item was put, searching outwards from there; a
@@ -441,13 +460,31 @@ void DialogFiles::fillLists(const CArchiveList &list)
     m_filling = true;
     clearRows();
     const bool staff = m_account.ge;
-    QVector<QList<QStandardItem *>> rows;
-    rows.reserve(list.size());
-    for (const CArchive &f : list) {
+    // The order the view's sort below puts the files in (the same comparison of the sorting
+    // column's cells, as stable). The rows are made and added in it: the sort moves none of them,
+    // and they go in the order they were made (see clearRows), which spares memory a scattered walk.
+    QVector<int> order(list.size());
+    std::iota(order.begin(), order.end(), 0);
+    const int column = m_sortColumn;
+    if (column >= 0 && column < ColumnCount) {
+        std::vector<std::unique_ptr<QStandardItem>> keys;
+        keys.reserve(size_t(list.size()));
+        for (const CArchive &f : list)
+            keys.emplace_back(column == ColumnSize ? new NumericSortItem(QString::number(f.s), f.s)
+                                                   : new QStandardItem(cellText(f, column)));
+        const bool ascending = m_sortOrder == Qt::AscendingOrder;
+        std::stable_sort(order.begin(), order.end(), [&keys, ascending](int a, int b) {
+            return ascending ? *keys[size_t(a)] < *keys[size_t(b)] : *keys[size_t(b)] < *keys[size_t(a)];
+        });
+    }
+    for (int i = 0; i < order.size(); ++i) {
+        const CArchive &f = list.at(order.at(i));
         QList<QStandardItem *> cells;
-        cells << readOnlyCell(QString::number(f.id)) << readOnlyCell(f.date) << new QStandardItem(f.n)
-              << new QStandardItem(f.desc) << readOnlyCell(uploadedBy(f)) << readOnlyCell(f.ou)
-              << readOnlyCell(f.fn) << new NumericSortItem(QString::number(f.s), f.s) << readOnlyCell(f.h);
+        cells << readOnlyCell(cellText(f, ColumnId)) << readOnlyCell(cellText(f, ColumnDate))
+              << new QStandardItem(cellText(f, ColumnName)) << new QStandardItem(cellText(f, ColumnDescription))
+              << readOnlyCell(cellText(f, ColumnUploadedBy)) << readOnlyCell(cellText(f, ColumnEMail))
+              << readOnlyCell(cellText(f, ColumnFileName)) << new NumericSortItem(cellText(f, ColumnSize), f.s)
+              << readOnlyCell(cellText(f, ColumnHandle));
         cells[ColumnSize]->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         // A file a guest uploaded keeps its name and description.
         const Qt::ItemFlags edit = f.gid != 0 ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
@@ -456,21 +493,8 @@ void DialogFiles::fillLists(const CArchiveList &list)
         cells[ColumnDescription]->setFlags(edit);
         if (staff)
             cells[ColumnName]->setToolTip(Kr::plainText(debugText(f)));
-        rows.append(cells);
-    }
-    // Added in the order the view's sort below puts them in (the same comparison, as stable), so
-    // that it moves none of them: see clearRows.
-    const int column = m_sortColumn;
-    if (column >= 0 && column < ColumnCount) {
-        const bool ascending = m_sortOrder == Qt::AscendingOrder;
-        std::stable_sort(rows.begin(), rows.end(),
-                         [column, ascending](const QList<QStandardItem *> &a, const QList<QStandardItem *> &b) {
-                             return ascending ? *a.at(column) < *b.at(column) : *b.at(column) < *a.at(column);
-                         });
-    }
-    for (int i = 0; i < rows.size(); ++i) {
-        rows[i][ColumnId]->setData(i, InsertionRole);
-        m_model->appendRow(rows[i]);
+        cells[ColumnId]->setData(i, InsertionRole);
+        m_model->appendRow(cells);
     }
     m_filling = false;
     setItemChangedConnected(true);

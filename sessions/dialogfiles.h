@@ -77,6 +77,8 @@ public:
     // never empty.
     static QString safeFileName(const QString &text);
     static QString uploadedBy(const CArchive &file);
+    // What a file's row shows in a column.
+    static QString cellText(const CArchive &file, int column);
     static QString debugText(const CArchive &file);
 
     const Criteria &criteria() const { return m_criteria; }
