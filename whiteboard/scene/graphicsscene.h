@@ -268,11 +268,11 @@ public:
                           int commands);
     // writeHistory's bytes for a slide held for the participants (sent whole), written a part at a
     // time: beginSentHistory takes the slide as it is now, sentHistoryPart writes on for about
-    // budgetNs, and sendSentHistory hands the bytes to a sink once they are whole. Commands pushed
-    // on top meanwhile are left out (they go to the participants as messages of their own, after
-    // the slide); a push below the top or a clear that drops commands of the slide as it was ends
-    // the draft (Rewritten: begin again). The bytes are kept for the next send while the slide
-    // stays as it was.
+    // budgetNs, and sendSentHistory hands the bytes to a sink once they are whole. New shapes
+    // pushed on top meanwhile are left out (they go to the participants as messages of their own,
+    // after the slide); any other change (an undo or redo, a command on a shape already there, a
+    // push below the top, a clear) ends the draft (Rewritten: begin again). The bytes are kept for
+    // the next send while the slide stays as it was.
     enum class SentHistory { More, Whole, Rewritten };
     void beginSentHistory(quint16 workbookId);
     SentHistory sentHistoryPart(qint64 budgetNs);

@@ -426,6 +426,8 @@ struct GraphicsScene::SentHistoryDraft
     // The slide as it was when the draft began, and whether the bytes are whole.
     KeptHistoryKey key;
     bool whole = false;
+    // Commands pushed since that were found to add shapes, up to here.
+    int checkedTo = 0;
 };
 
 void GraphicsScene::beginSentHistory(quint16 workbookId)
@@ -448,6 +450,7 @@ void GraphicsScene::beginSentHistory(quint16 workbookId)
     cursor.frozenUrl = m_backgroundImageUrl;
     cursor.frozenExpiry = m_backgroundImageExpiry;
     cursor.rewriteMark = m_undoStack->rewriteMark();
+    draft.checkedTo = cursor.frozenCount;
 }
 
 GraphicsScene::SentHistory GraphicsScene::sentHistoryPart(qint64 budgetNs)
@@ -457,6 +460,19 @@ GraphicsScene::SentHistory GraphicsScene::sentHistoryPart(qint64 budgetNs)
     SentHistoryDraft &draft = *m_sentHistoryDraft;
     if (draft.whole)
         return SentHistory::Whole;
+    // New shapes drawn on top leave the slide as it was; anything else (an undo or redo, a change
+    // to a shape already there, which its add command's map would show) is a slide other than
+    // the one the participants who have it hold until what was parked reaches them.
+    const HistoryCursor &frozen = draft.cursor;
+    const int index = m_undoStack->index(), count = m_undoStack->count();
+    const bool onTop = frozen.frozenIndex == frozen.frozenCount && index == count;
+    if ((index != frozen.frozenIndex && !onTop)
+        || m_undoStack->rewrittenFrom(frozen.rewriteMark) != std::numeric_limits<int>::max())
+        return SentHistory::Rewritten;
+    for (; draft.checkedTo < count; ++draft.checkedTo) {
+        if (commandAt(m_undoStack, draft.checkedTo)->id() != AddShapeCommandId)
+            return SentHistory::Rewritten;
+    }
     QElapsedTimer clock;
     clock.start();
     // Each part names its slide, as a whole write does (see keepHistoryPart). Written as for the

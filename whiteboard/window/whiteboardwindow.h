@@ -678,8 +678,9 @@ private:
         WbNetworkImpl *net = nullptr;
         // The workbook's pictures offered again after it (resendCurrentSlide's mark).
         bool mark = false;
-        // What was parked went out ahead of the slide (it was rewritten meanwhile).
+        // What was parked went out ahead of the slide (it changed meanwhile), how many times.
         bool released = false;
+        int restarts = 0;
     };
     std::unique_ptr<SlideSend> m_slideSend;
     // Viewer workbooks not painted while received packets are applied in parts.

@@ -16,6 +16,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QTimer>
 
+#include <limits>
+
 namespace KR {
 
 namespace {
@@ -24,6 +26,9 @@ constexpr int BackgroundImageCommand = 8;
 constexpr int BackgroundStyleCommand = 9;
 constexpr int ImageLinkCommand = 20;
 const char kExpiryFormat[] = "yyyy-MM-dd HH:mm:ss";
+// A slide sent in parts that changes (otherwise than by new shapes) more often than this while
+// it goes is written whole.
+constexpr int SlideSendRestarts = 3;
 
 bool expired(const QString &expiry)
 {
@@ -252,15 +257,20 @@ void WhiteBoardWindow::sendSlidePart()
         m_slideSendTimer->start();
         return;
     case GraphicsScene::SentHistory::Rewritten: {
-        // Commands of the slide as it was were dropped (an undo, then a new command; a clear): it is
-        // written again as it is now, which the participants learn of first, so that those who
-        // have it hold what the whole slide brings.
+        // The slide changed otherwise than by new shapes on top: it is written again as it is now,
+        // which the participants learn of first, so that those who have it hold what the whole
+        // slide brings. A slide that keeps changing so is written whole the fourth time.
         const QByteArray parked = send.net->takeParked();
         if (!parked.isEmpty())
             send.net->sink(parked);
         send.net->setParking(true);
         send.released = true;
         send.slide->beginSentHistory(quint16(send.book->id()));
+        if (++send.restarts > SlideSendRestarts) {
+            send.slide->sentHistoryPart(std::numeric_limits<qint64>::max());
+            endSlideSend(true);
+            return;
+        }
         m_slideSendTimer->start();
         return;
     }
