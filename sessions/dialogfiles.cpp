@@ -19,6 +19,11 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <vector>
+
 #include "app/core/kr.h"
 #include "platform/krhresult.h"
 #include "service/xps.h"
@@ -32,6 +37,9 @@ const char kFilesGeometryKey[] = "mem_geometry_file_host";
 const char kLocationKey[] = "mem_dialogFilesShowArchived";
 const char kUploadFolderKey[] = "pref_lastPathUpload";
 const char kDownloadFolderKey[] = "pref_lastPathDownload";
+// On a row's id cell: the row's place when it was added (see clearRows). NumericSortItem has the
+// role before it.
+constexpr int InsertionRole = NumericSortItem::ValueRole + 1;
 const QDate kFirstDate(2007, 1, 1);
 
 DialogFiles::OpenFileChooser &openChooser()
@@ -285,7 +293,7 @@ void DialogFiles::setItemChangedConnected(bool on)
 void DialogFiles::showDialog()
 {
     m_files.clear();
-    m_model->setRowCount(0);
+    clearRows();
     groupHidden->setTitle(tr("      Search Results      "));
     const QByteArray geometry = Kr::settingValue(QLatin1String(kFilesGeometryKey)).toByteArray();
     if (!geometry.isEmpty())
@@ -409,24 +417,80 @@ QString DialogFiles::debugText(const CArchive &f)
         + QStringLiteral("'") + QStringLiteral(" Local: '") + f.fn + QStringLiteral("']");
 }
 
+QString DialogFiles::cellText(const CArchive &f, int column)
+{
+    switch (column) {
+    case ColumnId: return QString::number(f.id);
+    case ColumnDate: return f.date;
+    case ColumnName: return f.n;
+    case ColumnDescription: return f.desc;
+    case ColumnUploadedBy: return uploadedBy(f);
+    case ColumnEMail: return f.ou;
+    case ColumnFileName: return f.fn;
+    case ColumnSize: return QString::number(f.s);
+    case ColumnHandle: return f.h;
+    default: return QString();
+    }
+}
+
+void DialogFiles::clearRows()
+{
+    // Qt looks an item's row up from where the item was put, searching outwards from there; a
+    // sort moves the items without telling them, and removing every row after one searches for
+    // each in turn (seconds at 20,000 files). Back in the order they were added, each is where it
+    // was put, and they go in one pass.
+    const int rows = m_model->rowCount();
+    bool added = true;
+    for (int r = 0; r < rows && added; ++r) {
+        const QStandardItem *id = m_model->item(r, ColumnId);
+        added = id && id->data(InsertionRole).toInt() == r;
+    }
+    if (!added) {
+        m_model->setSortRole(InsertionRole);
+        m_model->sort(ColumnId, Qt::AscendingOrder);
+        m_model->setSortRole(Qt::DisplayRole);
+    }
+    m_model->setRowCount(0);
+}
+
 void DialogFiles::fillLists(const CArchiveList &list)
 {
     m_files = list;
     if (list.isEmpty()) {
-        m_model->setRowCount(0);
+        clearRows();
         return;
     }
     tableHidden->setUpdatesEnabled(false);
     tableHidden->setSortingEnabled(false);
     setItemChangedConnected(false);
     m_filling = true;
-    m_model->setRowCount(0);
+    clearRows();
     const bool staff = m_account.ge;
-    for (const CArchive &f : list) {
+    // The order the view's sort below puts the files in (the same comparison of the sorting
+    // column's cells, as stable). The rows are made and added in it: the sort moves none of them,
+    // and they go in the order they were made (see clearRows), which spares memory a scattered walk.
+    QVector<int> order(list.size());
+    std::iota(order.begin(), order.end(), 0);
+    const int column = m_sortColumn;
+    if (column >= 0 && column < ColumnCount) {
+        std::vector<std::unique_ptr<QStandardItem>> keys;
+        keys.reserve(size_t(list.size()));
+        for (const CArchive &f : list)
+            keys.emplace_back(column == ColumnSize ? new NumericSortItem(QString::number(f.s), f.s)
+                                                   : new QStandardItem(cellText(f, column)));
+        const bool ascending = m_sortOrder == Qt::AscendingOrder;
+        std::stable_sort(order.begin(), order.end(), [&keys, ascending](int a, int b) {
+            return ascending ? *keys[size_t(a)] < *keys[size_t(b)] : *keys[size_t(b)] < *keys[size_t(a)];
+        });
+    }
+    for (int i = 0; i < order.size(); ++i) {
+        const CArchive &f = list.at(order.at(i));
         QList<QStandardItem *> cells;
-        cells << readOnlyCell(QString::number(f.id)) << readOnlyCell(f.date) << new QStandardItem(f.n)
-              << new QStandardItem(f.desc) << readOnlyCell(uploadedBy(f)) << readOnlyCell(f.ou)
-              << readOnlyCell(f.fn) << new NumericSortItem(QString::number(f.s), f.s) << readOnlyCell(f.h);
+        cells << readOnlyCell(cellText(f, ColumnId)) << readOnlyCell(cellText(f, ColumnDate))
+              << new QStandardItem(cellText(f, ColumnName)) << new QStandardItem(cellText(f, ColumnDescription))
+              << readOnlyCell(cellText(f, ColumnUploadedBy)) << readOnlyCell(cellText(f, ColumnEMail))
+              << readOnlyCell(cellText(f, ColumnFileName)) << new NumericSortItem(cellText(f, ColumnSize), f.s)
+              << readOnlyCell(cellText(f, ColumnHandle));
         cells[ColumnSize]->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         // A file a guest uploaded keeps its name and description.
         const Qt::ItemFlags edit = f.gid != 0 ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
@@ -435,6 +499,7 @@ void DialogFiles::fillLists(const CArchiveList &list)
         cells[ColumnDescription]->setFlags(edit);
         if (staff)
             cells[ColumnName]->setToolTip(Kr::plainText(debugText(f)));
+        cells[ColumnId]->setData(i, InsertionRole);
         m_model->appendRow(cells);
     }
     m_filling = false;

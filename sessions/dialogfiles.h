@@ -80,6 +80,8 @@ public:
     // extension.
     static QString cutToNameLimit(const QString &name);
     static QString uploadedBy(const CArchive &file);
+    // What a file's row shows in a column.
+    static QString cellText(const CArchive &file, int column);
     static QString debugText(const CArchive &file);
 
     const Criteria &criteria() const { return m_criteria; }
@@ -143,6 +145,8 @@ private:
     QStringList selectedIds() const;
     void saveGeometryIfShown();
     void setItemChangedConnected(bool on);
+    // Empties the table (see its comment for the order it takes).
+    void clearRows();
     Xps *xps() const;
 
     ISessionsHost *m_host;

@@ -1,7 +1,10 @@
-// The file manager: fills its table with 10,000 files (the list reply arriving) until painted and
-// prints the time; then downloads a 100 MB file through it (the service's two-step download, the
-// file streamed to disk) and with curl from the same web-service simulator, in turns. Prints the
-// best of each and, on its last line, the ratio of their speeds manager/curl. Needs curl.
+// The file manager: fills its table with 1,250, 5,000 and 20,000 files (the list reply arriving)
+// until painted, clears it (an empty list arriving) until painted and fills it again, timing each
+// in wall time and in the window thread's processor time, and prints how each grows from 1x to
+// 16x the files; then downloads a 100 MB file through it (the service's two-step download, the
+// file streamed to disk) and with curl from the same web-service simulator, in turns, and prints
+// the best of each and the ratio of their speeds manager/curl. The last line sets the longest
+// block at 20,000 files against 100 ms and each step's growth against linear. Needs curl.
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -15,7 +18,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 #include "../support/benchhome.h"
 #include "../support/loopbackdownload.h"
@@ -30,15 +36,17 @@
 
 namespace {
 
-constexpr int kFiles = 10000;
+// 1x, 4x and 16x.
+constexpr int kSizes[] = {1250, 5000, 20000};
+constexpr double kBlockGoalMs = 100;
 constexpr qint64 kDownloadBytes = 100 * 1000 * 1000;
 constexpr int kRounds = 3;
 
-CArchiveList manyFiles()
+CArchiveList manyFiles(int count)
 {
     CArchiveList list;
-    list.reserve(kFiles);
-    for (int i = 0; i < kFiles; ++i) {
+    list.reserve(count);
+    for (int i = 0; i < count; ++i) {
         CArchive f;
         f.id = quint64(i + 1);
         f.h = QStringLiteral("h%1").arg(i);
@@ -56,18 +64,39 @@ CArchiveList manyFiles()
     return list;
 }
 
-// Milliseconds from the list's arrival to a painted table.
-double fill(DialogFiles &dialog, const CArchiveList &list)
+// The calling thread's processor time in milliseconds.
+double threadMs()
 {
-    dialog.SlotXpsListMyFiles(true, {});
-    QApplication::processEvents();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// One step on the table: a list's arrival until the table is painted, in wall time and in
+// processor time (the window is held up all along: the step is one call and one paint).
+struct Step
+{
+    double ms = -1, cpuMs = -1;
+};
+
+Step arrive(DialogFiles &dialog, const CArchiveList &list)
+{
     QElapsedTimer clock;
     clock.start();
+    const double cpu = threadMs();
     dialog.SlotXpsListMyFiles(true, list);
     dialog.tableHidden->viewport()->repaint();
     QApplication::processEvents();
-    const double ms = clock.nsecsElapsed() / 1e6;
-    return dialog.model()->rowCount() == list.size() ? ms : -1;
+    Step step{clock.nsecsElapsed() / 1e6, threadMs() - cpu};
+    return dialog.model()->rowCount() == list.size() ? step : Step();
+}
+
+// Each figure's median over the rounds.
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Seconds one download through the dialog takes (save dialog answered at once), or -1.
@@ -145,17 +174,53 @@ int main(int argc, char **argv)
     dialog.SlotSyncGuiState();
     dialog.showDialog();
 
-    const CArchiveList list = manyFiles();
-    double bestFill = 1e9;
+    // Fill, clear, fill again; the sizes in turns, so that a loaded machine's slow stretches fall on
+    // every size, and each figure's median taken.
+    constexpr int kSizeCount = int(sizeof kSizes / sizeof kSizes[0]);
+    std::vector<double> fills[kSizeCount], clears[kSizeCount], refills[kSizeCount];
+    std::vector<double> fillsCpu[kSizeCount], clearsCpu[kSizeCount], refillsCpu[kSizeCount];
+    double longestCpu = 0, longest = 0;
     for (int r = 0; r < kRounds; ++r) {
-        const double ms = fill(dialog, list);
-        if (ms < 0) {
-            std::printf("fill failed\n");
-            return 1;
+        for (int k = 0; k < kSizeCount; ++k) {
+            const CArchiveList list = manyFiles(kSizes[k]);
+            const Step filled = arrive(dialog, list);
+            const Step cleared = arrive(dialog, {});
+            const Step refilled = arrive(dialog, list);
+            // Left empty for the next size: its fill starts as this one's did.
+            const Step emptied = arrive(dialog, {});
+            if (filled.ms < 0 || cleared.ms < 0 || refilled.ms < 0 || emptied.ms < 0) {
+                std::printf("fill or clear failed at %d files\n", kSizes[k]);
+                return 1;
+            }
+            fills[k].push_back(filled.ms);
+            clears[k].push_back(cleared.ms);
+            refills[k].push_back(refilled.ms);
+            fillsCpu[k].push_back(filled.cpuMs);
+            clearsCpu[k].push_back(cleared.cpuMs);
+            refillsCpu[k].push_back(refilled.cpuMs);
+            if (k == kSizeCount - 1) {
+                for (const Step &s : {filled, cleared, refilled, emptied}) {
+                    longest = std::max(longest, s.ms);
+                    longestCpu = std::max(longestCpu, s.cpuMs);
+                }
+            }
         }
-        bestFill = qMin(bestFill, ms);
     }
-    std::printf("fill: %d files to a painted table in %.1f ms (best of %d)\n", kFiles, bestFill, kRounds);
+    for (int k = 0; k < kSizeCount; ++k)
+        std::printf("%d files (median of %d rounds), to a painted table: fill %.1f ms (%.1f ms of processor time), "
+                    "clear %.1f ms (%.1f ms), fill again %.1f ms (%.1f ms)\n",
+                    kSizes[k], kRounds, median(fills[k]), median(fillsCpu[k]), median(clears[k]),
+                    median(clearsCpu[k]), median(refills[k]), median(refillsCpu[k]));
+    const double linear = double(kSizes[kSizeCount - 1]) / kSizes[0];
+    const auto growth = [&](const std::vector<double> *of) {
+        const double small = median(of[0]);
+        return small > 0 ? median(of[kSizeCount - 1]) / small : 0.0;
+    };
+    const double clearGrowth = growth(clearsCpu), fillGrowth = growth(fillsCpu), refillGrowth = growth(refillsCpu);
+    std::printf("growth from %d to %d files in processor time: clear %.2fx, fill %.2fx, fill again %.2fx "
+                "(in wall time %.2fx, %.2fx, %.2fx) for %.0fx the files\n",
+                kSizes[0], kSizes[kSizeCount - 1], clearGrowth, fillGrowth, refillGrowth, growth(clears),
+                growth(fills), growth(refills), linear);
 
     CArchive big;
     big.id = 1;
@@ -181,6 +246,10 @@ int main(int argc, char **argv)
     std::printf("manager: %.1f MB/s (%.1f ms)\n", mb / bestOwn, bestOwn * 1e3);
     std::printf("curl: %.1f MB/s (%.1f ms)\n", mb / bestCurl, bestCurl * 1e3);
     std::printf("ratio manager/curl: %.2f\n", bestCurl / bestOwn);
+    std::printf("file list ratios at %d files: longest block/goal %.2f (goal %.0f ms; in wall time %.2f), "
+                "growth/linear clear %.2f, fill %.2f, fill again %.2f; download manager/curl %.2f\n",
+                kSizes[kSizeCount - 1], longestCpu / kBlockGoalMs, kBlockGoalMs, longest / kBlockGoalMs,
+                clearGrowth / linear, fillGrowth / linear, refillGrowth / linear, bestCurl / bestOwn);
     DialogFiles::setFileChoosers(nullptr, nullptr);
     Kr::setDialogSeam(nullptr);
     return 0;

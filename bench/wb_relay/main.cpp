@@ -16,6 +16,14 @@
 // processor), the time until each copy is complete, and how that grows; the median of each size's
 // rounds, each round's figures, and the worst round's block.
 //
+// Then both sides of a join at scale: a slide of 10,000 commands and one of 160,000, each drawn
+// unseen by the viewers, go out whole as to a participant who joins (the presenter's send, in
+// parts: its longest block and the time until the slide is out whole) and are applied by a viewer
+// who does not have them (its longest block from the first packet until all is applied, and half
+// a second more, and the time until then). The last line sets each side's longest block at
+// 160,000 commands against 100 ms and its growth from 10,000 to 160,000 against linear, in the
+// window thread's processor time.
+//
 // Each relay round also gives the page faults of the presenter's send and of the viewer's apply, with
 // their processor time in the kernel (the presenter's also holds writing the packet to its
 // socket): the first round builds its shapes, maps and buffers in memory neither process touched
@@ -35,6 +43,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 using namespace KR;
@@ -47,6 +56,10 @@ constexpr int kDuplicatedLarge = 40000;
 constexpr int kRounds = 3;
 // Copies of each of the two slides, taken in turns.
 constexpr int kDuplicateRounds = 5;
+// Both sides of a join, at 1x and 16x.
+constexpr int kJoinSmall = 10000;
+constexpr int kJoinLarge = 160000;
+constexpr double kJoinBlockGoalMs = 100;
 // The longest the window may stay away from its event loop while a slide of kDuplicatedLarge
 // commands is copied.
 constexpr double kDuplicateBlockGoalMs = 100;
@@ -145,6 +158,23 @@ QJsonObject waitShown(WbRelayHarness &relay, int peer)
     return shown;
 }
 
+// Runs a command in a peer, then asks it `ask` (a BlockWatch's figures, see wbpeer.cpp) until done,
+// for up to ten minutes; between is done right after the command.
+QJsonObject untilDone(WbRelayHarness &relay, int peer, const QJsonObject &command, const char *ask,
+                      const std::function<void()> &between = {})
+{
+    relay.command(peer, command, 600000);
+    if (between)
+        between();
+    QElapsedTimer waited;
+    waited.start();
+    QJsonObject answer;
+    while (!(answer = relay.command(peer, QJsonObject{{"cmd", ask}}, 600000)).value("done").toBool()
+           && waited.elapsed() < 600000)
+        relay.settle(20, 600000);
+    return answer;
+}
+
 int fail(const char *what, const WbRelayHarness &relay)
 {
     std::fprintf(stderr, "bench_wb_relay: %s\n%s\n", what, qPrintable(relay.peerErrors()));
@@ -192,28 +222,30 @@ int main(int argc, char **argv)
         if (round == 0)
             relay.command(1, QJsonObject{{"cmd", "watchShown"}, {"count", kCommands}});
         relay.setRelaying(0, false);
-        const QJsonObject sent = relay.command(0, QJsonObject{{"cmd", "resend"}}, 120000);
+        const QJsonObject sent = untilDone(relay, 0, QJsonObject{{"cmd", "resend"}, {"watch", true}}, "sent");
+        relay.command(1, QJsonObject{{"cmd", "watchApply"}, {"packets", relay.sentBy(0).size()}});
         for (const QByteArray &packet : relay.sentBy(0))
             relay.inject(1, relay.callId(0), packet);
         relay.setRelaying(0, true);
-        if (!relay.settle(0, 120000))
+        const QJsonObject whole = untilDone(relay, 1, QJsonObject{{"cmd", "ping"}}, "applied");
+        if (!sent.value("done").toBool() || !whole.value("done").toBool() || !relay.settle(0, 120000))
             return fail("the slide did not arrive", relay);
         if (round == 0 && !(joinerWait = waitShown(relay, 1)).value("done").toBool())
             return fail("the first viewer never showed the slide", relay);
         const QJsonObject applied = relay.command(1, QStringLiteral("stats"));
-        const double encode = sent.value("ms").toDouble();
-        const double apply = applied.value("applyMs").toDouble();
-        const double encodeCpu = sent.value("cpuMs").toDouble();
-        const double applyCpu = applied.value("applyCpuMs").toDouble();
+        // Both go in parts: each timed until the slide is out whole, or applied whole.
+        const double encode = sent.value("totalMs").toDouble();
+        const double apply = whole.value("totalMs").toDouble();
+        const double encodeCpu = sent.value("totalCpuMs").toDouble();
+        const double applyCpu = whole.value("totalCpuMs").toDouble();
         wire.clear();
         for (const QByteArray &packet : relay.sentBy(0))
             wire += packet;
         bytes = wire.size();
         std::printf("round %d (%s): encode %.1f ms (%.1f ms of processor time), viewer apply %.1f ms (%.1f ms)\n",
                     round + 1, round == 0 ? "first send" : "resend", encode, encodeCpu, apply, applyCpu);
-        std::printf("round %d page faults: presenter's send %d (%.1f ms in the kernel), viewer's apply %d (%.1f ms)\n",
-                    round + 1, sent.value("faults").toInt(), sent.value("systemMs").toDouble(),
-                    applied.value("applyFaults").toInt(), applied.value("applySystemMs").toDouble());
+        std::printf("round %d page faults: viewer's first part of the apply %d (%.1f ms in the kernel)\n",
+                    round + 1, applied.value("applyFaults").toInt(), applied.value("applySystemMs").toDouble());
         if (round == 0) {
             firstEncode = encode;
             firstApply = apply;
@@ -310,6 +342,62 @@ int main(int argc, char **argv)
     std::printf("duplicate %d commands, by round, copy complete in ms (in processor time):%s\n", kDuplicatedLarge,
                 qPrintable(roundTotals(largeRounds)));
 
+    // Both sides of a join at scale (see the top).
+    relay.command(0, QJsonObject{{"cmd", "select"}, {"index", smallIndex}});
+    relay.settle(0, 120000);
+    struct JoinSide
+    {
+        Duplication sender, viewer;
+        QString senderWhat, viewerWhat;
+        qint64 bytes = 0;
+    };
+    JoinSide joins[2];
+    const int joinSizes[2] = {kJoinSmall, kJoinLarge};
+    for (int k = 0; k < 2; ++k) {
+        relay.setRelaying(0, false);
+        relay.command(0, QStringLiteral("newSlide"));
+        relay.command(0, QJsonObject{{"cmd", "rect"}, {"count", joinSizes[k]}}, 600000);
+        relay.settle(0, 600000);
+        relay.clearSent();
+        const QJsonObject sent = untilDone(relay, 0, QJsonObject{{"cmd", "resend"}, {"watch", true}}, "sent");
+        if (!sent.value("done").toBool())
+            return fail("the presenter's send of the large slide did not end", relay);
+        const QList<QByteArray> packets = relay.sentBy(0);
+        relay.setRelaying(0, true);
+        relay.command(1, QJsonObject{{"cmd", "watchApply"}, {"packets", packets.size()}});
+        for (const QByteArray &packet : packets)
+            joins[k].bytes += packet.size();
+        const QJsonObject applied = untilDone(relay, 1, QJsonObject{{"cmd", "ping"}}, "applied", [&] {
+            for (const QByteArray &packet : packets)
+                relay.inject(1, relay.callId(0), packet);
+        });
+        if (!applied.value("done").toBool())
+            return fail("the viewer never applied the large slide", relay);
+        joins[k].sender = duplication(sent);
+        joins[k].viewer = duplication(applied);
+        joins[k].senderWhat = sent.value("cpuLongest").toString();
+        joins[k].viewerWhat = applied.value("cpuLongest").toString();
+        std::printf("join, %d commands (%lld bytes): presenter's send out whole in %.1f ms (%.1f ms of processor "
+                    "time), longest block %.1f ms (%.1f ms); viewer's apply done in %.1f ms (%.1f ms), longest "
+                    "block %.1f ms (%.1f ms)\n",
+                    joinSizes[k], static_cast<long long>(joins[k].bytes), joins[k].sender.total,
+                    joins[k].sender.totalCpu, joins[k].sender.block, joins[k].sender.blockCpu, joins[k].viewer.total,
+                    joins[k].viewer.totalCpu, joins[k].viewer.block, joins[k].viewer.blockCpu);
+        std::printf("join, %d commands: the presenter's longest stretch in processor time ran %s; the viewer's ran %s\n",
+                    joinSizes[k], qPrintable(joins[k].senderWhat), qPrintable(joins[k].viewerWhat));
+    }
+    const double joinLinear = double(kJoinLarge) / kJoinSmall;
+    const auto joinGrowth = [](const Duplication &small, const Duplication &large) {
+        return small.totalCpu > 0 ? large.totalCpu / small.totalCpu : 0.0;
+    };
+    const double senderGrowth = joinGrowth(joins[0].sender, joins[1].sender);
+    const double viewerGrowth = joinGrowth(joins[0].viewer, joins[1].viewer);
+    std::printf("join growth from %d to %d commands in processor time: presenter's send %.2fx, viewer's apply %.2fx "
+                "(in wall time %.2fx, %.2fx) for %.0fx the commands\n",
+                kJoinSmall, kJoinLarge, senderGrowth, viewerGrowth,
+                joins[0].sender.total > 0 ? joins[1].sender.total / joins[0].sender.total : 0.0,
+                joins[0].viewer.total > 0 ? joins[1].viewer.total / joins[0].viewer.total : 0.0, joinLinear);
+
     std::printf("relay, first send: %d commands, %lld bytes, encode %.1f ms, viewer apply %.1f ms\n",
                 int(kept.commands.size()), static_cast<long long>(bytes), firstEncode, firstApply);
     std::printf("relay, resend (best of %d): encode %.1f ms, viewer apply %.1f ms\n", kRounds - 1, resendEncode,
@@ -341,5 +429,10 @@ int main(int argc, char **argv)
                 kCommands, joiner, joinerCpu, fromFile, fromFileCpu);
     std::printf("first send, joining viewer's wait / local file's: %.2f (goal 2; in processor time %.2f)\n",
                 fromFile > 0 ? joiner / fromFile : 0.0, fromFileCpu > 0 ? joinerCpu / fromFileCpu : 0.0);
+    std::printf("join at %d commands, in processor time: presenter's longest block/goal %.2f, growth/linear %.2f; "
+                "viewer's longest block/goal %.2f, growth/linear %.2f (goal %.0f ms; in wall time %.2f and %.2f)\n",
+                kJoinLarge, joins[1].sender.blockCpu / kJoinBlockGoalMs, senderGrowth / joinLinear,
+                joins[1].viewer.blockCpu / kJoinBlockGoalMs, viewerGrowth / joinLinear, kJoinBlockGoalMs,
+                joins[1].sender.block / kJoinBlockGoalMs, joins[1].viewer.block / kJoinBlockGoalMs);
     return 0;
 }

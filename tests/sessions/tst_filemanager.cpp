@@ -288,6 +288,43 @@ private slots:
                                 "111, 222] [File:1 'One' 900 bytes  2026-12-01 10:00:00 Remote: 'h1' Local: 'one.pdf']"));
     }
 
+    // The table shows a list in the order the user sorted it by (newest first until then), through
+    // a sort by the user, an empty list and the list again; in a new list, equal values keep the
+    // list's order.
+    void aListKeepsTheUsersSortThroughClears()
+    {
+        DialogFiles d(nullptr, &m_host);
+        CArchiveList list = Xps::readArchives(m_threeFiles);
+        list[0].s = 900;
+        list[1].s = 85;
+        list[2].s = 900;
+        list[0].date = QStringLiteral("2026-12-01 10:00:00");
+        list[1].date = QStringLiteral("2026-12-03 10:00:00");
+        list[2].date = QStringLiteral("2026-12-02 10:00:00");
+        const auto ids = [&d] {
+            QStringList out;
+            for (int r = 0; r < d.model()->rowCount(); ++r)
+                out << d.model()->index(r, DialogFiles::ColumnId).data().toString();
+            return out;
+        };
+        const QString a = QString::number(list[0].id), b = QString::number(list[1].id), c = QString::number(list[2].id);
+        d.SlotXpsListMyFiles(true, list);
+        QCOMPARE(ids(), (QStringList{b, c, a}));
+        // Equal sizes keep the order they were shown in.
+        d.tableHidden->sortByColumn(DialogFiles::ColumnSize, Qt::AscendingOrder);
+        QCOMPARE(ids(), (QStringList{b, c, a}));
+        QCoreApplication::processEvents();
+        d.SlotXpsListMyFiles(true, {});
+        QCOMPARE(d.model()->rowCount(), 0);
+        d.SlotXpsListMyFiles(true, list);
+        QCOMPARE(ids(), (QStringList{b, a, c}));
+        // Sorted again by the user, then replaced: the new list takes that order.
+        d.tableHidden->sortByColumn(DialogFiles::ColumnSize, Qt::DescendingOrder);
+        QCoreApplication::processEvents();
+        d.SlotXpsListMyFiles(true, list);
+        QCOMPARE(ids(), (QStringList{a, c, b}));
+    }
+
     void editingInPlace()
     {
         DialogFiles d(nullptr, &m_host);

@@ -10,6 +10,7 @@
 #include <QtCore/QIODevice>
 
 #include <limits>
+#include <utility>
 
 namespace KR {
 
@@ -141,6 +142,12 @@ bool WbNetworkImpl::sendGeneric(const QVariantMap &map)
 
 bool WbNetworkImpl::sendHold(quint16 workbookId, quint16 slideId, bool hold)
 {
+    if (m_parking) {
+        WbMessage m;
+        m.write(quint8(Hold)).write(workbookId).write(slideId).write(hold);
+        m_parked.append(m.finish());
+        return true;
+    }
     const QString key = holdKey(workbookId, slideId);
     if (hold && !m_holds.contains(key))
         m_holds.insert(key, QList<QByteArray>());
@@ -186,8 +193,43 @@ void WbNetworkImpl::sendEncoded(quint16 workbookId, quint16 slideId, const QByte
         sendOrHold(workbookId, slideId, messages);
 }
 
+QByteArray WbNetworkImpl::takeParked()
+{
+    m_parking = false;
+    const QList<QByteArray> parked = std::exchange(m_parked, {});
+    qint64 size = 0;
+    for (const QByteArray &part : parked)
+        size += part.size();
+    if (parked.size() == 1)
+        return parked.first();
+    QByteArray joined;
+    joined.reserve(int(qMin<qint64>(size, std::numeric_limits<int>::max() - 64)));
+    for (const QByteArray &part : parked)
+        joined.append(part);
+    return joined;
+}
+
+void WbNetworkImpl::sendParkable(const QByteArray &block)
+{
+    if (block.isEmpty())
+        return;
+    if (m_parking)
+        m_parked.append(block);
+    else
+        sink(block);
+}
+
+void WbNetworkImpl::dropHold(quint16 workbookId, quint16 slideId)
+{
+    m_holds.remove(holdKey(workbookId, slideId));
+}
+
 void WbNetworkImpl::sendOrHold(quint16 workbookId, quint16 slideId, const QByteArray &block)
 {
+    if (m_parking) {
+        m_parked.append(block);
+        return;
+    }
     if (m_holds.isEmpty()) {
         sink(block);
         return;

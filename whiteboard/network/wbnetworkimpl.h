@@ -54,6 +54,17 @@ public:
     // Messages encoded earlier, end to end, as the send operations write them: held like the
     // next message for this pair (shared, not copied), or handed to the sink when nothing holds it.
     void sendEncoded(quint16 workbookId, quint16 slideId, const QByteArray &messages);
+    // While a slide goes out whole in parts (it is held meanwhile), the messages that would go
+    // ahead of it (everything sendOrHold or sendParkable is given: the slides' traffic) are parked
+    // instead and follow it, in their order; pointers, live text and generic messages go on as
+    // usual. Holds begun or ended while parking change nothing: their messages are parked as
+    // they are. takeParked answers what was parked, end to end, and parks no more.
+    void setParking(bool on) { m_parking = on; }
+    bool isParking() const { return m_parking; }
+    QByteArray takeParked();
+    void sendParkable(const QByteArray &block);
+    // The messages held for this pair are dropped unsent, and the hold ends.
+    void dropHold(quint16 workbookId, quint16 slideId);
     // Reads the kind and its fields from a whole decoded payload and calls the receiver.
     // False for a kind outside 0 to 11 or a malformed map (nothing is called; the log names the
     // sender, the participant's call id, when there is one).
@@ -79,6 +90,8 @@ private:
     // The messages held for each key, kept apart and joined once when the hold ends: a held
     // slide is thousands of messages, and one growing block would be copied again and again.
     QHash<QString, QList<QByteArray>> m_holds;
+    bool m_parking = false;
+    QList<QByteArray> m_parked;
 };
 
 } // namespace KR

@@ -4,13 +4,35 @@
 #include "wbmessage.h"
 #include "wbmessagekind.h"
 
+#include <ctime>
+#include <utility>
+
 namespace KR {
+
+namespace {
+
+qint64 threadNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Messages applied between two looks at the clock: a plain shape's command takes microseconds.
+constexpr int MessagesPerLook = 64;
+
+} // namespace
 
 WbNetworking::WbNetworking(SharedWhiteBoard *owner, IKR_WhiteboardNetworkCallback *receiver)
     : WbNetworkImpl(owner)
     , m_callStateReceiver(receiver)
 {
     setCallback(receiver);
+    // A timer event, not a queued call: the next part waits for a turn in which input and
+    // painting run too.
+    m_nextPart.setSingleShot(true);
+    m_nextPart.setInterval(0);
+    connect(&m_nextPart, &QTimer::timeout, this, &WbNetworking::applyPending);
 }
 
 WbNetworking::~WbNetworking() = default;
@@ -25,6 +47,17 @@ void WbNetworking::setCallState(bool connected, bool moderator, bool presenterPr
     m_connected = connected;
     const quint32 packed = quint32(connected) | quint32(moderator) << 8 | quint32(presenter) << 16
                            | quint32(presenterPresent) << 24;
+    if (!connected) {
+        // What was received is of a meeting this participant is no longer in.
+        dropPending();
+    } else if (!m_pending.empty()) {
+        // The packets received before it are applied first.
+        Pending state;
+        state.isState = true;
+        state.state = packed;
+        m_pending.push_back(std::move(state));
+        return;
+    }
     if (m_callStateReceiver)
         m_callStateReceiver->onCallState(packed);
 }
@@ -54,13 +87,61 @@ WbNetworking::Decoders &WbNetworking::decodersOf(const QString &sender)
 
 void WbNetworking::packetReceived(quint32 flag, const QByteArray &bytes, const QString &sender)
 {
+    Pending packet;
+    packet.flag = flag;
+    packet.bytes = bytes;
+    packet.sender = sender;
+    m_pending.push_back(std::move(packet));
+    if (m_pending.size() == 1)
+        applyPending();
+}
+
+void WbNetworking::applyPending()
+{
+    // A receiver that runs an event loop of its own (a message box) lets packets come and the
+    // timer fire: they wait for the part under way, which goes on after it.
+    if (m_applying)
+        return;
+    m_applying = true;
+    const qint64 began = threadNs();
+    int messages = 0;
+    while (!m_pending.empty() && !m_dropRequested && applyFirst(began, &messages)) {
+    }
+    if (m_dropRequested) {
+        m_dropRequested = false;
+        m_pending.clear();
+    }
+    m_applying = false;
+    if (messages >= MessagesPerLook && m_partApplied)
+        m_partApplied();
+    if (!m_pending.empty()) {
+        m_deferred = true;
+        m_nextPart.start();
+    } else if (std::exchange(m_deferred, false)) {
+        emit packetsApplied();
+    }
+}
+
+bool WbNetworking::applyFirst(qint64 began, int *messages)
+{
+    // Entries are taken off the front here only: a packet received meanwhile goes on the back,
+    // which leaves this one where it is.
+    Pending &first = m_pending.front();
+    if (first.isState) {
+        const quint32 state = first.state;
+        m_pending.pop_front();
+        if (m_callStateReceiver)
+            m_callStateReceiver->onCallState(state);
+        return true;
+    }
+    const QString sender = first.sender;
     Decoders &decoders = decodersOf(sender);
-    WbMessage &decoder = flag != 0 ? *decoders.flagged : *decoders.unflagged;
+    WbMessage &decoder = first.flag != 0 ? *decoders.flagged : *decoders.unflagged;
     const quint64 generation = m_decoderGeneration;
     // Packets hold whole headers and payloads; what is left over at the end is dropped. The
     // decoder reads the payloads in place, and this reference keeps them alive meanwhile.
-    const QByteArray held = bytes;
-    qint64 offset = 0;
+    const QByteArray held = first.bytes;
+    qint64 offset = first.offset;
     const qint64 size = held.size();
     while (size - offset >= decoder.wantedLength()) {
         const qint64 wanted = decoder.wantedLength();
@@ -73,13 +154,32 @@ void WbNetworking::packetReceived(quint32 flag, const QByteArray &bytes, const Q
             // Handling a message can take long enough for the call state to change (the window
             // checks the hello answer with a message box): the decoders were replaced, and the
             // rest of this packet belongs to the stream that was cut.
-            if (generation != m_decoderGeneration)
-                return;
+            if (generation != m_decoderGeneration || m_dropRequested)
+                break;
             decoder.release();
+            if (++*messages % MessagesPerLook == 0 && size - offset > 0 && threadNs() - began >= m_partNs) {
+                m_pending.front().offset = offset;
+                return false;
+            }
         } else if (decoder.headerRejected()) {
-            return;  // the rest of this packet cannot be trusted; the next one starts clean
+            break; // the rest of this packet cannot be trusted; the next one starts clean
         }
     }
+    if (!m_dropRequested)
+        m_pending.pop_front();
+    return true;
+}
+
+void WbNetworking::dropPending()
+{
+    m_nextPart.stop();
+    if (m_applying)
+        m_dropRequested = true;
+    else
+        m_pending.clear();
+    // Nothing waits any more.
+    if (std::exchange(m_deferred, false) && !m_applying)
+        emit packetsApplied();
 }
 
 void WbNetworking::resetDecoders()

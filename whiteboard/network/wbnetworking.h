@@ -2,10 +2,19 @@
 // WbNetworking: the meeting sender. Hands blocks to the conferencing client as packets while the
 // call is connected, decodes the packets the client delivers (two streams, told apart by the
 // packet flag) and passes the call state on to the receiver.
+//
+// A packet is applied as it comes while that takes no longer than a part (partNs of the window
+// thread's processor time). The rest of a longer one (a whole slide, sent to a participant who
+// joins) is applied a part at a time as the event loop turns, and what comes meanwhile (packets,
+// a change of the call state) waits behind it and is applied in its order.
 
 #include "wbnetworkimpl.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QTimer>
+
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -24,6 +33,14 @@ public:
     // A packet of one participant (its call id; empty when unknown). Each sender's packets are
     // decoded on their own, so one participant's partial message never swallows another's.
     void packetReceived(quint32 flag, const QByteArray &bytes, const QString &sender = QString());
+    // See the top. Tests make the parts small.
+    static constexpr qint64 DefaultPartNs = 8 * 1000 * 1000;
+    void setPartNs(qint64 ns) { m_partNs = ns; }
+    // Whether received packets (or a call state behind them) wait to be applied.
+    bool isApplying() const { return !m_pending.empty(); }
+    // Called after a part that applied many messages: the receiver's slides take in what it added
+    // (their area indexes) while it is little.
+    void setPartApplied(std::function<void()> call) { m_partApplied = std::move(call); }
     // Senders whose partial messages are kept at most; a new one beyond it ends the oldest's.
     static constexpr int MaxSenders = 256;
     int senderCount() const { return int(m_decoders.size()); }
@@ -38,8 +55,25 @@ public:
 
 signals:
     void SignalWhiteboardPacketSend(const QByteArray &bytes, bool bHelloPacket);
+    // What waited to be applied (isApplying) is all applied, or dropped.
+    void packetsApplied();
 
 private:
+    // A packet waiting to be applied from offset on, or a call state waiting behind packets.
+    struct Pending
+    {
+        quint32 flag = 0;
+        QByteArray bytes;
+        QString sender;
+        qint64 offset = 0;
+        bool isState = false;
+        quint32 state = 0;
+    };
+    void applyPending();
+    // Applies the first waiting entry, until the part's time (from began) is spent: false when
+    // the rest of it waits for the next part.
+    bool applyFirst(qint64 began, int *messages);
+    void dropPending();
     bool m_connected = false;
     IKR_WhiteboardNetworkCallback *m_callStateReceiver = nullptr;
     struct Decoders
@@ -53,6 +87,13 @@ private:
     quint64 m_useCounter = 0;
     // Counts resetDecoders, so that a packet being read learns that its decoder is gone.
     quint64 m_decoderGeneration = 0;
+    std::deque<Pending> m_pending;
+    QTimer m_nextPart;
+    qint64 m_partNs = DefaultPartNs;
+    bool m_applying = false;
+    bool m_dropRequested = false;
+    bool m_deferred = false;
+    std::function<void()> m_partApplied;
 };
 
 } // namespace KR

@@ -793,6 +793,20 @@ void GraphicsScene::indexAddedItems()
     items(away, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
 }
 
+void GraphicsScene::indexFilledPart()
+{
+    if (m_undoStack->count() <= LargeSlideCommands)
+        return;
+    useModerateIndex();
+    // Qt activates a slide as its view is first shown in an active window, sending each shape an
+    // event after sorting them all; a large slide stays active once it was (GraphicsView).
+    if (!isActive()) {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(this, &activate);
+    }
+    indexAddedItems();
+}
+
 void GraphicsScene::settlePendingChanges()
 {
     // One queued call can queue the next (an item's repaint, then the scene's): take them until

@@ -226,6 +226,10 @@ public:
     // the index is built again at its next use.
     static constexpr int LargeSlideCommands = 2048;
     void useModerateIndex() { setBspTreeDepth(10); }
+    // For a slide filled a part at a time (a file read, a slide a presenter sent whole): once it is
+    // large, it gets the moderate index and is activated (see WorkbookLoad), and the shapes of
+    // the part go into its index now, so that no one use of the index takes in all of them.
+    void indexFilledPart();
     // The longest one part of a thumbnail drawn in parts (sendableThumbnail's) keeps the event
     // loop waiting, beyond the first few items; whether such a drawing is under way.
     void setThumbnailPartNs(qint64 ns) { m_thumbnailPartNs = ns; }
@@ -266,6 +270,14 @@ public:
         int next = 0;
         int position = 0;
         bool result = true;
+        // Set for a slide written as it was at one moment (beginSentHistory): the commands then
+        // on the stack, its undo index and background address, whatever is pushed on top since.
+        bool frozen = false;
+        int frozenCount = 0;
+        int frozenIndex = 0;
+        QString frozenUrl;
+        QString frozenExpiry;
+        quint64 rewriteMark = 0;
     };
     // writeHistory's messages (never the kept bytes), at most `commands` more of the commands per
     // call, so that a large slide can be written between other work; true once the last command
@@ -273,6 +285,18 @@ public:
     // nothing written, once the stack no longer matches the plan.
     bool writeHistoryPart(WbNetworkImpl *sink, quint16 workbookId, bool compressed, HistoryCursor &cursor,
                           int commands);
+    // writeHistory's bytes for a slide held for the participants (sent whole), written a part at a
+    // time: beginSentHistory takes the slide as it is now, sentHistoryPart writes on for about
+    // budgetNs, and sendSentHistory hands the bytes to a sink once they are whole. New shapes
+    // pushed on top meanwhile are left out (they go to the participants as messages of their own,
+    // after the slide); any other change (an undo or redo, a command on a shape already there, a
+    // push below the top, a clear) ends the draft (Rewritten: begin again). The bytes are kept for
+    // the next send while the slide stays as it was.
+    enum class SentHistory { More, Whole, Rewritten };
+    void beginSentHistory(quint16 workbookId);
+    SentHistory sentHistoryPart(qint64 budgetNs);
+    void sendSentHistory(WbNetworkImpl *sink);
+    void dropSentHistoryDraft();
     // An undo index of the stack (or a history mode) counted in the commands writeHistory writes.
     int writtenUndoIndex(int index, bool compressed);
     // Applies the stored slide info map: tab position, slide rect, name, undo index, history mode.
@@ -406,7 +430,9 @@ private:
     // The bytes the slide's history was last sent to the participants as, in a held block, and
     // the state they stand for: a slide sent whole again unchanged (to each participant who joins
     // late) goes out as those bytes.
-    QByteArray m_sentHistory;
+    QList<QByteArray> m_sentHistory;
+    struct SentHistoryDraft;
+    std::shared_ptr<SentHistoryDraft> m_sentHistoryDraft;
     bool m_sentHistoryResult = true;
     bool m_hasSentHistory = false;
     KeptHistoryKey m_sentHistoryKey;

@@ -297,17 +297,19 @@ bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool c
     if (!(m_owner && m_owner->isSerializing()) && sink->isHolding(workbookId, slide)) {
         if (m_hasSentHistory && m_sentHistoryKey == keptHistoryKey(workbookId, compressed)) {
             debug(QStringLiteral("workbook saving: history unchanged since it was last sent"));
-            sink->sendEncoded(workbookId, slide, m_sentHistory);
+            for (const QByteArray &piece : qAsConst(m_sentHistory))
+                sink->sendEncoded(workbookId, slide, piece);
             return m_sentHistoryResult;
         }
         m_hasSentHistory = false;
         m_sentHistory.clear();
-        QByteArray bytes;
-        SlideHistoryBytes messages(m_owner, &bytes, m_undoStack->count() + 2);
+        // In pieces, which the hold joins once with the rest of the slide.
+        HistoryPieces messages(m_owner);
         const bool result = writeHistoryMessages(&messages, workbookId, compressed);
         messages.finish();
-        sink->sendEncoded(workbookId, slide, bytes);
-        m_sentHistory = bytes;
+        for (const QByteArray &piece : qAsConst(messages.pieces))
+            sink->sendEncoded(workbookId, slide, piece);
+        m_sentHistory = messages.pieces;
         m_sentHistoryResult = result;
         m_sentHistoryKey = keptHistoryKey(workbookId, compressed);
         m_hasSentHistory = true;
@@ -338,13 +340,16 @@ bool GraphicsScene::writeHistoryPart(WbNetworkImpl *sink, quint16 workbookId, bo
     // The plan is made as the commands are written: for the whole stack of a large slide at once,
     // it alone held the window up for a tenth of a second.
     if (!cursor.planned) {
-        cursor.written = QVector<bool>(m_undoStack->count(), true);
+        cursor.written = QVector<bool>(cursor.frozen ? cursor.frozenCount : m_undoStack->count(), true);
         cursor.planned = true;
         cursor.plannedTo = 0;
     }
     const QVector<bool> &written = cursor.written;
-    // A stack changed since the plan was begun is not written on from it.
-    if (written.size() != m_undoStack->count())
+    // A stack changed since the plan was begun is not written on from it; a slide written as it
+    // was, only when the commands it had were dropped.
+    if (cursor.frozen ? m_undoStack->count() < written.size()
+                            || m_undoStack->rewrittenFrom(cursor.rewriteMark) < written.size()
+                      : written.size() != m_undoStack->count())
         return false;
     bool &result = cursor.result;
     int &position = cursor.position;
@@ -396,20 +401,122 @@ bool GraphicsScene::writeHistoryPart(WbNetworkImpl *sink, quint16 workbookId, bo
     }
     if (i < written.size())
         return false;
-    if (!m_backgroundImageUrl.isEmpty()) {
+    const QString &url = cursor.frozen ? cursor.frozenUrl : m_backgroundImageUrl;
+    if (!url.isEmpty()) {
         const QVariantMap address{{CommandKey::commandId(), int(BackgroundImageAddressId)},
-                                  {CommandKey::imageUrl(), m_backgroundImageUrl},
-                                  {CommandKey::imageExpiry(), m_backgroundImageExpiry}};
+                                  {CommandKey::imageUrl(), url},
+                                  {CommandKey::imageExpiry(), cursor.frozen ? cursor.frozenExpiry : m_backgroundImageExpiry}};
         result = sink->sendCommand(workbookId, slide, -1, position, address);
     }
     debug(QStringLiteral("workbook saving: entering MoveToStackPosition"));
     // The undo index counts the commands written below it (the plan above, not made again).
-    const int index = m_undoStack->index();
+    const int index = cursor.frozen ? cursor.frozenIndex : m_undoStack->index();
     int writtenBelow = 0;
     for (int k = 0; k < index && k < written.size(); ++k)
         writtenBelow += written.at(k) ? 1 : 0;
     sink->sendUndoIndex(workbookId, slide, index < 0 ? index : writtenBelow, false);
     return true;
+}
+
+struct GraphicsScene::SentHistoryDraft
+{
+    explicit SentHistoryDraft(SharedWhiteBoard *owner)
+        : sink(owner)
+    {
+    }
+    HistoryPieces sink;
+    HistoryCursor cursor;
+    quint16 workbookId = 0;
+    // The slide as it was when the draft began, and whether the bytes are whole.
+    KeptHistoryKey key;
+    bool whole = false;
+    // Commands pushed since that were found to add shapes, up to here.
+    int checkedTo = 0;
+};
+
+void GraphicsScene::beginSentHistory(quint16 workbookId)
+{
+    m_sentHistoryDraft = std::make_shared<SentHistoryDraft>(m_owner);
+    SentHistoryDraft &draft = *m_sentHistoryDraft;
+    draft.workbookId = workbookId;
+    draft.key = keptHistoryKey(workbookId, false);
+    // The bytes sent last, while the slide is as it was then.
+    if (m_hasSentHistory && m_sentHistoryKey == draft.key) {
+        draft.sink.pieces = m_sentHistory;
+        draft.cursor.result = m_sentHistoryResult;
+        draft.whole = true;
+        return;
+    }
+    HistoryCursor &cursor = draft.cursor;
+    cursor.frozen = true;
+    cursor.frozenCount = m_undoStack->count();
+    cursor.frozenIndex = m_undoStack->index();
+    cursor.frozenUrl = m_backgroundImageUrl;
+    cursor.frozenExpiry = m_backgroundImageExpiry;
+    cursor.rewriteMark = m_undoStack->rewriteMark();
+    draft.checkedTo = cursor.frozenCount;
+}
+
+GraphicsScene::SentHistory GraphicsScene::sentHistoryPart(qint64 budgetNs)
+{
+    if (!m_sentHistoryDraft)
+        return SentHistory::Rewritten;
+    SentHistoryDraft &draft = *m_sentHistoryDraft;
+    if (draft.whole)
+        return SentHistory::Whole;
+    // New shapes drawn on top leave the slide as it was; anything else (an undo or redo, a change
+    // to a shape already there, which its add command's map would show) is a slide other than
+    // the one the participants who have it hold until what was parked reaches them.
+    const HistoryCursor &frozen = draft.cursor;
+    const int index = m_undoStack->index(), count = m_undoStack->count();
+    const bool onTop = frozen.frozenIndex == frozen.frozenCount && index == count;
+    if ((index != frozen.frozenIndex && !onTop)
+        || m_undoStack->rewrittenFrom(frozen.rewriteMark) != std::numeric_limits<int>::max())
+        return SentHistory::Rewritten;
+    for (; draft.checkedTo < count; ++draft.checkedTo) {
+        if (commandAt(m_undoStack, draft.checkedTo)->id() != AddShapeCommandId)
+            return SentHistory::Rewritten;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    // Each part names its slide, as a whole write does (see keepHistoryPart). Written as for the
+    // participants, not as for a file: the owner is not serializing.
+    if (m_owner)
+        m_owner->SlotEmitDebugLogMessage(QStringLiteral("workbook saving: sheet id = %1").arg(m_sceneId), true);
+    bool whole = false;
+    const int before = draft.cursor.next;
+    do {
+        whole = writeHistoryPart(&draft.sink, draft.workbookId, false, draft.cursor, KeepHistoryStep);
+    } while (!whole && clock.nsecsElapsed() < budgetNs && draft.cursor.next != before);
+    if (whole) {
+        draft.sink.finish();
+        draft.whole = true;
+        return SentHistory::Whole;
+    }
+    // Nothing written: the commands of the slide as it was are gone.
+    return draft.cursor.next == before ? SentHistory::Rewritten : SentHistory::More;
+}
+
+void GraphicsScene::sendSentHistory(WbNetworkImpl *sink)
+{
+    if (!m_sentHistoryDraft || !m_sentHistoryDraft->whole)
+        return;
+    const std::shared_ptr<SentHistoryDraft> draft = std::move(m_sentHistoryDraft);
+    const quint16 slide = quint16(m_sceneId);
+    for (const QByteArray &piece : qAsConst(draft->sink.pieces))
+        sink->sendEncoded(draft->workbookId, slide, piece);
+    // Kept for the next send, as writeHistory keeps what it sends, while the slide stays as it was.
+    if (keptHistoryKey(draft->workbookId, false) == draft->key) {
+        m_sentHistory = draft->sink.pieces;
+        m_sentHistoryResult = draft->cursor.result;
+        m_sentHistoryKey = draft->key;
+        m_hasSentHistory = true;
+    }
+}
+
+void GraphicsScene::dropSentHistoryDraft()
+{
+    m_sentHistoryDraft.reset();
 }
 
 void GraphicsScene::applySlideRect()

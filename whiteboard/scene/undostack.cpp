@@ -1,5 +1,7 @@
 #include "undostack.h"
 
+#include <limits>
+
 #include "whiteboard/commands/abstractcommand.h"
 #include "graphicsscene.h"
 #include "hiddenundoitemslistmodel.h"
@@ -252,6 +254,11 @@ void UndoStack::push(std::unique_ptr<AbstractCommand> command)
     const int cnt = m_stack.count();
     if (p == -1)
         p = command->setStackPos(idx + 1);
+    // QUndoStack pushes at its index (moved up to the command's position first, below): the
+    // commands from there on are dropped.
+    const int at = p > idx + 1 && p < cnt ? p - 1 : idx;
+    if (at < cnt)
+        noteRewrite(at);
     if (m_quiet) {
         const QSignalBlocker quiet(&m_stack);
         if (p > idx + 1 && p < cnt)
@@ -263,12 +270,39 @@ void UndoStack::push(std::unique_ptr<AbstractCommand> command)
         pushQuietly(command.release());
     }
     m_pushing = false;
+    // Grown large, the slide keeps the moderate area index from here on (see useModerateIndex):
+    // it takes in what comes as it comes, never built again whole at a depth its count dictates.
+    if (m_scene && cnt == GraphicsScene::LargeSlideCommands && m_stack.count() > cnt)
+        m_scene->useModerateIndex();
     emit SignalAddedCommandToStack(p);
 }
 
 namespace {
 quint64 g_quietRound = 0;
+// Rewrites remembered; an older mark is answered as rewritten from the start.
+constexpr size_t KeptRewrites = 64;
 } // namespace
+
+void UndoStack::noteRewrite(int from)
+{
+    ++m_rewrites;
+    if (m_rewriteLog.size() >= KeptRewrites)
+        m_rewriteLog.erase(m_rewriteLog.begin());
+    m_rewriteLog.push_back({m_rewrites, qMax(0, from)});
+}
+
+int UndoStack::rewrittenFrom(quint64 mark) const
+{
+    if (mark == m_rewrites)
+        return std::numeric_limits<int>::max();
+    if (m_rewriteLog.empty() || m_rewriteLog.front().serial > mark + 1)
+        return 0;
+    int from = std::numeric_limits<int>::max();
+    for (const Rewrite &r : m_rewriteLog)
+        if (r.serial > mark)
+            from = qMin(from, r.from);
+    return from;
+}
 
 void UndoStack::beginQuietRun()
 {

@@ -13,6 +13,7 @@
 #include "undogroup.h"
 #include <functional>
 #include <memory>
+#include <vector>
 
 
 namespace KR {
@@ -44,6 +45,7 @@ public:
     void clear()
     {
         finishJump();
+        noteRewrite(0);
         m_stack.clear();
     }
 
@@ -68,6 +70,12 @@ public:
     static void finishJumps();
     // The slide stack a QUndoStack belongs to; null for one of no UndoStack.
     static UndoStack *of(const QUndoStack *stack);
+    // Commands are dropped from the stack by a push below its top (those from that position on)
+    // and by clear. rewriteMark() marks now; rewrittenFrom(mark) is the lowest position (0-based)
+    // dropped since, or INT_MAX when none was: what someone writing the history a part at a time
+    // wrote of the stack below that still stands.
+    quint64 rewriteMark() const { return m_rewrites; }
+    int rewrittenFrom(quint64 mark) const;
     const QUndoCommand *command(int index) const { return m_stack.command(index); }
     bool isEmpty() const { return m_stack.count() == 0; }
     QUndoStack *qUndoStack() { return &m_stack; }
@@ -129,6 +137,15 @@ private:
     std::unique_ptr<Run> m_run;
     // Lists the stack among those moving in parts while it has a jump or a run, or takes it off.
     void listMoving();
+    void noteRewrite(int from);
+    struct Rewrite
+    {
+        quint64 serial;
+        int from;
+    };
+    // The latest rewrites, oldest first; a mark older than all of them counts as rewritten from 0.
+    std::vector<Rewrite> m_rewriteLog;
+    quint64 m_rewrites = 0;
 
     QUndoStack m_stack;
     bool m_pushing = false;

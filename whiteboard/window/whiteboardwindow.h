@@ -215,7 +215,17 @@ public:
     // A new slide (or a finished duplicate) to the participants, while presenting.
     void announceSlide(int workbookId, GraphicsScene *slide);
     // A whole slide to the participants, made their current one (late joiners, a closed workbook).
+    // A large slide not yet sent goes out in parts (see whiteboardwindowoutgoing.cpp): held whole
+    // as one packet, as a small one, with what the window sends meanwhile after it.
     void sendSlide(Workbook *workbook, Document *slide);
+    // Whether a slide is going out in parts, or waits to.
+    bool isSendingSlide() const { return m_slideSend != nullptr; }
+    // Whether packets received are being applied in parts (WbNetworking).
+    bool isApplyingPackets() const;
+    // The window thread's processor time a part of a slide sent in parts takes, and a part of the
+    // packets received. Tests make them small.
+    void setSlideSendPartNs(qint64 ns) { m_slideSendPartNs = ns; }
+    void setPacketPartNs(qint64 ns);
     // While a slide is duplicated, nothing of its replay leaves the window.
     void sendCommand(int workbookId, int slideId, int itemId, int stackPos, const QVariantMap &map,
                      bool truncated) override;
@@ -668,6 +678,28 @@ private:
     std::unique_ptr<WhiteboardNetworkCallback> m_localCallback;
     std::unique_ptr<WbNetworking> m_networking;
     std::unique_ptr<WbPeer2Peer> m_peerToPeer;
+    // The slide going out in parts, and those waiting to go after it (sendSlide).
+    struct SlideSend
+    {
+        QPointer<Workbook> book;
+        QPointer<Document> slide;
+        WbNetworkImpl *net = nullptr;
+        // The workbook's pictures offered again after it (resendCurrentSlide's mark).
+        bool mark = false;
+        // What was parked went out ahead of the slide (it changed meanwhile), how many times.
+        bool released = false;
+        int restarts = 0;
+    };
+    std::unique_ptr<SlideSend> m_slideSend;
+    // Viewer workbooks not painted while received packets are applied in parts.
+    QList<QPointer<Workbook>> m_unpaintedWhileApplying;
+    QList<SlideSend> m_slideSendsWaiting;
+    QTimer *m_slideSendTimer = nullptr;
+    qint64 m_slideSendPartNs = 8 * 1000 * 1000;
+    void beginSlideSend(Workbook *workbook, Document *slide, bool mark);
+    void sendSlidePart();
+    // Ends the send under way (the slide whole to the participants, or given up) and begins the next.
+    void endSlideSend(bool whole);
     // The current diagram slide's tools; its slide deletes them.
     QPointer<QToolBar> m_bpmnToolBar;
     // Pieces handed to the client's scene; deleted by the window when still alive.

@@ -6,6 +6,7 @@
 
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/network/wbids.h"
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/network/wbpeer2peer.h"
 #include "whiteboard/network/wbsave2array.h"
@@ -17,6 +18,8 @@
 #include "whiteboard/workbook/workbook.h"
 
 #include <QtWidgets/QMenu>
+
+#include <utility>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMessageBox>
@@ -38,7 +41,37 @@ quint32 pack(bool connected, bool moderator, bool presenter, bool presenterPrese
 void WhiteBoardWindow::setClient(WhiteboardCallClient *client)
 {
     m_client = client;
+    // A slide going out in parts goes to the transport it began on, which is replaced here.
+    m_slideSendsWaiting.clear();
+    if (m_slideSend)
+        endSlideSend(false);
+    for (const QPointer<Workbook> &book : std::exchange(m_unpaintedWhileApplying, {}))
+        if (book)
+            book->setUpdatesEnabled(true);
     m_networking = std::make_unique<WbNetworking>(this, m_localCallback.get());
+    // A slide a presenter sent whole is applied in parts: the viewer's slides take each part's
+    // shapes into their area indexes as they come.
+    // While the rest waits, the viewer's workbooks are not painted (as a workbook read in parts):
+    // each paint of a slide half filled would be a paint of the whole slide.
+    m_networking->setPartApplied([this] {
+        if (!m_workbookBar)
+            return;
+        const bool more = m_networking && m_networking->isApplying();
+        for (const int id : m_workbookBar->workbookIds()) {
+            Workbook *book = WbIds::isViewerWorkbookId(id) ? m_workbookBar->workbook(id) : nullptr;
+            for (int i = 0; GraphicsScene *scene = book ? book->sceneAt(i) : nullptr; ++i)
+                scene->indexFilledPart();
+            if (book && more && book->updatesEnabled()) {
+                book->setUpdatesEnabled(false);
+                m_unpaintedWhileApplying << book;
+            }
+        }
+    });
+    connect(m_networking.get(), &WbNetworking::packetsApplied, this, [this] {
+        for (const QPointer<Workbook> &book : std::exchange(m_unpaintedWhileApplying, {}))
+            if (book)
+                book->setUpdatesEnabled(true);
+    });
     if (!client)
         return;
     connect(client, &WhiteboardCallClient::SignalWhiteboardCallState, this, &WhiteBoardWindow::SlotWhiteboardCallState);

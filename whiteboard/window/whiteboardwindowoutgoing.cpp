@@ -6,6 +6,7 @@
 
 #include "whiteboard/document/document.h"
 #include "whiteboard/workbook/workbook.h"
+#include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/network/wbsave2array.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/undostack.h"
@@ -13,6 +14,9 @@
 #include "whiteboard/shapes/image.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QTimer>
+
+#include <limits>
 
 namespace KR {
 
@@ -22,6 +26,9 @@ constexpr int BackgroundImageCommand = 8;
 constexpr int BackgroundStyleCommand = 9;
 constexpr int ImageLinkCommand = 20;
 const char kExpiryFormat[] = "yyyy-MM-dd HH:mm:ss";
+// A slide sent in parts that changes (otherwise than by new shapes) more often than this while
+// it goes is written whole.
+constexpr int SlideSendRestarts = 3;
 
 bool expired(const QString &expiry)
 {
@@ -147,7 +154,7 @@ void WhiteBoardWindow::sendOnTabChange(Workbook *book, GraphicsScene *slide)
     // What this slide held while sharing was paused goes out in one piece.
     if (!isPresentationPaused() && isPresenter() && !slide->pauseQueue()->isEmpty()) {
         if (WbNetworkImpl *net = activeNetwork())
-            net->sink(slide->pauseQueue()->takeData());
+            net->sendParkable(slide->pauseQueue()->takeData());
     }
 }
 
@@ -164,6 +171,12 @@ void WhiteBoardWindow::sendSlide(Workbook *workbook, Document *slide)
     WbNetworkImpl *net = activeNetwork();
     if (!net || !net->isConnected())
         return;
+    // A large slide's history takes seconds to write: the slide goes out in parts.
+    if (!paused && !slide->isSent()
+        && (m_slideSend || slide->getUndoStack()->count() > GraphicsScene::LargeSlideCommands)) {
+        beginSlideSend(workbook, slide, workbook->resendMark());
+        return;
+    }
     WbNetworkImpl *sink = paused ? static_cast<WbNetworkImpl *>(slide->pauseQueue()) : net;
     const quint16 wb = quint16(workbookId);
     const quint16 sid = quint16(slide->sceneId());
@@ -185,6 +198,132 @@ void WhiteBoardWindow::sendSlide(Workbook *workbook, Document *slide)
     workbook->imageStore()->sendSlideImages(this, slide->sceneId());
     // Pictures without a current cloud copy are stored first; the requests follow the slide.
     requestSlideUploads(slide);
+}
+
+// A slide sent in parts. The beginning goes as sendSlide's does: the hold opens, the workbook's
+// info goes when not yet sent, and the slide's info waits in the hold; the slide counts as sent
+// from then on. The network then parks everything the window sends of the slides (see
+// WbNetworkImpl::setParking) while the slide's history is written a part at a time, as the slide
+// was when the send began; once it is whole it goes into the hold, which goes out as the one packet
+// sendSlide sends (byte for byte), then the pictures and upload requests, then what was parked.
+// Sends asked for meanwhile wait their turn, in order (a slide that has become small goes as
+// sendSlide sends it, as its turn comes).
+void WhiteBoardWindow::beginSlideSend(Workbook *workbook, Document *slide, bool mark)
+{
+    if (m_slideSend) {
+        for (const SlideSend &waiting : qAsConst(m_slideSendsWaiting))
+            if (waiting.slide == slide && waiting.book == workbook)
+                return;
+        m_slideSendsWaiting.append(SlideSend{workbook, slide, nullptr, mark});
+        return;
+    }
+    WbNetworkImpl *net = activeNetwork();
+    const quint16 wb = quint16(workbook->id());
+    const quint16 sid = quint16(slide->sceneId());
+    net->sendHold(wb, sid, true);
+    if (!workbook->isInfoSent()) {
+        workbook->sendWorkbookInfo(net, workbook->fileName(), m_clientVersion, true);
+        workbook->setInfoSent(true);
+    }
+    workbook->sendSlideInfo(net, slide, true);
+    slide->setSent(true);
+    slide->beginSentHistory(wb);
+    net->setParking(true);
+    m_slideSend = std::make_unique<SlideSend>(SlideSend{workbook, slide, net, mark});
+    if (!m_slideSendTimer) {
+        // A timer event, not a queued call: each part waits for a turn in which input and
+        // painting run too.
+        m_slideSendTimer = new QTimer(this);
+        m_slideSendTimer->setSingleShot(true);
+        m_slideSendTimer->setInterval(0);
+        connect(m_slideSendTimer, &QTimer::timeout, this, &WhiteBoardWindow::sendSlidePart);
+    }
+    m_slideSendTimer->start();
+}
+
+void WhiteBoardWindow::sendSlidePart()
+{
+    if (!m_slideSend)
+        return;
+    SlideSend &send = *m_slideSend;
+    // The slide or its workbook gone, the meeting left or the presentation given up: nothing of
+    // the slide goes.
+    if (!send.slide || !send.book || send.net != activeNetwork() || !send.net->isConnected() || !isPresenter()) {
+        endSlideSend(false);
+        return;
+    }
+    switch (send.slide->sentHistoryPart(m_slideSendPartNs)) {
+    case GraphicsScene::SentHistory::More:
+        m_slideSendTimer->start();
+        return;
+    case GraphicsScene::SentHistory::Rewritten: {
+        // The slide changed otherwise than by new shapes on top: it is written again as it is now,
+        // which the participants learn of first, so that those who have it hold what the whole
+        // slide brings. A slide that keeps changing so is written whole the fourth time.
+        const QByteArray parked = send.net->takeParked();
+        if (!parked.isEmpty())
+            send.net->sink(parked);
+        send.net->setParking(true);
+        send.released = true;
+        send.slide->beginSentHistory(quint16(send.book->id()));
+        if (++send.restarts > SlideSendRestarts) {
+            send.slide->sentHistoryPart(std::numeric_limits<qint64>::max());
+            endSlideSend(true);
+            return;
+        }
+        m_slideSendTimer->start();
+        return;
+    }
+    case GraphicsScene::SentHistory::Whole:
+        endSlideSend(true);
+        return;
+    }
+}
+
+void WhiteBoardWindow::endSlideSend(bool whole)
+{
+    const std::unique_ptr<SlideSend> send = std::move(m_slideSend);
+    const quint16 wb = quint16(send->book ? send->book->id() : 0);
+    const quint16 sid = quint16(send->slide ? send->slide->sceneId() : 0);
+    const QByteArray parked = send->net->takeParked();
+    if (whole) {
+        send->slide->sendSentHistory(send->net);
+        // Made the participants' current slide, as sendSlide does; unless what was parked went
+        // ahead (the slide was rewritten) and the presenter shows another slide by now.
+        if (!send->released || currentDocument() == send->slide)
+            send->net->sendCurrentSlide(wb, sid, false);
+        send->net->sendHold(wb, sid, false);
+        send->book->setResendMark(send->mark);
+        send->book->imageStore()->sendSlideImages(this, sid);
+        send->book->setResendMark(false);
+        requestSlideUploads(send->slide);
+    } else {
+        if (send->slide)
+            send->slide->dropSentHistoryDraft();
+        send->net->dropHold(wb, sid);
+    }
+    if (!parked.isEmpty())
+        send->net->sink(parked);
+    // The next waiting, as sendSlide would have sent it.
+    while (!m_slideSend && !m_slideSendsWaiting.isEmpty()) {
+        const SlideSend next = m_slideSendsWaiting.takeFirst();
+        if (!next.book || !next.slide)
+            continue;
+        next.book->setResendMark(next.mark);
+        sendSlide(next.book, next.slide);
+        next.book->setResendMark(false);
+    }
+}
+
+bool WhiteBoardWindow::isApplyingPackets() const
+{
+    return m_networking && m_networking->isApplying();
+}
+
+void WhiteBoardWindow::setPacketPartNs(qint64 ns)
+{
+    if (m_networking)
+        m_networking->setPartNs(ns);
 }
 
 void WhiteBoardWindow::resendCurrentSlide(bool mark)

@@ -61,7 +61,7 @@ void WhiteBoardWindow::pausePresentation()
         if (!paused && slide && !slide->pauseQueue()->isEmpty()) {
             // What waited goes first, as one block, before anything that follows the resume.
             if (WbNetworkImpl *net = activeNetwork())
-                net->sink(slide->pauseQueue()->takeData());
+                net->sendParkable(slide->pauseQueue()->takeData());
         }
         if (paused) {
             clearPointers(true);

@@ -273,20 +273,10 @@ void WorkbookLoad::indexAdded()
             m_sized.insert(scene);
             scene->applySlideRect();
         }
-        if (scene->getUndoStack()->count() <= GraphicsScene::LargeSlideCommands)
-            continue;
-        if (!m_moderate.contains(scene)) {
-            m_moderate.insert(scene);
-            scene->useModerateIndex();
-            // Qt activates a slide as its view is first shown in an active window, sending each
-            // shape an event after sorting them all (a tenth of a second at 160,000 shapes); a large
-            // slide stays active once it was (GraphicsView). It is activated now, while small.
-            if (!scene->isActive()) {
-                QEvent activate(QEvent::WindowActivate);
-                QCoreApplication::sendEvent(scene, &activate);
-            }
-        }
-        scene->indexAddedItems();
+        // Qt activates a slide as its view is first shown in an active window, sending each shape
+        // an event after sorting them all (a tenth of a second at 160,000 shapes): it is activated
+        // while small.
+        scene->indexFilledPart();
     }
 }
 

@@ -109,7 +109,6 @@ private:
     QPointer<Workbook> m_book;
     bool m_madeBook = false;
     QVariantMap m_workbookInfo;
-    QSet<GraphicsScene *> m_moderate;
     QSet<GraphicsScene *> m_sized;
     bool m_read = false;
     int m_finishStep = 0;

@@ -11,6 +11,7 @@
 #include <QtCore/QRectF>
 #include <QtGui/QColor>
 #include <cstdint>
+#include <limits>
 
 using namespace KR;
 
@@ -68,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // senders take turns (each sender's stream is decoded on its own).
     if (size >= 2) {
         WbNetworking net(nullptr, &receiver);
+        // Each packet applied whole in its call: there is no event loop here to run later parts.
+        net.setPartNs(std::numeric_limits<qint64>::max());
         const int step = 1 + data[0];
         const quint32 flag = data[1] & 1;
         const int senders = 1 + (data[1] >> 1) % 4;

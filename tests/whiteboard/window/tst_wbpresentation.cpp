@@ -8,6 +8,7 @@
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/network/wbnetworking.h"
+#include "whiteboard/network/wbsave2array.h"
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/shapes/image.h"
 #include "whiteboard/shapes/polygon.h"
@@ -569,6 +570,101 @@ private slots:
         // Another participant's word is no presenter's.
         emit b.client.SignalWhiteboardPacketReceived(1, packet(false), QStringLiteral("{X}"));
         QCOMPARE(presenter.count(), 3);
+    }
+
+    // A slide too large to go at once goes out in parts as the one packet a slide sent at once is:
+    // the hold, the slide's info, its history byte for byte as the slide was when the send began,
+    // the current slide and the end of the hold. What the presenter sends meanwhile of the slides
+    // (a new shape on it) follows the packet; a pointer goes at once.
+    void aLargeSlideGoesInPartsAsOnePacket()
+    {
+        Bound b;
+        b.state(true, true, true, true);
+        b.window.newDocument();
+        Document *slide = b.slide();
+        const quint16 wb = quint16(slide->workbookId()), sid = quint16(slide->sceneId());
+        for (int i = 0; i < GraphicsScene::LargeSlideCommands + 100; ++i)
+            b.draw();
+        const int count = slide->getUndoStack()->count();
+        // The history as a slide sent at once writes it.
+        WbSave2Array reference(&b.window);
+        slide->writeHistory(&reference, wb, false);
+        const QByteArray history = reference.takeData();
+        QVERIFY(history.size() > 100000);
+
+        b.client.packets.clear();
+        b.window.setSlideSendPartNs(1);
+        b.window.workbookBar()->clearSentMarks();
+        b.window.resendCurrentSlide(false);
+        QVERIFY(b.window.isSendingSlide());
+        const int pointerPacket = b.client.packets.size();
+        b.window.activeNetwork()->sendPointer(wb, sid, 1, true, {{"x", 5}});
+        b.draw();
+        QCOMPARE(b.client.packets.size(), pointerPacket + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.window.isSendingSlide(), 60000);
+
+        QList<QStringList> kinds;
+        for (const StandInClient::Packet &p : qAsConst(b.client.packets)) {
+            WbRecorder recorder;
+            WbSave2Array reader(nullptr, p.bytes);
+            reader.setReadCallback(&recorder);
+            reader.read();
+            QStringList k;
+            for (const QVariantList &m : recorder.calls)
+                k << m.value(0).toString();
+            kinds << k;
+        }
+        QCOMPARE(kinds.value(pointerPacket), QStringList{"pointer"});
+        const int block = pointerPacket + 1;
+        QVERIFY(block < kinds.size());
+        const QStringList held = kinds.at(block);
+        QCOMPARE(held.mid(0, 2), (QStringList{"hold", "info"}));
+        QCOMPARE(held.count("command"), count);
+        QCOMPARE(held.mid(held.size() - 3), (QStringList{"undoIndex", "currentSlide", "hold"}));
+        QVERIFY(b.client.packets.at(block).bytes.contains(history));
+        // The new shape after the packet, at its place on the stack.
+        WbRecorder after;
+        for (int i = block + 1; i < b.client.packets.size(); ++i) {
+            WbSave2Array reader(nullptr, b.client.packets.at(i).bytes);
+            reader.setReadCallback(&after);
+            reader.read();
+        }
+        QVERIFY(!after.calls.isEmpty());
+        QCOMPARE(after.calls.first().value(0).toString(), QStringLiteral("command"));
+        QCOMPARE(after.calls.first().value(4).toInt(), count + 1);
+
+        // An undo and a new shape while it goes drop a command of the slide as it was: what was
+        // parked goes first (those who hold the slide take the change), then the slide as it is.
+        b.client.packets.clear();
+        b.window.workbookBar()->clearSentMarks();
+        b.window.resendCurrentSlide(false);
+        QVERIFY(b.window.isSendingSlide());
+        // The workbook's info goes at once, as it does for a slide sent at once.
+        QCOMPARE(b.kinds(), QStringList{"info"});
+        b.client.packets.clear();
+        b.window.undo();
+        b.draw();
+        QCOMPARE(b.client.packets.size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.window.isSendingSlide(), 60000);
+        WbSave2Array now(&b.window);
+        slide->writeHistory(&now, wb, false);
+        QStringList order;
+        int rewritten = -1;
+        for (int i = 0; i < b.client.packets.size(); ++i) {
+            WbRecorder recorder;
+            WbSave2Array reader(nullptr, b.client.packets.at(i).bytes);
+            reader.setReadCallback(&recorder);
+            reader.read();
+            if (!recorder.calls.isEmpty() && recorder.calls.first().value(0).toString() == QLatin1String("hold")) {
+                rewritten = i;
+                order << QStringLiteral("slide");
+            } else {
+                for (const QVariantList &m : recorder.calls)
+                    order << m.value(0).toString();
+            }
+        }
+        QCOMPARE(order, (QStringList{"undoIndex", "command", "slide"}));
+        QVERIFY(b.client.packets.at(rewritten).bytes.contains(now.takeData()));
     }
 
     // Packets reach the window's stream with their sender; the window keeps the presenter's id.

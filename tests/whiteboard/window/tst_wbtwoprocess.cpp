@@ -148,6 +148,49 @@ private slots:
         QCOMPARE(workbooks(m_relay->state(A)).size(), 1);
     }
 
+    // A slide too large to go at once, drawn while the viewer did not see it, goes to the viewer
+    // as to a participant who joins, in parts, and is applied there in parts; meanwhile the
+    // presenter points and draws on it. The viewer ends with the presenter's slide, shape for
+    // shape; on the wire the slide is one packet and the new shape follows it.
+    void aLargeSlideGoesInPartsWithTrafficBetween()
+    {
+        constexpr int Shapes = 3000;
+        m_relay->setRelaying(A, false);
+        m_relay->command(A, cmd("newSlide"));
+        m_relay->command(A, cmd("rect", {{"count", Shapes}}), 120000);
+        QVERIFY(m_relay->settle(0, 120000));
+        m_relay->clearSent();
+        m_relay->setRelaying(A, true);
+        // A step of the history (or of the messages) a part, on both sides.
+        m_relay->command(A, cmd("pace", {{"sendNs", 1}, {"applyNs", 1}}));
+        m_relay->command(B, cmd("pace", {{"sendNs", 1}, {"applyNs", 1}}));
+        m_relay->command(A, cmd("pointer", {{"on", true}}));
+        // The pointer and the shape come while the slide goes; more pointing between its parts.
+        const QJsonObject resent = m_relay->command(
+            A, cmd("resend", {{"point", QJsonArray{50, 60}}, {"polygon", QJsonArray{300, 300, 360, 300, 300, 380}}}));
+        QVERIFY(resent.value("sending").toBool());
+        for (int i = 0; i < 5; ++i)
+            m_relay->command(A, cmd("point", {{"x", 60 + i}, {"y", 70}}));
+        QVERIFY(m_relay->settle(0, 120000));
+
+        const QJsonObject a = currentSlide(m_relay->state(A));
+        const QJsonObject b = sharedSlide(m_relay->state(B));
+        QCOMPARE(shapes(a), Shapes + 1);
+        QCOMPARE(b.value("undo").toInt(), a.value("undo").toInt());
+        QCOMPARE(b.value("items").toArray(), a.value("items").toArray());
+        const QList<QByteArray> sent = m_relay->sentBy(A);
+        int slide = -1, after = -1;
+        for (int i = 0; i < sent.size(); ++i) {
+            const QStringList k = kinds({sent.at(i)});
+            if (k.value(0) == QLatin1String("hold") && k.count("command") == Shapes)
+                slide = i;
+            else if (slide >= 0 && k.contains("command"))
+                after = i;
+        }
+        QVERIFY2(slide >= 0, "the slide did not go as one packet");
+        QVERIFY2(after > slide, "the new shape did not follow the slide");
+    }
+
     // Two shapes selected, coloured by a digit key and mirrored: the viewer's shared slide shows
     // both changes shape by shape, and the presenter's undo takes all four steps back on both.
     void editsReachTheViewerAndUndoReturnsBoth()

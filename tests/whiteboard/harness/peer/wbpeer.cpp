@@ -43,6 +43,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -149,6 +151,92 @@ private:
     qint64 m_startCpuNs = 0, m_ns = -1, m_cpuNs = -1;
 };
 
+// The longest the window thread stays away from its event loop over a stretch of work done in
+// parts: a zero timer ticks each turn, and the time between two ticks (wall and the thread's
+// processor time) is one block; what ran in the longest (in processor time) is named. The work
+// is complete once `done` answers true at a tick; blocks are watched on for afterNs more (what
+// the work leaves queued). start() begins it; the stretch before the first tick counts.
+class BlockWatch : public QObject
+{
+public:
+    BlockWatch()
+    {
+        m_tick.setInterval(0);
+        connect(&m_tick, &QTimer::timeout, this, [this] { tick(); });
+    }
+    void arm(std::function<bool()> done, qint64 afterNs)
+    {
+        stop();
+        m_started = false;
+        m_done = std::move(done);
+        m_afterNs = afterNs;
+        m_armed = true;
+        m_complete = m_completeCpu = -1;
+        m_longest = m_longestCpu = 0;
+        m_longestWhat = QStringLiteral("the first part");
+    }
+    void start()
+    {
+        if (!m_armed || m_started)
+            return;
+        m_started = true;
+        m_clock.start();
+        m_last = 0;
+        m_lastCpu = m_startCpu = threadNs();
+        qApp->installEventFilter(&m_trail);
+        m_tick.start();
+    }
+    bool isOver() const { return m_armed && m_started && !m_tick.isActive(); }
+    QJsonObject result() const
+    {
+        return {{QStringLiteral("ok"), true},
+                {QStringLiteral("done"), isOver()},
+                {QStringLiteral("ms"), m_longest / 1e6},
+                {QStringLiteral("cpuMs"), m_longestCpu / 1e6},
+                {QStringLiteral("cpuLongest"), m_longestWhat},
+                {QStringLiteral("totalMs"), m_complete / 1e6},
+                {QStringLiteral("totalCpuMs"), m_completeCpu / 1e6}};
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        const qint64 nowCpu = threadNs();
+        m_longest = qMax(m_longest, now - m_last);
+        const QString what = m_trail.take(nowCpu);
+        if (nowCpu - m_lastCpu > m_longestCpu) {
+            m_longestCpu = nowCpu - m_lastCpu;
+            m_longestWhat = what;
+        }
+        m_last = now;
+        m_lastCpu = nowCpu;
+        if (m_complete < 0 && m_done()) {
+            m_complete = now;
+            m_completeCpu = nowCpu - m_startCpu;
+        }
+        if (m_complete >= 0 && now - m_complete > m_afterNs)
+            stop();
+    }
+    void stop()
+    {
+        if (m_tick.isActive())
+            qApp->removeEventFilter(&m_trail);
+        m_tick.stop();
+    }
+
+    std::function<bool()> m_done;
+    qint64 m_afterNs = 0;
+    bool m_armed = false;
+    bool m_started = false;
+    QTimer m_tick;
+    WbHarness::EventTrail m_trail;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0, m_lastCpu = 0, m_startCpu = 0;
+    qint64 m_longest = 0, m_longestCpu = 0, m_complete = -1, m_completeCpu = -1;
+    QString m_longestWhat;
+};
+
 // The client the window binds to (WhiteBoardWindow::setClient), over the socket.
 class PeerClient : public WhiteboardCallClient
 {
@@ -158,7 +246,16 @@ public:
         : m_socket(socket)
         , m_window(window)
     {
+        m_pingCheck.setInterval(5);
+        connect(&m_pingCheck, &QTimer::timeout, this, [this] {
+            if (busy())
+                return;
+            m_pingCheck.stop();
+            for (const quint32 sequence : std::exchange(m_pings, {}))
+                m_socket.write(WbHarness::frame('R', sequence, QByteArrayLiteral("{\"ok\":true}")));
+        });
     }
+    bool busy() const { return m_window.isSendingSlide() || m_window.isApplyingPackets(); }
 
     void onFrame(char type, QDataStream &in)
     {
@@ -168,6 +265,7 @@ public:
             QByteArray bytes;
             in >> channel >> sender >> bytes;
             m_shown.start();
+            m_applying.start();
             QElapsedTimer clock;
             clock.start();
             const qint64 cpu = threadNs();
@@ -178,6 +276,7 @@ public:
             m_applyFaults += kernel.faults();
             m_applySystemNs += kernel.systemNs();
             ++m_applied;
+            ++m_packetsWatched;
         } else if (type == 'S') {
             bool connected = false, moderator = false, present = false, presenter = false;
             QString presenterCallId;
@@ -189,7 +288,13 @@ public:
             quint32 sequence = 0;
             QByteArray json;
             in >> sequence >> json;
-            const QJsonObject reply = run(QJsonDocument::fromJson(json).object());
+            const QJsonObject command = QJsonDocument::fromJson(json).object();
+            if (command.value(QStringLiteral("cmd")).toString() == QLatin1String("ping") && (busy() || !m_pings.isEmpty())) {
+                m_pings.append(sequence);
+                m_pingCheck.start();
+                return;
+            }
+            const QJsonObject reply = run(command);
             m_socket.write(WbHarness::frame('R', sequence, QJsonDocument(reply).toJson(QJsonDocument::Compact)));
         }
     }
@@ -218,12 +323,24 @@ private:
     WhiteBoardWindow &m_window;
     QPointer<Text> m_typed;
     ShownWatch m_shown;
+    // From the next packet received until every packet received is applied (watchApply).
+    BlockWatch m_applying;
+    // A resend timed until the slide is out whole.
+    BlockWatch m_sending;
+    // Pings answered once what was sent or received is through (a slide sent or applied in parts);
+    // checked on a timer, never in an event loop of the socket's handler, which would leave the
+    // socket's further frames unannounced.
+    QList<quint32> m_pings;
+    QTimer m_pingCheck;
     // Time spent applying received packets, and their number, since the last "stats".
     qint64 m_applyNs = 0;
     qint64 m_applyCpuNs = 0;
     qint64 m_applyFaults = 0;
     qint64 m_applySystemNs = 0;
     int m_applied = 0;
+    // Packets received since watchApply, and how many it waits for.
+    int m_packetsWatched = 0;
+    int m_packetsAwaited = 0;
 };
 
 QJsonObject PeerClient::run(const QJsonObject &command)
@@ -259,9 +376,27 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         clock.start();
         const qint64 cpu = threadNs();
         const KernelShare kernel;
+        if (command.value(QStringLiteral("watch")).toBool()) {
+            // Timed until the slide has gone out whole (it goes in parts): the longest block
+            // meanwhile and in the half second after, and the time to the end; "sent" tells.
+            m_sending.arm([this] { return !m_window.isSendingSlide(); }, 500 * 1000 * 1000);
+            m_sending.start();
+            m_window.resendCurrentSlide(false);
+            return {{QStringLiteral("ok"), true}};
+        }
         m_window.resendCurrentSlide(false);
+        const double ms = clock.nsecsElapsed() / 1e6;
+        // What the presenter does while the slide goes (before its first part): "polygon" drawn,
+        // and "point" pointed at in pointing mode; "sending" says the slide still goes.
+        const QJsonArray polygon = command.value(QStringLiteral("polygon")).toArray();
+        if (!polygon.isEmpty())
+            drawPolygon(polygon);
+        const QJsonArray point = command.value(QStringLiteral("point")).toArray();
+        if (point.size() == 2 && m_window.currentDocument())
+            m_window.currentDocument()->updatePointer(QPointF(point.at(0).toDouble(), point.at(1).toDouble()));
         return {{QStringLiteral("ok"), true},
-                {QStringLiteral("ms"), clock.nsecsElapsed() / 1e6},
+                {QStringLiteral("sending"), m_window.isSendingSlide()},
+                {QStringLiteral("ms"), ms},
                 {QStringLiteral("cpuMs"), (threadNs() - cpu) / 1e6},
                 {QStringLiteral("faults"), kernel.faults()},
                 {QStringLiteral("systemMs"), kernel.systemNs() / 1e6}};
@@ -393,6 +528,25 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         m_shown.arm(command.value(QStringLiteral("count")).toInt(), false);
     } else if (what == QLatin1String("shown")) {
         return m_shown.result();
+    } else if (what == QLatin1String("watchApply")) {
+        // From the next packet received until "packets" were received and all is applied, and
+        // half a second more; "applied" tells (BlockWatch's figures).
+        m_packetsWatched = 0;
+        m_packetsAwaited = command.value(QStringLiteral("packets")).toInt();
+        m_applying.arm([this] { return m_packetsWatched >= m_packetsAwaited && !m_window.isApplyingPackets(); },
+                       500 * 1000 * 1000);
+    } else if (what == QLatin1String("applied")) {
+        return m_applying.result();
+    } else if (what == QLatin1String("sent")) {
+        return m_sending.result();
+    } else if (what == QLatin1String("pace")) {
+        // The parts a slide is sent and packets are applied in, in the window thread's processor time.
+        m_window.setSlideSendPartNs(qint64(command.value(QStringLiteral("sendNs")).toDouble(8e6)));
+        m_window.setPacketPartNs(qint64(command.value(QStringLiteral("applyNs")).toDouble(8e6)));
+    } else if (what == QLatin1String("busy")) {
+        return {{QStringLiteral("ok"), true},
+                {QStringLiteral("sending"), m_window.isSendingSlide()},
+                {QStringLiteral("applying"), m_window.isApplyingPackets()}};
     } else if (what == QLatin1String("save")) {
         Workbook *book = m_window.workbookBar()->currentWorkbook();
         QString error;
@@ -415,7 +569,7 @@ bool PeerClient::drawRectangle(const QJsonObject &c)
     Document *slide = m_window.currentDocument();
     if (!slide)
         return false;
-    const int count = qBound(1, c.value(QStringLiteral("count")).toInt(1), 100000);
+    const int count = qBound(1, c.value(QStringLiteral("count")).toInt(1), 200000);
     const QRectF r(c.value(QStringLiteral("x")).toDouble(), c.value(QStringLiteral("y")).toDouble(),
                    c.value(QStringLiteral("w")).toDouble(40), c.value(QStringLiteral("h")).toDouble(30));
     for (int i = 0; i < count; ++i) {
@@ -425,6 +579,9 @@ bool PeerClient::drawRectangle(const QJsonObject &c)
         slide->setNextZValue(slide->nextZValue() + 0.1);
         pushCommand(std::make_unique<AddShapeCommand>(slide, shape, true, -1));
     }
+    // As drawing leaves a slide: Qt's area index takes in what was drawn a few seconds after it
+    // came, while the user draws on; drawn all at once here, it is taken in at once.
+    slide->indexAddedItems();
     return true;
 }
 
