@@ -91,6 +91,8 @@ KrWebView::KrWebView(QQuickItem *parent) : KrProxyItem(parent)
 
     m_portalConnections << connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrWebView::SlotClearUrl)
                         << connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrWebView::SlotClearUrl);
+    if (Xps *xps = Xps::instance())
+        m_portalConnections << connect(xps, &Xps::SignalXpsGetClosestServers, this, &KrWebView::SlotPortalKnown);
     if (!browsersDeferred())
         createBrowser();
 }
@@ -334,6 +336,14 @@ void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
             m_authPassword = account.password;
             rebuildPage(true); // a new manager asks for the new credentials
         }
+        if (m_freshPage && account.sesurl.isEmpty() && portal.isEmpty()) {
+            // The service's list of servers, which names the page, has not answered yet (it may
+            // come after the sign-in on a busy machine): the page stays to be loaded and loads
+            // when the list comes.
+            m_portalAwaited = true;
+            Xps::log(QStringLiteral("WebView initializeUrl: the session URL is not known yet, the page loads once it is"));
+            return;
+        }
         if (m_freshPage)
             setUrl(account.sesurl.isEmpty() ? portal : account.sesurl);
         else
@@ -479,9 +489,24 @@ void KrWebView::SlotJavaScriptWindowObjectCleared()
         m_bridge->attachTo(m_view->page()->mainFrame());
 }
 
+void KrWebView::SlotPortalKnown()
+{
+    if (!m_portalAwaited || !m_freshPage || m_detached)
+        return;
+    const QString sesurl = KrWebCredentials::account().sesurl;
+    const QString url = sesurl.isEmpty() ? portalUrl() : sesurl;
+    if (url.isEmpty())
+        return;
+    m_portalAwaited = false;
+    Xps::log(QStringLiteral("WebView: the session URL came, the page loads"));
+    setUrl(url);
+    m_freshPage = false;
+}
+
 void KrWebView::SlotClearUrl()
 {
     Xps::log(QStringLiteral("WebView ClearURL."));
+    m_portalAwaited = false;
     m_pendingUrl.clear();
     m_currentAccessCode.clear();
     if (!isOffline() && m_view) {

@@ -92,6 +92,8 @@ public slots:
     void SlotAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
     void SlotJavaScriptWindowObjectCleared();
     void SlotClearUrl();
+    // The service's list of servers answered: a page that waited for its address loads.
+    void SlotPortalKnown();
     void handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
     void SlotClearWebCache();
     // A reply of the page's network manager ended.
@@ -123,6 +125,8 @@ private:
     QString m_authUser;
     QString m_authPassword;
     bool m_freshPage = false;
+    // A fresh page was asked for before the service named its address.
+    bool m_portalAwaited = false;
     QPointer<QNetworkDiskCache> m_cache;
     QPointer<KrNetworkManager> m_network;
     QPointer<QProgressBar> m_progress;

@@ -53,8 +53,18 @@ private slots:
     void initTestCase() { E2E_START_DESKTOP(m_windowManager); }
     void cleanupTestCase() { m_windowManager.reset(); }
 
+    // The service's list of servers (which names the room page's address) may answer before the
+    // sign-in or long after it, on a loaded machine: the page comes either way.
+    void signedInRoomPageJoins_data()
+    {
+        QTest::addColumn<int>("serverListStallMs");
+        QTest::newRow("server list first") << 0;
+        QTest::newRow("server list after the sign-in") << 15000;
+    }
+
     void signedInRoomPageJoins()
     {
+        QFETCH(int, serverListStallMs);
         E2eMeeting m;
         QTemporaryDir pageCertificates;
         SimulatorProcess pages;
@@ -68,8 +78,12 @@ private slots:
                             {QStringLiteral("--certs"), pageCertificates.path(), QStringLiteral("--lifetime"),
                              QStringLiteral("600")}));
         const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(pages.port());
-        E2E_VERIFY(m.startServers({commandRule(QStringLiteral("getNearestServer"),
-                                               QStringLiteral("<sesurl>%1/room/%2</sesurl>").arg(origin, QStringLiteral("%1")))}));
+        QJsonObject serverList = commandRule(QStringLiteral("getNearestServer"),
+                                             QStringLiteral("<sesurl>%1/room/%2</sesurl>").arg(origin, QStringLiteral("%1")));
+        QJsonObject reply = serverList.value(QStringLiteral("reply")).toObject();
+        reply.insert(QStringLiteral("stall_ms"), serverListStallMs);
+        serverList.insert(QStringLiteral("reply"), reply);
+        E2E_VERIFY(m.startServers({serverList}));
         // The page server is the service's origin: its pages, and the command API passed on to the
         // web-service simulator. The client trusts the authorities of both.
         E2E_VERIFY(pages.writeLine(QStringLiteral("SERVICE https://127.0.0.1:%1 %2").arg(m.service.port()).arg(m.ca)));
@@ -83,10 +97,15 @@ private slots:
         E2E_VERIFY(m.host.prepare(pages.port(), m.echo.port(), trusted));
         E2E_VERIFY(m.hostSignsIn());
         E2E_VERIFY(!pages.lines().filter(QStringLiteral("SERVICE GET /Control 200")).isEmpty());
+        // The late list came after the account's rooms.
+        if (serverListStallMs > 0)
+            E2E_VERIFY(requestsOf(m.service, QStringLiteral("getNearestServer")).size() == 1
+                       && !m.host.logged(QStringLiteral("sessionURL=https://")));
 
         // The room page comes from the page server over TLS and shows the chosen room.
         QRect join;
-        E2E_VERIFY(waitUntil([&] { return !(join = roomPageJoinButton(pages.lines(), kAccessCode)).isNull(); }, 30000));
+        E2E_VERIFY(waitUntil([&] { return !(join = roomPageJoinButton(pages.lines(), kAccessCode)).isNull(); },
+                             30000 + serverListStallMs));
         E2E_VERIFY(!pages.lines().filter(QRegularExpression(QStringLiteral("^REQ https GET /room/%1( |$)").arg(kAccessCode))).isEmpty());
         saveE2eShot(QStringLiteral("01-room-page"));
 
