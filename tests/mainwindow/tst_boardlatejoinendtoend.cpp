@@ -175,7 +175,8 @@ private slots:
         E2E_VERIFY(user.click(Layout::paintTool(2)));
         E2E_VERIFY(user.drag(Layout::slide + QPoint(0, 150), Layout::slide + QPoint(120, 220)));
         E2E_VERIFY(waitUntil([&] { return shapesAdded(guest, before).size() == 3; }, 20000));
-        E2E_VERIFY(guest.logLines(QStringLiteral("dropped: no such slide")).isEmpty());
+        // Nothing the host sent since the guest came back missed its slide.
+        E2E_VERIFY(guest.logLines(QStringLiteral("WB receiver: ")).mid(before).filter(QStringLiteral("no such slide")).isEmpty());
         saveE2eShot(QStringLiteral("05-next-shape"));
         E2E_VERIFY(guest.terminate());
         E2E_VERIFY(host.terminate());

@@ -5,7 +5,8 @@
 // stays on the screen while the main window is minimized; a room the account may edit is edited
 // from the room list's room actions, and the service gets the meeting; after leaving and joining
 // again, and after the data server dropped the call and the client redialled by itself, the
-// whiteboard's sharing options list only who is in the meeting, each once.
+// whiteboard's sharing options list only who is in the meeting, each once; right after the first
+// sign-in, Join joins the room the list highlights.
 #include "tq4e2e.h"
 
 namespace {
