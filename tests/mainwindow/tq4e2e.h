@@ -803,3 +803,64 @@ inline bool e2eSaveChatAs(const Client &client, const QString &path)
 }
 
 } // namespace
+
+namespace {
+
+// The user at a main window: brought forward, then pointed at in window coordinates.
+class MainWindowUser
+{
+public:
+    explicit MainWindowUser(QString window) : m_window(std::move(window)) {}
+    bool activate()
+    {
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_window});
+        QTest::qWait(200);
+        return true;
+    }
+    bool click(const QPoint &at)
+    {
+        return activate()
+            && !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(at.x()),
+                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
+                    .isEmpty();
+    }
+    // A press, a few moves and a release, as a hand drags.
+    bool drag(const QPoint &from, const QPoint &to)
+    {
+        if (!activate())
+            return false;
+        const auto move = [&](const QPoint &p) {
+            return !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(p.x()),
+                             QString::number(p.y())})
+                        .isEmpty();
+        };
+        if (!move(from) || xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}).isEmpty())
+            return false;
+        for (int step = 1; step <= 4; ++step) {
+            QTest::qWait(60);
+            if (!move(from + (to - from) * step / 4))
+                return false;
+        }
+        QTest::qWait(60);
+        return !xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}).isEmpty();
+    }
+
+private:
+    QString m_window;
+};
+
+// Where the scene puts the board, in main-window coordinates: the scene lies below the window's
+// 20-pixel menu margin; the side column (240 wide) holds the sharing buttons at its top; the
+// whiteboard area starts below the 70-pixel top bar, 4 + 1 pixels in and 30 down, with its menu
+// bar (22), the tool-bar block (95), the session tool bar (110) and then the paint tool bar down
+// its left edge (35 wide, one tool a row).
+namespace BoardLayout {
+constexpr int kSceneTop = 20;
+inline QPoint shareBoard(const QSize &window) { return QPoint(window.width() - 240 + 2 + 53 + 2 + 22 + 2 + 26, kSceneTop + 3 + 30); }
+const QPoint boardOrigin(5, kSceneTop + 70 + 4 + 30);
+const int paintTop = 22 + 95 + 110;
+// The paint tool bar's rows: Select, Ellipse, Rectangle, Regular Polygon, ...
+inline QPoint paintTool(int row) { return boardOrigin + QPoint(17, paintTop + 6 + row * 32 + 14); }
+} // namespace BoardLayout
+
+} // namespace

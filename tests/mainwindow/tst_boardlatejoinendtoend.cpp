@@ -13,60 +13,10 @@
 
 namespace {
 
-// The user at a main window: brought forward, then pointed at in window coordinates.
-class BoardUser
-{
-public:
-    explicit BoardUser(QString window) : m_window(std::move(window)) {}
-    bool activate()
-    {
-        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_window});
-        QTest::qWait(200);
-        return true;
-    }
-    bool click(const QPoint &at)
-    {
-        return activate()
-            && !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(at.x()),
-                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
-                    .isEmpty();
-    }
-    // A press, a few moves and a release, as a hand drags.
-    bool drag(const QPoint &from, const QPoint &to)
-    {
-        if (!activate())
-            return false;
-        const auto move = [&](const QPoint &p) {
-            return !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(p.x()),
-                             QString::number(p.y())})
-                        .isEmpty();
-        };
-        if (!move(from) || xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}).isEmpty())
-            return false;
-        for (int step = 1; step <= 4; ++step) {
-            QTest::qWait(60);
-            if (!move(from + (to - from) * step / 4))
-                return false;
-        }
-        QTest::qWait(60);
-        return !xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}).isEmpty();
-    }
-    QString window() const { return m_window; }
-
-private:
-    QString m_window;
-};
-
-// Where the scene puts things, in main-window coordinates (as the whiteboard's own end-to-end test
-// finds them): the sharing buttons at the top of the 240-pixel side column, the board below the
-// 70-pixel top bar with its paint tool bar down its left edge, the top bar's Join/Leave button.
+// Where the scene puts things, in main-window coordinates: the board (BoardLayout), a place on its
+// slide, and the top bar's Join/Leave button left of the 240-pixel side column.
 namespace Layout {
-constexpr int kSceneTop = 20;
-QPoint shareBoard(const QSize &window) { return QPoint(window.width() - 240 + 2 + 53 + 2 + 22 + 2 + 26, kSceneTop + 3 + 30); }
-const QPoint boardOrigin(5, kSceneTop + 70 + 4 + 30);
-const int paintTop = 22 + 95 + 110;
-// The paint tool bar's rows: Select, Ellipse, Rectangle, Regular Polygon, ...
-QPoint paintTool(int row) { return boardOrigin + QPoint(17, paintTop + 6 + row * 32 + 14); }
+using namespace BoardLayout;
 const QPoint slide = boardOrigin + QPoint(35 + 120, paintTop + 120);
 QPoint joinButton(const QSize &window) { return {window.width() - 240 - 41 - 25, 55}; }
 } // namespace Layout
@@ -127,7 +77,7 @@ private slots:
         const QSize size = e2eWindowGeometry(window).size();
         QTest::qWait(1500);
         dismissNotices(host);
-        BoardUser user(window);
+        MainWindowUser user(window);
 
         // "Share Board": the host, a moderator, grants itself the board; the grant comes back.
         E2E_VERIFY(user.click(Layout::shareBoard(size)));
@@ -156,7 +106,7 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return !(guestWindow = e2eMainWindow(guest)).isEmpty(); }, 20000));
         const QSize guestSize = e2eWindowGeometry(guestWindow).size();
         dismissNotices(guest);
-        BoardUser guestUser(guestWindow);
+        MainWindowUser guestUser(guestWindow);
         const auto guestLeft = [&] { return guest.log().count(QStringLiteral("Disconnected: Your Call is Disconnected")) == 1; };
         E2E_VERIFY(guestUser.click(Layout::joinButton(guestSize)));
         QString leave;

@@ -31,61 +31,9 @@ QString whiteboardE2eMainWindow(const Client &client, QSize *size)
     return QString();
 }
 
-// The user at a main window: brought forward, then pointed at in window coordinates.
-class MainWindowUser
-{
-public:
-    explicit MainWindowUser(QString window) : m_window(std::move(window)) {}
-    bool activate()
-    {
-        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_window});
-        QTest::qWait(200);
-        return true;
-    }
-    bool click(const QPoint &at)
-    {
-        return activate()
-            && !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(at.x()),
-                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
-                    .isEmpty();
-    }
-    // A press, a few moves and a release, as a hand drags.
-    bool drag(const QPoint &from, const QPoint &to)
-    {
-        if (!activate())
-            return false;
-        const auto move = [&](const QPoint &p) {
-            return !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(p.x()),
-                             QString::number(p.y())})
-                        .isEmpty();
-        };
-        if (!move(from) || xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}).isEmpty())
-            return false;
-        for (int step = 1; step <= 4; ++step) {
-            QTest::qWait(60);
-            if (!move(from + (to - from) * step / 4))
-                return false;
-        }
-        QTest::qWait(60);
-        return !xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}).isEmpty();
-    }
-
-private:
-    QString m_window;
-};
-
-// Where the scene puts things, in main-window coordinates: the scene lies below the window's
-// 20-pixel menu margin; the side column (240 wide) holds the sharing buttons at its top; the
-// whiteboard area starts below the 70-pixel top bar, 4 + 1 pixels in and 30 down, with its menu
-// bar (22), the tool-bar block (95), the session tool bar (110) and then the paint tool bar down
-// its left edge (35 wide, one tool a row).
+// Where the scene puts things, in main-window coordinates (the board's own places in BoardLayout).
 namespace Layout {
-constexpr int kSceneTop = 20;
-QPoint shareBoard(const QSize &window) { return QPoint(window.width() - 240 + 2 + 53 + 2 + 22 + 2 + 26, kSceneTop + 3 + 30); }
-const QPoint boardOrigin(5, kSceneTop + 70 + 4 + 30);
-const int paintTop = 22 + 95 + 110;
-// The paint tool bar's rows: Select, Ellipse, Rectangle, Regular Polygon, ...
-QPoint paintTool(int row) { return boardOrigin + QPoint(17, paintTop + 6 + row * 32 + 14); }
+using namespace BoardLayout;
 // The whiteboard's "Objects" menu in its menu bar, and the Undo button of its first tool-bar row.
 const QPoint objectsMenu = boardOrigin + QPoint(157, 12);
 const QPoint undoButton = boardOrigin + QPoint(261, 42);
