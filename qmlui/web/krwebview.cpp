@@ -42,6 +42,12 @@ KrWebView::PortalSource &portalSource()
     return s;
 }
 
+KrWebView::PortalRequest &portalRequest()
+{
+    static KrWebView::PortalRequest r;
+    return r;
+}
+
 // Whether views made from now on wait for their browser (see setBrowsersDeferred).
 bool &browsersDeferred()
 {
@@ -197,6 +203,8 @@ QString KrWebView::cacheFolder()
 
 void KrWebView::setPortalSource(PortalSource source) { portalSource() = std::move(source); }
 
+void KrWebView::setPortalRequest(PortalRequest request) { portalRequest() = std::move(request); }
+
 QString KrWebView::portalUrl()
 {
     if (portalSource())
@@ -342,6 +350,9 @@ void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
             // when the list comes.
             m_portalAwaited = true;
             Xps::log(QStringLiteral("WebView initializeUrl: the session URL is not known yet, the page loads once it is"));
+            // The list may have come already without it, or may never come: it is asked for
+            // again unless it comes meanwhile.
+            schedulePortalRequest(false);
             return;
         }
         if (m_freshPage)
@@ -489,15 +500,38 @@ void KrWebView::SlotJavaScriptWindowObjectCleared()
         m_bridge->attachTo(m_view->page()->mainFrame());
 }
 
+void KrWebView::schedulePortalRequest(bool answered)
+{
+    // The list did not come (a request lost on a busy machine) or names no page: it is asked for
+    // again a few times, further and further apart, while the page still waits; one request at
+    // a time.
+    if (m_portalRequestPending || m_portalRetries >= PortalRetries || !portalRequest())
+        return;
+    m_portalRequestPending = true;
+    const int delay = FirstPortalRetryMs << m_portalRetries++;
+    Xps::log(QStringLiteral("WebView: %1; the service's list of servers is asked for again in %2 ms")
+                 .arg(answered ? QStringLiteral("the service named no session URL")
+                               : QStringLiteral("no session URL known"))
+                 .arg(delay));
+    QTimer::singleShot(delay, this, [this] {
+        // Pending until the list answers; a request that could not be sent is not waited for.
+        m_portalRequestPending = m_portalAwaited && portalRequest() && portalRequest()();
+    });
+}
+
 void KrWebView::SlotPortalKnown()
 {
+    m_portalRequestPending = false;
     if (!m_portalAwaited || !m_freshPage || m_detached)
         return;
     const QString sesurl = KrWebCredentials::account().sesurl;
     const QString url = sesurl.isEmpty() ? portalUrl() : sesurl;
-    if (url.isEmpty())
+    if (url.isEmpty()) {
+        schedulePortalRequest(true);
         return;
+    }
     m_portalAwaited = false;
+    m_portalRetries = 0;
     Xps::log(QStringLiteral("WebView: the session URL came, the page loads"));
     setUrl(url);
     m_freshPage = false;

@@ -54,17 +54,21 @@ private slots:
     void cleanupTestCase() { m_windowManager.reset(); }
 
     // The service's list of servers (which names the room page's address) may answer before the
-    // sign-in or long after it, on a loaded machine: the page comes either way.
+    // sign-in or long after it, or its first request may be lost, on a loaded machine: the page
+    // comes either way.
     void signedInRoomPageJoins_data()
     {
         QTest::addColumn<int>("serverListStallMs");
-        QTest::newRow("server list first") << 0;
-        QTest::newRow("server list after the sign-in") << 15000;
+        QTest::addColumn<bool>("firstListLost");
+        QTest::newRow("server list first") << 0 << false;
+        QTest::newRow("server list after the sign-in") << 15000 << false;
+        QTest::newRow("first server list lost") << 0 << true;
     }
 
     void signedInRoomPageJoins()
     {
         QFETCH(int, serverListStallMs);
+        QFETCH(bool, firstListLost);
         E2eMeeting m;
         QTemporaryDir pageCertificates;
         SimulatorProcess pages;
@@ -83,7 +87,14 @@ private slots:
         QJsonObject reply = serverList.value(QStringLiteral("reply")).toObject();
         reply.insert(QStringLiteral("stall_ms"), serverListStallMs);
         serverList.insert(QStringLiteral("reply"), reply);
-        E2E_VERIFY(m.startServers({serverList}));
+        QJsonArray rules{serverList};
+        if (firstListLost) {
+            QJsonObject lost = serverList;
+            lost.insert(QStringLiteral("reply"), QJsonObject{{QStringLiteral("close_without_reply"), true}});
+            lost.insert(QStringLiteral("times"), 1);
+            rules.prepend(lost);
+        }
+        E2E_VERIFY(m.startServers(rules));
         // The page server is the service's origin: its pages, and the command API passed on to the
         // web-service simulator. The client trusts the authorities of both.
         E2E_VERIFY(pages.writeLine(QStringLiteral("SERVICE https://127.0.0.1:%1 %2").arg(m.service.port()).arg(m.ca)));
@@ -97,7 +108,9 @@ private slots:
         E2E_VERIFY(m.host.prepare(pages.port(), m.echo.port(), trusted));
         E2E_VERIFY(m.hostSignsIn());
         E2E_VERIFY(!pages.lines().filter(QStringLiteral("SERVICE GET /Control 200")).isEmpty());
-        // The late list came after the account's rooms.
+        // The late list came after the account's rooms; the lost one is asked for again.
+        if (firstListLost)
+            E2E_VERIFY(waitUntil([&] { return requestsOf(m.service, QStringLiteral("getNearestServer")).size() >= 2; }, 30000));
         if (serverListStallMs > 0)
             E2E_VERIFY(requestsOf(m.service, QStringLiteral("getNearestServer")).size() == 1
                        && !m.host.logged(QStringLiteral("sessionURL=https://")));

@@ -244,6 +244,41 @@ private slots:
         QCOMPARE(view.currentAccessCode(), QStringLiteral("5"));
     }
 
+    // The service's list of servers failed before the sign-in (a request lost on a busy machine)
+    // and names the page only when asked again: the waiting page asks, and loads once it comes.
+    void aPageWithoutItsAddressAsksForTheListAgain()
+    {
+        m_account.validated = true;
+        m_account.username = QStringLiteral("user@example.test");
+        m_account.password = QStringLiteral("secret");
+        m_portal.clear();
+        int asked = 0;
+        KrWebView::setPortalRequest([&] {
+            if (++asked == 2) {
+                m_portal = m_server.url("https", "/room/%1");
+                QTimer::singleShot(0, [] {
+                    emit Xps::instance()->SignalXpsGetClosestServers(true, CServerList(), QStringLiteral("roompage"), QString());
+                });
+            } else {
+                QTimer::singleShot(0, [] {
+                    emit Xps::instance()->SignalXpsGetClosestServers(false, CServerList(), QStringLiteral("roompage"), QString());
+                });
+            }
+            return true;
+        });
+        KrWebView view;
+        view.SlotClearUrl();
+        view.initializeUrl(QStringLiteral("5"), true);
+        view.initializeUrl(QStringLiteral("5"), false);
+        const auto shown = [&] { return runJs(view.webView(), "(document.getElementById('room') || {}).textContent"); };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("5"), 20000);
+        // Once after 2 s (no answer names the page), again after 4 s; no more once it came.
+        QCOMPARE(asked, 2);
+        QTest::qWait(100);
+        QCOMPARE(asked, 2);
+        KrWebView::setPortalRequest({});
+    }
+
     void resubmitsAfterTenThenSixtySeconds()
     {
         KrWebView view;
