@@ -59,6 +59,7 @@
 #include "qmlui/data/krtranslator.h"
 #include "panels/participants/participantlistview.h"
 #include "preferences/setup.h"
+#include "qmlui/web/krwebview.h"
 #include "preferences/updater/krupdater.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "sharingclient/corvapresenter.h"
@@ -154,6 +155,10 @@ KrResult<void> MainWindowParts::buildParts()
     m_setup = new Setup(m_window);
     m_hostNeighbours.setup = m_setup;
     m_setup->setMainWindow(m_window);
+    // A room page still waiting for its address has the service's list of servers asked for again.
+    KR::KrWebView::setPortalRequest([setup = QPointer<Setup>(m_setup)] {
+        return setup && KR_SUCCEEDED(setup->requestServerListForRoomPage());
+    });
     // Through it the dialog creates the voice engine at start-up and sets its devices and account.
     m_setupPhone = std::make_unique<SetupPhoneLink>(m_neighbours.phone);
     m_setup->setPhone(m_setupPhone.get());

@@ -26,6 +26,9 @@ class ProxyLoginDialog;
 class SetupForm;
 class SetupValidation;
 
+// The context of the list of servers the room page asks for again (see requestServerListForRoomPage).
+inline const QString RoomPageContext = QStringLiteral("roompage");
+
 class Setup : public QDialog, public IProgressUpdate
 {
     Q_OBJECT
@@ -137,6 +140,9 @@ public:
     long runConnectivityTest();
     long testNetworkAtStartup();
     long testNetworkFromGui();
+    // Asks the service again for its list of servers (which names the room page's address)
+    // without a connectivity test: the room page still waits for its address.
+    long requestServerListForRoomPage();
     long retryWithProxyDiscovery();
     long sendMyInfo();
     void setQmlValidation(bool on) { m_qmlValidation = on; }

@@ -293,6 +293,11 @@ void Setup::endTest()
         m_ui->btnTestNetwork->setEnabled(true);
 }
 
+long Setup::requestServerListForRoomPage()
+{
+    return Xps::instance()->getNearestServer(Pref::getString(accountKey("pref_location")), RoomPageContext);
+}
+
 long Setup::runConnectivityTest() { return testNetwork(QStringLiteral("test"), true); }
 long Setup::testNetworkAtStartup() { return testNetwork(QStringLiteral("startup"), false); }
 long Setup::testNetworkFromGui() { return testNetwork(QStringLiteral("gui"), true); }

@@ -132,6 +132,9 @@ void Setup::SlotXpsGetClosestServers(const bool success, const CServerList &serv
         splitHowToUrl(Xps::instance()->hvUrl(), link, width, height);
         emit SignalGotHVUrl(link, width, height);
     }
+    // The room page's own request for the list tests nothing.
+    if (context == RoomPageContext)
+        return;
     const long hr = Xps::instance()->startConnectivityTest(context, this);
     if (KR_FAILED(hr)) {
         // No test server to ask: the test has failed.

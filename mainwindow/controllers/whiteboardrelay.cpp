@@ -23,6 +23,13 @@ WhiteboardRelay::WhiteboardRelay(IWhiteboardRelayClient &client, MeetingSession 
     m_sharingStartedTimer.setSingleShot(true);
     m_sharingStartedTimer.setInterval(SharingJustStartedMs);
     connect(&m_sharingStartedTimer, &QTimer::timeout, this, [this] { m_wbSharingJustStarted = false; });
+    // The right belongs to the call it was given in: a participant who joins again learns anew
+    // who presents, even when that presenter stayed.
+    connect(&m_session, &MeetingSession::callEnded, this, [this] {
+        m_wbPresenter.clear();
+        if (KR::SharedWhiteBoard *w = window())
+            w->setWhiteboardPresenter(QString());
+    });
 }
 
 WhiteboardRelay::~WhiteboardRelay() = default;
@@ -138,6 +145,10 @@ void WhiteboardRelay::RevokeWbPresenter(const QString &callGuid)
 
 void WhiteboardRelay::SlotWhiteboardRightChanged(const QString &callGuid, bool granted)
 {
+    // A presenter says again that it presents when somebody comes in, for the newcomer to learn
+    // it: whoever knew it already has nothing new (its board's streams are not cut short).
+    if (granted && !callGuid.isEmpty() && callGuid.compare(m_wbPresenter, Qt::CaseInsensitive) == 0)
+        return;
     const bool mine = !callGuid.isEmpty() && callGuid.compare(m_session.localCallGuid(), Qt::CaseInsensitive) == 0;
     // One call holds the right at a time: a grant names the new presenter, a revocation of the
     // presenter leaves nobody.

@@ -222,6 +222,11 @@ QString KrSessionList::getAccessCode(int index) const
     return index >= 0 && index < m_rows.size() ? m_rows.at(index).accessCode : QString();
 }
 
+QString KrSessionList::getName(int index) const
+{
+    return index >= 0 && index < m_rows.size() ? m_rows.at(index).name : QString();
+}
+
 void KrSessionList::checkConnectedSession()
 {
     KrSharingLink *sharing = sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr;

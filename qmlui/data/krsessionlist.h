@@ -68,6 +68,8 @@ public slots:
     bool hideList();
     void setIsVisible(int index, bool isVisible);
     QString getAccessCode(int index) const;
+    // The row's name; empty outside the rows.
+    QString getName(int index) const;
     void checkConnectedSession();
     void SlotSessionAdded(const QString &name, const QString &accessCode, int seatCount, bool isRecording,
                           int moderatorCount, bool bOpen, bool bHasVoip);

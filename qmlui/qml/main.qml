@@ -682,13 +682,21 @@ Rectangle {
                     sessionOptions.leaveSessionPromptForEnd()
                     return
                 }
-                // The room the box shows, else the room last chosen in the room list; nothing
-                // to join while there is neither (the account was just cleared).
+                // The room the box shows, else the room the list highlights, else the room last
+                // chosen; with none of them (the account was just cleared, no room yet) the
+                // user is told what to do.
                 var code = sessionInfoBox.hasRow() ? String(sessionInfoBox.currentAccessCode()) : ""
+                if (code === "" && sessionDialog.currentIndex >= 0)
+                    code = String(KrSessionListModel.getAccessCode(sessionDialog.currentIndex))
                 if (code === "")
                     code = String(config.recentRoomNumber)
-                if (code === "")
+                if (code === "") {
+                    sessionOptions.sendLog("Join: no room chosen, nothing joined")
+                    windowManager.showToolTip(btnJoinSelectedSession.width, btnJoinSelectedSession.height,
+                                              mainRect.tr(QT_TRANSLATE_NOOP("", "Choose a room in the room list, or join a meeting by its access code.")),
+                                              btnJoinSelectedSession)
                     return
+                }
                 sessionOptions.startSession(code)
                 btnJoinSelectedSession.isEnabled = false
                 btnJoinOtherMeeting.isEnabled = false

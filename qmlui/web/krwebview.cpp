@@ -42,6 +42,12 @@ KrWebView::PortalSource &portalSource()
     return s;
 }
 
+KrWebView::PortalRequest &portalRequest()
+{
+    static KrWebView::PortalRequest r;
+    return r;
+}
+
 // Whether views made from now on wait for their browser (see setBrowsersDeferred).
 bool &browsersDeferred()
 {
@@ -91,6 +97,8 @@ KrWebView::KrWebView(QQuickItem *parent) : KrProxyItem(parent)
 
     m_portalConnections << connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrWebView::SlotClearUrl)
                         << connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrWebView::SlotClearUrl);
+    if (Xps *xps = Xps::instance())
+        m_portalConnections << connect(xps, &Xps::SignalXpsGetClosestServers, this, &KrWebView::SlotPortalKnown);
     if (!browsersDeferred())
         createBrowser();
 }
@@ -194,6 +202,8 @@ QString KrWebView::cacheFolder()
 }
 
 void KrWebView::setPortalSource(PortalSource source) { portalSource() = std::move(source); }
+
+void KrWebView::setPortalRequest(PortalRequest request) { portalRequest() = std::move(request); }
 
 QString KrWebView::portalUrl()
 {
@@ -333,6 +343,17 @@ void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
             m_authUser = account.username;
             m_authPassword = account.password;
             rebuildPage(true); // a new manager asks for the new credentials
+        }
+        if (m_freshPage && account.sesurl.isEmpty() && portal.isEmpty()) {
+            // The service's list of servers, which names the page, has not answered yet (it may
+            // come after the sign-in on a busy machine): the page stays to be loaded and loads
+            // when the list comes.
+            m_portalAwaited = true;
+            Xps::log(QStringLiteral("WebView initializeUrl: the session URL is not known yet, the page loads once it is"));
+            // The list may have come already without it, or may never come: it is asked for
+            // again unless it comes meanwhile.
+            schedulePortalRequest(false);
+            return;
         }
         if (m_freshPage)
             setUrl(account.sesurl.isEmpty() ? portal : account.sesurl);
@@ -479,9 +500,47 @@ void KrWebView::SlotJavaScriptWindowObjectCleared()
         m_bridge->attachTo(m_view->page()->mainFrame());
 }
 
+void KrWebView::schedulePortalRequest(bool answered)
+{
+    // The list did not come (a request lost on a busy machine) or names no page: it is asked for
+    // again a few times, further and further apart, while the page still waits; one request at
+    // a time.
+    if (m_portalRequestPending || m_portalRetries >= PortalRetries || !portalRequest())
+        return;
+    m_portalRequestPending = true;
+    const int delay = FirstPortalRetryMs << m_portalRetries++;
+    Xps::log(QStringLiteral("WebView: %1; the service's list of servers is asked for again in %2 ms")
+                 .arg(answered ? QStringLiteral("the service named no session URL")
+                               : QStringLiteral("no session URL known"))
+                 .arg(delay));
+    QTimer::singleShot(delay, this, [this] {
+        // Pending until the list answers; a request that could not be sent is not waited for.
+        m_portalRequestPending = m_portalAwaited && portalRequest() && portalRequest()();
+    });
+}
+
+void KrWebView::SlotPortalKnown()
+{
+    m_portalRequestPending = false;
+    if (!m_portalAwaited || !m_freshPage || m_detached)
+        return;
+    const QString sesurl = KrWebCredentials::account().sesurl;
+    const QString url = sesurl.isEmpty() ? portalUrl() : sesurl;
+    if (url.isEmpty()) {
+        schedulePortalRequest(true);
+        return;
+    }
+    m_portalAwaited = false;
+    m_portalRetries = 0;
+    Xps::log(QStringLiteral("WebView: the session URL came, the page loads"));
+    setUrl(url);
+    m_freshPage = false;
+}
+
 void KrWebView::SlotClearUrl()
 {
     Xps::log(QStringLiteral("WebView ClearURL."));
+    m_portalAwaited = false;
     m_pendingUrl.clear();
     m_currentAccessCode.clear();
     if (!isOffline() && m_view) {

@@ -77,6 +77,14 @@ public:
     using PortalSource = std::function<QString()>;
     static void setPortalSource(PortalSource source);
     static QString portalUrl();
+    // Asks the service again for its list of servers, which names the portal (false: not sent);
+    // set by the program.
+    using PortalRequest = std::function<bool()>;
+    static void setPortalRequest(PortalRequest request);
+    // A page that waits for its address asks this many times more, the first after this long,
+    // each later one after twice as long.
+    static constexpr int PortalRetries = 4;
+    static constexpr int FirstPortalRetryMs = 2000;
 
 public slots:
     void initializeUrl(const QString &accessCode, bool afterValidate);
@@ -92,6 +100,9 @@ public slots:
     void SlotAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
     void SlotJavaScriptWindowObjectCleared();
     void SlotClearUrl();
+    // The service's list of servers answered: a page that waited for its address loads; one
+    // that still has none asks again a few times.
+    void SlotPortalKnown();
     void handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
     void SlotClearWebCache();
     // A reply of the page's network manager ended.
@@ -109,6 +120,7 @@ private:
     QWebView *browser();
     void rememberOfflineUrl(const QString &url);
     void tellPageOnlineState();
+    void schedulePortalRequest(bool answered);
 
     int m_resubmitInterval = FirstResubmitMs;
     QString m_pendingUrl;
@@ -123,6 +135,10 @@ private:
     QString m_authUser;
     QString m_authPassword;
     bool m_freshPage = false;
+    // A fresh page was asked for before the service named its address.
+    bool m_portalAwaited = false;
+    int m_portalRetries = 0;
+    bool m_portalRequestPending = false;
     QPointer<QNetworkDiskCache> m_cache;
     QPointer<KrNetworkManager> m_network;
     QPointer<QProgressBar> m_progress;

@@ -233,6 +233,10 @@ te maksimeer.</translation>
         <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Aanbieder:&lt;/b&gt; %1</translation>
     </message>
+    <message>
+        <source>Choose a room in the room list, or join a meeting by its access code.</source>
+        <translation>Kies ’n kamer in die kamerlys, of sluit by ’n vergadering aan met sy toegangskode.</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

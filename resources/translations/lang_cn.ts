@@ -233,6 +233,10 @@ the presentation area.</source>
         <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;演示者：&lt;/b&gt;%1</translation>
     </message>
+    <message>
+        <source>Choose a room in the room list, or join a meeting by its access code.</source>
+        <translation>请在会议室列表中选择一个会议室，或通过访问码加入会议。</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

@@ -233,6 +233,10 @@ bereich zu maximieren.</translation>
         <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Präsentator:&lt;/b&gt; %1</translation>
     </message>
+    <message>
+        <source>Choose a room in the room list, or join a meeting by its access code.</source>
+        <translation>Wählen Sie einen Raum in der Raumliste aus oder nehmen Sie mit dem Zugangscode an einer Besprechung teil.</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

@@ -233,6 +233,10 @@ la zone de présentation.</translation>
         <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Présentateur&#xa0;:&lt;/b&gt; %1</translation>
     </message>
+    <message>
+        <source>Choose a room in the room list, or join a meeting by its access code.</source>
+        <translation>Choisissez une salle dans la liste des salles ou rejoignez une réunion avec son code d’accès.</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

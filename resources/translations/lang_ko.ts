@@ -233,6 +233,10 @@ the presentation area.</source>
         <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;발표자:&lt;/b&gt; %1</translation>
     </message>
+    <message>
+        <source>Choose a room in the room list, or join a meeting by its access code.</source>
+        <translation>회의실 목록에서 회의실을 선택하거나 액세스 코드로 회의에 참가하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

@@ -233,6 +233,10 @@ te maximaliseren.</translation>
         <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Presentator:&lt;/b&gt; %1</translation>
     </message>
+    <message>
+        <source>Choose a room in the room list, or join a meeting by its access code.</source>
+        <translation>Kies een ruimte in de ruimtelijst of neem deel aan een vergadering met de toegangscode.</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

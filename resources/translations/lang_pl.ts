@@ -233,6 +233,10 @@ obszar prezentacji.</translation>
         <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Prezenter:&lt;/b&gt; %1</translation>
     </message>
+    <message>
+        <source>Choose a room in the room list, or join a meeting by its access code.</source>
+        <translation>Wybierz pokój z listy pokoi lub dołącz do spotkania za pomocą kodu dostępu.</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

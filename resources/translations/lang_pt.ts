@@ -233,6 +233,10 @@ a área de apresentação.</translation>
         <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Apresentador:&lt;/b&gt; %1</translation>
     </message>
+    <message>
+        <source>Choose a room in the room list, or join a meeting by its access code.</source>
+        <translation>Escolha uma sala na lista de salas ou entre numa reunião com o respetivo código de acesso.</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

@@ -233,6 +233,10 @@ the presentation area.</source>
         <source>&lt;b&gt;Presenter:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;簡報者：&lt;/b&gt;%1</translation>
     </message>
+    <message>
+        <source>Choose a room in the room list, or join a meeting by its access code.</source>
+        <translation>請在會議室清單中選擇一個會議室，或以存取碼加入會議。</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

@@ -862,3 +862,7 @@ inline bool e2eSaveChatAs(const Client &client, const QString &path)
 }
 
 } // namespace
+
+namespace {
+
+} // namespace

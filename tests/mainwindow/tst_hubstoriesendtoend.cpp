@@ -5,7 +5,8 @@
 // stays on the screen while the main window is minimized; a room the account may edit is edited
 // from the room list's room actions, and the service gets the meeting; after leaving and joining
 // again, and after the data server dropped the call and the client redialled by itself, the
-// whiteboard's sharing options list only who is in the meeting, each once.
+// whiteboard's sharing options list only who is in the meeting, each once; right after the first
+// sign-in, Join joins the room the list highlights.
 #include "tq4e2e.h"
 
 namespace {
@@ -260,6 +261,32 @@ private slots:
         E2E_VERIFY(queryValue(requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")).value(0), QStringLiteral("pin"))
                    == QLatin1String("246802"));
         E2E_VERIFY(host.terminate());
+    }
+
+    // Right after the first sign-in the room list highlights the account's first room: the top bar
+    // shows it and Join joins it, without a click on the row.
+    void joinRightAfterSignInJoinsTheHighlightedRoom()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        E2E_VERIFY(m.startServers() && m.hostSignsIn());
+        QString window;
+        E2E_VERIFY(waitUntil([&] { return !(window = e2eMainWindow(m.host)).isEmpty(); }, 20000));
+        const QSize size = e2eWindowGeometry(window).size();
+        LoginWindowUser user(window);
+        const auto lookups = [&] { return requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")); };
+        // A press the scene did not take yet (it still settles after the sign-in) is pressed again.
+        bool looked = false;
+        for (int attempt = 0; attempt < 3 && !looked; ++attempt) {
+            E2E_VERIFY(user.click(joinButton(size).x(), joinButton(size).y()));
+            looked = waitUntil([&] { return !lookups().isEmpty(); }, 5000);
+        }
+        saveE2eShot(QStringLiteral("join-after-sign-in"));
+        E2E_VERIFY(looked);
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1; }, 30000));
+        E2E_VERIFY(lookups().size() == 1 && queryValue(lookups().first(), QStringLiteral("pin")) == kAccessCode);
+        E2E_VERIFY(!m.host.logged(QStringLiteral("Join: no room chosen")));
+        E2E_VERIFY(m.host.terminate());
     }
 
     // The host records its meeting and leaves it: asked "Do you want to stop the recording?", Yes

@@ -53,8 +53,22 @@ private slots:
     void initTestCase() { E2E_START_DESKTOP(m_windowManager); }
     void cleanupTestCase() { m_windowManager.reset(); }
 
+    // The service's list of servers (which names the room page's address) may answer before the
+    // sign-in or long after it, or its first request may be lost, on a loaded machine: the page
+    // comes either way.
+    void signedInRoomPageJoins_data()
+    {
+        QTest::addColumn<int>("serverListStallMs");
+        QTest::addColumn<bool>("firstListLost");
+        QTest::newRow("server list first") << 0 << false;
+        QTest::newRow("server list after the sign-in") << 15000 << false;
+        QTest::newRow("first server list lost") << 0 << true;
+    }
+
     void signedInRoomPageJoins()
     {
+        QFETCH(int, serverListStallMs);
+        QFETCH(bool, firstListLost);
         E2eMeeting m;
         QTemporaryDir pageCertificates;
         SimulatorProcess pages;
@@ -68,8 +82,19 @@ private slots:
                             {QStringLiteral("--certs"), pageCertificates.path(), QStringLiteral("--lifetime"),
                              QStringLiteral("600")}));
         const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(pages.port());
-        E2E_VERIFY(m.startServers({commandRule(QStringLiteral("getNearestServer"),
-                                               QStringLiteral("<sesurl>%1/room/%2</sesurl>").arg(origin, QStringLiteral("%1")))}));
+        QJsonObject serverList = commandRule(QStringLiteral("getNearestServer"),
+                                             QStringLiteral("<sesurl>%1/room/%2</sesurl>").arg(origin, QStringLiteral("%1")));
+        QJsonObject reply = serverList.value(QStringLiteral("reply")).toObject();
+        reply.insert(QStringLiteral("stall_ms"), serverListStallMs);
+        serverList.insert(QStringLiteral("reply"), reply);
+        QJsonArray rules{serverList};
+        if (firstListLost) {
+            QJsonObject lost = serverList;
+            lost.insert(QStringLiteral("reply"), QJsonObject{{QStringLiteral("close_without_reply"), true}});
+            lost.insert(QStringLiteral("times"), 1);
+            rules.prepend(lost);
+        }
+        E2E_VERIFY(m.startServers(rules));
         // The page server is the service's origin: its pages, and the command API passed on to the
         // web-service simulator. The client trusts the authorities of both.
         E2E_VERIFY(pages.writeLine(QStringLiteral("SERVICE https://127.0.0.1:%1 %2").arg(m.service.port()).arg(m.ca)));
@@ -83,10 +108,17 @@ private slots:
         E2E_VERIFY(m.host.prepare(pages.port(), m.echo.port(), trusted));
         E2E_VERIFY(m.hostSignsIn());
         E2E_VERIFY(!pages.lines().filter(QStringLiteral("SERVICE GET /Control 200")).isEmpty());
+        // The late list came after the account's rooms; the lost one is asked for again.
+        if (firstListLost)
+            E2E_VERIFY(waitUntil([&] { return requestsOf(m.service, QStringLiteral("getNearestServer")).size() >= 2; }, 30000));
+        if (serverListStallMs > 0)
+            E2E_VERIFY(requestsOf(m.service, QStringLiteral("getNearestServer")).size() == 1
+                       && !m.host.logged(QStringLiteral("sessionURL=https://")));
 
         // The room page comes from the page server over TLS and shows the chosen room.
         QRect join;
-        E2E_VERIFY(waitUntil([&] { return !(join = roomPageJoinButton(pages.lines(), kAccessCode)).isNull(); }, 30000));
+        E2E_VERIFY(waitUntil([&] { return !(join = roomPageJoinButton(pages.lines(), kAccessCode)).isNull(); },
+                             30000 + serverListStallMs));
         E2E_VERIFY(!pages.lines().filter(QRegularExpression(QStringLiteral("^REQ https GET /room/%1( |$)").arg(kAccessCode))).isEmpty());
         saveE2eShot(QStringLiteral("01-room-page"));
 

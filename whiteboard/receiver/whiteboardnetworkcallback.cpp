@@ -936,6 +936,8 @@ void WhiteboardNetworkCallback::onPointer(quint16 workbookId, quint16 slideId, q
             // Only the presenter holds the settings a participant asks for.
             if (!m_whiteBoard->isPresenter())
                 return;
+            if (m_remote && !m_sender.isEmpty())
+                m_whiteBoard->sendBoardToLateViewer(m_sender);
             m_whiteBoard->sendCurrentSlide(-2, -2, m_whiteBoard->isPointerVisible() && m_whiteBoard->isPointerOn());
             m_whiteBoard->sendPointerNamesShown(m_whiteBoard->showPointerNames());
             m_whiteBoard->sendPointersLocked(m_whiteBoard->pointersLocked());

@@ -158,6 +158,8 @@ bool SharedWhiteBoard::confirmOpenUrl(const QString &)
     return false;
 }
 
+void SharedWhiteBoard::sendBoardToLateViewer(const QString &) {}
+
 void SharedWhiteBoard::requestPointerSettings()
 {
     if (WbNetworkImpl *sender = connectedSender()) {

@@ -129,6 +129,9 @@ public:
                                         const QString &workbookName);
     // Asks the presenter for the pointer settings (a kind-2 "gpp" message).
     virtual void requestPointerSettings();
+    // A participant asked this presenter for the pointer settings: one who came after the board
+    // went out gets the board first.
+    virtual void sendBoardToLateViewer(const QString &callGuid);
     virtual void setPointerNamesShown(bool shown);
     // Shows (editor open) or takes away the window's live copy of the presenter's text.
     virtual void showLiveText(int workbookId, int slideId, int textItemId, const QPointF &position,

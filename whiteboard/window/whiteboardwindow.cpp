@@ -686,18 +686,41 @@ void WhiteBoardWindow::SlotAddParticipantToSharingList(const QString &callGuid, 
 {
     if (m_sharingMenu && !isLocal)
         m_sharingMenu->addParticipant(callGuid, displayName);
+    const QUuid call(callGuid);
+    if (isLocal || call.isNull() || !isInCall() || !isPresenter())
+        return;
+    // Who comes in while this participant presents missed the grant and the board that went out
+    // when the presentation began: the right is said again (for everybody else nothing changes),
+    // and the newcomer, told who presents, asks for the pointer settings and gets the board.
+    m_boardOwed.insert(call);
+    SlotEmitDebugLogMessage(QStringLiteral("WB: presenting while %1 came in: the right is said again").arg(callGuid));
+    emit SignalWhiteBoardForceGrantPresentation();
 }
 
 void WhiteBoardWindow::SlotClearParticipants()
 {
+    m_boardOwed.clear();
     if (m_sharingMenu)
         m_sharingMenu->clearParticipants();
 }
 
 void WhiteBoardWindow::SlotRemoveParticipant(const QString &callGuid)
 {
+    m_boardOwed.remove(QUuid(callGuid));
     if (m_sharingMenu)
         m_sharingMenu->removeParticipant(callGuid);
+}
+
+void WhiteBoardWindow::sendBoardToLateViewer(const QString &callGuid)
+{
+    if (!isPresenter() || !m_boardOwed.remove(QUuid(callGuid)))
+        return;
+    SlotEmitDebugLogMessage(QStringLiteral("WB: the board goes out again for %1, who came in later").arg(callGuid));
+    // As when the presentation began: the slide goes whole (who has it already keeps it as it
+    // is), and every other slide the first time it is shown again.
+    if (m_workbookBar)
+        m_workbookBar->clearSentMarks();
+    resendCurrentSlide(true);
 }
 
 void WhiteBoardWindow::SlotStartPresentationMenuAboutToShow()

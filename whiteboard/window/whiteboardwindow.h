@@ -19,6 +19,8 @@
 #include "whiteboard/window/workbookbar.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
 #include <QtCore/QUrl>
 #include <QtCore/QVariantMap>
 #include <QtWidgets/QListView>
@@ -242,6 +244,7 @@ public:
     // The current slide whole to the participants, with the workbook's pictures offered again
     // while mark is set (a new presenter's audience).
     void resendCurrentSlide(bool mark);
+    void sendBoardToLateViewer(const QString &callGuid) override;
     void sendPresentationState(int workbookId, int slideId, const QVariantMap &map);
     // The shared slide kept in the "Markups*" workbook when a watched presentation ends.
     void saveSharedSlideToMarkups();
@@ -661,6 +664,10 @@ private:
     ToolBarButton *m_startSharingButton = nullptr;
     // A child of the owner, so that it pops up over the client; deleted by the window.
     QPointer<SharingMenu> m_sharingMenu;
+    // The participants who came into the meeting after this presenter's board went out to
+    // everybody: each gets it when it first asks for the pointer settings, which it does once it
+    // knows who presents.
+    QSet<QUuid> m_boardOwed;
     UrlMiniToolbar *m_urlBar = nullptr;
     QShortcut *m_connectMenuShortcut = nullptr;
     QShortcut *m_connectMenuMetaShortcut = nullptr;

@@ -169,6 +169,8 @@ void WhiteBoardWindow::callStateChanged(quint32 state)
                             }
                         }
                     }
+                    // The board goes to everybody in the meeting now.
+                    m_boardOwed.clear();
                     setPresentationPaused(false);
                     emit SignalPresentationPausedChanged();
                     if (m_workbookBar)
@@ -219,6 +221,7 @@ void WhiteBoardWindow::callStateChanged(quint32 state)
 
 void WhiteBoardWindow::showNotConnected()
 {
+    m_boardOwed.clear();
     clearPointers(true);
     stopPointing();
     removeViewerWorkbooks();

@@ -151,6 +151,25 @@ private slots:
         QCOMPARE(relay->whiteboardPresenter(), QStringLiteral("Z"));
     }
 
+    // The presenter says again that it presents (for a newcomer): whoever knew it already sees no
+    // new call state. A call that ended takes the presenter with it: joined again, the same grant
+    // is news once more.
+    void presenterSaidAgainAndAfterARejoin()
+    {
+        QSignalSpy state(relay.get(), &WhiteboardRelay::SignalWhiteboardCallState);
+        session->setInCall(true);
+        relay->SlotWhiteboardRightChanged(QStringLiteral("A"), true);
+        relay->SlotWhiteboardRightChanged(QStringLiteral("a"), true);
+        QCOMPARE(state.size(), 1);
+        session->endCall();
+        QCOMPARE(relay->whiteboardPresenter(), QString());
+        QCOMPARE(board->whiteboardPresenter(), QString());
+        relay->SlotWhiteboardRightChanged(QStringLiteral("A"), true);
+        QCOMPARE(state.size(), 2);
+        QCOMPARE(state[1], (QVariantList{true, false, true, false}));
+        QCOMPARE(board->whiteboardPresenter(), QStringLiteral("A"));
+    }
+
     // The upload dialog: only a whole workbook's upload shows it, and once shown it stays at
     // least 2000 ms.
     void uploadDialog_data()

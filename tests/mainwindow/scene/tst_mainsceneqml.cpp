@@ -3,6 +3,7 @@
 // column collapsing, the balloon going away, the rooms button above the room list's dimming).
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QToolTip>
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
@@ -294,9 +295,13 @@ private slots:
         // The list's overlay takes the clicks until the list has faded out.
         QTRY_VERIFY(!rooms->property("isShown").toBool());
         QMetaObject::invokeMethod(item("sessionInfoBox"), "clear");
+        rooms->setProperty("currentIndex", -1);
         click(join);
         QVERIFY(m_fake->log.take().isEmpty());
         QVERIFY(join->property("isEnabled").toBool());
+        // The user is told why nothing happened.
+        QTRY_COMPARE(QToolTip::text(),
+                     QStringLiteral("Choose a room in the room list, or join a meeting by its access code."));
 
         QMetaObject::invokeMethod(item("sessionInfoBox"), "setInfo", Q_ARG(QVariant, QStringLiteral("Room A")),
                                   Q_ARG(QVariant, QStringLiteral("1234567")));

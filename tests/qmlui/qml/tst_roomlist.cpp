@@ -166,6 +166,42 @@ private slots:
         QCOMPARE(m_model->getCurrentIndex(), selected);
     }
 
+    // What a load highlights is the room the box shows and Join joins (the recent room): the recent
+    // room's row, the recent entry for a room not in the list, and on the first sign-in (no recent
+    // room yet) the stored row, which becomes the recent room.
+    void loadHighlightsTheRecentRoom_data()
+    {
+        QTest::addColumn<QString>("recent");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("recentAfter");
+        QTest::addColumn<QString>("nameAfter");
+        QTest::addColumn<bool>("recentEntry");
+        QTest::newRow("first sign-in") << "" << 1 << 1 << "2222222" << "Room 2" << false;
+        QTest::newRow("recent room in the list") << "3333333" << 0 << 2 << "3333333" << "Before" << false;
+        QTest::newRow("recent room not listed") << "9999999" << 0 << -1 << "9999999" << "Before" << true;
+    }
+    void loadHighlightsTheRecentRoom()
+    {
+        QFETCH(QString, recent);
+        QFETCH(int, stored);
+        QFETCH(int, selected);
+        QFETCH(QString, recentAfter);
+        QFETCH(QString, nameAfter);
+        QFETCH(bool, recentEntry);
+        addRooms(3);
+        evaluate(QStringLiteral("config.indexLastSessionOnStartup = %1").arg(stored));
+        evaluate(QStringLiteral("config.recentRoomNumber = \"%1\"").arg(recent));
+        evaluate(QStringLiteral("config.recentRoomName = \"%1\"").arg(recent.isEmpty() ? QString() : QStringLiteral("Before")));
+        clearSceneLog();
+        m_model->SlotListLoaded();
+        QCOMPARE(m_dialog->property("currentIndex").toInt(), selected);
+        QCOMPARE(m_dialog->property("recentHighlighted").toBool(), recentEntry);
+        QCOMPARE(QQmlExpression(qmlContext(m_view->rootObject()), m_view->rootObject(), QStringLiteral("config.recentRoomNumber")).evaluate().toString(), recentAfter);
+        QCOMPARE(QQmlExpression(qmlContext(m_view->rootObject()), m_view->rootObject(), QStringLiteral("config.recentRoomName")).evaluate().toString(), nameAfter);
+        QVERIFY(sceneLog().contains(QStringLiteral("load(%1)").arg(recentAfter)));
+    }
+
     // A load after a sign-in that left no room chosen selects the first room again, and a removed
     // room leaves none: each clears the room page first, and the load then shows the room chosen.
     void reselectingAfterACleanAndARemovedRoomClearTheRoomPage()

@@ -11,6 +11,7 @@
 #include "qmlui/web/krwebcredentials.h"
 #include "qmlui/web/krwebview.h"
 #include "service/caccountinfo.h"
+#include "service/xps.h"
 #include "../fakescene.h"
 #include "pageserver.h"
 
@@ -196,7 +197,9 @@ private slots:
     // A sign-in brings the room list's answers and the account's validation (which blanks the
     // page) in any order, a load still under way or finished: each order ends with the chosen
     // room's page shown. The steps: L the room list chose room 5, A the account was validated and
-    // asks for room 5, C the validation's blanking, W the page load under way finished.
+    // asks for room 5, C the validation's blanking, W the page load under way finished, P the
+    // service's list of servers answered, naming the page's address (the account names none in
+    // the rows that have this step: until it comes, nobody knows where the page is).
     void signInAnswersInAnyOrderShowTheRoom_data()
     {
         QTest::addColumn<QString>("steps");
@@ -207,14 +210,21 @@ private slots:
         QTest::newRow("validated, blanked, listed") << "AWCL";
         QTest::newRow("blanked twice") << "LCLWCL";
         QTest::newRow("listed, blanked, validated") << "LWCA";
+        QTest::newRow("server list after the sign-in") << "CALP";
+        QTest::newRow("server list after the room list") << "CLP";
+        QTest::newRow("server list between the answers") << "CLPA";
+        QTest::newRow("server list first") << "PCAL";
     }
     void signInAnswersInAnyOrderShowTheRoom()
     {
         QFETCH(QString, steps);
+        const bool listLate = steps.contains(QLatin1Char('P'));
         m_account.validated = true;
         m_account.username = QStringLiteral("user@example.test");
         m_account.password = QStringLiteral("secret");
-        m_account.sesurl = m_server.url("https", "/room/%1");
+        m_account.sesurl = listLate ? QString() : m_server.url("https", "/room/%1");
+        if (listLate)
+            m_portal.clear();
         KrWebView view;
         QSignalSpy done(view.webView(), &QWebView::loadFinished);
         for (const QChar step : steps) {
@@ -223,11 +233,50 @@ private slots:
             case 'A': view.initializeUrl(QStringLiteral("5"), true); break;
             case 'C': view.SlotClearUrl(); break;
             case 'W': QVERIFY(done.wait(10000)); break;
+            case 'P':
+                m_portal = m_server.url("https", "/room/%1");
+                emit Xps::instance()->SignalXpsGetClosestServers(true, CServerList(), QStringLiteral("startup"), QString());
+                break;
             }
         }
         const auto shown = [&] { return runJs(view.webView(), "(document.getElementById('room') || {}).textContent"); };
         QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("5"), 10000);
         QCOMPARE(view.currentAccessCode(), QStringLiteral("5"));
+    }
+
+    // The service's list of servers failed before the sign-in (a request lost on a busy machine)
+    // and names the page only when asked again: the waiting page asks, and loads once it comes.
+    void aPageWithoutItsAddressAsksForTheListAgain()
+    {
+        m_account.validated = true;
+        m_account.username = QStringLiteral("user@example.test");
+        m_account.password = QStringLiteral("secret");
+        m_portal.clear();
+        int asked = 0;
+        KrWebView::setPortalRequest([&] {
+            if (++asked == 2) {
+                m_portal = m_server.url("https", "/room/%1");
+                QTimer::singleShot(0, [] {
+                    emit Xps::instance()->SignalXpsGetClosestServers(true, CServerList(), QStringLiteral("roompage"), QString());
+                });
+            } else {
+                QTimer::singleShot(0, [] {
+                    emit Xps::instance()->SignalXpsGetClosestServers(false, CServerList(), QStringLiteral("roompage"), QString());
+                });
+            }
+            return true;
+        });
+        KrWebView view;
+        view.SlotClearUrl();
+        view.initializeUrl(QStringLiteral("5"), true);
+        view.initializeUrl(QStringLiteral("5"), false);
+        const auto shown = [&] { return runJs(view.webView(), "(document.getElementById('room') || {}).textContent"); };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("5"), 20000);
+        // Once after 2 s (no answer names the page), again after 4 s; no more once it came.
+        QCOMPARE(asked, 2);
+        QTest::qWait(100);
+        QCOMPARE(asked, 2);
+        KrWebView::setPortalRequest({});
     }
 
     void resubmitsAfterTenThenSixtySeconds()

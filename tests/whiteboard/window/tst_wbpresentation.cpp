@@ -668,6 +668,43 @@ private slots:
     }
 
     // Packets reach the window's stream with their sender; the window keeps the presenter's id.
+    // A participant who comes in while this window presents is told the right again (the
+    // client's forced grant); once it asks for the pointer settings it gets the board whole, with
+    // the shape on it, once. Who was there already, or asks a second time, gets only the settings.
+    void aParticipantWhoComesLaterGetsTheBoard()
+    {
+        Bound b;
+        b.state(true, true, true, true);
+        b.draw();
+        const QString late = QStringLiteral("{0a1b2c3d-0000-4000-8000-00000000000b}");
+        const QString early = QStringLiteral("{0a1b2c3d-0000-4000-8000-00000000000e}");
+        b.window.SlotAddParticipantToSharingList(QStringLiteral("{0a1b2c3d-0000-4000-8000-00000000000a}"),
+                                                 QStringLiteral("Me"), true);
+        QCOMPARE(b.client.forcedGrants, 0);
+        b.window.SlotAddParticipantToSharingList(late, QStringLiteral("Late"), false);
+        QCOMPARE(b.client.forcedGrants, 1);
+        WbSave2Array out(nullptr);
+        out.sendPointer(0xFFFF, 0xFFFF, 0xFF, false, {{QStringLiteral("gpp"), true}, {QStringLiteral("pr"), false}});
+        const QByteArray ask = out.takeData();
+        const auto board = [&](const QString &who) {
+            b.client.packets.clear();
+            emit b.client.SignalWhiteboardPacketReceived(1, ask, who);
+            int shapes = 0;
+            for (const QVariantList &m : b.client.messages())
+                shapes += m.value(0) == QLatin1String("command");
+            return QStringList{b.kinds().contains(QStringLiteral("info")) ? QStringLiteral("slide") : QString(),
+                               QString::number(shapes)};
+        };
+        QCOMPARE(board(early), (QStringList{QString(), QStringLiteral("0")}));
+        // The identifier in another spelling is the same participant.
+        QCOMPARE(board(late.toUpper().mid(1, 36)), (QStringList{QStringLiteral("slide"), QStringLiteral("1")}));
+        QCOMPARE(board(late), (QStringList{QString(), QStringLiteral("0")}));
+        // One who came and went before asking is owed nothing.
+        b.window.SlotAddParticipantToSharingList(early, QStringLiteral("Early"), false);
+        b.window.SlotRemoveParticipant(early);
+        QCOMPARE(board(early), (QStringList{QString(), QStringLiteral("0")}));
+    }
+
     void packetsCarryTheirSender()
     {
         Bound b;

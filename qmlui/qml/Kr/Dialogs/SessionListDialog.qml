@@ -130,6 +130,27 @@ Item {
         recentHighlighted = false
         KrSessionListModel.setCurrentRoomAccessCode(config.recentRoomNumber)
     }
+    // What the list highlights is what the room information box shows and Join joins: the recent
+    // room's row where the list has it, else the recent entry; with no recent room yet (the first
+    // sign-in), the highlighted row becomes the recent room.
+    function highlightRecentRoom() {
+        var rows = KrSessionListModel.rowCount()
+        if (config.recentRoomNumber === "") {
+            if (roomList.currentIndex >= 0 && roomList.currentIndex < rows) {
+                config.recentRoomNumber = String(KrSessionListModel.getAccessCode(roomList.currentIndex))
+                config.recentRoomName = String(KrSessionListModel.getName(roomList.currentIndex))
+            }
+            return
+        }
+        for (var i = 0; i < rows; ++i) {
+            if (String(KrSessionListModel.getAccessCode(i)) === String(config.recentRoomNumber)) {
+                roomList.currentIndex = i
+                return
+            }
+        }
+        roomList.currentIndex = -1
+        recentHighlighted = true
+    }
     function checkConnectedSession() { KrSessionListModel.checkConnectedSession() }
     // Room creation is the window manager's menu work.
     function createSession() { return windowManager.createSession() }
@@ -180,6 +201,7 @@ Item {
                 if (!config.isCustomNumberSelected) {
                     var stored = config.indexLastSessionOnStartup
                     roomList.currentIndex = stored < KrSessionListModel.rowCount() ? stored : 0
+                    sessionDialog.highlightRecentRoom()
                 }
                 sessionDialog.lastRoomSelectedIndex = roomList.currentIndex
                 sessionDialog.loadComplete()
