@@ -76,7 +76,10 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, const Q
                                  .arg(number)
                                  .arg(now.second() * 1000 + now.msec(), 8)
                                  .arg(message);
-        KrLog::log(QStringLiteral("\n%1\n%2\n%1").arg(rule, text), 99);
+        // Three lines: a line of the log never holds a line break.
+        KrLog::log(rule, 99);
+        KrLog::log(text, 99);
+        KrLog::log(rule, 99);
     }
     if (g_previousHandler && type != QtFatalMsg)
         g_previousHandler(type, context, message);
