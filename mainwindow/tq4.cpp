@@ -37,6 +37,8 @@
 #include "telephony/tqphone.h"
 #include "widgets/krslider.h"
 
+#include <algorithm>
+
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -474,15 +476,22 @@ void tq4::UpdateLanguageMenu()
 {
     if (!m_ui.menuSelect_Language)
         return;
-    const QString code = tqApp::language();
-    m_ui.actionLangPortuguese->setChecked(code == QLatin1String("pt"));
-    m_ui.actionLangPolish->setChecked(code == QLatin1String("pl"));
-    m_ui.actionLangEnglish->setChecked(code == QLatin1String("en"));
-    m_ui.actionLangNew->setChecked(code == QLatin1String("new"));
-    m_ui.actionLangChinese->setChecked(code == QLatin1String("cn"));
-    m_ui.actionLangKorean->setChecked(code == QLatin1String("ko"));
+    QList<std::pair<QAction *, QString>> languages = {
+        {m_ui.actionLangPortuguese, QStringLiteral("pt")}, {m_ui.actionLangPolish, QStringLiteral("pl")},
+        {m_ui.actionLangEnglish, QStringLiteral("en")},    {m_ui.actionLangNew, QStringLiteral("new")},
+        {m_ui.actionLangChinese, QStringLiteral("cn")},    {m_ui.actionLangKorean, QStringLiteral("ko")}};
     for (QAction *language : qAsConst(m_ui.moreLanguageActions))
-        language->setChecked(code == language->data().toString());
+        languages.append({language, language->data().toString()});
+    // A first start takes the system's locale name ("de_DE", "en_US", "zh_TW"), whose language is
+    // the one the translator loads: the menu marks that language.
+    QString code = tqApp::language();
+    const auto listed = [&languages](const QString &c) {
+        return std::any_of(languages.cbegin(), languages.cend(), [&c](const auto &l) { return l.second == c; });
+    };
+    if (!listed(code))
+        code = tqApp::languageOfLocale(code).section(QLatin1Char('_'), 0, 0);
+    for (const auto &language : qAsConst(languages))
+        language.first->setChecked(code == language.second);
     // The menu shows the flag of the language in use (a blank for one the menu does not list).
     QIcon flag(tq4Class::imagePath("blank.png"));
     for (QAction *language : m_ui.menuSelect_Language->actions())
