@@ -13,6 +13,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
@@ -28,6 +29,16 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
+
+// The style draws a group's title in bold but asks for the room of the group's regular font: the
+// group is kept as wide as its title drawn, with the frame's margins on both sides.
+void keepTitleWidth(QGroupBox *group)
+{
+    QFont bold = group->font();
+    bold.setBold(true);
+    group->setMinimumWidth(QFontMetrics(bold).size(Qt::TextShowMnemonic, group->title() + QLatin1Char(' ')).width() + 24);
+}
+
 constexpr double PreviewScale = 0.3;
 constexpr int RetakeDelayMs = 1500;
 const char *const GrayFrame = "QLineEdit {border: 1px solid gray;} ";
@@ -180,17 +191,21 @@ void DialogSupport::retranslate()
     groupAccount->setTitle(tr("Account Details"));
     if (lblAccountType->text().isEmpty())
         lblAccountType->setText(tr("Account Details"));
-    if (auto *group = findChild<QGroupBox *>(QStringLiteral("groupBox")))
+    if (auto *group = findChild<QGroupBox *>(QStringLiteral("groupBox"))) {
         group->setTitle(tr("Provide Feedback On Your Experience or Request Email Support"));
+        keepTitleWidth(group);
+    }
+    keepTitleWidth(groupAccount);
     for (const auto &label : {std::make_pair("label", QT_TR_NOOP("Subject")), std::make_pair("label_2", QT_TR_NOOP("Details")),
                               std::make_pair("label_4", QT_TR_NOOP("My Email"))})
         if (auto *widget = findChild<QLabel *>(QLatin1String(label.first)))
             widget->setText(tr(label.second));
     chkUploadLogs->setText(tr("Upload Logs"));
     chkUploadScreenShot->setText(tr("Upload Screenshot"));
+    // 150 by 25 pixels, or what the text needs in this language (a taller script too).
     for (QCheckBox *upload : {chkUploadLogs, chkUploadScreenShot}) {
-        upload->setMinimumWidth(0);
-        upload->setMinimumWidth(qMax(150, upload->sizeHint().width()));
+        upload->setMinimumSize(0, 0);
+        upload->setMinimumSize(qMax(150, upload->sizeHint().width()), qMax(25, upload->sizeHint().height()));
     }
     buttonSubmit->setText(tr("Submit"));
     m_previewButton->setText(tr("Preview"));
