@@ -776,13 +776,24 @@ inline bool e2eSaveChatAs(const Client &client, const QString &path)
     if (window.isEmpty() || geometry.isEmpty())
         return false;
     const QString saveAs = QStringLiteral("^Save As$");
+    // Every window of the client on the screen, the menus (which have no title) included.
+    const auto shown = [&client] {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--pid"), QString::number(client.pid()), QStringLiteral("--class"), QStringLiteral(".")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    const QStringList before = shown();
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(geometry.width() - 131),
              QString::number(geometry.height() - 200), QStringLiteral("click"), QStringLiteral("3")});
-    QTest::qWait(500);
+    // The keys go to the menu once it is on the screen, however long a loaded machine takes.
+    if (!waitUntil([&] { return shown().size() > before.size(); }, 20000)) {
+        saveE2eShot(QStringLiteral("no-chat-menu"));
+        return false;
+    }
     xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     QString dialog;
-    if (!waitUntil([&] { return !(dialog = e2eOwnWindows(client, saveAs).value(0)).isEmpty(); }, 10000)) {
+    if (!waitUntil([&] { return !(dialog = e2eOwnWindows(client, saveAs).value(0)).isEmpty(); }, 20000)) {
         saveE2eShot(QStringLiteral("no-save-dialog"));
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
         return false;
@@ -790,16 +801,26 @@ inline bool e2eSaveChatAs(const Client &client, const QString &path)
     LoginWindowUser(dialog).type(path);
     LoginWindowUser(dialog).key(QStringLiteral("Return"));
     // The dialog closes, or first asks (under its own title) whether the file there may be replaced.
+    // A Return that met the file name's completion list (shown while the path was typed, later on
+    // a loaded machine) only closed the list: the dialog still open and asking nothing is given
+    // Return again.
     bool answered = false;
+    QElapsedTimer sinceReturn;
+    sinceReturn.start();
     return waitUntil(
         [&] {
             QStringList open = e2eOwnWindows(client, saveAs);
             open.removeAll(dialog);
             if (!open.isEmpty() && !answered)
                 answered = LoginWindowUser(open.first()).key(QStringLiteral("y"));
-            return e2eOwnWindows(client, saveAs).isEmpty();
+            const bool closed = e2eOwnWindows(client, saveAs).isEmpty();
+            if (!closed && open.isEmpty() && !answered && sinceReturn.elapsed() > 5000 && e2eOwnWindows(client, saveAs) == QStringList{dialog}) {
+                LoginWindowUser(dialog).key(QStringLiteral("Return"));
+                sinceReturn.restart();
+            }
+            return closed;
         },
-        20000);
+        40000);
 }
 
 } // namespace
