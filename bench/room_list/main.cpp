@@ -17,11 +17,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "../session_list/benchsessionshost.h"
 #include "app/core/kr.h"
 #include "qmlui/data/krsessionlist.h"
 #include "service/cplannedsession.h"
 #include "service/xps.h"
-#include "../session_list/benchsessionshost.h"
 #include "sessions/isessionshost.h"
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/sessiontableview.h"

@@ -10,10 +10,10 @@
 #include "service/xps.h"
 #include "ui_login.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCompleter>
-#include <QtCore/QRegularExpression>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLabel>
 
