@@ -20,6 +20,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -31,12 +32,17 @@
 namespace {
 
 // The style draws a group's title in bold but asks for the room of the group's regular font: the
-// group is kept as wide as its title drawn, with the frame's margins on both sides.
-void keepTitleWidth(QGroupBox *group)
+// spacer in the group's layout keeps the group as wide as its title drawn, with the frame's
+// margins on both sides, and the group's contents may still ask for more.
+void keepTitleWidth(QGroupBox *group, QSpacerItem *room)
 {
     QFont bold = group->font();
     bold.setBold(true);
-    group->setMinimumWidth(QFontMetrics(bold).size(Qt::TextShowMnemonic, group->title() + QLatin1Char(' ')).width() + 24);
+    const QMargins margins = group->layout() ? group->layout()->contentsMargins() : QMargins();
+    const int title = QFontMetrics(bold).size(Qt::TextShowMnemonic, group->title() + QLatin1Char(' ')).width() + 24;
+    room->changeSize(qMax(0, title - margins.left() - margins.right()), 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (group->layout())
+        group->layout()->invalidate();
 }
 
 constexpr double PreviewScale = 0.3;
@@ -103,6 +109,8 @@ void DialogSupport::buildForm()
     lblAccountType = new QLabel(groupAccount);
     lblAccountType->setTextFormat(Qt::PlainText); // names the service gives
     accountLayout->addWidget(lblAccountType);
+    m_accountTitleRoom = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    accountLayout->addSpacerItem(m_accountTitleRoom);
     top->addWidget(groupAccount);
 
     auto *group = new QGroupBox(this);
@@ -155,6 +163,8 @@ void DialogSupport::buildForm()
     groupLayout->addLayout(shotRow);
     buttonSubmit = new QPushButton(group);
     groupLayout->addWidget(buttonSubmit);
+    m_feedbackTitleRoom = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    groupLayout->addSpacerItem(m_feedbackTitleRoom);
     top->addWidget(group, 1);
 
     lblUrl = new QLabel(this);
@@ -193,9 +203,9 @@ void DialogSupport::retranslate()
         lblAccountType->setText(tr("Account Details"));
     if (auto *group = findChild<QGroupBox *>(QStringLiteral("groupBox"))) {
         group->setTitle(tr("Provide Feedback On Your Experience or Request Email Support"));
-        keepTitleWidth(group);
+        keepTitleWidth(group, m_feedbackTitleRoom);
     }
-    keepTitleWidth(groupAccount);
+    keepTitleWidth(groupAccount, m_accountTitleRoom);
     for (const auto &label : {std::make_pair("label", QT_TR_NOOP("Subject")), std::make_pair("label_2", QT_TR_NOOP("Details")),
                               std::make_pair("label_4", QT_TR_NOOP("My Email"))})
         if (auto *widget = findChild<QLabel *>(QLatin1String(label.first)))
