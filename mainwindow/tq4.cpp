@@ -39,6 +39,8 @@
 #include "telephony/tqphone.h"
 #include "widgets/krslider.h"
 
+#include <algorithm>
+
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -78,7 +80,10 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, const Q
                                  .arg(number)
                                  .arg(now.second() * 1000 + now.msec(), 8)
                                  .arg(message);
-        KrLog::log(QStringLiteral("\n%1\n%2\n%1").arg(rule, text), 99);
+        // Three lines: a line of the log never holds a line break.
+        KrLog::log(rule, 99);
+        KrLog::log(text, 99);
+        KrLog::log(rule, 99);
     }
     if (g_previousHandler && type != QtFatalMsg)
         g_previousHandler(type, context, message);
@@ -489,15 +494,22 @@ void tq4::UpdateLanguageMenu()
 {
     if (!m_ui.menuSelect_Language)
         return;
-    const QString code = tqApp::language();
-    m_ui.actionLangPortuguese->setChecked(code == QLatin1String("pt"));
-    m_ui.actionLangPolish->setChecked(code == QLatin1String("pl"));
-    m_ui.actionLangEnglish->setChecked(code == QLatin1String("en"));
-    m_ui.actionLangNew->setChecked(code == QLatin1String("new"));
-    m_ui.actionLangChinese->setChecked(code == QLatin1String("cn"));
-    m_ui.actionLangKorean->setChecked(code == QLatin1String("ko"));
+    QList<std::pair<QAction *, QString>> languages = {
+        {m_ui.actionLangPortuguese, QStringLiteral("pt")}, {m_ui.actionLangPolish, QStringLiteral("pl")},
+        {m_ui.actionLangEnglish, QStringLiteral("en")},    {m_ui.actionLangNew, QStringLiteral("new")},
+        {m_ui.actionLangChinese, QStringLiteral("cn")},    {m_ui.actionLangKorean, QStringLiteral("ko")}};
     for (QAction *language : qAsConst(m_ui.moreLanguageActions))
-        language->setChecked(code == language->data().toString());
+        languages.append({language, language->data().toString()});
+    // A first start takes the system's locale name ("de_DE", "en_US", "zh_TW"), whose language is
+    // the one the translator loads: the menu marks that language.
+    QString code = tqApp::language();
+    const auto listed = [&languages](const QString &c) {
+        return std::any_of(languages.cbegin(), languages.cend(), [&c](const auto &l) { return l.second == c; });
+    };
+    if (!listed(code))
+        code = tqApp::languageOfLocale(code).section(QLatin1Char('_'), 0, 0);
+    for (const auto &language : qAsConst(languages))
+        language.first->setChecked(code == language.second);
     // The menu shows the flag of the language in use (a blank for one the menu does not list).
     QIcon flag(tq4Class::imagePath("blank.png"));
     for (QAction *language : m_ui.menuSelect_Language->actions())

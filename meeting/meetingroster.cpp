@@ -16,8 +16,18 @@ namespace {
 // index shares its record's text instead of holding a copy of its own.
 QString rosterKey(const QUuid &id) { return id.toString(); }
 
-// Call GUIDs come in either case; an empty one names nobody.
-bool sameCall(const QString &a, const QString &b) { return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0; }
+// A call GUID as the indexes know it, whatever its spelling (either case, with or without braces,
+// padded): the same identifier is the same participant everywhere. A text that is no identifier
+// is kept in lower case.
+QString callKey(const QString &callGuid)
+{
+    const QString trimmed = callGuid.trimmed();
+    const QUuid id(trimmed);
+    return id.isNull() ? trimmed.toLower() : rosterKey(id);
+}
+
+// An empty call GUID names nobody.
+bool sameCall(const QString &a, const QString &b) { return !a.trimmed().isEmpty() && callKey(a) == callKey(b); }
 
 bool startsWithReservedName(const QString &name)
 {
@@ -32,8 +42,7 @@ const int kStatusOrder[] = {4, 6, 10, 3, 5, 9, 11, 1, 0, 2, 7, 8, 13, 14, 15};
 
 bool MeetingRoster::isChatGuid(const QString &callGuid)
 {
-    return callGuid.compare(PublicChatGuid, Qt::CaseInsensitive) == 0
-           || callGuid.compare(AllModeratorsGuid, Qt::CaseInsensitive) == 0;
+    return sameCall(callGuid, PublicChatGuid) || sameCall(callGuid, AllModeratorsGuid);
 }
 
 MeetingRoster::MeetingRoster(QObject *parent) : QObject(parent) {}
@@ -72,7 +81,7 @@ long MeetingRoster::findParticipantByCallGuid(const QString &callGuid, CParticip
     *out = nullptr;
     if (callGuid.isEmpty())
         return KR_E_FAIL;
-    const QString key = callGuid.toLower();
+    const QString key = callKey(callGuid);
     if (m_player && m_player->callGuid() == key) {
         *out = m_player;
         return 1;
@@ -81,7 +90,7 @@ long MeetingRoster::findParticipantByCallGuid(const QString &callGuid, CParticip
         *out = m_recorder;
         return 1;
     }
-    if (m_local && callGuid.contains(m_local->callGuid(), Qt::CaseInsensitive)) {
+    if (m_local && (m_local->callGuid() == key || callGuid.contains(m_local->callGuid(), Qt::CaseInsensitive))) {
         *out = m_local;
         return 0;
     }
@@ -145,7 +154,7 @@ CParticipant *MeetingRoster::participant(const QString &callGuid) const
 {
     CParticipant *p = nullptr;
     // The call GUID lookup also matches texts that merely contain the local one: insist on it.
-    if (findParticipantByCallGuid(callGuid, &p) >= 0 && p && p->callGuid().compare(callGuid, Qt::CaseInsensitive) == 0)
+    if (findParticipantByCallGuid(callGuid, &p) >= 0 && p && sameCall(p->callGuid(), callGuid))
         return p;
     return nullptr;
 }
@@ -523,7 +532,7 @@ bool MeetingRoster::setChatRules(bool privateToGuests, bool publicAllowed)
 
 long MeetingRoster::pseudoEnter(CParticipant *&slot, const QString &callGuid, const char *name, int attribute)
 {
-    if (slot && slot->callGuid().compare(callGuid, Qt::CaseInsensitive) == 0)
+    if (slot && sameCall(slot->callGuid(), callGuid))
         return 1;
     delete slot;
     slot = nullptr;
@@ -536,7 +545,7 @@ long MeetingRoster::pseudoEnter(CParticipant *&slot, const QString &callGuid, co
 
 long MeetingRoster::pseudoLeave(CParticipant *&slot, const QString &callGuid, const char *name)
 {
-    if (!slot || slot->callGuid().compare(callGuid, Qt::CaseInsensitive) != 0)
+    if (!slot || !sameCall(slot->callGuid(), callGuid))
         return KR_E_FAIL;
     logLine(QStringLiteral("Data: Participant Leave: %1 %2)").arg(QLatin1String(name), callGuid));
     delete slot;

@@ -3,6 +3,11 @@
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
 
+namespace {
+// On a row's key cell: its place among the rows as they were added.
+constexpr int kAddedRole = Qt::UserRole + 0x4b52;
+} // namespace
+
 void KeyedTableView::setUpColumns(QStandardItemModel *model, const QStringList &labels, bool headerShown)
 {
     m_model = model;
@@ -37,6 +42,16 @@ bool KeyedTableView::clearModelRows()
 {
     if (!m_model)
         return false;
+    // Each item removed is first looked for among its siblings, from the place it was added at.
+    // Sorted, that place is wrong for nearly every row and each search runs through the list: a
+    // few thousand rooms took seconds. Back in the order they were added, every row is where
+    // it is looked for first.
+    if (m_model->rowCount() > 1) {
+        const int role = m_model->sortRole();
+        m_model->setSortRole(kAddedRole);
+        m_model->sort(0, Qt::AscendingOrder);
+        m_model->setSortRole(role);
+    }
     m_model->removeRows(0, m_model->rowCount());
     m_model->clear();
     m_model->setColumnCount(m_columnCount);
@@ -51,6 +66,8 @@ QString KeyedTableView::keyAt(int row) const
 int KeyedTableView::appendCells(const QList<QStandardItem *> &cells)
 {
     const int row = m_model->rowCount();
+    if (!cells.isEmpty() && cells.first())
+        cells.first()->setData(m_added++, kAddedRole);
     m_model->appendRow(cells);
     if (m_model->rowCount() != row + 1)
         return -1;
@@ -81,6 +98,8 @@ void KeyedTableView::endFill(std::initializer_list<int> fitColumns)
 
 QIcon KeyedTableView::voiceIcon(bool voice)
 {
-    return QIcon(voice ? QStringLiteral(":/Images/Resources/loudspeaker.png")
-                       : QStringLiteral(":/Images/Resources/loudspeaker_off.png"));
+    // Two icons shared by every row: thousands of rows hold no picture of their own.
+    static const QIcon on(QStringLiteral(":/Images/Resources/loudspeaker.png"));
+    static const QIcon off(QStringLiteral(":/Images/Resources/loudspeaker_off.png"));
+    return voice ? on : off;
 }

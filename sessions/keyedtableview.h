@@ -45,6 +45,7 @@ protected:
 
 private:
     int m_columnCount = 0;
+    int m_added = 0; // rows added so far, for their order (see clearModelRows)
     bool m_fitOnFill = true;
     bool m_fillSorting = false;
 };

@@ -25,7 +25,12 @@ SessionListDockWidget::SessionListDockWidget(QWidget *parent, ISessionsHost *hos
     m_model->setRowCount(0);
 }
 
-SessionListDockWidget::~SessionListDockWidget() = default;
+SessionListDockWidget::~SessionListDockWidget()
+{
+    // The rows go in the table's own fast way, not one by one with the model.
+    if (m_view)
+        m_view->clear();
+}
 
 void SessionListDockWidget::setHost(ISessionsHost *host)
 {

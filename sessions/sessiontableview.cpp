@@ -18,10 +18,14 @@ QString menuText(const CPlannedSession &s)
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-QFont cellFont()
+// One font shared by every cell.
+const QFont &cellFont()
 {
-    QFont font(QStringLiteral("Sans Serif"), 8);
-    font.setWeight(QFont::Normal);
+    static const QFont font = [] {
+        QFont f(QStringLiteral("Sans Serif"), 8);
+        f.setWeight(QFont::Normal);
+        return f;
+    }();
     return font;
 }
 

@@ -3,6 +3,7 @@
 #include <QtCore/QReadWriteLock>
 #include <QtCore/QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 
@@ -16,12 +17,50 @@ KrLog::Receiver g_receiver;
 // for nothing or dropped, as it would be a moment later.
 std::atomic<bool> g_hasReceiver{false};
 std::atomic<int> g_keptLevel{std::numeric_limits<int>::max()};
+
+bool unprintable(ushort c)
+{
+    if (c < 0x20)
+        return c != '\t';
+    if (c < 0x7f)
+        return false;
+    return c <= 0x9f // DEL and the C1 controls
+           || c == 0x061c // Arabic letter mark
+           || c == 0x200e || c == 0x200f // left-to-right and right-to-left marks
+           || c == 0x2028 || c == 0x2029 // line and paragraph separators
+           || (c >= 0x202a && c <= 0x202e) // embeddings, overrides, their end
+           || (c >= 0x2066 && c <= 0x2069); // isolates, their end
+}
 } // namespace
 
 int KrLog::log(const QString &text, int level)
 {
     QReadLocker hold(&g_lock);
-    return g_receiver ? g_receiver(text, level) : 0;
+    return g_receiver ? g_receiver(printable(text), level) : 0;
+}
+
+QString KrLog::printable(const QString &text)
+{
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    const QChar *first = std::find_if(begin, end, [](QChar c) { return unprintable(c.unicode()); });
+    if (first == end)
+        return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    out.append(begin, int(first - begin));
+    for (const QChar *c = first; c != end; ++c) {
+        const ushort u = c->unicode();
+        if (!unprintable(u))
+            out.append(*c);
+        else if (u == '\n')
+            out.append(QLatin1String("\\n"));
+        else if (u == '\r')
+            out.append(QLatin1String("\\r"));
+        else
+            out.append(QLatin1String("\\u") + QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    }
+    return out;
 }
 
 void KrLog::setReceiver(Receiver receiver)

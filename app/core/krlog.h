@@ -12,8 +12,16 @@ class KrLog
 public:
     using Receiver = std::function<int(const QString &text, int level)>;
 
-    // May be called from any thread; answers what the receiver answered, or 0 without one.
+    // May be called from any thread; answers what the receiver answered, or 0 without one. The
+    // receiver gets the text as printable() makes it: a line of the log is one line, and reads as
+    // what was written, whatever a peer put into the names and texts it holds.
     static int log(const QString &text, int level);
+
+    // The text with every character that would change how the log reads escaped as "\n", "\r"
+    // or "\u202E": line breaks and other control characters (the tab excepted) and the
+    // characters that reorder or mark text direction (right-to-left override and embedding,
+    // isolates, direction marks). Everything else, other scripts included, stays as it is.
+    static QString printable(const QString &text);
 
     // Subscribes the one receiver (null unsubscribes). It returns once no thread is still handing a
     // line to the previous receiver, so a receiver that unsubscribes may then be freed. A new

@@ -388,16 +388,22 @@ QString KrState::parseDialString(const QString &text, bool withScheme, Options::
             KrLog::log(QStringLiteral("KrState: Refused profile name '%1'").arg(profile), 0);
             return g_state.dialString;
         }
+        // A brand this program does not have would be stored and then stand for the default one:
+        // the whole link is refused, before any profile is made or anything stored.
+        const QString skin = parts.size() > 3 ? parts.at(3).trimmed().toLower() : QString();
+        if (!skin.isEmpty() && !Skin::instance()->table().contains(skin)) {
+            KrLog::log(QStringLiteral("KrState: Refused profile link: unknown skin '%1'").arg(skin.left(64)), 0);
+            showMessageWithoutApp(tr("The link asks for a brand that TQ4 does not have. Nothing was changed."));
+            return g_state.dialString;
+        }
         Kr::openSettings(profile.isEmpty() ? QStringLiteral("CorvaView") : QStringLiteral("CorvaView-") + profile);
         g_state.profileName = profile;
         Kr::setSetting(QStringLiteral("file__module"), QStringLiteral("tq4"));
         if (parts.size() > 2)
             Kr::setSetting(QStringLiteral("file__host"),
                            parts.at(2).trimmed().compare(QLatin1String("host"), Qt::CaseInsensitive) == 0);
-        if (parts.size() > 3) {
-            const QString skin = parts.at(3).trimmed().toLower();
+        if (parts.size() > 3)
             Kr::setSetting(QStringLiteral("file__skin"), skin.isEmpty() ? QStringLiteral("tq") : skin);
-        }
         applySkin(Kr::settingString(QStringLiteral("file__skin"), QStringLiteral("tq")));
         Kr::setSetting(QStringLiteral("file__xps"), Skin::instance()->current().webHost);
         return g_state.dialString;

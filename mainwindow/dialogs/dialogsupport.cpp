@@ -13,12 +13,14 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -28,6 +30,21 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
+
+// The style draws a group's title in bold but asks for the room of the group's regular font: the
+// spacer in the group's layout keeps the group as wide as its title drawn, with the frame's
+// margins on both sides, and the group's contents may still ask for more.
+void keepTitleWidth(QGroupBox *group, QSpacerItem *room)
+{
+    QFont bold = group->font();
+    bold.setBold(true);
+    const QMargins margins = group->layout() ? group->layout()->contentsMargins() : QMargins();
+    const int title = QFontMetrics(bold).size(Qt::TextShowMnemonic, group->title() + QLatin1Char(' ')).width() + 24;
+    room->changeSize(qMax(0, title - margins.left() - margins.right()), 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (group->layout())
+        group->layout()->invalidate();
+}
+
 constexpr double PreviewScale = 0.3;
 constexpr int RetakeDelayMs = 1500;
 const char *const GrayFrame = "QLineEdit {border: 1px solid gray;} ";
@@ -92,6 +109,8 @@ void DialogSupport::buildForm()
     lblAccountType = new QLabel(groupAccount);
     lblAccountType->setTextFormat(Qt::PlainText); // names the service gives
     accountLayout->addWidget(lblAccountType);
+    m_accountTitleRoom = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    accountLayout->addSpacerItem(m_accountTitleRoom);
     top->addWidget(groupAccount);
 
     auto *group = new QGroupBox(this);
@@ -144,6 +163,8 @@ void DialogSupport::buildForm()
     groupLayout->addLayout(shotRow);
     buttonSubmit = new QPushButton(group);
     groupLayout->addWidget(buttonSubmit);
+    m_feedbackTitleRoom = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    groupLayout->addSpacerItem(m_feedbackTitleRoom);
     top->addWidget(group, 1);
 
     lblUrl = new QLabel(this);
@@ -180,17 +201,21 @@ void DialogSupport::retranslate()
     groupAccount->setTitle(tr("Account Details"));
     if (lblAccountType->text().isEmpty())
         lblAccountType->setText(tr("Account Details"));
-    if (auto *group = findChild<QGroupBox *>(QStringLiteral("groupBox")))
+    if (auto *group = findChild<QGroupBox *>(QStringLiteral("groupBox"))) {
         group->setTitle(tr("Provide Feedback On Your Experience or Request Email Support"));
+        keepTitleWidth(group, m_feedbackTitleRoom);
+    }
+    keepTitleWidth(groupAccount, m_accountTitleRoom);
     for (const auto &label : {std::make_pair("label", QT_TR_NOOP("Subject")), std::make_pair("label_2", QT_TR_NOOP("Details")),
                               std::make_pair("label_4", QT_TR_NOOP("My Email"))})
         if (auto *widget = findChild<QLabel *>(QLatin1String(label.first)))
             widget->setText(tr(label.second));
     chkUploadLogs->setText(tr("Upload Logs"));
     chkUploadScreenShot->setText(tr("Upload Screenshot"));
+    // 150 by 25 pixels, or what the text needs in this language (a taller script too).
     for (QCheckBox *upload : {chkUploadLogs, chkUploadScreenShot}) {
-        upload->setMinimumWidth(0);
-        upload->setMinimumWidth(qMax(150, upload->sizeHint().width()));
+        upload->setMinimumSize(0, 0);
+        upload->setMinimumSize(qMax(150, upload->sizeHint().width()), qMax(25, upload->sizeHint().height()));
     }
     buttonSubmit->setText(tr("Submit"));
     m_previewButton->setText(tr("Preview"));

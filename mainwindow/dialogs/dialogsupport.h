@@ -18,6 +18,7 @@ class KrProgressBar;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QSpacerItem;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -93,6 +94,9 @@ private:
     QPushButton *m_retakeButton = nullptr;
     QWidget *m_preview = nullptr;
     QLabel *m_previewLabel = nullptr;
+    // In each group's layout: as wide as the group's title drawn (see keepTitleWidth).
+    QSpacerItem *m_accountTitleRoom = nullptr;
+    QSpacerItem *m_feedbackTitleRoom = nullptr;
     QString m_logName;
     QString m_screenShotName;
     bool m_typesFilled = false;

@@ -10,10 +10,12 @@
 #include "service/xps.h"
 #include "ui_login.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCompleter>
 #include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLabel>
 
 namespace KR {
 
@@ -25,6 +27,39 @@ const QString kLastEmailKey = QStringLiteral("mem_last_email_joined");
 const QString kInvalidFieldStyle = QStringLiteral("QLineEdit { border: 2px solid red;}");
 
 enum Page { LoginPage = 0, JoinPage = 1, TestPage = 2, AutoLoginPage = 3 };
+
+// The smallest size a text is set in to fit its place.
+constexpr int kSmallestPointSize = 6;
+// The property that keeps a widget's style sheet as the form has it while a language needs the
+// widget's text smaller.
+const char kFormSheet[] = "krFormSheet";
+
+bool fits(const QWidget *widget)
+{
+    const QSize hint = widget->sizeHint();
+    if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->wordWrap())
+        return label->heightForWidth(label->width()) <= label->height();
+    return hint.width() <= widget->width() && hint.height() <= widget->height();
+}
+
+// The words of a text set anew into lines no wider than `width` in the font's metrics.
+QString wrapped(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -104,6 +139,7 @@ Login::Login(ILoginHost &host, QWidget *parent)
     m_ui->changeServer->addItem(QStringLiteral("Dunmere"), serviceServerUrl());
     m_ui->changeServer->addItem(QStringLiteral("Brevlow"), learningPlatformServerUrl());
     syncServerCombo();
+    fitTexts();
 }
 
 Login::~Login() = default;
@@ -143,6 +179,61 @@ void Login::layoutTabButtons(int height)
         b->setStyleSheet(QString(sheet).replace(QLatin1String("THISBUTTON"), b->objectName()));
         at.ry() += height;
     }
+    m_tabHeight = height;
+    m_tabFontSize = fontSize.toInt();
+    fitTabButtons();
+}
+
+void Login::fitTabButtons()
+{
+    if (m_tabHeight <= 0)
+        return;
+    QAbstractButton *const tabs[] = {m_ui->loginTabButton, m_ui->joinTabButton, m_ui->testTabButton,
+                                     m_ui->configureTabButton};
+    const QString designed = QStringLiteral("font-size: %1pt ;").arg(m_tabFontSize);
+    static const QRegularExpression size(QStringLiteral("font-size: \\d+pt ;"));
+    for (QAbstractButton *b : tabs) {
+        QString sheet = b->styleSheet();
+        sheet.replace(size, designed);
+        b->setStyleSheet(sheet);
+        b->ensurePolished();
+        if (fits(b))
+            continue;
+        // Smaller, the words of the text set anew into the lines the tab has room for.
+        const QString text = b->text();
+        const int room = b->width() - (b->sizeHint().width() - b->fontMetrics().size(0, text).width());
+        for (int points = m_tabFontSize - 1; points >= kSmallestPointSize; --points) {
+            b->setStyleSheet(QString(sheet).replace(designed, QStringLiteral("font-size: %1pt ;").arg(points)));
+            b->ensurePolished();
+            b->setText(wrapped(text, b->fontMetrics(), room));
+            if (fits(b))
+                break;
+        }
+    }
+}
+
+void Login::fitTexts()
+{
+    QList<QWidget *> widgets;
+    for (QLabel *label : findChildren<QLabel *>())
+        if (!label->text().isEmpty())
+            widgets << label;
+    for (QPushButton *button : findChildren<QPushButton *>())
+        if (!button->text().isEmpty() && m_tabButtons.id(button) == -1)
+            widgets << button;
+    // The size goes into the widget's own style sheet, after the form's: a style sheet anywhere
+    // above a widget decides its font, whatever setFont said.
+    for (QWidget *w : qAsConst(widgets)) {
+        if (!w->property(kFormSheet).isValid())
+            w->setProperty(kFormSheet, w->styleSheet());
+        const QString form = w->property(kFormSheet).toString();
+        w->setStyleSheet(form);
+        w->ensurePolished();
+        const int designed = w->font().pointSize();
+        for (int points = designed - 1; points >= kSmallestPointSize && !fits(w); --points)
+            w->setStyleSheet(form + QStringLiteral("\n* { font-size: %1pt; }").arg(points));
+    }
+    fitTabButtons();
 }
 
 void Login::setAccount(ILoginAccountHost *account)
@@ -231,8 +322,10 @@ void Login::retranslate()
     // The form's own text of the join tab is only the translators' reference; the window shows
     // this one from construction on, and again after every change of language.
     m_ui->joinTabButton->setText(tr("Join a Meeting or\n Play a Recording"));
-    if (!compact())
+    if (!compact()) {
+        fitTexts();
         return;
+    }
     m_ui->autoText->setText(tr("New users, or to switch users, please close this window by clicking the \"Exit\" "
                                "button below, and in Brevlow click <br><b>\"TQ5 As Me\"</b>"));
     QFont f = m_ui->autoText->font();
@@ -254,6 +347,8 @@ void Login::retranslate()
         tab.first->setFont(f);
     }
     m_ui->label_2->setText(tr("Login Info"));
+    m_ui->label_4->setProperty(kFormSheet, m_ui->label_4->styleSheet());
+    fitTexts();
 }
 
 void Login::installCompleter()

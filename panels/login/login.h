@@ -102,6 +102,10 @@ protected:
 private:
     void syncServerCombo();
     void layoutTabButtons(int height);
+    // The window's size is fixed: a text longer than its place in the user's language (a heading,
+    // a button, a tab) is set smaller, and a tab's words wrapped anew, until it fits.
+    void fitTexts();
+    void fitTabButtons();
     void installCompleter();
     // Runs the server question; the entered text, or nothing when it was not accepted.
     QString askServer(const QString &label);
@@ -122,6 +126,8 @@ private:
     bool m_accountSet = false;
     ILoginHost &m_host;
     double m_scale = 1.0;
+    int m_tabHeight = 0; // the tab buttons' height once laid out
+    int m_tabFontSize = 10; // the tab buttons' font size (points) as designed
 };
 
 } // namespace KR

@@ -70,15 +70,23 @@ QString KrSessionList::currentAccessCode() const
     return m_currentAccessCode;
 }
 
-int KrSessionList::indexOfAccessCode(const QString &accessCode) const
+int KrSessionList::indexOfAccessCode(const QString &accessCode) const { return m_rowOfCode.value(accessCode, -1); }
+
+void KrSessionList::reindex()
 {
-    return indexOf(m_rows, [&](const KrSessionItem &i) { return i.accessCode == accessCode; });
+    m_rowOfCode.clear();
+    m_rowOfCode.reserve(m_rows.size());
+    // The first row of a code is the one found, as a search from the top would find it.
+    for (int i = m_rows.size() - 1; i >= 0; --i)
+        m_rowOfCode.insert(m_rows.at(i).accessCode, i);
 }
 
 void KrSessionList::addItem(const KrSessionItem &item)
 {
-    if (indexOfAccessCode(item.accessCode) < 0)
-        appendRow(item);
+    if (indexOfAccessCode(item.accessCode) >= 0)
+        return;
+    m_rowOfCode.insert(item.accessCode, m_rows.size());
+    appendRow(item);
 }
 
 void KrSessionList::SlotSessionAdded(const QString &name, const QString &accessCode, int seatCount,
@@ -90,8 +98,10 @@ void KrSessionList::SlotSessionAdded(const QString &name, const QString &accessC
 void KrSessionList::SlotSessionRemoved(const QString &accessCode)
 {
     const int row = indexOfAccessCode(accessCode);
-    if (row >= 0)
+    if (row >= 0) {
         removeRowAt(row);
+        reindex();
+    }
     if (KrSessionOptions *facade = KrScene::instance()->sessionOptions())
         facade->emitSessionRemoved();
 }
@@ -110,8 +120,10 @@ void KrSessionList::SlotClearList()
 {
     m_requestOutstanding = false;
     // An empty list stays as it is: no reset for the view to rebuild.
-    if (!m_rows.isEmpty())
+    if (!m_rows.isEmpty()) {
         resetRows();
+        m_rowOfCode.clear();
+    }
 }
 
 void KrSessionList::SlotListLoaded() { emit listLoaded(); }
@@ -169,6 +181,7 @@ void KrSessionList::SlotGetSessions(bool bSuccess, const CPlannedSessionVector &
     if (!std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(), m_rows.cend(), sameRoom)) {
         beginResetModel();
         m_rows = rows;
+        reindex();
         endResetModel();
     }
     if (!newRoom.isEmpty())
@@ -211,7 +224,7 @@ bool KrSessionList::hideList() { return sceneCallHost() && sceneCallHost()->sche
 
 void KrSessionList::setIsVisible(int index, bool isVisible)
 {
-    if (index < 0 || index >= m_rows.size())
+    if (index < 0 || index >= m_rows.size() || m_rows.at(index).isVisible == isVisible)
         return;
     m_rows[index].isVisible = isVisible;
     rowChanged(index);
@@ -233,8 +246,13 @@ void KrSessionList::checkConnectedSession()
     KrSessionOptions *facade = KrScene::instance()->sessionOptions();
     const QString code = sharing ? sharing->sessionAccessCode() : QString();
     const bool inProgress = facade && facade->isSessionInProgress();
+    // Only the rows whose mark changes are announced: a list of thousands of rooms is looked at
+    // after every load.
     for (int i = 0; i < m_rows.size(); ++i) {
-        m_rows[i].isConnected = sharing && inProgress && m_rows.at(i).accessCode == code;
+        const bool connected = sharing && inProgress && m_rows.at(i).accessCode == code;
+        if (m_rows.at(i).isConnected == connected)
+            continue;
+        m_rows[i].isConnected = connected;
         rowChanged(i);
     }
 }

@@ -4,6 +4,7 @@
 // keeps the current room (an index and an access code), each row's join-button visibility and the
 // flag that marks the meeting in progress.
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 
 #include "qmlui/data/krrowmodel.h"
@@ -85,7 +86,11 @@ protected:
 
 private:
     void addItem(const KrSessionItem &item);
+    // The rows' access codes: a sign-in's list of thousands of rooms is announced room by room, and
+    // each announcement looks its room up.
+    void reindex();
 
+    QHash<QString, int> m_rowOfCode;
     int m_currentIndex = -1;
     CPlannedSessionVector m_lastSessions;
     bool m_requestOutstanding = false;

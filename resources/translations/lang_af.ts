@@ -3588,6 +3588,10 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
 Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>The link asks for a brand that TQ4 does not have. Nothing was changed.</source>
+        <translation>Die skakel vra vir 'n handelsmerk wat TQ4 nie het nie. Niks is verander nie.</translation>
+    </message>
 </context>
 <context>
     <name>KrStateEngine</name>

@@ -3588,6 +3588,10 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
 其中的选项为:&lt;br /&gt;<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>The link asks for a brand that TQ4 does not have. Nothing was changed.</source>
+        <translation>该链接要求使用 TQ4 没有的品牌。未作任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>KrStateEngine</name>

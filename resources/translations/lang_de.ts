@@ -3588,6 +3588,10 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
 Mögliche Optionen:&lt;br /&gt;
 %1</translation>
     </message>
+    <message>
+        <source>The link asks for a brand that TQ4 does not have. Nothing was changed.</source>
+        <translation>Der Link verlangt eine Marke, die TQ4 nicht hat. Es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>KrStateEngine</name>

@@ -3588,6 +3588,10 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
 Options possibles&#xa0;:&lt;br /&gt;<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>The link asks for a brand that TQ4 does not have. Nothing was changed.</source>
+        <translation>Le lien demande une marque que TQ4 ne possède pas. Rien n'a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>KrStateEngine</name>

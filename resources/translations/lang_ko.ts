@@ -3588,6 +3588,10 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
 옵션:&lt;br /&gt;<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>The link asks for a brand that TQ4 does not have. Nothing was changed.</source>
+        <translation>링크가 TQ4에 없는 브랜드를 요청합니다. 아무것도 변경되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>KrStateEngine</name>

@@ -3588,6 +3588,10 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
 Mogelijke opties:&lt;br /&gt;<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>The link asks for a brand that TQ4 does not have. Nothing was changed.</source>
+        <translation>De koppeling vraagt om een merk dat TQ4 niet heeft. Er is niets gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>KrStateEngine</name>

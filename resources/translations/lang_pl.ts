@@ -3588,6 +3588,10 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
 Dostępne opcje:&lt;br /&gt;<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>The link asks for a brand that TQ4 does not have. Nothing was changed.</source>
+        <translation>Łącze wymaga marki, której TQ4 nie posiada. Nic nie zostało zmienione.</translation>
+    </message>
 </context>
 <context>
     <name>KrStateEngine</name>

@@ -3588,6 +3588,10 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
 Em que as opções são:&lt;br /&gt;<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>The link asks for a brand that TQ4 does not have. Nothing was changed.</source>
+        <translation>A ligação pede uma marca que o TQ4 não tem. Nada foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>KrStateEngine</name>

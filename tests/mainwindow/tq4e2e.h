@@ -16,6 +16,7 @@
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -830,35 +831,79 @@ inline int e2eScreenPackets(DataServerSim &data, const QString &call)
 // asks. False when no dialog came or it did not close.
 inline bool e2eSaveChatAs(const Client &client, const QString &path)
 {
-    const QString window = e2eMainWindow(client);
-    const QRect geometry = e2eWindowGeometry(window);
-    if (window.isEmpty() || geometry.isEmpty())
+    // A search of the windows fails while a window it meets goes away (a notice the test just
+    // answered): the main window is looked for until it is found.
+    QString window;
+    QRect geometry;
+    if (!waitUntil([&] { return !(window = e2eMainWindow(client)).isEmpty() && !(geometry = e2eWindowGeometry(window)).isEmpty(); },
+                   20000))
         return false;
     const QString saveAs = QStringLiteral("^Save As$");
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(geometry.width() - 131),
-             QString::number(geometry.height() - 200), QStringLiteral("click"), QStringLiteral("3")});
-    QTest::qWait(500);
-    xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    // Every window of the client on the screen, the menus (which have no title) included; the
+    // main window is always among them, so an empty answer is a failed search, asked again.
+    const auto shown = [&client] {
+        QStringList ids;
+        waitUntil(
+            [&] {
+                ids = xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--pid"), QString::number(client.pid()), QStringLiteral("--class"),
+                               QStringLiteral(".")})
+                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                return !ids.isEmpty();
+            },
+            10000);
+        for (QString &id : ids)
+            id = id.trimmed();
+        return ids;
+    };
+    // The keys go to the menu once a window of the client's is on the screen that was not before
+    // the click (other windows may close meanwhile, a notice the test just answered); when the
+    // dialog does not come after all (the new window was another one), the menu is closed and
+    // opened again.
     QString dialog;
-    if (!waitUntil([&] { return !(dialog = e2eOwnWindows(client, saveAs).value(0)).isEmpty(); }, 10000)) {
-        saveE2eShot(QStringLiteral("no-save-dialog"));
-        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        return false;
+    for (int attempt = 0; attempt < 3 && dialog.isEmpty(); ++attempt) {
+        const QStringList before = shown();
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(geometry.width() - 131),
+                 QString::number(geometry.height() - 200), QStringLiteral("click"), QStringLiteral("3")});
+        const bool menu = waitUntil(
+            [&] {
+                const QStringList now = shown();
+                return std::any_of(now.cbegin(), now.cend(), [&before](const QString &id) { return !before.contains(id); });
+            },
+            20000);
+        if (menu)
+            xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+        if (!menu || !waitUntil([&] { return !(dialog = e2eOwnWindows(client, saveAs).value(0)).isEmpty(); }, 20000)) {
+            saveE2eShot(QStringLiteral("no-save-dialog-%1").arg(attempt));
+            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        }
     }
+    if (dialog.isEmpty())
+        return false;
     LoginWindowUser(dialog).type(path);
     LoginWindowUser(dialog).key(QStringLiteral("Return"));
     // The dialog closes, or first asks (under its own title) whether the file there may be replaced.
+    // A Return that met the file name's completion list (shown while the path was typed, later on
+    // a loaded machine) only closed the list: the dialog still open and asking nothing is given
+    // Return again.
     bool answered = false;
+    QElapsedTimer sinceReturn;
+    sinceReturn.start();
     return waitUntil(
         [&] {
             QStringList open = e2eOwnWindows(client, saveAs);
             open.removeAll(dialog);
             if (!open.isEmpty() && !answered)
                 answered = LoginWindowUser(open.first()).key(QStringLiteral("y"));
-            return e2eOwnWindows(client, saveAs).isEmpty();
+            const bool closed = e2eOwnWindows(client, saveAs).isEmpty();
+            if (!closed && open.isEmpty() && !answered && sinceReturn.elapsed() > 5000 && e2eOwnWindows(client, saveAs) == QStringList{dialog}) {
+                LoginWindowUser(dialog).key(QStringLiteral("Return"));
+                sinceReturn.restart();
+            }
+            return closed;
         },
-        20000);
+        40000);
 }
 
 } // namespace

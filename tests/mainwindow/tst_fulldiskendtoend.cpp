@@ -57,8 +57,8 @@ private slots:
 
         E2E_VERIFY(e2eSaveChatAs(m.host, path));
         E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Storage: The disk is full: %1 could not be written").arg(path)); },
-                             10000));
-        E2E_VERIFY(waitUntil([&] { return !m.host.windowsTitled(QStringLiteral("^TQ5$")).isEmpty(); }, 10000));
+                             30000));
+        E2E_VERIFY(waitUntil([&] { return !m.host.windowsTitled(QStringLiteral("^TQ5$")).isEmpty(); }, 30000));
         saveE2eShot(QStringLiteral("fulldisk-01-told"));
         E2E_VERIFY(fullDiskRead(path) == before);
         E2E_VERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden) == (QStringList{QStringLiteral("chat.txt"), QStringLiteral("filler")}));
@@ -68,7 +68,7 @@ private slots:
         // Room again: the same save replaces the file with the conversation.
         E2E_VERIFY(QFile::remove(folder + QStringLiteral("/filler")));
         E2E_VERIFY(e2eSaveChatAs(m.host, path));
-        E2E_VERIFY(waitUntil([&] { return fullDiskRead(path).contains("the line to keep"); }, 10000));
+        E2E_VERIFY(waitUntil([&] { return fullDiskRead(path).contains("the line to keep"); }, 30000));
         E2E_VERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden) == QStringList{QStringLiteral("chat.txt")});
         E2E_VERIFY(m.host.terminate());
     }

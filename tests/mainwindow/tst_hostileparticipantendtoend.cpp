@@ -431,8 +431,13 @@ private slots:
             E2E_VERIFY(c->logLines(QStringLiteral("Data: Presentation Granted")).filter(trudyCall, Qt::CaseInsensitive).isEmpty());
             E2E_VERIFY(c->logLines(QStringLiteral("Moderation: refused")).filter(hostCall, Qt::CaseInsensitive).isEmpty());
         }
-        // Both claims are in the guest's log; the host's client knows its own role.
-        E2E_VERIFY(guest.logLines(QStringLiteral("hosts the meeting no more")).filter(hostCall).filter(mallory, Qt::CaseInsensitive).size() == 1);
+        // Both claims are in the guest's log; the host's client knows its own role. Mallory's and
+        // Trudy's claims reach the guest by different connections, in either order: the first of
+        // them to arrive contests the host's role, once.
+        const QStringList contested = guest.logLines(QStringLiteral("hosts the meeting no more")).filter(hostCall);
+        E2E_VERIFY(contested.size() == 1);
+        E2E_VERIFY(contested.first().contains(mallory, Qt::CaseInsensitive)
+                   || contested.first().contains(trudyCall, Qt::CaseInsensitive));
         E2E_VERIFY(!host.logged(QStringLiteral("hosts the meeting no more")));
 
         // The real host hands the presentation on: Pat asks, the host answers Yes; the guest does

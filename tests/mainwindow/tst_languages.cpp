@@ -1,7 +1,7 @@
 // The client in every language it ships: the language menu switches the main window, the
 // preferences and the whiteboard window at run time, the loader reports a missing file only when
-// it is missing, and no label, button or check box of those windows is cut off in the longest
-// languages (run once at 1x and once at 2x, QT_SCALE_FACTOR=2).
+// it is missing, and no label, button, check box or group title of those windows, the login window
+// and the support dialog is cut off in any language (run once at 1x and once at 2x, QT_SCALE_FACTOR=2).
 
 #include <QtTest/QtTest>
 
@@ -10,7 +10,9 @@
 #include "app/core/krdialogseam.h"
 #include "app/startup/krstateengine.h"
 #include "app/startup/tqapp.h"
+#include "mainwindow/dialogs/dialogsupport.h"
 #include "mainwindow/mainwindowparts.h"
+#include "panels/login/login.h"
 #include "mainwindow/scene/mainscene.h"
 #include "qmlui/scene/krwidgethost.h"
 #include "mainwindow/tq4.h"
@@ -33,6 +35,7 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QTabWidget>
 
 namespace {
@@ -159,6 +162,20 @@ QStringList clippedWidgets(QWidget *window)
             || qobject_cast<QRadioButton *>(button))
             if (!button->text().isEmpty())
                 widgets << button;
+    // A group's title is drawn where the style puts it: inside the group, whole.
+    for (QGroupBox *box : window->findChildren<QGroupBox *>()) {
+        if (!box->isVisibleTo(window) || box->title().isEmpty())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.textAlignment = box->alignment();
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        if (!box->rect().contains(title))
+            clipped << QStringLiteral("%1 \"%2\": %3 wide < title to %4").arg(box->objectName(), box->title()).arg(box->width()).arg(title.right() + 1);
+    }
     for (QWidget *widget : qAsConst(widgets)) {
         if (!widget->isVisibleTo(window))
             continue;
@@ -191,6 +208,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void menuListsTheShippedLanguages();
+    void menuMarksTheLanguageInUse_data();
+    void menuMarksTheLanguageInUse();
     void startingInALanguageTranslatesEveryWindow();
     void switchingAtRunTime();
     void missingFileWarning_data();
@@ -300,6 +319,60 @@ void TestLanguages::menuListsTheShippedLanguages()
         QVERIFY2(!flags.contains(flag), qPrintable(action->objectName()));
         flags << flag;
     }
+}
+
+// The language in use is the one marked, also at a first start, where the code is the system
+// locale's name: exactly one entry carries the mark, and the menu shows its flag.
+void TestLanguages::menuMarksTheLanguageInUse_data()
+{
+    QTest::addColumn<QString>("saved"); // pref_translation, as a first start stores the locale's name
+    QTest::addColumn<QString>("marked"); // the language marked, "" for none
+    QTest::newRow("en") << "en" << "en";
+    QTest::newRow("en_US") << "en_US" << "en";
+    QTest::newRow("de") << "de" << "de";
+    QTest::newRow("de_DE") << "de_DE" << "de";
+    QTest::newRow("de_AT") << "de_AT" << "de";
+    QTest::newRow("pt_BR") << "pt_BR" << "pt";
+    QTest::newRow("pl_PL") << "pl_PL" << "pl";
+    QTest::newRow("fr_CA") << "fr_CA" << "fr";
+    QTest::newRow("nl_BE") << "nl_BE" << "nl";
+    QTest::newRow("af_ZA") << "af_ZA" << "af";
+    QTest::newRow("ko_KR") << "ko_KR" << "ko";
+    QTest::newRow("cn") << "cn" << "cn";
+    QTest::newRow("zh_TW") << "zh_TW" << "zh";
+    QTest::newRow("a language not shipped") << "es_ES" << "";
+}
+
+void TestLanguages::menuMarksTheLanguageInUse()
+{
+    QFETCH(QString, saved);
+    QFETCH(QString, marked);
+    application()->loadTranslation(QStringLiteral("pl") == saved ? QStringLiteral("en") : QStringLiteral("pl"));
+    Kr::setSetting(QStringLiteral("pref_translation"), saved);
+    application()->loadTranslation(QString());
+    QCOMPARE(tqApp::language(), saved);
+    build();
+    tq4Class &form = m_parts->window().form();
+    const QMap<QAction *, QString> codes = {{form.actionLangEnglish, "en"}, {form.actionLangPortuguese, "pt"},
+                                            {form.actionLangPolish, "pl"},  {form.actionLangChinese, "cn"},
+                                            {form.actionLangKorean, "ko"},  {form.actionLangNew, "new"}};
+    QStringList checked;
+    QIcon flag;
+    for (QAction *action : form.menuSelect_Language->actions()) {
+        if (action->isSeparator())
+            continue;
+        QVERIFY2(action->isCheckable(), qPrintable(action->objectName()));
+        if (action->isChecked()) {
+            checked << codes.value(action, action->data().toString());
+            flag = action->icon();
+        }
+    }
+    QCOMPARE(checked, marked.isEmpty() ? QStringList() : QStringList{marked});
+    const QImage shown = form.menuSelect_Language->icon().pixmap(16).toImage();
+    const QImage expected = (marked.isEmpty() ? QIcon(tq4Class::imagePath("blank.png")) : flag).pixmap(16).toImage();
+    QVERIFY(shown == expected);
+    application()->loadTranslation(QStringLiteral("en"));
+    build();
 }
 
 QMap<QString, QString> TestLanguages::texts() const
@@ -435,10 +508,8 @@ void TestLanguages::nothingIsCutOff_data()
 {
     QTest::addColumn<QString>("code");
     QTest::newRow("en") << QStringLiteral("en");
-    const QStringList longest = {QStringLiteral("de"), QStringLiteral("pl"), QStringLiteral("ko"), QStringLiteral("cn")};
     for (const QString &code : shippedLanguages())
-        if (longest.contains(code))
-            QTest::newRow(qPrintable(code)) << code;
+        QTest::newRow(qPrintable(code)) << code;
 }
 
 void TestLanguages::nothingIsCutOff()
@@ -446,7 +517,11 @@ void TestLanguages::nothingIsCutOff()
     QFETCH(QString, code);
     switchTo(code);
     QStringList clipped;
-    for (QWidget *window : windows()) {
+    // The windows of the languages' test, and the login window and the support dialog.
+    QList<QWidget *> sized = windows();
+    sized << &m_parts->login() << m_parts->supportDialog();
+    for (QWidget *window : qAsConst(sized)) {
+        QVERIFY(window);
         window->show();
         if (auto *tabs = window->findChild<QTabWidget *>()) {
             // Every page of a tabbed window in turn.

@@ -1345,7 +1345,8 @@ private slots:
         QCoreApplication::processEvents();
         const QString log = LogWindow::existing()->messages();
         const QString rule(78, QLatin1Char('#'));
-        QCOMPARE(log.contains(rule + QStringLiteral("\n### Qt 1: ")), debugToLog);
+        const QRegularExpression framed(rule + QStringLiteral("\r\n\\d\\d:\\d\\d:\\d\\d ### Qt 1: +\\d+ request failed[^\r\n]* ###\r\n\\d\\d:\\d\\d:\\d\\d ") + rule);
+        QCOMPARE(framed.match(log).hasMatch(), debugToLog);
         QCOMPARE(log.contains(QStringLiteral("request failed: user=a")), debugToLog);
         QVERIFY(!log.contains(QStringLiteral("a debug line")));
         QVERIFY(log.contains(QStringLiteral("corvaview:4711")));

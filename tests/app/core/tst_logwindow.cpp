@@ -467,6 +467,38 @@ private slots:
         QCOMPARE(texts(w->messages()).last(), logged);
     }
 
+    // A participant's name or text, quoted into a line, reads in the log as it was written: the
+    // characters that turn text around or break it into lines arrive escaped; other scripts and
+    // the tab stay as they are.
+    void peerTextEscaped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("right-to-left override") << QString::fromUtf8("Eve\u202Egnp.exe") << "Eve\\u202Egnp.exe";
+        QTest::newRow("embedding and its end") << QString::fromUtf8("a\u202Bb\u202Cc") << "a\\u202Bb\\u202Cc";
+        QTest::newRow("isolates") << QString::fromUtf8("\u2066x\u2067y\u2068z\u2069") << "\\u2066x\\u2067y\\u2068z\\u2069";
+        QTest::newRow("direction marks") << QString::fromUtf8("\u200E\u200F\u061C") << "\\u200E\\u200F\\u061C";
+        QTest::newRow("forged line") << "Bob\r\n23:59:58 Data: Participant Leave: Host"
+                                     << "Bob\\r\\n23:59:58 Data: Participant Leave: Host";
+        QTest::newRow("line separators") << QString::fromUtf8("a\u2028b\u2029c\u0085d") << "a\\u2028b\\u2029c\\u0085d";
+        QTest::newRow("C0 controls") << QStringLiteral("bell\a esc\x1b[2J nul") + QChar(0) + QStringLiteral("end")
+                                     << "bell\\u0007 esc\\u001B[2J nul\\u0000end";
+        QTest::newRow("delete") << QStringLiteral("x\x7fy") << "x\\u007Fy";
+        QTest::newRow("tab and other scripts stay") << QString::fromUtf8("Zoë\tשלום 李 😀") << QString::fromUtf8("Zoë\tשלום 李 😀");
+    }
+    void peerTextEscaped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, logged);
+        LogWindow *w = freshWindow();
+        KrLog::log(QStringLiteral("Data: Participant Enter: %1 ({a})").arg(name), 0);
+        QCoreApplication::processEvents();
+        const QStringList got = texts(w->messages());
+        QCOMPARE(got.size(), 2); // the date line, then this one
+        QCOMPARE(got.last(), QStringLiteral("Data: Participant Enter: %1 ({a})").arg(logged));
+        QCOMPARE(KrLog::printable(name), logged);
+    }
+
     // The one-time password of a dial string ("code;password", options after it) never shows.
     void dialStringForLog_data()
     {

@@ -155,24 +155,34 @@ private slots:
     }
 
     // Profile names become part of the settings file's name: nothing but safe file-name characters.
+    // A brand that is not one of this program's refuses the whole link with a message: no profile
+    // is opened and nothing is stored, in the profile named or in the default one.
     void unsafeProfileRefused_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("dot dot") << "corvaview:user-..";
-        QTest::newRow("slashes removed, leading dot") << "corvaview:user-../../etc";
-        QTest::newRow("backslash") << "corvaview:user-a\\b";
-        QTest::newRow("blank inside") << "corvaview:user-a b";
-        QTest::newRow("control") << QStringLiteral("corvaview:user-a\tb");
-        QTest::newRow("too long") << QStringLiteral("corvaview:user-") + QString(65, QLatin1Char('a'));
+        QTest::addColumn<bool>("told");
+        QTest::newRow("unknown skin") << "corvaview:user-carol-host-evilbrand" << true;
+        QTest::newRow("unknown skin, default profile") << "corvaview:user-default-guest-Acme" << true;
+        QTest::newRow("unknown skin, padded") << "corvaview:user-carol-host- x " << true;
+        QTest::newRow("dot dot") << "corvaview:user-.." << false;
+        QTest::newRow("slashes removed, leading dot") << "corvaview:user-../../etc" << false;
+        QTest::newRow("backslash") << "corvaview:user-a\\b" << false;
+        QTest::newRow("blank inside") << "corvaview:user-a b" << false;
+        QTest::newRow("control") << QStringLiteral("corvaview:user-a\tb") << false;
+        QTest::newRow("too long") << QStringLiteral("corvaview:user-") + QString(65, QLatin1Char('a')) << false;
     }
     void unsafeProfileRefused()
     {
         QFETCH(QString, text);
+        QFETCH(bool, told);
         QCOMPARE(KrState::parseDialString(text, true), QString());
         QCOMPARE(Kr::settingsApplicationName(), QStringLiteral("CorvaView"));
         QCOMPARE(KrState::profileName(), QString());
-        QVERIFY(!Kr::settingsStore()->contains(QStringLiteral("file__module")));
+        QCOMPARE(Kr::settingsStore()->allKeys(), QStringList());
         QCOMPARE(skin(), QStringLiteral("hvk"));
+        QCOMPARE(m_messages.size(), int(told));
+        if (told)
+            QVERIFY2(m_messages.first().contains(QLatin1String("Nothing was changed")), qPrintable(m_messages.first()));
     }
 
     void optionValue_data()

@@ -80,6 +80,8 @@ private slots:
     void hostClaims_data();
     void hostClaims();
     void endFromWhoLeft();
+    void senderIdInAnySpelling_data();
+    void senderIdInAnySpelling();
     void chatLines_data();
     void chatLines();
     void clientTexts_data();
@@ -408,6 +410,57 @@ void TestChatCommandController::endFromWhoLeft()
     m_controller->callEnded();
     QCOMPARE(effect(hugo, QStringLiteral("end")), QString());
     QCOMPARE(effect(mona, QStringLiteral("end")), QString());
+}
+
+// The service and the peers spell a call's identifier as they like: in either case, with or without
+// braces. Each spelling of the host's and the moderator's call is the same sender for every
+// command, not only for the "end" that reaches the roles after the sender left.
+void TestChatCommandController::senderIdInAnySpelling_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("spelling");
+    const auto spell = [](const QString &call, const QString &how) -> QString {
+        const QString bare = QUuid(call).toString(QUuid::WithoutBraces);
+        if (how == QLatin1String("upper braces"))
+            return QUuid(call).toString().toUpper();
+        if (how == QLatin1String("lower braces"))
+            return QUuid(call).toString();
+        if (how == QLatin1String("upper bare"))
+            return bare.toUpper();
+        if (how == QLatin1String("lower bare"))
+            return bare;
+        return QStringLiteral(" ") + bare.toUpper() + QStringLiteral(" ");
+    };
+    for (const char *role : {"host", "moderator"})
+        for (const char *how : {"upper braces", "lower braces", "upper bare", "lower bare", "padded"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(role), QLatin1String(how))))
+                << QString::fromLatin1(role) << spell(callOf(role), QLatin1String(how));
+}
+
+void TestChatCommandController::senderIdInAnySpelling()
+{
+    QFETCH(QString, role);
+    QFETCH(QString, spelling);
+    const QString call = callOf(qPrintable(role));
+    // What each command does from the sender's id as the roster spells it.
+    const QStringList commands = {"c:mute:1", "c:moderator:true", "zap", "end", "c:revokecontrol:" + kOther};
+    QStringList expected, got;
+    for (const QString &command : commands) {
+        m_host->events.clear();
+        m_controller->SlotCVClientCommandReceived(call, command, false);
+        expected << joined(m_host->events);
+        m_host->events.clear();
+        m_controller->SlotCVClientCommandReceived(spelling, command, false);
+        got << joined(m_host->events);
+    }
+    QCOMPARE(got, expected);
+    QCOMPARE(expected.filter(QRegularExpression(QStringLiteral("^$"))).size(), role == QLatin1String("host") ? 0 : 1);
+    // The roster finds the one participant under every spelling.
+    CParticipant *byCanonical = nullptr, *bySpelling = nullptr;
+    QVERIFY(m_roster->findParticipantByCallGuid(call, &byCanonical) >= 0);
+    QVERIFY(m_roster->findParticipantByCallGuid(spelling, &bySpelling) >= 0);
+    QCOMPARE(bySpelling, byCanonical);
+    QCOMPARE(m_roster->participant(spelling), byCanonical);
 }
 
 void TestChatCommandController::chatLines_data()

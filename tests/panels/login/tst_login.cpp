@@ -17,7 +17,9 @@
 #include "tests/support/simulatorprocess.h"
 #include "tests/support/webservicesim.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QTranslator>
 #include <QtNetwork/QTcpServer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QComboBox>
@@ -27,6 +29,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyle>
 
 #include <functional>
 
@@ -724,6 +727,79 @@ private slots:
         m_login->setAutoLoginAvailable(true);
         QVERIFY(button("loginTabButton")->styleSheet().contains(compact ? QLatin1String("font-size: 9pt ;")
                                                                         : QLatin1String("font-size: 10pt ;")));
+    }
+
+    // The window's size is fixed: in every language it ships, on a screen of either scale, each
+    // page's headings, buttons and tabs fit their place (what each needs, its size hint, is no
+    // larger than what it has), and every tab lies inside the window.
+    void textsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("scale");
+        QStringList languages{QStringLiteral("en")};
+        for (const QString &file : QDir(QStringLiteral(":/")).entryList({QStringLiteral("lang_*.qm")}, QDir::Files, QDir::Name))
+            languages << file.mid(5, file.size() - 8);
+        QCOMPARE(languages.size(), 10);
+        for (const QString &language : qAsConst(languages))
+            for (double scale : {1.0, 1.25})
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(language).arg(scale))) << language << scale;
+    }
+    void textsFitInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, scale);
+        QTranslator translator;
+        if (language != QLatin1String("en")) {
+            QVERIFY(translator.load(QStringLiteral(":/lang_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        makeLogin(scale);
+        m_login->retranslate();
+        for (bool autoLogin : {true, false}) {
+            m_login->setAutoLoginAvailable(autoLogin);
+            m_login->show();
+            QStringList cut;
+            for (int page = 0; page < pages()->count(); ++page) {
+                pages()->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                QList<QWidget *> widgets;
+                for (QLabel *label : m_login->findChildren<QLabel *>())
+                    if (!label->text().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull())
+                        widgets << label;
+                for (QPushButton *button : m_login->findChildren<QPushButton *>())
+                    if (!button->text().isEmpty())
+                        widgets << button;
+                for (QWidget *w : qAsConst(widgets)) {
+                    if (!w->isVisibleTo(m_login.get()))
+                        continue;
+                    const auto *label = qobject_cast<QLabel *>(w);
+                    const QSize hint = w->sizeHint();
+                    const bool wraps = label && label->wordWrap();
+                    const int needed = wraps ? label->heightForWidth(w->width()) : hint.height();
+                    // Where the text is drawn: the tabs' from their left, the others' as aligned.
+                    const bool tab = w->objectName().endsWith(QLatin1String("TabButton"));
+                    const Qt::Alignment alignment = tab ? Qt::AlignLeft | Qt::AlignVCenter
+                                                        : label ? label->alignment() : Qt::Alignment(Qt::AlignCenter);
+                    const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, alignment,
+                                                            QSize(wraps ? w->width() : hint.width(), needed).boundedTo(w->size()),
+                                                            w->rect());
+                    const QRect at(w->mapTo(m_login.get(), drawn.topLeft()), drawn.size());
+                    if ((!wraps && hint.width() > w->width()) || needed > w->height() || !m_login->rect().contains(at))
+                        cut << QStringLiteral("page %1 %2 \"%3\": %4x%5 at %6,%7, needs %8x%9")
+                                   .arg(page)
+                                   .arg(w->objectName(), label ? label->text() : static_cast<QPushButton *>(w)->text())
+                                   .arg(w->width())
+                                   .arg(w->height())
+                                   .arg(at.x())
+                                   .arg(at.y())
+                                   .arg(wraps ? w->width() : hint.width())
+                                   .arg(needed);
+                }
+            }
+            cut.removeDuplicates();
+            QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("auto-login %1:\n").arg(autoLogin) + cut.join(QLatin1Char('\n'))));
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 
     // The account's clear button empties the fields and every stored account key.

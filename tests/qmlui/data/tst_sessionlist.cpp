@@ -165,6 +165,42 @@ private slots:
         model.updateSessionList();
         QCOMPARE(host.log.take(), QStringList());
     }
+
+    // A sign-in's list of many rooms: the reply fills the list, then the session table announces
+    // every room again, which finds each by its code; looking at all rooms for the meeting in
+    // progress and for the join buttons announces only the rows that change.
+    void manyRoomsAnnouncedAndLookedAt()
+    {
+        FakeHost host;
+        KrSessionList model;
+        model.init();
+        constexpr int rooms = 20000;
+        CPlannedSessionVector reply;
+        for (int n = 0; n < rooms; ++n)
+            reply.append(meeting(n));
+        emit host.xps.SignalXpsGetSessions(true, reply);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        for (const CPlannedSession &s : qAsConst(reply))
+            emit host.table.SignalSessionAdded(s.n, s.p, s.curSeat, s.curRec, 0, s.open, s.v);
+        emit host.table.SignalSessionAdded("New", "999", 1, false, 0, true, true);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(model.rowCount(), rooms + 1);
+        QCOMPARE(model.indexOfAccessCode(reply.at(12345).p), 12345);
+        QCOMPARE(model.indexOfAccessCode(QStringLiteral("999")), rooms);
+        emit host.table.SignalSessionRemoved(reply.at(5).p);
+        QCOMPARE(model.indexOfAccessCode(reply.at(5).p), -1);
+        QCOMPARE(model.indexOfAccessCode(reply.at(6).p), 5);
+        QCOMPARE(model.indexOfAccessCode(QStringLiteral("999")), rooms - 1);
+
+        model.checkConnectedSession();
+        for (int row = 0; row < model.rowCount(); ++row)
+            model.setIsVisible(row, false);
+        QCOMPARE(changed.count(), 0);
+        model.setIsVisible(7, true);
+        model.setIsVisible(7, true);
+        QCOMPARE(changed.count(), 1);
+    }
 };
 
 QTEST_MAIN(TestSessionList)
