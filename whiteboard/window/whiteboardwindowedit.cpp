@@ -63,19 +63,14 @@ bool isEditable(Document *slide)
     return view && view->isEditable();
 }
 
-// The whiteboard items of the selection, in selection order.
+// The whiteboard items of the selection (GraphicsScene::selectedShapes).
 QList<Item *> selectedShapes(Document *slide)
 {
-    QList<Item *> items;
     if (!slide)
-        return items;
+        return {};
     // A selection of thousands of shapes made in parts is made whole first.
     slide->getUndoStack()->finishJump();
-    for (QGraphicsItem *g : slide->selectedItems()) {
-        if (Item *item = slide->itemFromGraphicsItem(g))
-            items << item;
-    }
-    return items;
+    return slide->selectedShapes();
 }
 
 } // namespace
