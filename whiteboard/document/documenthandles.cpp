@@ -60,13 +60,13 @@ ItemHandle *Document::handle(int handleId) const
 
 Item *Document::singleSelectedItem() const
 {
-    const QList<QGraphicsItem *> selected = selectedItems();
+    const QList<QGraphicsItem *> selected = currentSelection();
     return selected.size() == 1 ? itemFromGraphicsItem(selected.first()) : nullptr;
 }
 
 void Document::setItemHandles()
 {
-    setItemHandlesFor(selectedItems());
+    setItemHandlesFor(currentSelection());
 }
 
 void Document::setItemHandlesFor(const QList<QGraphicsItem *> &selected)

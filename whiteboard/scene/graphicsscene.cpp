@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace KR {
@@ -97,6 +98,14 @@ GraphicsScene::GraphicsScene(SharedWhiteBoard *owner, IKR_Workbook *workbook, in
     // listener itself has nothing to do.
     connect(this, &QGraphicsScene::changed, this, [] {});
     connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+        QGraphicsItem *kept = std::exchange(m_keepingItem, nullptr);
+        if (kept && m_selectionKept && kept->isSelected()) {
+            m_keptSelection << kept;
+            if (Item *item = itemFromGraphicsItem(kept))
+                m_keptShapes << item;
+        } else {
+            dropKeptSelection();
+        }
         if (m_selectionBatches > 0)
             m_selectionChangedInBatch = true;
         else
@@ -136,6 +145,8 @@ GraphicsScene::~GraphicsScene()
     for (Item *item : qAsConst(m_idIndex))
         item->setWatcher(nullptr);
     m_idIndex.clear();
+    // The base deletes the items left, which may change the selection: not for this part, gone by then.
+    disconnect(this, &QGraphicsScene::selectionChanged, this, nullptr);
 }
 
 int GraphicsScene::workbookId() const
@@ -380,15 +391,58 @@ void GraphicsScene::selectAll()
     selectAllOf(items());
 }
 
+QList<QGraphicsItem *> GraphicsScene::currentSelection() const
+{
+    return m_selectionKept ? m_keptSelection : selectedItems();
+}
+
+QList<Item *> GraphicsScene::selectedShapes() const
+{
+    if (m_selectionKept)
+        return m_keptShapes;
+    QList<Item *> items;
+    for (QGraphicsItem *g : selectedItems()) {
+        if (Item *item = itemFromGraphicsItem(g))
+            items << item;
+    }
+    return items;
+}
+
+void GraphicsScene::dropKeptSelection()
+{
+    m_selectionKept = false;
+    m_keptSelection.clear();
+    m_keptShapes.clear();
+}
+
+void GraphicsScene::selectKept(QGraphicsItem *g)
+{
+    if (g->isSelected())
+        return;
+    m_keepingItem = g;
+    g->setSelected(true);
+    // An item that cannot be selected changes nothing and is not announced.
+    m_keepingItem = nullptr;
+}
+
 void GraphicsScene::selectAllOf(const QList<QGraphicsItem *> &all)
 {
+    if (!m_selectionKept) {
+        m_keptSelection = selectedItems();
+        m_keptShapes.clear();
+        for (QGraphicsItem *g : qAsConst(m_keptSelection)) {
+            if (Item *item = itemFromGraphicsItem(g))
+                m_keptShapes << item;
+        }
+        m_selectionKept = true;
+    }
     // As when they were selected one by one, announced each: an empty selection that takes one
     // shape shows that shape's properties, and the tools take its pen and brush; the rest, a
     // batch, shows them all once.
     int i = 0;
-    if (selectedItems().isEmpty()) {
-        for (; i < all.size() && selectedItems().isEmpty(); ++i)
-            all.at(i)->setSelected(true);
+    if (currentSelection().isEmpty()) {
+        for (; i < all.size() && currentSelection().isEmpty(); ++i)
+            selectKept(all.at(i));
     }
     // Thousands of shapes are selected in parts between turns of the event loop, the slide's
     // stack running them (UndoStack::runInParts): whatever changes the slide's history, and the
@@ -397,12 +451,12 @@ void GraphicsScene::selectAllOf(const QList<QGraphicsItem *> &all)
     if (all.size() - i <= AtOnce || !m_undoStack) {
         const SelectionBatch batch(this);
         for (; i < all.size(); ++i)
-            all.at(i)->setSelected(true);
+            selectKept(all.at(i));
         return;
     }
     beginSelectionBatch();
     m_undoStack->runInParts(
-        all.size() - i, [all, i](int k) { all.at(i + k)->setSelected(true); }, [this] { endSelectionBatch(); });
+        all.size() - i, [this, all, i](int k) { selectKept(all.at(i + k)); }, [this] { endSelectionBatch(); });
 }
 
 // --- Background ---

@@ -101,6 +101,12 @@ public:
     // The Item a graphics item belongs to; null for null and for graphics items of no Item
     // (handles, tool previews).
     virtual Item *itemFromGraphicsItem(QGraphicsItem *graphicsItem) const;
+    // The selection, as selectedItems() gives it, and its Items. Listing the toolkit's selection
+    // walks all of it (160k shapes: longer than a turn of the event loop should take), so the list
+    // Select All built while it selected is kept and given until anything else changes the selection;
+    // that list is in the order Select All went, the toolkit's otherwise.
+    QList<QGraphicsItem *> currentSelection() const;
+    QList<Item *> selectedShapes() const;
 
     SharedWhiteBoard *sharedWhiteBoard() const { return m_owner; }
     // The parts of the window that the slide's undo stack and commands use; null without a window.
@@ -317,6 +323,9 @@ public slots:
 protected:
     // Selects the items, in their order, as selectAll does.
     void selectAllOf(const QList<QGraphicsItem *> &all);
+    // Selects one item of selectAllOf, keeping the kept selection up to date.
+    void selectKept(QGraphicsItem *g);
+    void dropKeptSelection();
     bool event(QEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &exposed) override;
     void drawForeground(QPainter *painter, const QRectF &exposed) override;
@@ -396,6 +405,12 @@ private:
     int m_pictureCount = 0;
     int m_selectionBatches = 0;
     bool m_selectionChangedInBatch = false;
+    // The selection kept by Select All (see currentSelection); valid while m_selectionKept.
+    QList<QGraphicsItem *> m_keptSelection;
+    QList<Item *> m_keptShapes;
+    bool m_selectionKept = false;
+    // The item Select All is selecting: the selection change it makes is kept, any other drops the list.
+    QGraphicsItem *m_keepingItem = nullptr;
     bool m_sent = false;
     int m_savedUndoIndex = 0;
     QVariantMap m_slideInfo;

@@ -49,6 +49,9 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QTextEdit>
 
+#include <algorithm>
+#include <iterator>
+
 namespace KR {
 
 namespace {
@@ -63,19 +66,14 @@ bool isEditable(Document *slide)
     return view && view->isEditable();
 }
 
-// The whiteboard items of the selection, in selection order.
+// The whiteboard items of the selection (GraphicsScene::selectedShapes).
 QList<Item *> selectedShapes(Document *slide)
 {
-    QList<Item *> items;
     if (!slide)
-        return items;
+        return {};
     // A selection of thousands of shapes made in parts is made whole first.
     slide->getUndoStack()->finishJump();
-    for (QGraphicsItem *g : slide->selectedItems()) {
-        if (Item *item = slide->itemFromGraphicsItem(g))
-            items << item;
-    }
-    return items;
+    return slide->selectedShapes();
 }
 
 } // namespace
@@ -300,10 +298,16 @@ void WhiteBoardWindow::removeShape()
     removeShapes(slide, selectedShapes(slide), true);
 }
 
-void WhiteBoardWindow::removeShapes(Document *slide, const QList<Item *> &shapes, bool hideUrlBar)
+void WhiteBoardWindow::removeShapes(Document *slide, const QList<Item *> &selected, bool hideUrlBar)
 {
-    if (!slide || shapes.isEmpty())
+    if (!slide || selected.isEmpty())
         return;
+    // The selection Select All made lists the topmost shape first; the toolkit takes a shape off its
+    // own list at a cost that grows with the number of shapes above it, so they go bottom first
+    // (160k shapes: under a second in all instead of several).
+    QList<Item *> shapes;
+    shapes.reserve(selected.size());
+    std::copy(selected.crbegin(), selected.crend(), std::back_inserter(shapes));
     // One command a shape, each sent with its stack position, as the participants undo them one
     // by one. The stack and the selection announce the run once, not once a shape, and thousands
     // of shapes go in parts between turns of the event loop (nothing else reaches the stack before

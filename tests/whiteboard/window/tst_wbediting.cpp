@@ -27,6 +27,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QSpinBox>
 #include <cmath>
 
 using namespace KR;
@@ -273,6 +274,69 @@ private slots:
         QTRY_VERIFY(!b.stack()->isJumping());
         QVERIFY(shapesOn(slide).isEmpty());
         QCOMPARE(b.stack()->count(), 2 * Shapes);
+    }
+
+    // Select All keeps the list it selected instead of asking the toolkit for it again: the tools
+    // show what they show when the same shapes are selected one by one (the topmost alone first),
+    // and whatever else changes the selection afterwards (a shape deselected, hidden, taken off
+    // the slide) is seen.
+    void selectAllKeepsTheSelectionItMade()
+    {
+        EditBench b;
+        Document *slide = b.slide();
+        WbToolState *state = b.window->toolState();
+        constexpr int Shapes = 5000;
+        QList<QGraphicsItem *> shapes;
+        for (int i = 0; i < Shapes; ++i)
+            shapes << b.line(QLineF(i % 500, i / 500 * 20, i % 500 + 10, i / 500 * 20 + 5), 3);
+        UndoStack::setJumpParts(0, 0, 1);
+        const auto restoreParts = qScopeGuard([] { UndoStack::setJumpParts(8 * 1000 * 1000, 256, 64); });
+        const auto tools = [state, slide] {
+            return QStringList{state->widthSpin()->text(), state->styleCombo()->currentText(),
+                               slide->currentPen().color().name(), QString::number(slide->currentPen().width()),
+                               QString::number(slide->selectedShapes().size())};
+        };
+        const auto asSet = [](const QList<QGraphicsItem *> &list) {
+            return QSet<QGraphicsItem *>(list.begin(), list.end());
+        };
+        // All of one width, then a wider one on top: the tools take its pen, the width is mixed.
+        for (const bool mixed : {false, true}) {
+            if (mixed)
+                shapes << b.line(QLineF(0, 300, 50, 300), 7);
+            slide->clearSelection();
+            slide->setCurrentPen(QPen(Qt::red, 1));
+            shapes.last()->setSelected(true);
+            {
+                const GraphicsScene::SelectionBatch batch(slide);
+                for (QGraphicsItem *g : shapes)
+                    g->setSelected(true);
+            }
+            const QStringList oneByOne = tools();
+            QCOMPARE(oneByOne.last(), QString::number(shapes.size()));
+            QCOMPARE(oneByOne.first().isEmpty(), mixed);
+            slide->clearSelection();
+            slide->setCurrentPen(QPen(Qt::red, 1));
+            b.window->selectAll();
+            QVERIFY(b.stack()->isJumping());
+            QTRY_VERIFY(!b.stack()->isJumping());
+            QCOMPARE(tools(), oneByOne);
+            QCOMPARE(asSet(slide->currentSelection()), asSet(slide->selectedItems()));
+        }
+        // Select All again on the whole selection changes nothing.
+        b.window->selectAll();
+        QTRY_VERIFY(!b.stack()->isJumping());
+        QCOMPARE(slide->currentSelection().size(), shapes.size());
+        shapes.at(0)->setSelected(false);
+        QCOMPARE(slide->selectedShapes().size(), shapes.size() - 1);
+        shapes.at(1)->setVisible(false);
+        QCOMPARE(slide->selectedShapes().size(), shapes.size() - 2);
+        b.window->selectAll();
+        QTRY_VERIFY(!b.stack()->isJumping());
+        QCOMPARE(slide->selectedShapes().size(), shapes.size() - 1);
+        slide->removeItem(shapes.at(2));
+        QCOMPARE(asSet(slide->currentSelection()), asSet(slide->selectedItems()));
+        QCOMPARE(slide->selectedShapes().size(), shapes.size() - 2);
+        slide->addItem(shapes.at(2));
     }
 
     void zOrderRaisesAboveTheNextWithTheBias()

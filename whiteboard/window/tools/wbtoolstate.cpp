@@ -326,7 +326,7 @@ void WbToolState::updateShapeActions()
     if (!doc || !m_window || !m_window->isFormBuilt() || m_window->isClosing())
         return;
     WhiteBoardWindowForm *ui = m_window->form();
-    const QList<QGraphicsItem *> selected = doc->selectedItems();
+    const QList<QGraphicsItem *> selected = doc->currentSelection();
     const QList<QAction *> always{ui->actionRemoveShape,     ui->actionDeselectAll,     ui->actionFlipShape45,
                                   ui->actionFlipShape315,    ui->actionRotate90,        ui->actionRotate180,
                                   ui->actionRotate270,       ui->actionMirrorShapeHorizontally,
@@ -352,11 +352,7 @@ void WbToolState::updateShapeActions()
             showSingleItem(doc, item);
         }
     } else {
-        QList<Item *> items;
-        for (QGraphicsItem *g : selected) {
-            if (Item *item = doc->itemFromGraphicsItem(g))
-                items << item;
-        }
+        const QList<Item *> items = doc->selectedShapes();
         ui->actionRotateCustom->setEnabled(false);
         ui->actionSetPolygonClosed->setEnabled(false);
         if (!items.isEmpty())
