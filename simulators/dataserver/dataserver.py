@@ -417,6 +417,10 @@ class Server:
         self.peer_list = []
         self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        if args.receive_buffer > 0:
+            # Taken over by every connection accepted: a server whose socket holds little of what
+            # it does not read (the kernel no longer grows it).
+            self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, args.receive_buffer)
         self.listener.bind(("127.0.0.1", args.port))
         self.listener.listen(16)
 
@@ -618,6 +622,8 @@ def main():
                    help="a client's right request to everyone also goes back to its sender")
     p.add_argument("--rate", type=int, default=0, help="send a rate message after accepting a call")
     p.add_argument("--keepalive-ms", type=int, default=0)
+    p.add_argument("--receive-buffer", type=int, default=0,
+                   help="bytes of each connection's receive buffer (0: the system's, which grows)")
     p.add_argument("--silent", action="store_true",
                    help="accept connections, read what comes and never answer or send anything")
     p.add_argument("--server-name", default="Data Server")

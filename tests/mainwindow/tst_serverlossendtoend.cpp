@@ -224,6 +224,10 @@ private slots:
         E2eMeeting m;
         const auto report = [&] { m.report(); };
         m.sessionFields = QStringLiteral("<pu>1</pu><pr>1</pr>");
+        // A server whose sockets hold little of what it does not read: on a busy machine the share
+        // changes slowly, and megabytes of a grown loopback buffer would take it minutes to fill
+        // before anything waits at all.
+        m.dataServerOptions << QStringLiteral("--receive-buffer") << QStringLiteral("65536");
         E2E_VERIFY(m.bothInMeeting());
         for (const QString &notice : m.host.windowsTitled(QStringLiteral("^Connected$")))
             LoginWindowUser(notice).key(QStringLiteral("Return"));
