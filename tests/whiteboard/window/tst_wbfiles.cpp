@@ -768,7 +768,9 @@ private slots:
         int commands = 0;
         for (int i = 0; i < opened->count(); ++i)
             commands += opened->sceneAt(i)->getUndoStack()->count();
-        QCOMPARE(sentCommands(window->sender.get(), opened->id()).size(), commands);
+        // A large slide goes out in parts between turns of the event loop, as it does to a viewer
+        // who joins.
+        QTRY_COMPARE_WITH_TIMEOUT(sentCommands(window->sender.get(), opened->id()).size(), commands, 60000);
         window->setPresenter(false);
     }
 
