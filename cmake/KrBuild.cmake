@@ -342,6 +342,13 @@ function(kr_add_test name)
     "GST_REGISTRY_1_0=${CMAKE_BINARY_DIR}/testhome/gstreamer-registry.bin"
     ${A_ENV})
   if(KR_SANITIZE)
+    # Qt loads the system's D-Bus library at run time and unloads it at exit, after which the leak
+    # checker can no longer name it in the stacks of what it keeps to the end (see lsan.supp):
+    # linked here, it stays loaded and its name can be suppressed.
+    find_library(KR_LIBDBUS dbus-1)
+    if(KR_LIBDBUS)
+      target_link_libraries(${name} PRIVATE -Wl,--no-as-needed ${KR_LIBDBUS} -Wl,--as-needed)
+    endif()
     list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
                     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()

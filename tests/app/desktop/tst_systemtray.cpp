@@ -319,6 +319,8 @@ bool startPrivateDisplay()
         return false;
     qputenv("DISPLAY", QByteArray(":") + QByteArray::number(display));
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Nothing here draws with GL, and the GL driver keeps allocations of its own to exit.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
     return true;
 }
 
