@@ -8,7 +8,7 @@
 // (xdotool on the windows); each observation is the client's log and the files on disk.
 // A host presenting the board is autosaved as well: killed while presenting, the newest autosave
 // opens with the strokes.
-#include "tq4e2e.h"
+#include "wbe2elayout.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -45,63 +45,6 @@ QString wbFilesWindowTitled(const Client &client, const QString &title)
             return id;
     return QString();
 }
-
-// The user at a window: brought forward, then pointed at in window coordinates and typed into.
-class WbFilesUser
-{
-public:
-    explicit WbFilesUser(QString window) : m_window(std::move(window)) {}
-    bool activate()
-    {
-        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_window});
-        QTest::qWait(200);
-        return true;
-    }
-    bool click(const QPoint &at)
-    {
-        return activate()
-            && !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(at.x()),
-                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
-                    .isEmpty();
-    }
-    // A press, a few moves and a release, as a hand drags.
-    bool drag(const QPoint &from, const QPoint &to)
-    {
-        if (!activate())
-            return false;
-        const auto move = [&](const QPoint &p) {
-            return !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(p.x()),
-                             QString::number(p.y())})
-                        .isEmpty();
-        };
-        if (!move(from) || xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}).isEmpty())
-            return false;
-        for (int step = 1; step <= 4; ++step) {
-            QTest::qWait(60);
-            if (!move(from + (to - from) * step / 4))
-                return false;
-        }
-        QTest::qWait(60);
-        return !xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}).isEmpty();
-    }
-    // Keys as xdotool names them ("ctrl+a", "Return"), one after another.
-    bool keys(const QStringList &names)
-    {
-        for (const QString &name : names) {
-            if (xdotool({QStringLiteral("key"), name}).isEmpty())
-                return false;
-            QTest::qWait(150);
-        }
-        return true;
-    }
-    bool type(const QString &text)
-    {
-        return !xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}).isEmpty();
-    }
-
-private:
-    QString m_window;
-};
 
 // Every page's size in pixels at the display's resolution (the export's), from pdfinfo.
 QList<QSize> wbFilesPdfPages(const QString &path)
@@ -180,7 +123,7 @@ private slots:
         E2E_VERIFY(m.hostSignsIn() && m.hostJoins());
         QString window;
         E2E_VERIFY(waitUntil([&] { return !(window = wbFilesMainWindow(user)).isEmpty(); }, 20000));
-        WbFilesUser hand(window);
+        MainWindowUser hand(window);
         dismissConnected(user);
         saveE2eShot(QStringLiteral("01-joined"));
         // The board comes up when the user shares it ("Share Board"; the data server, the meeting's
@@ -225,7 +168,7 @@ private slots:
                 || !waitUntil([&] { return !(resize = wbFilesWindowTitled(user, QStringLiteral("Resize Canvas"))).isEmpty(); }, 10000))
                 return false;
             saveE2eShot(QStringLiteral("03-resize"));
-            WbFilesUser dialog(resize);
+            MainWindowUser dialog(resize);
             if (!dialog.click(QPoint(150, 100)) || !dialog.keys({QStringLiteral("Escape"), QStringLiteral("8")}))
                 return false;
             saveE2eShot(QStringLiteral("04-800"));
@@ -267,7 +210,7 @@ private slots:
         QString saveDialog;
         E2E_VERIFY(waitUntil([&] { return !(saveDialog = wbFilesWindowTitled(user, QStringLiteral("Save Document"))).isEmpty(); }, 10000));
         saveE2eShot(QStringLiteral("06-save-dialog"));
-        E2E_VERIFY(WbFilesUser(saveDialog).activate() && hand.keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")})
+        E2E_VERIFY(MainWindowUser(saveDialog).activate() && hand.keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")})
                    && hand.type(saved) && hand.keys({QStringLiteral("Return")}));
         E2E_VERIFY(waitUntil([&] { return user.logged(QStringLiteral("WB: File saved successfully: ") + saved); }, 10000));
         E2E_VERIFY(QFileInfo::exists(saved));
@@ -359,7 +302,7 @@ private slots:
             // A box still settling after its first show (a loaded machine) can lose the key to the
             // window behind it; as a user would, the key is given again while the box stays.
             for (int attempt = 0; attempt < 3; ++attempt) {
-                if (!WbFilesUser(box).activate() || !WbFilesUser(box).keys({key}))
+                if (!MainWindowUser(box).activate() || !MainWindowUser(box).keys({key}))
                     return false;
                 if (waitUntil([&] { return wbFilesWindowTitled(user, QStringLiteral("Autosave found.")).isEmpty(); }, 5000))
                     return true;
@@ -396,10 +339,10 @@ private slots:
         // ".pdf" name): one page per slide, each of its slide's size.
         QString board;
         E2E_VERIFY(waitUntil([&] { return !(board = wbFilesMainWindow(user)).isEmpty(); }, 20000));
-        WbFilesUser again(board);
+        MainWindowUser again(board);
         E2E_VERIFY(again.click(Board::fileMenu) && again.keys({QStringLiteral("a")}));
         E2E_VERIFY(waitUntil([&] { return !(saveDialog = wbFilesWindowTitled(user, QStringLiteral("Save Document"))).isEmpty(); }, 10000));
-        E2E_VERIFY(WbFilesUser(saveDialog).activate() && again.keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")})
+        E2E_VERIFY(MainWindowUser(saveDialog).activate() && again.keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")})
                    && again.type(pdf) && again.keys({QStringLiteral("Return")}));
         E2E_VERIFY(waitUntil([&] { return user.logged(QStringLiteral("WB: File saved successfully: ") + pdf); }, 20000));
         const QList<QSize> pages = wbFilesPdfPages(pdf);
@@ -431,7 +374,7 @@ private slots:
         E2E_VERIFY(m.hostSignsIn() && m.hostJoins());
         QString window;
         E2E_VERIFY(waitUntil([&] { return !(window = wbFilesMainWindow(user)).isEmpty(); }, 60000));
-        WbFilesUser hand(window);
+        MainWindowUser hand(window);
         dismissConnected(user);
 
         // "Share Board", granted by the data server: the host presents from here on.

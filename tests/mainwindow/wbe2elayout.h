@@ -19,7 +19,7 @@ inline QString whiteboardE2eMainWindow(const Client &client, QSize *size)
     return QString();
 }
 
-// The user at a main window: brought forward, then pointed at in window coordinates.
+// The user at a window: brought forward, then pointed at in window coordinates and typed into.
 class MainWindowUser
 {
 public:
@@ -56,6 +56,21 @@ public:
         }
         QTest::qWait(60);
         return !xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}).isEmpty();
+    }
+
+    // Keys as xdotool names them ("ctrl+a", "Return"), one after another.
+    bool keys(const QStringList &names)
+    {
+        for (const QString &name : names) {
+            if (xdotool({QStringLiteral("key"), name}).isEmpty())
+                return false;
+            QTest::qWait(150);
+        }
+        return true;
+    }
+    bool type(const QString &text)
+    {
+        return !xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}).isEmpty();
     }
 
 private:
