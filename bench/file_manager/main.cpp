@@ -1,17 +1,21 @@
 // The file manager: fills its table with 1,250, 5,000 and 20,000 files (the list reply arriving)
-// until painted, clears it (an empty list arriving) until painted and fills it again, timing each
-// in wall time and in the window thread's processor time, and prints how each grows from 1x to
-// 16x the files; then downloads a 100 MB file through it (the service's two-step download, the
-// file streamed to disk) and with curl from the same web-service simulator, in turns, and prints
-// the best of each and the ratio of their speeds manager/curl. The last line sets the longest
-// block at 20,000 files against 100 ms and each step's growth against linear. Needs curl.
+// until painted, sorts it by name and back by date as the user's header clicks do, clears it (an
+// empty list arriving) until painted and fills it again, timing each in wall time and in the
+// window thread's processor time, and prints how each grows from 1x to 16x the files. Then it
+// fills the table with files named in a script the table's font does not hold (their rows are
+// measured one by one, in parts) until every row is sized, timing the longest stretch of the
+// window thread and the whole. Then it downloads a 100 MB file through it (the service's two-step
+// download, the file streamed to disk) and with curl from the same web-service simulator, in
+// turns, and prints the best of each and the ratio of their speeds manager/curl. The last line
+// sets the longest block at 20,000 files against 100 ms and each step's growth against linear.
+// Needs curl.
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
-#include <QtGui/QStandardItemModel>
+#include "sessions/filestablemodel.h"
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtCore/QItemSelectionModel>
@@ -42,7 +46,7 @@ constexpr double kBlockGoalMs = 100;
 constexpr qint64 kDownloadBytes = 100 * 1000 * 1000;
 constexpr int kRounds = 3;
 
-CArchiveList manyFiles(int count)
+CArchiveList manyFiles(int count, bool otherScript = false)
 {
     CArchiveList list;
     list.reserve(count);
@@ -55,6 +59,11 @@ CArchiveList manyFiles(int count)
         f.of = QStringLiteral("Ann Lee");
         f.ou = QStringLiteral("ann@example.org");
         f.n = QStringLiteral("Quarterly report %1").arg(i);
+        if (otherScript) {
+            // "Quarterly report" and a name in Japanese.
+            f.n = QString::fromUtf8("\xe5\x9b\x9b\xe5\x8d\x8a\xe6\x9c\x9f\xe5\xa0\xb1\xe5\x91\x8a %1").arg(i);
+            f.of = QString::fromUtf8("\xe6\x9d\x8e \xe5\xae\x89");
+        }
         f.fn = QStringLiteral("report-%1.pdf").arg(i);
         f.s = 1000 + i * 37;
         f.desc = QStringLiteral("Numbers of the quarter %1").arg(i % 4);
@@ -89,6 +98,47 @@ Step arrive(DialogFiles &dialog, const CArchiveList &list)
     QApplication::processEvents();
     Step step{clock.nsecsElapsed() / 1e6, threadMs() - cpu};
     return dialog.model()->rowCount() == list.size() ? step : Step();
+}
+
+// A click on a column's header: the table sorted by it until painted.
+Step sortBy(DialogFiles &dialog, int column, Qt::SortOrder order)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = threadMs();
+    dialog.tableHidden->sortByColumn(column, order);
+    dialog.tableHidden->viewport()->repaint();
+    QApplication::processEvents();
+    return Step{clock.nsecsElapsed() / 1e6, threadMs() - cpu};
+}
+
+// A list's arrival until every row is sized: the whole in wall and processor time, and the
+// longest stretch the window thread was held (the arrival, or one turn of the event loop after).
+struct Settled
+{
+    Step whole, longest;
+};
+
+Settled arriveAndSettle(DialogFiles &dialog, const CArchiveList &list)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = threadMs();
+    Settled settled;
+    settled.longest = arrive(dialog, list);
+    if (settled.longest.ms < 0)
+        return Settled{};
+    while (dialog.isSizingRows() && clock.elapsed() < 600000) {
+        QElapsedTimer turnClock;
+        turnClock.start();
+        const double turnCpu = threadMs();
+        QApplication::processEvents();
+        const Step turn{turnClock.nsecsElapsed() / 1e6, threadMs() - turnCpu};
+        settled.longest.ms = std::max(settled.longest.ms, turn.ms);
+        settled.longest.cpuMs = std::max(settled.longest.cpuMs, turn.cpuMs);
+    }
+    settled.whole = Step{clock.nsecsElapsed() / 1e6, threadMs() - cpu};
+    return dialog.isSizingRows() ? Settled{} : settled;
 }
 
 // Each figure's median over the rounds.
@@ -174,53 +224,79 @@ int main(int argc, char **argv)
     dialog.SlotSyncGuiState();
     dialog.showDialog();
 
-    // Fill, clear, fill again; the sizes in turns, so that a loaded machine's slow stretches fall on
-    // every size, and each figure's median taken.
+    // Fill, sort, clear, fill again; the sizes in turns, so that a loaded machine's slow stretches
+    // fall on every size, and each figure's median taken.
     constexpr int kSizeCount = int(sizeof kSizes / sizeof kSizes[0]);
-    std::vector<double> fills[kSizeCount], clears[kSizeCount], refills[kSizeCount];
-    std::vector<double> fillsCpu[kSizeCount], clearsCpu[kSizeCount], refillsCpu[kSizeCount];
+    enum Figure { Fill, SortByName, SortByDate, Clear, Refill, OtherScript, FigureCount };
+    const char *const names[FigureCount] = {"fill", "sort by name", "sort by date", "clear", "fill again",
+                                            "fill in another script until sized"};
+    std::vector<double> wall[FigureCount][kSizeCount], cpu[FigureCount][kSizeCount];
     double longestCpu = 0, longest = 0;
+    const char *longestStep = "";
     for (int r = 0; r < kRounds; ++r) {
         for (int k = 0; k < kSizeCount; ++k) {
             const CArchiveList list = manyFiles(kSizes[k]);
-            const Step filled = arrive(dialog, list);
-            const Step cleared = arrive(dialog, {});
-            const Step refilled = arrive(dialog, list);
-            // Left empty for the next size: its fill starts as this one's did.
+            const CArchiveList other = manyFiles(kSizes[k], true);
+            Step steps[FigureCount];
+            steps[Fill] = arrive(dialog, list);
+            steps[SortByName] = sortBy(dialog, DialogFiles::ColumnName, Qt::AscendingOrder);
+            steps[SortByDate] = sortBy(dialog, DialogFiles::ColumnDate, Qt::DescendingOrder);
+            steps[Clear] = arrive(dialog, {});
+            steps[Refill] = arrive(dialog, list);
+            // Left empty for the next step: each fill starts as the first did.
             const Step emptied = arrive(dialog, {});
-            if (filled.ms < 0 || cleared.ms < 0 || refilled.ms < 0 || emptied.ms < 0) {
-                std::printf("fill or clear failed at %d files\n", kSizes[k]);
+            const Settled settled = arriveAndSettle(dialog, other);
+            steps[OtherScript] = settled.whole;
+            const Step emptiedAgain = arrive(dialog, {});
+            bool failed = emptied.ms < 0 || emptiedAgain.ms < 0;
+            for (const Step &s : steps)
+                failed = failed || s.ms < 0;
+            if (failed) {
+                std::printf("a step failed at %d files\n", kSizes[k]);
                 return 1;
             }
-            fills[k].push_back(filled.ms);
-            clears[k].push_back(cleared.ms);
-            refills[k].push_back(refilled.ms);
-            fillsCpu[k].push_back(filled.cpuMs);
-            clearsCpu[k].push_back(cleared.cpuMs);
-            refillsCpu[k].push_back(refilled.cpuMs);
+            for (int f = 0; f < FigureCount; ++f) {
+                wall[f][k].push_back(steps[f].ms);
+                cpu[f][k].push_back(steps[f].cpuMs);
+            }
             if (k == kSizeCount - 1) {
-                for (const Step &s : {filled, cleared, refilled, emptied}) {
-                    longest = std::max(longest, s.ms);
-                    longestCpu = std::max(longestCpu, s.cpuMs);
+                // Every step but the settling holds the window from start to end; the settling's
+                // longest stretch is its arrival or one of its parts.
+                for (int f = 0; f < FigureCount; ++f) {
+                    const Step &held = f == OtherScript ? settled.longest : steps[f];
+                    longest = std::max(longest, held.ms);
+                    if (held.cpuMs > longestCpu) {
+                        longestCpu = held.cpuMs;
+                        longestStep = names[f];
+                    }
                 }
+                longest = std::max({longest, emptied.ms, emptiedAgain.ms});
+                longestCpu = std::max({longestCpu, emptied.cpuMs, emptiedAgain.cpuMs});
             }
         }
     }
-    for (int k = 0; k < kSizeCount; ++k)
-        std::printf("%d files (median of %d rounds), to a painted table: fill %.1f ms (%.1f ms of processor time), "
-                    "clear %.1f ms (%.1f ms), fill again %.1f ms (%.1f ms)\n",
-                    kSizes[k], kRounds, median(fills[k]), median(fillsCpu[k]), median(clears[k]),
-                    median(clearsCpu[k]), median(refills[k]), median(refillsCpu[k]));
+    for (int k = 0; k < kSizeCount; ++k) {
+        std::printf("%d files (median of %d rounds), to a painted table:", kSizes[k], kRounds);
+        for (int f = 0; f < FigureCount; ++f)
+            std::printf("%s %s %.1f ms (%.1f ms of processor time)", f ? "," : "", names[f], median(wall[f][k]),
+                        median(cpu[f][k]));
+        std::printf("\n");
+    }
     const double linear = double(kSizes[kSizeCount - 1]) / kSizes[0];
-    const auto growth = [&](const std::vector<double> *of) {
-        const double small = median(of[0]);
-        return small > 0 ? median(of[kSizeCount - 1]) / small : 0.0;
-    };
-    const double clearGrowth = growth(clearsCpu), fillGrowth = growth(fillsCpu), refillGrowth = growth(refillsCpu);
-    std::printf("growth from %d to %d files in processor time: clear %.2fx, fill %.2fx, fill again %.2fx "
-                "(in wall time %.2fx, %.2fx, %.2fx) for %.0fx the files\n",
-                kSizes[0], kSizes[kSizeCount - 1], clearGrowth, fillGrowth, refillGrowth, growth(clears),
-                growth(fills), growth(refills), linear);
+    double growthCpu[FigureCount], growthWall[FigureCount];
+    for (int f = 0; f < FigureCount; ++f) {
+        const auto growth = [&](const std::vector<double> *of) {
+            const double small = median(of[0]);
+            return small > 0 ? median(of[kSizeCount - 1]) / small : 0.0;
+        };
+        growthCpu[f] = growth(cpu[f]);
+        growthWall[f] = growth(wall[f]);
+    }
+    std::printf("growth from %d to %d files (%.0fx the files), in processor time (wall time):", kSizes[0],
+                kSizes[kSizeCount - 1], linear);
+    for (int f = 0; f < FigureCount; ++f)
+        std::printf("%s %s %.2fx (%.2fx)", f ? "," : "", names[f], growthCpu[f], growthWall[f]);
+    std::printf("\n");
 
     CArchive big;
     big.id = 1;
@@ -246,10 +322,13 @@ int main(int argc, char **argv)
     std::printf("manager: %.1f MB/s (%.1f ms)\n", mb / bestOwn, bestOwn * 1e3);
     std::printf("curl: %.1f MB/s (%.1f ms)\n", mb / bestCurl, bestCurl * 1e3);
     std::printf("ratio manager/curl: %.2f\n", bestCurl / bestOwn);
-    std::printf("file list ratios at %d files: longest block/goal %.2f (goal %.0f ms; in wall time %.2f), "
-                "growth/linear clear %.2f, fill %.2f, fill again %.2f; download manager/curl %.2f\n",
-                kSizes[kSizeCount - 1], longestCpu / kBlockGoalMs, kBlockGoalMs, longest / kBlockGoalMs,
-                clearGrowth / linear, fillGrowth / linear, refillGrowth / linear, bestCurl / bestOwn);
+    std::printf("file list ratios at %d files: longest block/goal %.2f (%s; goal %.0f ms; in wall time %.2f), "
+                "growth/linear clear %.2f, fill %.2f, fill again %.2f, fill in another script %.2f, sort by name "
+                "%.2f, sort by date %.2f; download manager/curl %.2f\n",
+                kSizes[kSizeCount - 1], longestCpu / kBlockGoalMs, longestStep, kBlockGoalMs, longest / kBlockGoalMs,
+                growthCpu[Clear] / linear, growthCpu[Fill] / linear, growthCpu[Refill] / linear,
+                growthCpu[OtherScript] / linear, growthCpu[SortByName] / linear, growthCpu[SortByDate] / linear,
+                bestCurl / bestOwn);
     DialogFiles::setFileChoosers(nullptr, nullptr);
     Kr::setDialogSeam(nullptr);
     return 0;
