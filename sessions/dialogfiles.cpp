@@ -55,7 +55,7 @@ QString folderSetting(const char *key)
 }
 
 // The name's tool tip for staff: the record as the service sent it, never read as markup.
-QString staffTip(const CArchive &file, int) { return Kr::plainText(DialogFiles::debugText(file)); }
+QString staffTip(const CArchive &file) { return Kr::plainText(DialogFiles::debugText(file)); }
 
 } // namespace
 

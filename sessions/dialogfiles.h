@@ -87,7 +87,7 @@ public:
     const Criteria &criteria() const { return m_criteria; }
     const CArchiveList &files() const { return m_files; }
     FilesTableModel *model() const { return m_model; }
-    // Rows are still being measured (see TableRowSizer); rowsSized() tells when they are not.
+    // Rows of the list shown are still being measured, in parts (see TableRowSizer).
     bool isSizingRows() const;
     QStringList downloadQueue() const { return m_queue; }
     QStringList autoArchiveList() const { return m_autoArchive; }

@@ -4,7 +4,7 @@
 #include <numeric>
 
 FilesTableModel::FilesTableModel(int columns, int nameColumn, int descriptionColumn, int sizeColumn, CellText cellText,
-                                 CellText tipText, QObject *parent)
+                                 TipText tipText, QObject *parent)
     : QAbstractTableModel(parent), m_columns(columns), m_nameColumn(nameColumn),
       m_descriptionColumn(descriptionColumn), m_sizeColumn(sizeColumn), m_cellText(cellText), m_tipText(tipText)
 {
@@ -61,7 +61,7 @@ QVariant FilesTableModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole: return textAt(index.row(), index.column());
     case Qt::ToolTipRole:
-        return m_tips && index.column() == m_nameColumn ? QVariant(m_tipText(fileAt(index.row()), index.column()))
+        return m_tips && index.column() == m_nameColumn ? QVariant(m_tipText(fileAt(index.row())))
                                                         : QVariant();
     default: return QVariant();
     }

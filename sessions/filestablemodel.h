@@ -16,20 +16,17 @@ class FilesTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    // cellText(file, column): what a file's cell shows; tipText(file): the name's tool tip for staff.
+    // What a file's cell shows, and the name's tool tip when tips are shown.
     using CellText = QString (*)(const CArchive &file, int column);
+    using TipText = QString (*)(const CArchive &file);
     FilesTableModel(int columns, int nameColumn, int descriptionColumn, int sizeColumn, CellText cellText,
-                    CellText tipText, QObject *parent);
+                    TipText tipText, QObject *parent);
 
     // Replaces the rows with files, in the order sort(column, order) puts them (equal values in
     // the list's order); tips: the name's tool tip is shown.
     void setFiles(const CArchiveList &files, bool tips, int column, Qt::SortOrder order);
     void clear() { setFiles({}, false, -1, Qt::AscendingOrder); }
     void setHeaderLabels(const QStringList &labels);
-    // Where the listed file files[index] is shown now, or -1.
-    int rowOfFile(int index) const { return index >= 0 && index < m_rowOf.size() ? m_rowOf.at(index) : -1; }
-    // The files as they were listed (edits are not written back here).
-    const CArchiveList &files() const { return m_files; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -48,7 +45,8 @@ private:
     QVector<int> sorted(QVector<int> from, int column, Qt::SortOrder order) const;
 
     const int m_columns, m_nameColumn, m_descriptionColumn, m_sizeColumn;
-    const CellText m_cellText, m_tipText;
+    const CellText m_cellText;
+    const TipText m_tipText;
     CArchiveList m_files;
     // The name and description as edited, by listed file (few: kept aside).
     QHash<int, QVariant> m_names, m_descriptions;
