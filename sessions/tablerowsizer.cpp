@@ -81,17 +81,25 @@ void TableRowSizer::sizeRows()
         m_plain.fill(0, 0x10000);
     }
     const int rows = model->rowCount();
-    int measured = -1;
+    QHeaderView *header = m_view->verticalHeader();
+    bool measured = false;
     for (int row = 0; row < rows; ++row) {
         if (!isPlainRow(row)) {
             m_pending << QPersistentModelIndex(model->index(row, 0));
-        } else if (measured < 0) {
-            measured = row;
+        } else if (!measured) {
+            measured = true;
             m_view->resizeRowToContents(row);
-            QHeaderView *header = m_view->verticalHeader();
             const int height = header->sectionSize(row);
             if (header->defaultSectionSize() != height)
                 header->setDefaultSectionSize(height);
+            // A default the header does not take (below its least) is no row's height: every
+            // row is measured.
+            if (header->defaultSectionSize() != height) {
+                m_pending.clear();
+                for (int r = 0; r < rows; ++r)
+                    m_pending << QPersistentModelIndex(model->index(r, 0));
+                break;
+            }
         }
     }
     std::reverse(m_pending.begin(), m_pending.end());
@@ -116,6 +124,4 @@ void TableRowSizer::sizeSome()
     header->setUpdatesEnabled(updates);
     if (!m_pending.isEmpty())
         m_timer->start();
-    else
-        emit rowsSized();
 }

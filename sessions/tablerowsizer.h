@@ -4,8 +4,8 @@
 // texts the view's own font draws on one line (Latin and common characters it holds, no line
 // breaks) is as high as any other such row: one is measured and its height becomes the rows'
 // default. Every other row is measured on its own, in parts of a few milliseconds with the window
-// live; rowsSized() tells when the last is done. For tables whose cells show texts only, in the
-// view's font (no pictures, check boxes or fonts of their own).
+// live. For tables whose cells show texts only, in the view's font (no pictures, check boxes or
+// fonts of their own).
 
 #include <QtCore/QObject>
 #include <QtCore/QPersistentModelIndex>
@@ -24,10 +24,8 @@ public:
 
     // Sizes every row of the view's model: call once the rows are in (after a reset).
     void sizeRows();
+    // Rows are still waiting to be measured.
     bool isSizing() const { return !m_pending.isEmpty(); }
-
-signals:
-    void rowsSized();
 
 private:
     bool isPlainRow(int row);
