@@ -103,6 +103,14 @@ class TestFileManager : public QObject
                                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
     }
+    // Where the file with id is shown, or -1.
+    static int rowOf(DialogFiles &d, int id)
+    {
+        QAbstractItemModel *m = d.model();
+        return m->match(m->index(0, DialogFiles::ColumnId), Qt::DisplayRole, QString::number(id), 1, Qt::MatchExactly)
+            .value(0)
+            .row();
+    }
     QList<QJsonObject> commands(const char *name) const { return m_peer.commands(QLatin1String(name)); }
 
 private slots:
@@ -330,9 +338,7 @@ private slots:
         DialogFiles d(nullptr, &m_host);
         search(d);
         QAbstractItemModel *m = d.model();
-        const auto rowOf = [m](int id) {
-            return m->match(m->index(0, 0), Qt::DisplayRole, QString::number(id), 1, Qt::MatchExactly).value(0).row();
-        };
+        const auto rowOf = [&d](int id) { return TestFileManager::rowOf(d, id); };
         // A guest's file keeps its name and description.
         QVERIFY(!(m->index(rowOf(2), DialogFiles::ColumnName).flags() & Qt::ItemIsEditable));
         QVERIFY(!(m->index(rowOf(2), DialogFiles::ColumnDescription).flags() & Qt::ItemIsEditable));
@@ -356,9 +362,7 @@ private slots:
         DialogFiles d(nullptr, &m_host);
         search(d);
         QAbstractItemModel *m = d.model();
-        const auto rowOf = [m](int id) {
-            return m->match(m->index(0, 0), Qt::DisplayRole, QString::number(id), 1, Qt::MatchExactly).value(0).row();
-        };
+        const auto rowOf = [&d](int id) { return TestFileManager::rowOf(d, id); };
         selectRows(d, {1, 3});
         d.tableHidden->sortByColumn(DialogFiles::ColumnName, Qt::AscendingOrder); // One, Three, Two
         QCOMPARE(rowOf(3), 1);
