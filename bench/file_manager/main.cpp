@@ -1,5 +1,6 @@
 // The file manager: fills its table with 1,250, 5,000 and 20,000 files (the list reply arriving)
-// until painted, sorts it by name and back by date as the user's header clicks do, clears it (an
+// until painted, in a window just opened (its columns fitted to the files) and in one open before,
+// sorts it by name and back by date as the user's header clicks do, clears it (an
 // empty list arriving) until painted and fills it again, timing each in wall time and in the
 // window thread's processor time, and prints how each grows from 1x to 16x the files. Then it
 // fills the table with files named in a script the table's font does not hold (their rows are
@@ -227,9 +228,9 @@ int main(int argc, char **argv)
     // Fill, sort, clear, fill again; the sizes in turns, so that a loaded machine's slow stretches
     // fall on every size, and each figure's median taken.
     constexpr int kSizeCount = int(sizeof kSizes / sizeof kSizes[0]);
-    enum Figure { Fill, SortByName, SortByDate, Clear, Refill, OtherScript, FigureCount };
-    const char *const names[FigureCount] = {"fill", "sort by name", "sort by date", "clear", "fill again",
-                                            "fill in another script until sized"};
+    enum Figure { FirstFill, Fill, SortByName, SortByDate, Clear, Refill, OtherScript, FigureCount };
+    const char *const names[FigureCount] = {"first fill in a new window", "fill", "sort by name", "sort by date",
+                                            "clear", "fill again", "fill in another script until sized"};
     std::vector<double> wall[FigureCount][kSizeCount], cpu[FigureCount][kSizeCount];
     double longestCpu = 0, longest = 0;
     const char *longestStep = "";
@@ -238,6 +239,11 @@ int main(int argc, char **argv)
             const CArchiveList list = manyFiles(kSizes[k]);
             const CArchiveList other = manyFiles(kSizes[k], true);
             Step steps[FigureCount];
+            {
+                DialogFiles opened(nullptr, &host);
+                opened.showDialog();
+                steps[FirstFill] = arrive(opened, list);
+            }
             steps[Fill] = arrive(dialog, list);
             steps[SortByName] = sortBy(dialog, DialogFiles::ColumnName, Qt::AscendingOrder);
             steps[SortByDate] = sortBy(dialog, DialogFiles::ColumnDate, Qt::DescendingOrder);
@@ -323,10 +329,11 @@ int main(int argc, char **argv)
     std::printf("curl: %.1f MB/s (%.1f ms)\n", mb / bestCurl, bestCurl * 1e3);
     std::printf("ratio manager/curl: %.2f\n", bestCurl / bestOwn);
     std::printf("file list ratios at %d files: longest block/goal %.2f (%s; goal %.0f ms; in wall time %.2f), "
-                "growth/linear clear %.2f, fill %.2f, fill again %.2f, fill in another script %.2f, sort by name "
-                "%.2f, sort by date %.2f; download manager/curl %.2f\n",
+                "growth/linear clear %.2f, first fill %.2f, fill %.2f, fill again %.2f, fill in another script %.2f, "
+                "sort by name %.2f, sort by date %.2f; download manager/curl %.2f\n",
                 kSizes[kSizeCount - 1], longestCpu / kBlockGoalMs, longestStep, kBlockGoalMs, longest / kBlockGoalMs,
-                growthCpu[Clear] / linear, growthCpu[Fill] / linear, growthCpu[Refill] / linear,
+                growthCpu[Clear] / linear, growthCpu[FirstFill] / linear, growthCpu[Fill] / linear,
+                growthCpu[Refill] / linear,
                 growthCpu[OtherScript] / linear, growthCpu[SortByName] / linear, growthCpu[SortByDate] / linear,
                 bestCurl / bestOwn);
     DialogFiles::setFileChoosers(nullptr, nullptr);
