@@ -5,7 +5,6 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
 
-#include <algorithm>
 
 namespace {
 
@@ -19,6 +18,16 @@ TableRowSizer::TableRowSizer(QTableView *view) : QObject(view), m_view(view), m_
     m_timer->setSingleShot(true);
     m_timer->setInterval(0);
     connect(m_timer, &QTimer::timeout, this, &TableRowSizer::sizeSome);
+    // Sorted while the rows are gone through, the rows gone through are not the first ones any
+    // more; another model's rows are sized when sizeRows() is called.
+    connect(view->model(), &QAbstractItemModel::layoutChanged, this, [this] {
+        if (m_sizing)
+            restart();
+    });
+    connect(view->model(), &QAbstractItemModel::modelReset, this, [this] {
+        m_timer->stop();
+        m_sizing = false;
+    });
 }
 
 bool TableRowSizer::isPlainCharacter(QChar c) const
@@ -70,8 +79,8 @@ bool TableRowSizer::isPlainRow(int row)
 
 void TableRowSizer::sizeRows()
 {
-    m_pending.clear();
     m_timer->stop();
+    m_sizing = false;
     const QAbstractItemModel *model = m_view->model();
     if (!model || model->rowCount() == 0)
         return;
@@ -80,35 +89,39 @@ void TableRowSizer::sizeRows()
         m_rawFont = QRawFont::fromFont(m_font);
         m_plain.fill(0, 0x10000);
     }
-    const int rows = model->rowCount();
+    // A reset keeps the rows' heights where as many rows stay: those of the rows shown before.
+    // Every row is made as high as a plain one again, before the rows that are not are measured.
     QHeaderView *header = m_view->verticalHeader();
-    bool measured = false;
-    for (int row = 0; row < rows; ++row) {
-        if (!isPlainRow(row)) {
-            m_pending << QPersistentModelIndex(model->index(row, 0));
-        } else if (!measured) {
-            measured = true;
-            m_view->resizeRowToContents(row);
-            const int height = header->sectionSize(row);
-            if (header->defaultSectionSize() != height)
-                header->setDefaultSectionSize(height);
-            // A default the header does not take (below its least) is no row's height: every
-            // row is measured.
-            if (header->defaultSectionSize() != height) {
-                m_pending.clear();
-                for (int r = 0; r < rows; ++r)
-                    m_pending << QPersistentModelIndex(model->index(r, 0));
-                break;
-            }
-        }
-    }
-    std::reverse(m_pending.begin(), m_pending.end());
-    if (!m_pending.isEmpty())
-        m_timer->start();
+    header->setDefaultSectionSize(header->defaultSectionSize());
+    m_sizing = true;
+    m_heightKnown = false;
+    m_measureAll = false;
+    restart();
+    sizeSome();
+}
+
+void TableRowSizer::restart()
+{
+    const int rows = m_view->model()->rowCount();
+    m_top = qBound(0, m_view->rowAt(0), rows - 1);
+    const int bottom = m_view->rowAt(m_view->viewport()->height() - 1);
+    m_bottom = bottom < m_top ? qMin(rows - 1, m_top + 100) : bottom;
+    m_next = 0;
+}
+
+int TableRowSizer::rowAt(int k) const
+{
+    const int inView = m_bottom - m_top + 1;
+    if (k < inView)
+        return m_top + k;
+    k -= inView;
+    return k < m_top ? k : k + inView;
 }
 
 void TableRowSizer::sizeSome()
 {
+    const QAbstractItemModel *model = m_view->model();
+    const int rows = model ? model->rowCount() : 0;
     QElapsedTimer part;
     part.start();
     // A header showing what it resizes finds each row's place anew, a walk over every row: the
@@ -116,12 +129,26 @@ void TableRowSizer::sizeSome()
     QHeaderView *header = m_view->verticalHeader();
     const bool updates = header->updatesEnabled();
     header->setUpdatesEnabled(false);
-    while (!m_pending.isEmpty() && (part.nsecsElapsed() < kPartNs)) {
-        const QPersistentModelIndex index = m_pending.takeLast();
-        if (index.isValid())
-            m_view->resizeRowToContents(index.row());
+    while (m_next < rows && part.nsecsElapsed() < kPartNs) {
+        const int row = rowAt(m_next++);
+        if (m_measureAll || !isPlainRow(row)) {
+            m_view->resizeRowToContents(row);
+        } else if (!m_heightKnown) {
+            m_heightKnown = true;
+            m_view->resizeRowToContents(row);
+            const int height = header->sectionSize(row);
+            if (header->defaultSectionSize() != height) {
+                // Every row takes the new default, those measured before too: they are measured
+                // again. A default the header does not take (below its least) is no row's
+                // height: every row is measured.
+                header->setDefaultSectionSize(height);
+                m_measureAll = header->defaultSectionSize() != height;
+                restart();
+            }
+        }
     }
     header->setUpdatesEnabled(updates);
-    if (!m_pending.isEmpty())
+    m_sizing = m_next < rows;
+    if (m_sizing)
         m_timer->start();
 }

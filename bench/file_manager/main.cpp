@@ -1,11 +1,11 @@
-// The file manager: fills its table with 1,250, 5,000 and 20,000 files (the list reply arriving)
-// until painted, in a window just opened (its columns fitted to the files) and in one open before,
-// sorts it by name and back by date as the user's header clicks do, clears it (an
-// empty list arriving) until painted and fills it again, timing each in wall time and in the
-// window thread's processor time, and prints how each grows from 1x to 16x the files. Then it
-// fills the table with files named in a script the table's font does not hold (their rows are
-// measured one by one, in parts) until every row is sized, timing the longest stretch of the
-// window thread and the whole. Then it downloads a 100 MB file through it (the service's two-step
+// The file manager: fills its table with 1,250, 5,000 and 20,000 files (the list reply arriving),
+// in a window just opened (its columns fitted to the files) and in one open before, sorts it by
+// name and back by date as the user's header clicks do, clears it (an empty list arriving), fills
+// it again, and fills it with files named in a script the table's font does not hold (their rows
+// measured one by one). Each step is timed until the table is painted and every row sized (rows
+// are sized in parts with the window live), in wall time and in the window thread's processor
+// time, with the longest stretch the window thread was held; the bench prints how each grows from
+// 1x to 16x the files. Then it downloads a 100 MB file through it (the service's two-step
 // download, the file streamed to disk) and with curl from the same web-service simulator, in
 // turns, and prints the best of each and the ratio of their speeds manager/curl. The last line
 // sets the longest block at 20,000 files against 100 ms and each step's growth against linear.
@@ -82,64 +82,50 @@ double threadMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// One step on the table: a list's arrival until the table is painted, in wall time and in
-// processor time (the window is held up all along: the step is one call and one paint).
+// One step on the table, until it is painted and every row is sized, in wall time and in
+// processor time, and the longest stretch the window thread was held: the step's call with the
+// paint, or one turn of the event loop after it (the rows sized in parts).
 struct Step
 {
-    double ms = -1, cpuMs = -1;
+    double ms = -1, cpuMs = -1, longestMs = -1, longestCpuMs = -1;
 };
 
-Step arrive(DialogFiles &dialog, const CArchiveList &list)
+template<typename Act>
+Step timed(DialogFiles &dialog, Act act)
 {
     QElapsedTimer clock;
     clock.start();
     const double cpu = threadMs();
-    dialog.SlotXpsListMyFiles(true, list);
+    act();
     dialog.tableHidden->viewport()->repaint();
     QApplication::processEvents();
-    Step step{clock.nsecsElapsed() / 1e6, threadMs() - cpu};
-    return dialog.model()->rowCount() == list.size() ? step : Step();
-}
-
-// A click on a column's header: the table sorted by it until painted.
-Step sortBy(DialogFiles &dialog, int column, Qt::SortOrder order)
-{
-    QElapsedTimer clock;
-    clock.start();
-    const double cpu = threadMs();
-    dialog.tableHidden->sortByColumn(column, order);
-    dialog.tableHidden->viewport()->repaint();
-    QApplication::processEvents();
-    return Step{clock.nsecsElapsed() / 1e6, threadMs() - cpu};
-}
-
-// A list's arrival until every row is sized: the whole in wall and processor time, and the
-// longest stretch the window thread was held (the arrival, or one turn of the event loop after).
-struct Settled
-{
-    Step whole, longest;
-};
-
-Settled arriveAndSettle(DialogFiles &dialog, const CArchiveList &list)
-{
-    QElapsedTimer clock;
-    clock.start();
-    const double cpu = threadMs();
-    Settled settled;
-    settled.longest = arrive(dialog, list);
-    if (settled.longest.ms < 0)
-        return Settled{};
+    Step step;
+    step.longestMs = clock.nsecsElapsed() / 1e6;
+    step.longestCpuMs = threadMs() - cpu;
     while (dialog.isSizingRows() && clock.elapsed() < 600000) {
         QElapsedTimer turnClock;
         turnClock.start();
         const double turnCpu = threadMs();
         QApplication::processEvents();
-        const Step turn{turnClock.nsecsElapsed() / 1e6, threadMs() - turnCpu};
-        settled.longest.ms = std::max(settled.longest.ms, turn.ms);
-        settled.longest.cpuMs = std::max(settled.longest.cpuMs, turn.cpuMs);
+        step.longestMs = std::max(step.longestMs, turnClock.nsecsElapsed() / 1e6);
+        step.longestCpuMs = std::max(step.longestCpuMs, threadMs() - turnCpu);
     }
-    settled.whole = Step{clock.nsecsElapsed() / 1e6, threadMs() - cpu};
-    return dialog.isSizingRows() ? Settled{} : settled;
+    step.ms = clock.nsecsElapsed() / 1e6;
+    step.cpuMs = threadMs() - cpu;
+    return dialog.isSizingRows() ? Step() : step;
+}
+
+// A list's arrival.
+Step arrive(DialogFiles &dialog, const CArchiveList &list)
+{
+    const Step step = timed(dialog, [&] { dialog.SlotXpsListMyFiles(true, list); });
+    return dialog.model()->rowCount() == list.size() ? step : Step();
+}
+
+// A click on a column's header.
+Step sortBy(DialogFiles &dialog, int column, Qt::SortOrder order)
+{
+    return timed(dialog, [&] { dialog.tableHidden->sortByColumn(column, order); });
 }
 
 // Each figure's median over the rounds.
@@ -230,8 +216,8 @@ int main(int argc, char **argv)
     constexpr int kSizeCount = int(sizeof kSizes / sizeof kSizes[0]);
     enum Figure { FirstFill, Fill, SortByName, SortByDate, Clear, Refill, OtherScript, FigureCount };
     const char *const names[FigureCount] = {"first fill in a new window", "fill", "sort by name", "sort by date",
-                                            "clear", "fill again", "fill in another script until sized"};
-    std::vector<double> wall[FigureCount][kSizeCount], cpu[FigureCount][kSizeCount];
+                                            "clear", "fill again", "fill in another script"};
+    std::vector<double> wall[FigureCount][kSizeCount], cpu[FigureCount][kSizeCount], held[FigureCount][kSizeCount];
     double longestCpu = 0, longest = 0;
     const char *longestStep = "";
     for (int r = 0; r < kRounds; ++r) {
@@ -251,8 +237,7 @@ int main(int argc, char **argv)
             steps[Refill] = arrive(dialog, list);
             // Left empty for the next step: each fill starts as the first did.
             const Step emptied = arrive(dialog, {});
-            const Settled settled = arriveAndSettle(dialog, other);
-            steps[OtherScript] = settled.whole;
+            steps[OtherScript] = arrive(dialog, other);
             const Step emptiedAgain = arrive(dialog, {});
             bool failed = emptied.ms < 0 || emptiedAgain.ms < 0;
             for (const Step &s : steps)
@@ -264,28 +249,26 @@ int main(int argc, char **argv)
             for (int f = 0; f < FigureCount; ++f) {
                 wall[f][k].push_back(steps[f].ms);
                 cpu[f][k].push_back(steps[f].cpuMs);
+                held[f][k].push_back(steps[f].longestCpuMs);
             }
             if (k == kSizeCount - 1) {
-                // Every step but the settling holds the window from start to end; the settling's
-                // longest stretch is its arrival or one of its parts.
                 for (int f = 0; f < FigureCount; ++f) {
-                    const Step &held = f == OtherScript ? settled.longest : steps[f];
-                    longest = std::max(longest, held.ms);
-                    if (held.cpuMs > longestCpu) {
-                        longestCpu = held.cpuMs;
+                    longest = std::max(longest, steps[f].longestMs);
+                    if (steps[f].longestCpuMs > longestCpu) {
+                        longestCpu = steps[f].longestCpuMs;
                         longestStep = names[f];
                     }
                 }
-                longest = std::max({longest, emptied.ms, emptiedAgain.ms});
-                longestCpu = std::max({longestCpu, emptied.cpuMs, emptiedAgain.cpuMs});
+                longest = std::max({longest, emptied.longestMs, emptiedAgain.longestMs});
+                longestCpu = std::max({longestCpu, emptied.longestCpuMs, emptiedAgain.longestCpuMs});
             }
         }
     }
     for (int k = 0; k < kSizeCount; ++k) {
-        std::printf("%d files (median of %d rounds), to a painted table:", kSizes[k], kRounds);
+        std::printf("%d files (median of %d rounds), to a painted table, every row sized:", kSizes[k], kRounds);
         for (int f = 0; f < FigureCount; ++f)
-            std::printf("%s %s %.1f ms (%.1f ms of processor time)", f ? "," : "", names[f], median(wall[f][k]),
-                        median(cpu[f][k]));
+            std::printf("%s %s %.1f ms (%.1f ms of processor time, at most %.1f ms at once)", f ? "," : "", names[f],
+                        median(wall[f][k]), median(cpu[f][k]), median(held[f][k]));
         std::printf("\n");
     }
     const double linear = double(kSizes[kSizeCount - 1]) / kSizes[0];

@@ -439,6 +439,30 @@ private slots:
         d.SlotXpsListMyFiles(true, list.mid(0, 3));
         QTRY_VERIFY(!d.isSizingRows());
         QCOMPARE(heights(), measured());
+
+        // Sorted while the rows are still being sized (in parts), from a place down the table: the
+        // rows of two lines, the last half by name, become the first half.
+        CArchiveList many;
+        for (int i = 0; i < 3000; ++i) {
+            CArchive f = list.at(0);
+            f.id = quint64(i + 1);
+            f.n = QStringLiteral("%1 %2").arg(i % 2 ? "Report" : "zz").arg(i);
+            f.desc = i % 2 ? QStringLiteral("Numbers") : QStringLiteral("two\nlines");
+            many << f;
+        }
+        d.SlotXpsListMyFiles(true, many);
+        QTRY_VERIFY(!d.isSizingRows());
+        d.tableHidden->scrollTo(d.model()->index(2000, DialogFiles::ColumnName));
+        d.SlotXpsListMyFiles(true, many);
+        d.tableHidden->sortByColumn(DialogFiles::ColumnName, Qt::DescendingOrder);
+        QTRY_VERIFY_WITH_TIMEOUT(!d.isSizingRows(), 20000);
+        QCOMPARE(heights(), measured());
+        // As many rows, all of one line: none keeps the height of the row shown there before.
+        for (CArchive &f : many)
+            f.desc = QStringLiteral("Numbers");
+        d.SlotXpsListMyFiles(true, many);
+        QTRY_VERIFY_WITH_TIMEOUT(!d.isSizingRows(), 20000);
+        QCOMPARE(heights(), measured());
     }
 
     void downloadsInTurn_data()
