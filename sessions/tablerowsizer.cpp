@@ -5,7 +5,6 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
 
-
 namespace {
 
 // How long one part of the measuring holds the window thread.
@@ -19,7 +18,7 @@ TableRowSizer::TableRowSizer(QTableView *view) : QObject(view), m_view(view), m_
     m_timer->setInterval(0);
     connect(m_timer, &QTimer::timeout, this, &TableRowSizer::sizeSome);
     // Sorted while the rows are gone through, the rows gone through are not the first ones any
-    // more; another model's rows are sized when sizeRows() is called.
+    // more. New rows are sized when sizeRows() is called for them.
     connect(view->model(), &QAbstractItemModel::layoutChanged, this, [this] {
         if (m_sizing)
             restart();

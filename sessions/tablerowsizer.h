@@ -20,6 +20,7 @@ class TableRowSizer : public QObject
 {
     Q_OBJECT
 public:
+    // view: its model set already, and kept.
     explicit TableRowSizer(QTableView *view);
 
     // Sizes every row of the view's model: call once the rows are in (after a reset). The rows in
