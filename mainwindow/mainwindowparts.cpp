@@ -562,7 +562,7 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
     m_chatHost->setScene(m_scene->notifications(), m_scene->sessionOptions(), m_scene->windowManager());
     tq4Class &form = m_window->form();
     if (form.dockChat)
-        form.dockChat->initialize(m_chatHost.get(), form.dockParticipants, form.cmbChatTo, form.browserChat,
+        form.dockChat->initialize(m_chatHost.get(), m_roster.get(), form.cmbChatTo, form.browserChat,
                                   form.editChatInput, form.lblChat, form.btnSendChat, form.btnScroll);
     HubWiring::rightsScene(*m_rightsHost, *m_moderation, m_scene->sessionOptions());
     HubWiring::rightsWindow(*this, m_rights.get(), m_moderation.get(), m_rightsHost.get(), form.actionLock,

@@ -44,7 +44,7 @@ public:
 
 private:
     QPointer<CorvaViewClient> m_client;
-    QPointer<MeetingRoster> m_dock; // the meeting's roster
+    QPointer<MeetingRoster> m_roster;
     MeetingRoles *m_roles = nullptr;
     QPointer<MeetingSession> m_session;
 };

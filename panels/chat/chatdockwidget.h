@@ -32,7 +32,7 @@ public:
     explicit ChatDockWidget(QWidget *parent = nullptr);
     ~ChatDockWidget() override;
 
-    void initialize(IChatDockHost *host, ParticipantListDockWidget *participants, QComboBox *recipients,
+    void initialize(IChatDockHost *host, MeetingRoster *roster, QComboBox *recipients,
                     KrTextBrowser *view, KrTextEdit *input, QLabel *label, QAbstractButton *send,
                     QAbstractButton *autoScroll);
 

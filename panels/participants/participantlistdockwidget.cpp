@@ -9,66 +9,51 @@
 
 ParticipantListDockWidget::ParticipantListDockWidget(QWidget *parent)
     : KrDockWidget(parent, QStringLiteral("plist"))
-    , m_ownRoster(std::make_unique<MeetingRoster>())
     , m_model(new ParticipantTableModel(this))
     , m_title(tr("Participant List"))
     , m_roleInfo(Kr::settingBool(QStringLiteral("debug_role"), false, false))
 {
     setWindowTitle(m_title);
     connect(this, &QDockWidget::topLevelChanged, this, &ParticipantListDockWidget::SlotDockFloat);
-    // The dock's own roster, followed until it is given the meeting's (then nothing changes it).
-    m_ownRoster->setObjectName(QStringLiteral("standbyRoster"));
-    follow(m_ownRoster.get());
 }
 
 ParticipantListDockWidget::~ParticipantListDockWidget()
 {
     for (const QMetaObject::Connection &c : qAsConst(m_followed))
         disconnect(c);
-    if (m_roster && m_roster->host() == &m_rosterHost)
-        m_roster->setHost(nullptr);
 }
 
 void ParticipantListDockWidget::setRoster(MeetingRoster *roster)
-{
-    follow(roster ? roster : m_ownRoster.get());
-}
-
-void ParticipantListDockWidget::follow(MeetingRoster *roster)
 {
     if (roster == m_roster)
         return;
     for (const QMetaObject::Connection &c : qAsConst(m_followed))
         disconnect(c);
     m_followed.clear();
-    if (m_roster && m_roster->host() == &m_rosterHost)
-        m_roster->setHost(nullptr);
     clearRows();
     m_roster = roster;
-    // A roster given to the dock has its owner's host; the dock's own asks the dock's host.
-    if (roster == m_ownRoster.get())
-        roster->setHost(&m_rosterHost);
-    m_followed = {
-        connect(roster, &MeetingRoster::participantEntered, this, &ParticipantListDockWidget::SignalParticipantEnter),
-        connect(roster, &MeetingRoster::localParticipantEntered, this,
-                &ParticipantListDockWidget::SignalLocalParticipantEnter),
-        connect(roster, &MeetingRoster::participantUpdated, this, &ParticipantListDockWidget::SignalParticipantUpdate),
-        connect(roster, &MeetingRoster::participantLeaving, this, &ParticipantListDockWidget::SignalParticipantLeave),
-        connect(roster, &MeetingRoster::initialized, this, [this] { emit SignalInit(this); }),
-        connect(roster, &MeetingRoster::participantListed, this, &ParticipantListDockWidget::addRow),
-        connect(roster, &MeetingRoster::participantUnlisted, this, &ParticipantListDockWidget::removeRow),
-        connect(roster, &MeetingRoster::participantRenamed, this, &ParticipantListDockWidget::renameRow),
-        connect(roster, &MeetingRoster::attributeChanged, this, &ParticipantListDockWidget::updateRow),
-        connect(roster, &MeetingRoster::stateSettled, this, [this] { emit SignalUpdateActionsWidget(false); }),
-        connect(roster, &MeetingRoster::countsChanged, this, &ParticipantListDockWidget::updateCounts),
-        connect(roster, &MeetingRoster::cleared, this, &ParticipantListDockWidget::clearRows),
-        // A roster that goes before the dock leaves it its own.
-        connect(roster, &QObject::destroyed, this,
-                [this] {
-                    m_roster = nullptr;
-                    follow(m_ownRoster.get());
-                }),
-    };
+    if (roster) {
+        m_followed = {
+            connect(roster, &MeetingRoster::participantEntered, this,
+                    &ParticipantListDockWidget::SignalParticipantEnter),
+            connect(roster, &MeetingRoster::localParticipantEntered, this,
+                    &ParticipantListDockWidget::SignalLocalParticipantEnter),
+            connect(roster, &MeetingRoster::participantUpdated, this,
+                    &ParticipantListDockWidget::SignalParticipantUpdate),
+            connect(roster, &MeetingRoster::participantLeaving, this,
+                    &ParticipantListDockWidget::SignalParticipantLeave),
+            connect(roster, &MeetingRoster::initialized, this, [this] { emit SignalInit(this); }),
+            connect(roster, &MeetingRoster::participantListed, this, &ParticipantListDockWidget::addRow),
+            connect(roster, &MeetingRoster::participantUnlisted, this, &ParticipantListDockWidget::removeRow),
+            connect(roster, &MeetingRoster::participantRenamed, this, &ParticipantListDockWidget::renameRow),
+            connect(roster, &MeetingRoster::attributeChanged, this, &ParticipantListDockWidget::updateRow),
+            connect(roster, &MeetingRoster::stateSettled, this, [this] { emit SignalUpdateActionsWidget(false); }),
+            connect(roster, &MeetingRoster::countsChanged, this, &ParticipantListDockWidget::updateCounts),
+            connect(roster, &MeetingRoster::cleared, this, &ParticipantListDockWidget::clearRows),
+            // A roster that goes before the dock takes its records along: no row may point to them.
+            connect(roster, &QObject::destroyed, this, [this] { setRoster(nullptr); }),
+        };
+    }
     updateCounts();
 }
 
@@ -114,55 +99,6 @@ void ParticipantListDockWidget::SlotDockFloat(bool floating)
 }
 
 void ParticipantListDockWidget::SlotXpsAccountInfo(const CAccountInfo &account) { m_account = account; }
-
-// --- Rosters' host ---
-
-bool ParticipantListDockWidget::RosterHost::isLocalModerator() const
-{
-    return m_dock.m_host && m_dock.m_host->isLocalModerator();
-}
-
-bool ParticipantListDockWidget::RosterHost::isLocalHost() const { return m_dock.m_host && m_dock.m_host->isLocalHost(); }
-
-bool ParticipantListDockWidget::RosterHost::canPresent() const { return m_dock.m_host && m_dock.m_host->canPresent(); }
-
-CActiveSession ParticipantListDockWidget::RosterHost::activeSession() const
-{
-    return m_dock.m_host ? m_dock.m_host->activeSession() : CActiveSession();
-}
-
-bool ParticipantListDockWidget::RosterHost::isMicMuted() const { return m_dock.m_host && m_dock.m_host->isMicMuted(); }
-
-void ParticipantListDockWidget::RosterHost::sendLocalStatus()
-{
-    if (m_dock.m_host)
-        m_dock.m_host->sendStatus(QString());
-}
-
-void ParticipantListDockWidget::RosterHost::setPhoneMuted(bool mute)
-{
-    if (m_dock.m_host)
-        m_dock.m_host->setPhoneMuted(mute);
-}
-
-void ParticipantListDockWidget::RosterHost::setWhiteboardLocalUser(const QString &displayName, const QString &callGuid)
-{
-    if (m_dock.m_host)
-        m_dock.m_host->setWhiteboardLocalUser(displayName, callGuid);
-}
-
-void ParticipantListDockWidget::RosterHost::removeRemotePointer(const QString &callGuid)
-{
-    if (m_dock.m_host)
-        m_dock.m_host->removeRemotePointer(callGuid);
-}
-
-void ParticipantListDockWidget::RosterHost::directoryLookup(const QString &number, const QString &context)
-{
-    // The answer reaches the dock's SlotXpsFour11, which passes it to the roster and shows it.
-    if (m_dock.m_host)
-        m_dock.m_host->four11Lookup(number, false, context, &m_dock);
-}
 
 // --- Rows ---
 
@@ -284,6 +220,8 @@ void ParticipantListDockWidget::updateRow(CParticipant *p, int attribute)
 
 long ParticipantListDockWidget::SlotXpsFour11(bool ok, const QString &context, const CFour11 &record)
 {
+    if (!m_roster)
+        return KR_E_FAIL;
     CParticipant *p = nullptr;
     const long hr = m_roster->applyDirectoryRecord(ok, context, record, &p);
     if (hr < 0 || !ok || !p)
@@ -301,7 +239,11 @@ long ParticipantListDockWidget::SlotXpsFour11(bool ok, const QString &context, c
 
 // --- New call ---
 
-void ParticipantListDockWidget::SlotConnectedCall(bool connected) { m_roster->clear(connected); }
+void ParticipantListDockWidget::SlotConnectedCall(bool connected)
+{
+    if (m_roster)
+        m_roster->clear(connected);
+}
 
 // --- Actions ---
 
@@ -339,7 +281,7 @@ void ParticipantListDockWidget::setHighlightedParticipant(CParticipant *p)
     m_model->setMarks(row, ParticipantTableModel::Highlighted, ParticipantTableModel::Unhighlighted);
     m_model->cellChanged(row, ParticipantTableModel::ColumnName);
     const bool plain = !p->attribute(Moderator) && !p->attribute(Host);
-    CParticipant *local = localParticipant();
+    CParticipant *local = m_roster ? m_roster->localParticipant() : nullptr;
     if (p != local && (plain || (local && local->attribute(Host))) && m_host)
         m_host->flagWhiteboard(true);
 }
