@@ -210,7 +210,7 @@ KrResult<void> MainWindowParts::buildParts()
                                                           *m_session, m_roster.get());
     m_rights->setModeration(m_moderation.get());
     m_rightsHost->setRights(m_rights.get());
-    m_dockHost = std::make_unique<ParticipantDockHost>(*m_window, *m_session, *m_moderation, *m_rights,
+    m_dockHost = std::make_unique<ParticipantDockHost>(*m_window, *m_session, *m_roster, *m_moderation, *m_rights,
                                                        m_neighbours.service);
     m_window->setRightsController(m_rights.get());
     m_scene->sceneHost().setMeetingRights(m_rights.get(), m_moderation.get());
