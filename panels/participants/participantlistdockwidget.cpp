@@ -15,6 +15,12 @@ ParticipantListDockWidget::ParticipantListDockWidget(QWidget *parent)
 {
     setWindowTitle(m_title);
     connect(this, &QDockWidget::topLevelChanged, this, &ParticipantListDockWidget::SlotDockFloat);
+    connect(m_model, &ParticipantTableModel::participantShown, this, &ParticipantListDockWidget::rowAdded);
+    connect(m_model, &ParticipantTableModel::participantHidden, this,
+            [this](CParticipant *p) { emit SignalParticipantRemovedFromList(p->callGuid()); });
+    // Every row went at once (a new call, another roster): the title keeps its counts until the
+    // next change, as it always has.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ParticipantListDockWidget::SignalListCleared);
 }
 
 ParticipantListDockWidget::~ParticipantListDockWidget()
@@ -30,7 +36,8 @@ void ParticipantListDockWidget::setRoster(MeetingRoster *roster)
     for (const QMetaObject::Connection &c : qAsConst(m_followed))
         disconnect(c);
     m_followed.clear();
-    clearRows();
+    // The table follows the roster first: a listener of the dock's signals finds the row there.
+    m_model->setRoster(roster);
     m_roster = roster;
     if (roster) {
         m_followed = {
@@ -43,14 +50,8 @@ void ParticipantListDockWidget::setRoster(MeetingRoster *roster)
             connect(roster, &MeetingRoster::participantLeaving, this,
                     &ParticipantListDockWidget::SignalParticipantLeave),
             connect(roster, &MeetingRoster::initialized, this, [this] { emit SignalInit(this); }),
-            connect(roster, &MeetingRoster::participantListed, this, &ParticipantListDockWidget::addRow),
-            connect(roster, &MeetingRoster::participantUnlisted, this, &ParticipantListDockWidget::removeRow),
-            connect(roster, &MeetingRoster::participantRenamed, this, &ParticipantListDockWidget::renameRow),
-            connect(roster, &MeetingRoster::attributeChanged, this, &ParticipantListDockWidget::updateRow),
             connect(roster, &MeetingRoster::stateSettled, this, [this] { emit SignalUpdateActionsWidget(false); }),
             connect(roster, &MeetingRoster::countsChanged, this, &ParticipantListDockWidget::updateCounts),
-            connect(roster, &MeetingRoster::cleared, this, &ParticipantListDockWidget::clearRows),
-            // A roster that goes before the dock takes its records along: no row may point to them.
             connect(roster, &QObject::destroyed, this, [this] { setRoster(nullptr); }),
         };
     }
@@ -98,7 +99,11 @@ void ParticipantListDockWidget::SlotDockFloat(bool floating)
         m_view->setFloating(floating);
 }
 
-void ParticipantListDockWidget::SlotXpsAccountInfo(const CAccountInfo &account) { m_account = account; }
+void ParticipantListDockWidget::SlotXpsAccountInfo(const CAccountInfo &account)
+{
+    m_account = account;
+    m_model->setRolesShown(m_account.ge && m_roleInfo);
+}
 
 // --- Rows ---
 
@@ -119,44 +124,13 @@ long ParticipantListDockWidget::getParticipantAt(int row, CParticipant **out)
 
 int ParticipantListDockWidget::rowOf(CParticipant *participant) const { return m_model->rowOf(participant); }
 
-void ParticipantListDockWidget::showRole(int row, CParticipant *p)
+void ParticipantListDockWidget::rowAdded(CParticipant *p)
 {
-    if (!m_account.ge || !m_roleInfo)
-        return;
-    m_model->setMarks(row, ParticipantTableModel::RoleShown);
-    m_model->setToolTip(row, Kr::plainText(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
-}
-
-void ParticipantListDockWidget::addRow(CParticipant *p)
-{
-    // The row arrives whole: the view lays out and paints the one new row.
-    if (!m_model->append(p))
-        return;
-    showRole(m_model->rowCount() - 1, p);
     if (m_view) {
         m_view->setColumnWidth(0, 20);
         m_view->setColumnWidth(1, m_view->width() - 23);
     }
     emit SignalParticipantAddedToList(p->callGuid(), p->displayName(), p->isLocal());
-}
-
-void ParticipantListDockWidget::removeRow(CParticipant *p)
-{
-    if (m_model->remove(p))
-        emit SignalParticipantRemovedFromList(p->callGuid());
-}
-
-void ParticipantListDockWidget::renameRow(CParticipant *p)
-{
-    m_model->cellChanged(m_model->rowOf(p), ParticipantTableModel::ColumnName);
-}
-
-void ParticipantListDockWidget::clearRows()
-{
-    // The title keeps its counts until the next change, as it always has.
-    if (m_model)
-        m_model->clear();
-    emit SignalListCleared();
 }
 
 void ParticipantListDockWidget::updateCounts()
@@ -168,54 +142,6 @@ void ParticipantListDockWidget::updateCounts()
     setToolTip(tr("%1: %2 Total").arg(m_title).arg(m_total) + QStringLiteral(", ")
                + tr("%1 in Presentation").arg(inPresentation) + QStringLiteral(", ")
                + tr("%1 on Voice Bridge").arg(onVoiceBridge));
-}
-
-void ParticipantListDockWidget::updateRow(CParticipant *p, int attribute)
-{
-    using M = ParticipantTableModel;
-    const int row = m_model->rowOf(p);
-    if (row < 0)
-        return;
-    // The cells read the record when they are painted: a change repaints the cells that show the
-    // attribute, each on its own (the table repaints all its rows for a change of several cells).
-    // The name's font and the voice cell's colour are the view's until a change of their attributes.
-    bool voiceCell = false, nameCell = false, roleCells = false;
-    switch (attribute) {
-    case Voice:
-    case TextChat:
-        m_model->setMarks(row, M::VoiceColoured);
-        voiceCell = true;
-        break;
-    case Muted:
-    case HandRaised:
-    case HandRaiseAccepted:
-        voiceCell = true;
-        break;
-    case Presenter:
-    case Moderator:
-    case Controller:
-    case Host:
-    case RemoteSupport:
-    case CanPresent:
-    case Support:
-        m_model->setMarks(row, M::NameStyled);
-        nameCell = roleCells = true;
-        break;
-    default:
-        break;
-    }
-    if (m_account.ge && m_roleInfo) {
-        showRole(row, p);
-        nameCell = true;
-    }
-    if (voiceCell)
-        m_model->cellChanged(row, M::ColumnVoice);
-    if (nameCell)
-        m_model->cellChanged(row, M::ColumnName);
-    if (roleCells) {
-        m_model->cellChanged(row, M::ColumnRole);
-        m_model->cellChanged(row, M::ColumnSortKey);
-    }
 }
 
 long ParticipantListDockWidget::SlotXpsFour11(bool ok, const QString &context, const CFour11 &record)

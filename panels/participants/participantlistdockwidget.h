@@ -77,13 +77,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void addRow(CParticipant *participant);
-    void removeRow(CParticipant *participant);
-    void renameRow(CParticipant *participant);
-    void updateRow(CParticipant *participant, int attribute);
-    void clearRows();
-    // The role picture and tip of a row, for the maker's staff with role information on.
-    void showRole(int row, CParticipant *participant);
+    void rowAdded(CParticipant *participant);
     void updateCounts();
     void fitColumns();
 

@@ -1,5 +1,7 @@
 #include <QtTest/QtTest>
 
+#include <memory>
+
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QHeaderView>
 
@@ -492,6 +494,20 @@ private slots:
         QCOMPARE(dock.model()->index(0, 1).data().toString(), QStringLiteral("Bob"));
         QCOMPARE(dock.totalCount(), 1);
         QVERIFY(meeting.calls.isEmpty()); // the roster has no host: nothing reached the dock's
+
+        // The table needs no dock: one made alone over the same roster lists who comes from then
+        // on, and loses its rows with the roster.
+        auto third = std::make_unique<MeetingRoster>();
+        ParticipantTableModel alone;
+        alone.setRoster(third.get());
+        QSignalSpy shown(&alone, &ParticipantTableModel::participantShown);
+        third->participantEnter(guid(3), guid(103), TerminalData, QStringLiteral("Cid"));
+        QCOMPARE(alone.rowCount(), 1);
+        QCOMPARE(alone.index(0, ParticipantTableModel::ColumnName).data().toString(), QStringLiteral("Cid"));
+        QCOMPARE(shown.size(), 1);
+        third.reset();
+        QCOMPARE(alone.rowCount(), 0);
+        QVERIFY(!alone.roster());
     }
 };
 
