@@ -126,7 +126,7 @@ private:
     IChatDockHost *m_host = nullptr;
     QColor m_savedWindowColour;
     bool m_red = false;
-    QPointer<MeetingRoster> m_roster; // the roster the participant dock shows
+    QPointer<MeetingRoster> m_roster; // the meeting's: the recipients and the conversations
     QPointer<QComboBox> m_recipients;
     QPointer<KrTextBrowser> m_view;
     QPointer<KrTextEdit> m_input;
