@@ -8,7 +8,8 @@
 //
 // It is the client the whiteboard window binds to (KR::WhiteboardCallClient).
 //
-// Threads: GUI thread only; the sharing client's events reach it queued.
+// Threads: GUI thread only; the sharing client's events reach it on the GUI thread, after the
+// library's call returned.
 
 #include "whiteboard/window/whiteboardcallclient.h"
 

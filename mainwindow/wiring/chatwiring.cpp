@@ -38,17 +38,15 @@ void HubWiring::chat(const ChatWiring &chat)
         }
     }
     if (CorvaViewClient *client = chat.client) {
-        const auto queued = Qt::QueuedConnection;
         if (conversations) {
-            QObject::connect(client, &CorvaViewClient::SignalChatReceived, conversations, &MeetingConversations::receive,
-                             queued);
+            QObject::connect(client, &CorvaViewClient::SignalChatReceived, conversations, &MeetingConversations::receive);
             QObject::connect(conversations, &MeetingConversations::lineSent, client->presentation(),
                              &CorvaViewPresentation::SlotSendChat);
         }
         QObject::connect(client, &CorvaViewClient::SignalClientCommandReceived, commands,
-                         &ChatCommandController::SlotCVClientCommandReceived, queued);
+                         &ChatCommandController::SlotCVClientCommandReceived);
         QObject::connect(client, &CorvaViewClient::SignalServerCommandReceived, commands,
-                         &ChatCommandController::SlotCVServerCommandReceived, queued);
+                         &ChatCommandController::SlotCVServerCommandReceived);
         if (chat.host)
             QObject::connect(chat.host, &ChatCommandWindowHost::SignalCVSendChat, client->presentation(),
                              &CorvaViewPresentation::SlotSendChat);

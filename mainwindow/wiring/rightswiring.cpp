@@ -27,20 +27,21 @@ void HubWiring::rights(RightsController *rights, ModerationController *moderatio
     const auto queued = Qt::QueuedConnection;
     if (client) {
         CorvaViewPresentation *presentation = client->presentation();
+        // The library's reports come directly: the sharing client's bridge has handed them to the
+        // GUI thread once, in the library's order. The presentation grant stays queued: the
+        // client also reports a grant it makes itself at once, inside the granting call.
         QObject::connect(client, &CorvaViewClient::SignalPresentationRequested, rights,
-                         &RightsController::SlotCVPresentationRequested, queued);
+                         &RightsController::SlotCVPresentationRequested);
         QObject::connect(presentation, &CorvaViewPresentation::SignalPresentationGranted, rights,
                          &RightsController::SlotCVPresentationGranted, queued);
         QObject::connect(client, &CorvaViewClient::SignalControlRequested, rights,
-                         &RightsController::SlotCVControlRequested, queued);
+                         &RightsController::SlotCVControlRequested);
         QObject::connect(presentation, &CorvaViewPresentation::SignalControlGranted, rights,
-                         &RightsController::SlotCVControlGranted, queued);
-        QObject::connect(client, &CorvaViewClient::SignalMediaRequested, rights, &RightsController::SlotCVMediaRequested,
-                         queued);
+                         &RightsController::SlotCVControlGranted);
+        QObject::connect(client, &CorvaViewClient::SignalMediaRequested, rights, &RightsController::SlotCVMediaRequested);
         QObject::connect(presentation, &CorvaViewPresentation::SignalMediaGranted, rights,
-                         &RightsController::SlotCVMediaGranted, queued);
-        QObject::connect(client->call(), &CorvaViewCall::SignalLockStatus, rights, &RightsController::SlotCVLockStatus,
-                         queued);
+                         &RightsController::SlotCVMediaGranted);
+        QObject::connect(client->call(), &CorvaViewCall::SignalLockStatus, rights, &RightsController::SlotCVLockStatus);
         QObject::connect(rights, &RightsController::SignalCVHangUp, presentation, &CorvaViewPresentation::SlotHangUp,
                          Qt::DirectConnection);
         // The library stopped the local presentation (its own stop, a failed capture): the grant
