@@ -383,11 +383,10 @@ void CorvaViewCall::onConnected(const QString &call, bool encrypted)
     m_state.encrypted = encrypted;
     m_state.xps->setSendCurrentAccount(true);
     m_state.stateEngine->setConnected(KrStateEngine::Data, m_state.dataConnected, m_outgoingFlag, m_state.encrypted);
+    emit SignalConnected(call, encrypted);
     m_dataConnecting = false;
     if (!m_pointToPoint && m_state.isHost && prefBool(QStringLiteral("pref_autoShare_tq5"), true))
         QTimer::singleShot(2000, this, [this] { m_presentation.SlotExecAutoShare(); });
-    // Last: its receivers run directly and find the call's report complete.
-    emit SignalConnected(call, encrypted);
 }
 
 void CorvaViewCall::onConnectionFailed(ETq4Result result, const QString &text)

@@ -481,11 +481,8 @@ long CorvaViewPresentation::GrantMedia(const QString &call, quint32 fourCC, bool
         m_state.view ? m_state.view->GrantMedia(CorvaViewCallState::callId(call), fourCC, grant) : KR_E_FAIL;
     if (call == m_state.localCallGuid) {
         RequestMedia(fourCC, grant);
-        // Reported without waiting for the library, but from the event loop as the library's own
-        // reports are: the rights' receivers take them directly and never inside their own call.
         if (!grant)
-            QMetaObject::invokeMethod(
-                this, [this, call, fourCC] { onMediaGranted(call, fourCC, false); }, Qt::QueuedConnection);
+            onMediaGranted(call, fourCC, false);
     }
     return hr;
 }

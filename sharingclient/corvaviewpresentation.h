@@ -67,8 +67,6 @@ public:
     long StartControl();
     long StopControl();
     long RequestMedia(quint32 fourCC, bool request);
-    // For the own call it also requests or withdraws the right, and a revocation is reported
-    // (SignalMediaGranted) from the event loop, without waiting for the library.
     long GrantMedia(const QString &call, quint32 fourCC, bool grant);
     long AddModerator(const QString &client);
     long RemoveModerator(const QString &client);

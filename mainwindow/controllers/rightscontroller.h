@@ -14,8 +14,7 @@
 // Automatic support mode fails closed: it is on only with a PIN of at least 4 characters. The PIN
 // is never logged and compared in constant time; it travels scrambled after "PIN=" as peers expect.
 //
-// Threads: GUI thread only; the sharing client's reports arrive on it after the library's call
-// returned (the presentation grant queued once more).
+// Threads: GUI thread only; the sharing client's signals arrive queued.
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>

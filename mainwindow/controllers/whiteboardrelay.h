@@ -8,8 +8,7 @@
 //
 // It is the client the whiteboard window binds to (KR::WhiteboardCallClient).
 //
-// Threads: GUI thread only; the sharing client's events reach it on the GUI thread, after the
-// library's call returned.
+// Threads: GUI thread only; the sharing client's events reach it queued.
 
 #include "whiteboard/window/whiteboardcallclient.h"
 

@@ -14,10 +14,8 @@
 // while it reports them; everything else takes the meeting's callStarted/callEnded, in this order:
 //
 // started: 1. the recorder, at once (its record button follows the session's rights);
-//          2. the data-call controller, at once as well (the client reports the start as the last
-//             step of its report): the local participant in the dock, muting on join, the
-//             feedback page, the whiteboard, before the library's next event (the participants
-//             that enter, their first lines and packets) is handed over.
+//          2. the data-call controller, queued after the client's report returned (the local
+//             participant in the dock, muting on join, the feedback page, the whiteboard).
 // ended:   1. the scene's sharing adaptor, at once: the lock and the presenter are forgotten
 //             before the client announces the presentation information that follows the end;
 //          2. the recorder, at once (playback and recording stopped);
@@ -44,7 +42,7 @@ void HubWiring::callLife(const CallLifeWiring &life)
     const auto queued = Qt::QueuedConnection;
     DataCallController *calls = life.calls;
     if (calls)
-        QObject::connect(session, &MeetingSession::callStarted, calls, &DataCallController::SlotCallStarted);
+        QObject::connect(session, &MeetingSession::callStarted, calls, &DataCallController::SlotCallStarted, queued);
     // One handler for steps 3 and 4, so the text channel follows the controller's answer.
     QPointer<DataCallController> guardedCalls = calls;
     QPointer<ChatCommandController> commands = life.commands;

@@ -11,11 +11,12 @@
 #include "qmlui/data/krnotifications.h"
 #include "sharingclient/corvaviewclient.h"
 
-// The text channel. The sharing client's bridge has already handed each text to the GUI thread
-// after the library's call returned, in the library's order: from here on the calls are plain.
-// A chat line takes one road: the conversations sort it; a command line goes to the controller,
-// any other line to the window's attention (first, so the window is back before the line shows)
-// and the chat panel, which tells the conversations whether it showed it, and they the scene.
+// The text channel. What arrives is queued once more, as the participants' entries and the rest
+// of the sharing client's events are (wiring/meetingwiring.cpp, rightswiring.cpp), so that a line
+// or a command never overtakes the entry of its sender. A chat line takes one road: the
+// conversations sort it; a command line goes to the controller, any other line to the window's
+// attention (first, so the window is back before the line shows) and the chat panel, which tells
+// the conversations whether it showed it, and they the scene.
 void HubWiring::chat(const ChatWiring &chat)
 {
     ChatCommandController *commands = chat.commands;
@@ -38,15 +39,17 @@ void HubWiring::chat(const ChatWiring &chat)
         }
     }
     if (CorvaViewClient *client = chat.client) {
+        const auto queued = Qt::QueuedConnection;
         if (conversations) {
-            QObject::connect(client, &CorvaViewClient::SignalChatReceived, conversations, &MeetingConversations::receive);
+            QObject::connect(client, &CorvaViewClient::SignalChatReceived, conversations, &MeetingConversations::receive,
+                             queued);
             QObject::connect(conversations, &MeetingConversations::lineSent, client->presentation(),
                              &CorvaViewPresentation::SlotSendChat);
         }
         QObject::connect(client, &CorvaViewClient::SignalClientCommandReceived, commands,
-                         &ChatCommandController::SlotCVClientCommandReceived);
+                         &ChatCommandController::SlotCVClientCommandReceived, queued);
         QObject::connect(client, &CorvaViewClient::SignalServerCommandReceived, commands,
-                         &ChatCommandController::SlotCVServerCommandReceived);
+                         &ChatCommandController::SlotCVServerCommandReceived, queued);
         if (chat.host)
             QObject::connect(chat.host, &ChatCommandWindowHost::SignalCVSendChat, client->presentation(),
                              &CorvaViewPresentation::SlotSendChat);

@@ -32,12 +32,9 @@
 
 namespace {
 // The sharing client and the meeting controllers: the join and the hang-up go out, the data call's
-// events come back (its start and end through the meeting, see callLife). The library's events
-// come directly: the client's bridge has already handed each to the GUI thread once, in the
-// library's order, after the library's call (and so the controller that started the join)
-// returned. What the client also reports inside calls of its own (the call's session and
-// failures, the presentation's information, status and visibility) stays queued. The hang-up is
-// direct, so the data call has ended when the leaving routine returns.
+// events come back (its start and end through the meeting, see callLife). The events are queued, so they arrive in the library's order after the
+// controller that started the join has returned; the hang-up is direct, so the data call has
+// ended when the leaving routine returns.
 void connectClient(DialController *dial, DataCallController *calls, CorvaViewClient *client)
 {
     CorvaViewCall *call = client->call();
@@ -49,11 +46,13 @@ void connectClient(DialController *dial, DataCallController *calls, CorvaViewCli
     QObject::connect(calls, &DataCallController::SignalCVHangUp, presentation, &CorvaViewPresentation::SlotHangUp,
                      Qt::DirectConnection);
     QObject::connect(call, &CorvaViewCall::SignalActiveSession, calls, &DataCallController::SlotCVActiveSession, queued);
-    QObject::connect(client, &CorvaViewClient::SignalConnecting, calls, &DataCallController::SlotCVConnecting);
+    QObject::connect(client, &CorvaViewClient::SignalConnecting, calls, &DataCallController::SlotCVConnecting, queued);
     QObject::connect(call, &CorvaViewCall::SignalConnectionFailed, calls, &DataCallController::SlotCVConnectionFailed,
                      queued);
-    QObject::connect(client, &CorvaViewClient::SignalParticipantEnter, calls, &DataCallController::SlotCVParticipantEnter);
-    QObject::connect(client, &CorvaViewClient::SignalParticipantLeave, calls, &DataCallController::SlotCVParticipantLeave);
+    QObject::connect(client, &CorvaViewClient::SignalParticipantEnter, calls,
+                     &DataCallController::SlotCVParticipantEnter, queued);
+    QObject::connect(client, &CorvaViewClient::SignalParticipantLeave, calls,
+                     &DataCallController::SlotCVParticipantLeave, queued);
     QObject::connect(presentation, &CorvaViewPresentation::SignalPresentationInformation, calls,
                      &DataCallController::SlotCVPresentationInformation, queued);
     QObject::connect(presentation, &CorvaViewPresentation::SignalMyStatusPresenter, calls,
@@ -62,7 +61,8 @@ void connectClient(DialController *dial, DataCallController *calls, CorvaViewCli
                      queued);
     QObject::connect(presentation, &CorvaViewPresentation::SignalPresentationVisible, dial,
                      &DialController::UpdateCallControls, queued);
-    QObject::connect(client, &CorvaViewClient::SignalServerSilent, calls, &DataCallController::SlotCVServerSilent);
+    QObject::connect(client, &CorvaViewClient::SignalServerSilent, calls, &DataCallController::SlotCVServerSilent,
+                     queued);
 }
 } // namespace
 

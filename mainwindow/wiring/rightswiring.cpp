@@ -27,21 +27,20 @@ void HubWiring::rights(RightsController *rights, ModerationController *moderatio
     const auto queued = Qt::QueuedConnection;
     if (client) {
         CorvaViewPresentation *presentation = client->presentation();
-        // The library's reports come directly: the sharing client's bridge has handed them to the
-        // GUI thread once, in the library's order. The presentation grant stays queued: the
-        // client also reports a grant it makes itself at once, inside the granting call.
         QObject::connect(client, &CorvaViewClient::SignalPresentationRequested, rights,
-                         &RightsController::SlotCVPresentationRequested);
+                         &RightsController::SlotCVPresentationRequested, queued);
         QObject::connect(presentation, &CorvaViewPresentation::SignalPresentationGranted, rights,
                          &RightsController::SlotCVPresentationGranted, queued);
         QObject::connect(client, &CorvaViewClient::SignalControlRequested, rights,
-                         &RightsController::SlotCVControlRequested);
+                         &RightsController::SlotCVControlRequested, queued);
         QObject::connect(presentation, &CorvaViewPresentation::SignalControlGranted, rights,
-                         &RightsController::SlotCVControlGranted);
-        QObject::connect(client, &CorvaViewClient::SignalMediaRequested, rights, &RightsController::SlotCVMediaRequested);
+                         &RightsController::SlotCVControlGranted, queued);
+        QObject::connect(client, &CorvaViewClient::SignalMediaRequested, rights, &RightsController::SlotCVMediaRequested,
+                         queued);
         QObject::connect(presentation, &CorvaViewPresentation::SignalMediaGranted, rights,
-                         &RightsController::SlotCVMediaGranted);
-        QObject::connect(client->call(), &CorvaViewCall::SignalLockStatus, rights, &RightsController::SlotCVLockStatus);
+                         &RightsController::SlotCVMediaGranted, queued);
+        QObject::connect(client->call(), &CorvaViewCall::SignalLockStatus, rights, &RightsController::SlotCVLockStatus,
+                         queued);
         QObject::connect(rights, &RightsController::SignalCVHangUp, presentation, &CorvaViewPresentation::SlotHangUp,
                          Qt::DirectConnection);
         // The library stopped the local presentation (its own stop, a failed capture): the grant

@@ -24,9 +24,8 @@
 #include "sharingclient/corvaviewpresentation.h"
 
 // The whiteboard relay and its neighbours: whiteboard packets and the whiteboard right from the
-// sharing client (directly: its bridge has handed them to the GUI thread once, in the library's
-// order, after the library's call returned), storage slots and upload checks from the web-service
-// client.
+// sharing client (queued: its events come from the library's threads), storage slots and upload
+// checks from the web-service client.
 void HubWiring::whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client)
 {
     if (!relay)
@@ -34,12 +33,13 @@ void HubWiring::whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client)
     const auto queued = Qt::QueuedConnection;
     if (client) {
         QObject::connect(client, &CorvaViewClient::SignalWhiteboardDataReceived, relay,
-                         &WhiteboardRelay::SlotCVWhiteboardDataReceived);
+                         &WhiteboardRelay::SlotCVWhiteboardDataReceived, queued);
         QObject::connect(client->presentation(), &CorvaViewPresentation::SignalMediaGranted, relay,
                          [relay](const QString &call, quint32 fourCC, bool granted) {
                              if (fourCC == KR_RIGHT_WHITEBOARD)
                                  relay->SlotWhiteboardRightChanged(call, granted);
-                         });
+                         },
+                         queued);
     }
     if (Xps *xps = Xps::instance()) {
         QObject::connect(xps, &Xps::SignalXpsS3, relay, &WhiteboardRelay::SlotXpsS3, queued);

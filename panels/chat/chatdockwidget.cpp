@@ -203,22 +203,23 @@ void ChatDockWidget::showHistory(const QString &history)
     const int size = history.size();
     QString html;
     html.reserve(size + size / 4 + open.size() + close.size());
+    const QString &lineEnd = MeetingConversations::lineEnd();
     int start = 0; // where the current line begins
     int from = 0;  // where its end is looked for
     while (start < size) {
-        int end = history.indexOf(MeetingConversations::lineEnd(), from);
+        int end = history.indexOf(lineEnd, from);
         if (end < 0)
             end = size;
         const QStringRef line = history.midRef(start, end - start);
         // A break inside a message stays inside its line.
-        if (end + MeetingConversations::lineEnd().size() < size && line.count(fontOpen) > line.count(fontClose)) {
-            from = end + MeetingConversations::lineEnd().size();
+        if (end + lineEnd.size() < size && line.count(fontOpen) > line.count(fontClose)) {
+            from = end + lineEnd.size();
             continue;
         }
         html += open;
         html += line;
         html += close;
-        start = end + MeetingConversations::lineEnd().size();
+        start = end + lineEnd.size();
         from = start;
     }
     m_view->setHtml(html);

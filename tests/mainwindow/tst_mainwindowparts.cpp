@@ -1304,12 +1304,11 @@ private slots:
         QSignalSpy started(&session, &MeetingSession::callStarted);
         QSignalSpy ended(&session, &MeetingSession::callEnded);
 
-        // The start reaches the data-call controller at once, before the library's next event
-        // (a participant entering) is handed over.
         emit client->call()->SignalConnected(call, false);
         QCOMPARE(started.size(), 1);
         QVERIFY(recorder->isPlayRequested());
-        QCOMPARE(parts->dataCalls().myCallGuid(), call);
+        QVERIFY(parts->dataCalls().myCallGuid().isEmpty());
+        QTRY_COMPARE(parts->dataCalls().myCallGuid(), call);
 
         emit client->call()->SignalLockStatus(true);
         session.setGrantedPresenterCallGuid(call);
@@ -1326,8 +1325,9 @@ private slots:
     }
 
     // What the library reports back to back (the call's start, a participant entering, its
-    // version, its first chat line) reaches the meeting in that order, whichever part takes each:
-    // the line and the version find the participant.
+    // version, its first chat line) reaches the meeting in that order, whichever part takes each
+    // (the data-call controller, the chat-command controller, the conversations): the line and
+    // the version find the participant.
     void libraryReportsKeepTheirOrder()
     {
         KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(nullptr, true));

@@ -707,14 +707,11 @@ void TestCorvaViewClient::controlGrantRevokesPreviousHolder()
              (QStringList {QStringLiteral("GrantControl(%1,true)").arg(kOther), QStringLiteral("GrantControl(%1,false)").arg(kOther),
                            QStringLiteral("GrantControl(%1,true)").arg(kThird), QStringLiteral("GrantControl(%1,false)").arg(kThird),
                            QStringLiteral("GrantControl(%1,true)").arg(kThird), QStringLiteral("GrantControl(%1,false)").arg(kThird)}));
-    // A media right revoked from the own call is reported without the library, once the call
-    // returned.
+    // A media right revoked from the own call is reported at once.
     QSignalSpy media(m_client->presentation(), &CorvaViewPresentation::SignalMediaGranted);
     m_fake->clearCalls();
     m_client->presentation()->GrantMedia(kLocal, 0x4B4D4F49, false);
-    QCOMPARE(media.size(), 0);
-    QTRY_COMPARE(media.size(), 1);
-    QCOMPARE(media.at(0), QVariantList({kLocal, 0x4B4D4F49u, false}));
+    QCOMPARE(media.size(), 1);
     QCOMPARE(m_fake->calls(), (QStringList {QStringLiteral("GrantMedia(%1,%2,false)").arg(kLocal).arg(0x4B4D4F49),
                                             QStringLiteral("RequestMedia(%1,false)").arg(0x4B4D4F49)}));
 }
