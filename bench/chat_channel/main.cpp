@@ -90,7 +90,7 @@ struct Panel
     ChatDockWidget chat;
     Panel(PanelHost &host, ParticipantListDockWidget &participants)
     {
-        chat.initialize(&host, &participants, &recipients, &view, &input, &label, &send, &scroll);
+        chat.initialize(&host, participants.roster(), &recipients, &view, &input, &label, &send, &scroll);
         QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantEnter, &chat,
                          &ChatDockWidget::SlotParticipantEnter);
         QObject::connect(&participants, &ParticipantListDockWidget::SignalInit, &chat, &ChatDockWidget::SlotInit);
@@ -135,12 +135,13 @@ int main(int argc, char *argv[])
     ParticipantListDockWidget participants;
     participants.setRoster(&roster);
     PanelHost panelHost;
-    DialController dial(host, host, host, session, &client, nullptr);
+    MeetingCapabilities may(session, session.roles(), &roster);
+    DialController dial(host, host, host, session, may, &client, nullptr);
     DataCallController calls(host, host, host, session, roster, dial, &client, nullptr);
     HubWiring::meeting(&dial, &calls, &client, &roster);
     RecordingChatHost commandHost;
     LocalCommandInterpreter interpreter(commandHost);
-    ChatCommandController commands(commandHost, commandHost, commandHost, interpreter, participants.roster());
+    ChatCommandController commands(commandHost, commandHost, commandHost, interpreter, &roster);
     MeetingConversations conversations;
     HubWiring::ChatWiring wiring;
     wiring.commands = &commands;
@@ -161,7 +162,7 @@ int main(int argc, char *argv[])
         if (line.startsWith(QLatin1String("PEER ")))
             eve = QUuid(line.section(QLatin1Char(' '), 1, 1)).toString().toUpper();
     CParticipant *eveRecord = nullptr;
-    if (!waitUntil([&] { return participants.findParticipantByCallGuid(eve, &eveRecord) >= 0 && eveRecord; }))
+    if (!waitUntil([&] { return roster.findParticipantByCallGuid(eve, &eveRecord) >= 0 && eveRecord; }))
         return fail("the scripted participant did not reach the participant dock");
 
     std::vector<double> channel, direct;
@@ -170,7 +171,7 @@ int main(int argc, char *argv[])
     for (int round = 0; round < kRounds; ++round) {
         const auto throughChannel = [&] {
             Panel panel(panelHost, participants);
-            participants.reannounceParticipants();
+            roster.reannounceParticipants();
             panel.chat.setConversations(&conversations);
             // The lines the channel's panel took, counted after it took each.
             shown = 0;
@@ -186,7 +187,7 @@ int main(int argc, char *argv[])
         };
         const auto directly = [&] {
             Panel panel(panelHost, participants);
-            participants.reannounceParticipants();
+            roster.reannounceParticipants();
             app.processEvents();
             t.start();
             for (int i = 0; i < kLines; ++i) {

@@ -15,7 +15,7 @@
 #include "panels/chat/krtextedit.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingconversations.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "platform/krhresult.h"
 #include "service/chatcommandtable.h"
 
@@ -48,8 +48,8 @@ void ChatDockWidget::changeEvent(QEvent *event)
     KrDockWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
-    renameChatEntry(ParticipantListDockWidget::PublicChatGuid, &m_publicName, tr("Public Chat"));
-    renameChatEntry(ParticipantListDockWidget::AllModeratorsGuid, &m_moderatorsName, tr("All Moderators"));
+    renameChatEntry(MeetingRoster::PublicChatGuid, &m_publicName, tr("Public Chat"));
+    renameChatEntry(MeetingRoster::AllModeratorsGuid, &m_moderatorsName, tr("All Moderators"));
     updateInputState(m_current, conversationWith(m_current));
 }
 
@@ -60,9 +60,9 @@ CParticipant *ChatDockWidget::conversationWith(const QString &name) const
     if (name.isEmpty())
         return nullptr;
     if (name == m_publicName)
-        return pseudo(ParticipantListDockWidget::PublicChatGuid);
+        return pseudo(MeetingRoster::PublicChatGuid);
     if (name == m_moderatorsName)
-        return pseudo(ParticipantListDockWidget::AllModeratorsGuid);
+        return pseudo(MeetingRoster::AllModeratorsGuid);
     CParticipant *p = nullptr;
     return m_roster && m_roster->findParticipantByName(name, &p) >= 0 ? p : nullptr;
 }
@@ -103,12 +103,12 @@ ChatDockWidget::~ChatDockWidget()
         m_input->clear();
 }
 
-void ChatDockWidget::initialize(IChatDockHost *host, ParticipantListDockWidget *participants, QComboBox *recipients,
+void ChatDockWidget::initialize(IChatDockHost *host, MeetingRoster *roster, QComboBox *recipients,
                                 KrTextBrowser *view, KrTextEdit *input, QLabel *label, QAbstractButton *send,
                                 QAbstractButton *autoScroll)
 {
     m_host = host;
-    m_roster = participants ? participants->roster() : nullptr;
+    m_roster = roster;
     m_recipients = recipients;
     m_view = view;
     m_input = input;
@@ -290,7 +290,7 @@ bool ChatDockWidget::isChatModerator() const
 
 bool ChatDockWidget::belongsInList(CParticipant *p) const
 {
-    if (ParticipantListDockWidget::isChatGuid(p->callGuid()) || hasRole(p) || privateToGuests())
+    if (MeetingRoster::isChatGuid(p->callGuid()) || hasRole(p) || privateToGuests())
         return true;
     if (!m_host)
         return false;
@@ -300,12 +300,12 @@ bool ChatDockWidget::belongsInList(CParticipant *p) const
 
 void ChatDockWidget::SlotInit(ParticipantListDockWidget *participants)
 {
-    if (!participants)
+    // The dock announces that the roster this panel writes in is ready for the conversations.
+    if (!participants || !m_roster)
         return;
-    participants->SlotParticipantEnter(ParticipantListDockWidget::PublicChatGuid,
-                                       ParticipantListDockWidget::PublicChatGuid, TerminalChat, m_publicName);
-    participants->SlotParticipantEnter(ParticipantListDockWidget::AllModeratorsGuid,
-                                       ParticipantListDockWidget::AllModeratorsGuid, TerminalChat, m_moderatorsName);
+    m_roster->participantEnter(MeetingRoster::PublicChatGuid, MeetingRoster::PublicChatGuid, TerminalChat, m_publicName);
+    m_roster->participantEnter(MeetingRoster::AllModeratorsGuid, MeetingRoster::AllModeratorsGuid, TerminalChat,
+                               m_moderatorsName);
 }
 
 long ChatDockWidget::syncParticipant(CParticipant *p)
@@ -571,8 +571,8 @@ long ChatDockWidget::receiveChatMessage(const QString &callGuid, const QString &
         return KR_E_FAIL;
     }
     const QString text = input.trimmed();
-    CParticipant *publicChat = pseudo(ParticipantListDockWidget::PublicChatGuid);
-    CParticipant *moderators = pseudo(ParticipantListDockWidget::AllModeratorsGuid);
+    CParticipant *publicChat = pseudo(MeetingRoster::PublicChatGuid);
+    CParticipant *moderators = pseudo(MeetingRoster::AllModeratorsGuid);
     if (sender->attribute(Recorder) || sender->attribute(Playback)) {
         // A recording replays its lines as they were; they are shown as text, never as markup.
         // The client's own notices under the recorder's name (recording started or stopped) are
@@ -642,12 +642,12 @@ long ChatDockWidget::showNotice(const QString &callGuid, const QString &text)
     return receiveChatMessage(callGuid, QStringLiteral("<font color=red>[%1]</font>").arg(text), false, true);
 }
 
-long ChatDockWidget::showPublicNotice(const QString &text) { return showNotice(ParticipantListDockWidget::PublicChatGuid, text); }
+long ChatDockWidget::showPublicNotice(const QString &text) { return showNotice(MeetingRoster::PublicChatGuid, text); }
 
 long ChatDockWidget::showNoticeWithoutSender(const QString &text)
 {
     KrLog::log(QStringLiteral("Chat: Notice '[%1]' without a sender").arg(text), 0);
-    return appendLine(pseudo(ParticipantListDockWidget::PublicChatGuid), QStringLiteral("<font color=red>[%1]</font>").arg(text));
+    return appendLine(pseudo(MeetingRoster::PublicChatGuid), QStringLiteral("<font color=red>[%1]</font>").arg(text));
 }
 
 void ChatDockWidget::setEmoticonsEnabled(bool on)
@@ -673,10 +673,10 @@ long ChatDockWidget::SlotEnterPressed()
         return KR_E_FAIL;
     CParticipant *recipient = nullptr;
     if (m_current == m_moderatorsName) {
-        recipient = pseudo(ParticipantListDockWidget::AllModeratorsGuid);
+        recipient = pseudo(MeetingRoster::AllModeratorsGuid);
     } else if (m_current == m_publicName) {
         recipient = privateMix() && !m_privateTarget.isEmpty() ? pseudo(m_privateTarget)
-                                                                : pseudo(ParticipantListDockWidget::PublicChatGuid);
+                                                                : pseudo(MeetingRoster::PublicChatGuid);
         // Refused: the typed text stays in the input.
         if (!publicAllowed())
             return KR_E_FAIL;
@@ -732,9 +732,9 @@ void ChatDockWidget::typedDebug(const ChatCommand &row, CParticipant *recipient,
 {
     if (recipient == local())
         runLocally(ChatCommandTable::argument(row, text).trimmed());
-    else if (recipient->callGuid().compare(ParticipantListDockWidget::PublicChatGuid, Qt::CaseInsensitive) == 0)
+    else if (recipient->callGuid().compare(MeetingRoster::PublicChatGuid, Qt::CaseInsensitive) == 0)
         send(QString(), text);
-    else if (recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0)
+    else if (recipient->callGuid().compare(MeetingRoster::AllModeratorsGuid, Qt::CaseInsensitive) == 0)
         sendToListed(text, true);
     else
         send(recipient->callGuid(), text);
@@ -746,9 +746,9 @@ void ChatDockWidget::typedVersion(const ChatCommand &, CParticipant *recipient, 
     const QString remote = QStringLiteral("##dbg version");
     if (recipient == local()) {
         runLocally(QStringLiteral("version"));
-    } else if (recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0) {
+    } else if (recipient->callGuid().compare(MeetingRoster::AllModeratorsGuid, Qt::CaseInsensitive) == 0) {
         sendToListed(remote, true);
-    } else if (recipient->callGuid().compare(ParticipantListDockWidget::PublicChatGuid, Qt::CaseInsensitive) == 0) {
+    } else if (recipient->callGuid().compare(MeetingRoster::PublicChatGuid, Qt::CaseInsensitive) == 0) {
         runLocally(QStringLiteral("version"));
         sendToListed(remote, false);
     } else {
@@ -762,7 +762,7 @@ long ChatDockWidget::sendChat(CParticipant *recipient, const QString &text)
         return KR_E_FAIL;
     CParticipant *me = local();
     const bool mixPrivate = privateMix();
-    CParticipant *publicChat = pseudo(ParticipantListDockWidget::PublicChatGuid);
+    CParticipant *publicChat = pseudo(MeetingRoster::PublicChatGuid);
     QString publicLine, last;
     bool publicChosen = false;
     const auto store = &MeetingConversations::append;
@@ -773,7 +773,7 @@ long ChatDockWidget::sendChat(CParticipant *recipient, const QString &text)
         formatChatLine(last, me, text, ChatLinePublic, false);
         store(publicChat, last);
         send(QString(), text);
-    } else if (recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0) {
+    } else if (recipient->callGuid().compare(MeetingRoster::AllModeratorsGuid, Qt::CaseInsensitive) == 0) {
         if (mixPrivate) {
             formatChatLine(publicLine, recipient, text, ChatLinePrivatelyTo, false);
             store(publicChat, publicLine);
