@@ -284,6 +284,12 @@ void Document::addShape(Item *item)
     // Keep the highest: re-adding an older item (an undone removal) must not lower the counter,
     // or new items would take the ids of items still on the slide.
     setLastItemId(qMax(lastItemId(), item->id() + 1));
+    // The same for the stacking: a slide read from a file, copied or received gets its items here
+    // with the z they were made with, and a shape drawn next must go above them all (not under
+    // them, nor level with one). A z that is no finite number moves nothing.
+    const double z = item->zValue();
+    if (qIsFinite(z) && z + 0.1 > nextZValue())
+        setNextZValue(z + 0.1);
     if (item->type() == Item::ImageItem) {
         auto *image = dynamic_cast<Image *>(item);
         WbImageStore *store = workbook() ? workbook()->imageStore() : nullptr;

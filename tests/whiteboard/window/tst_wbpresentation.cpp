@@ -17,8 +17,10 @@
 #include "whiteboard/window/workbookbar.h"
 #include "whiteboard/workbook/workbook.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QGraphicsItem>
+#include <QtWidgets/QGraphicsSceneMouseEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -102,6 +104,36 @@ struct Bound
 QVariantList startedNotice()
 {
     return {"info", 0xFFFF, 0xFFFF, QVariantMap{{"wb_presentation_state", "wb_presentation_started"}}};
+}
+
+// An ellipse dragged out on the slide with the mouse, as a view hands the slide the mouse.
+void dragEllipse(Document *slide, const QPointF &from, const QPointF &to)
+{
+    slide->setTool(Item::EllipseItem, Item::FilledStyle);
+    const auto mouse = [&](QEvent::Type type, const QPointF &p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QGraphicsSceneMouseEvent e(type);
+        e.setScenePos(p);
+        e.setScreenPos(p.toPoint());
+        e.setButtonDownScenePos(Qt::LeftButton, from);
+        e.setButton(button);
+        e.setButtons(buttons);
+        QApplication::sendEvent(slide, &e);
+    };
+    mouse(QEvent::GraphicsSceneMousePress, from, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::GraphicsSceneMouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::GraphicsSceneMouseMove, to, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::GraphicsSceneMouseRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+// The z values of the shapes the slide's history put on it, in the order they were added.
+QList<double> shapeZs(Document *slide)
+{
+    QList<double> zs;
+    UndoStack *stack = slide->getUndoStack();
+    for (int i = 0; i < stack->index(); ++i)
+        if (auto *add = dynamic_cast<const AddShapeCommand *>(stack->command(i)))
+            zs << add->item()->zValue();
+    return zs;
 }
 
 } // namespace
@@ -719,6 +751,97 @@ private slots:
         QVERIFY(b.window.workbookById(0x10000003));
         emit b.client.SignalWhiteboardPacketReceived(1, removeAll, QStringLiteral("{p}"));
         QVERIFY(!b.window.workbookById(0x10000003));
+    }
+
+    // However a slide got its shapes (read from a workbook file, duplicated, or sent whole by the
+    // presenter to one who came later), a shape then drawn on it goes on top of them all with a z
+    // of its own, and that z is what the participants get.
+    void aShapeDrawnOnAGivenSlideGoesOnTop_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("opened") << "opened";
+        QTest::newRow("duplicated") << "duplicated";
+        QTest::newRow("received") << "received";
+    }
+    void aShapeDrawnOnAGivenSlideGoesOnTop()
+    {
+        QFETCH(QString, how);
+        QStandardPaths::setTestModeEnabled(true);
+        QTemporaryDir dir;
+        Bound presenter;
+        presenter.state(true, true, true, true);
+        for (int i = 0; i < 3; ++i)
+            dragEllipse(presenter.slide(), QPointF(20 + 30 * i, 20), QPointF(80 + 30 * i, 70));
+        const QList<double> drawn = shapeZs(presenter.slide());
+        QCOMPARE(drawn.size(), 3);
+
+        Bound other;
+        Document *slide = nullptr;
+        if (how == QLatin1String("opened")) {
+            // The dialogs answer from the seam made last.
+            other.seam.filePath = dir.filePath("board.krd");
+            QVERIFY(presenter.window.saveCurrentDocument(false));
+            other.state(true, true, true, true);
+            other.window.openDocumentFile(dir.filePath("board.krd"));
+            QTRY_VERIFY(!other.window.isLoadingFile(other.window.workbookBar()->currentWorkbook()));
+            slide = other.slide();
+        } else if (how == QLatin1String("duplicated")) {
+            other.state(true, true, true, true);
+            Document *source = other.slide();
+            for (int i = 0; i < 3; ++i)
+                dragEllipse(source, QPointF(20 + 30 * i, 20), QPointF(80 + 30 * i, 70));
+            other.window.duplicateCurrentSlide();
+            QTRY_VERIFY(!other.window.isCopyingSlides());
+            Workbook *book = other.window.workbookBar()->currentWorkbook();
+            slide = book->documentById(1);
+            QVERIFY(slide);
+            other.window.setCurrentDocument(book->id(), slide->sceneId());
+        } else {
+            // One who comes later gets the presenter's slide whole; a viewer's slide takes no
+            // drawing, the viewer draws on a copy of it.
+            other.state(true, false, true, false);
+            other.window.setWhiteboardPresenter(QStringLiteral("{P}"));
+            presenter.client.packets.clear();
+            presenter.window.workbookBar()->clearSentMarks();
+            presenter.window.resendCurrentSlide(false);
+            QTRY_VERIFY(!presenter.window.isSendingSlide());
+            for (const StandInClient::Packet &p : presenter.client.packets)
+                emit other.client.SignalWhiteboardPacketReceived(1, p.bytes, QStringLiteral("{P}"));
+            Document *shared = other.window.workbookBar()->viewerCurrentDocument();
+            QVERIFY(shared);
+            // The shapes keep the presenter's z: it travels with each shape.
+            QTRY_COMPARE(shapeZs(shared), drawn);
+            other.window.duplicateSharedSlide(QStringLiteral("mine"), QStringLiteral("Mine"));
+            QTRY_VERIFY(!other.window.isCopyingSlides());
+            Workbook *copy = other.window.workbookById(other.window.lastGuestCopyWorkbookId());
+            QVERIFY(copy);
+            slide = qobject_cast<Document *>(copy->sceneAt(0));
+        }
+        QVERIFY(slide);
+        const QList<double> before = shapeZs(slide);
+        QCOMPARE(before.size(), 3);
+
+        other.client.packets.clear();
+        dragEllipse(slide, QPointF(40, 40), QPointF(120, 120));
+        const QList<double> after = shapeZs(slide);
+        QCOMPARE(after.size(), 4);
+        const double z = after.last();
+        for (double older : before)
+            QVERIFY2(z > older, qPrintable(QStringLiteral("new z %1, older %2").arg(z).arg(older)));
+        // On top in what the slide shows too: the topmost shape under the new one's middle.
+        QGraphicsItem *top = slide->items(QPointF(80, 80), Qt::IntersectsItemShape, Qt::DescendingOrder).value(0);
+        QVERIFY(top);
+        QCOMPARE(top->zValue(), z);
+
+        // What the others get is that z (a viewer's own copy stays with the viewer).
+        if (how != QLatin1String("received")) {
+            QVariantMap sent;
+            for (const QVariantList &m : other.client.messages())
+                if (m.value(0) == QLatin1String("command"))
+                    sent = m.value(5).toMap();
+            QVERIFY(!sent.isEmpty());
+            QCOMPARE(sent.value(QStringLiteral("z")).toDouble(), z);
+        }
     }
 };
 
