@@ -189,11 +189,14 @@ QPoint Document::snapped(const QPointF &p) const
 // --- Factories ---
 
 namespace {
+// How far above the one before a new shape is stacked.
+constexpr double ZStep = 0.1;
+
 template <typename T>
 T *placed(GraphicsScene *slide, T *item)
 {
     item->setZValue(slide->nextZValue());
-    slide->setNextZValue(slide->nextZValue() + 0.1);
+    slide->setNextZValue(slide->nextZValue() + ZStep);
     return item;
 }
 } // namespace
@@ -288,8 +291,8 @@ void Document::addShape(Item *item)
     // with the z they were made with, and a shape drawn next must go above them all (not under
     // them, nor level with one). A z that is no finite number moves nothing.
     const double z = item->zValue();
-    if (qIsFinite(z) && z + 0.1 > nextZValue())
-        setNextZValue(z + 0.1);
+    if (qIsFinite(z) && z + ZStep > nextZValue())
+        setNextZValue(z + ZStep);
     if (item->type() == Item::ImageItem) {
         auto *image = dynamic_cast<Image *>(item);
         WbImageStore *store = workbook() ? workbook()->imageStore() : nullptr;
