@@ -197,6 +197,8 @@ WbNetworkImpl::HeldBlock::HeldBlock(QList<QByteArray> parts)
 
 bool WbNetworkImpl::HeldBlock::joinPart(qint64 budgetNs)
 {
+    if (m_parts.isEmpty())
+        return true;
     // A single part is the block itself, shared rather than copied.
     if (!m_reserved && m_parts.size() == 1) {
         m_block = m_parts.takeFirst();
@@ -206,20 +208,13 @@ bool WbNetworkImpl::HeldBlock::joinPart(qint64 budgetNs)
         m_block.reserve(int(qMin<qint64>(m_size, std::numeric_limits<int>::max() - 64)));
         m_reserved = true;
     }
-    constexpr qint64 CopiedBetweenLooks = 1024 * 1024;
+    // The parts are gathered messages of some ten kilobytes, pieces of a history of a megabyte, or
+    // a picture: the clock is read after each.
     QElapsedTimer clock;
     clock.start();
-    qint64 copied = 0;
-    while (!m_parts.isEmpty()) {
-        const QByteArray part = m_parts.takeFirst();
-        m_block.append(part);
-        copied += part.size();
-        if (copied >= CopiedBetweenLooks) {
-            copied = 0;
-            if (clock.nsecsElapsed() >= budgetNs)
-                break;
-        }
-    }
+    do {
+        m_block.append(m_parts.takeFirst());
+    } while (!m_parts.isEmpty() && clock.nsecsElapsed() < budgetNs);
     return m_parts.isEmpty();
 }
 

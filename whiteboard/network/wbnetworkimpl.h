@@ -77,7 +77,7 @@ public:
     {
     public:
         explicit HeldBlock(QList<QByteArray> parts = {});
-        // Copies on for about budgetNs (a megabyte at least); true once the block is whole.
+        // Copies on for about budgetNs (one part at least); true once the block is whole.
         bool joinPart(qint64 budgetNs);
         bool isWhole() const { return m_parts.isEmpty(); }
         // The whole block (empty while parts are left).

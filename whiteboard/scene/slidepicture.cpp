@@ -12,6 +12,7 @@
 #include <QtWidgets/QGraphicsItem>
 
 #include <algorithm>
+#include <utility>
 
 namespace KR {
 
@@ -31,6 +32,8 @@ constexpr int MostChangedRects = 64;
 constexpr int JumpWaitMs = 20;
 // Items of a pass looked at between two looks at the clock, and drawn in one call at most.
 constexpr int PassStep = 32;
+// What a part of a pass draws at least.
+constexpr qint64 MinPassDrawNs = 4 * 1000 * 1000;
 
 // Where an item stacks among the slide's top-level items, as GraphicsScene orders them.
 struct StackPlace
@@ -236,10 +239,11 @@ void SlidePicture::makeTiles()
     // Taking them in (Qt's own work on the slide's repaints, which a part of received shapes
     // just queued) is a part of its own when it took long: the picture's work waits a turn.
     slide->settlePendingChanges();
-    if (clock.nsecsElapsed() > TurnNs / 2) {
+    if (clock.nsecsElapsed() > TurnNs / 2 && !std::exchange(m_settledAlone, true)) {
         m_timer->start();
         return;
     }
+    m_settledAlone = false;
     if (m_pass || beginPass(slide)) {
         makePassPart(slide, clock);
         if (m_pass || !m_tiles.isEmpty())
@@ -367,10 +371,10 @@ void SlidePicture::makePassPart(GraphicsScene *slide, const QElapsedTimer &clock
         if (!m_pass)
             return;
         pass.stamp = slide->m_contentStamp;
-        // Taking the items is the part where the slide is large.
-        if (clock.nsecsElapsed() > TurnNs / 2)
-            return;
     }
+    // Each part draws a little at least, however long taking the items took: a slide that changes
+    // at every turn is made all the same.
+    const qint64 until = qMax(TurnNs, clock.nsecsElapsed() + MinPassDrawNs);
     const ClippedTo clipped(&m_image, pass.region);
     QPainter painter(&m_image);
     painter.setRenderHints(m_view->renderHints());
@@ -381,7 +385,7 @@ void SlidePicture::makePassPart(GraphicsScene *slide, const QElapsedTimer &clock
     batch.reserve(PassStep);
     qint64 drawNs = 0;
     int drawn = 0;
-    while (pass.next < pass.items.size() && clock.nsecsElapsed() < TurnNs) {
+    while (pass.next < pass.items.size() && clock.nsecsElapsed() < until) {
         batch.clear();
         const int end = qMin(pass.next + PassStep, int(pass.items.size()));
         for (; pass.next < end; ++pass.next) {

@@ -83,6 +83,8 @@ private:
     bool m_paintingTile = false;
     // Changes the picture's own painting queued: none of them is a change of the slide.
     bool m_ignoreChanges = false;
+    // The last turn only took in the slide's changes (they took long): this one makes parts.
+    bool m_settledAlone = false;
     qint64 m_partNs;
     // What one shape costs to paint, as the tiles made so far tell (nanoseconds).
     qint64 m_shapeNs;

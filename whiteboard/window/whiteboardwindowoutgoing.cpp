@@ -15,8 +15,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTimer>
-#include <QtCore/QElapsedTimer>
-#include <cstdio>
 
 #include <limits>
 
@@ -328,7 +326,7 @@ void WhiteBoardWindow::endSlideSend(bool whole)
     requestSlideUploads(send.slide);
     send.afterPacket = send.net->takeParked();
     send.net->setParking(true);
-    // A packet of a few megabytes is joined at once.
+    // A packet joined within a part goes at once; tens of megabytes are joined a part a turn.
     if (send.packet->joinPart(m_slideSendPartNs))
         releaseSlideSend();
     else
