@@ -436,9 +436,12 @@ void SlidePicture::makePassPart(GraphicsScene *slide, const QElapsedTimer &clock
 void SlidePicture::endPass()
 {
     const std::unique_ptr<Pass> pass = std::move(m_pass);
-    // What the slide changed meanwhile is made again.
+    // What the slide changed meanwhile is made again, queued at once: the picture is not whole
+    // before it is.
     m_done += pass->region - pass->changed;
     m_queued -= pass->region;
+    if (!pass->changed.isEmpty())
+        queue(pass->changed);
 }
 
 } // namespace KR
