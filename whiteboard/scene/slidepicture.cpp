@@ -34,6 +34,9 @@ constexpr int JumpWaitMs = 20;
 constexpr int PassStep = 32;
 // What a part of a pass draws at least.
 constexpr qint64 MinPassDrawNs = 4 * 1000 * 1000;
+// How long a pass looks for a slide that changed to stand still, how often.
+constexpr qint64 MostQuietWaitMs = 250;
+constexpr int QuietWaitMs = 20;
 
 // Where an item stacks among the slide's top-level items, as GraphicsScene orders them.
 struct StackPlace
@@ -86,6 +89,10 @@ struct SlidePicture::Pass
     int next = 0;
     quint64 stamp = 0;
     QRegion changed;
+    // The slide changed since the items were taken, since then: they are taken again before
+    // anything more is drawn.
+    bool stale = false;
+    QElapsedTimer staleSince;
     // The last item drawn stacks here, with those drawn of the items that stack there too.
     bool drewAny = false;
     StackPlace last{false, 0};
@@ -245,9 +252,9 @@ void SlidePicture::makeTiles()
     }
     m_settledAlone = false;
     if (m_pass || beginPass(slide)) {
-        makePassPart(slide, clock);
+        const int waitMs = makePassPart(slide, clock);
         if (m_pass || !m_tiles.isEmpty())
-            m_timer->start();
+            m_timer->start(waitMs);
         return;
     }
     do {
@@ -363,14 +370,26 @@ void SlidePicture::renewPassItems(GraphicsScene *slide)
     }
 }
 
-void SlidePicture::makePassPart(GraphicsScene *slide, const QElapsedTimer &clock)
+int SlidePicture::makePassPart(GraphicsScene *slide, const QElapsedTimer &clock)
 {
     Pass &pass = *m_pass;
+    // Taking the items again costs as much as sorting them all: a slide that changes at every turn
+    // (filled in parts, drawn on, received) is waited for until it has stood still a moment, or
+    // for a while at most, and its items taken once.
     if (slide->m_contentStamp != pass.stamp) {
+        pass.stamp = slide->m_contentStamp;
+        if (!pass.stale) {
+            pass.stale = true;
+            pass.staleSince.start();
+        }
+        if (pass.staleSince.elapsed() < MostQuietWaitMs)
+            return QuietWaitMs;
+    }
+    if (pass.stale) {
         renewPassItems(slide);
         if (!m_pass)
-            return;
-        pass.stamp = slide->m_contentStamp;
+            return 0;
+        pass.stale = false;
     }
     // Each part draws a little at least, however long taking the items took: a slide that changes
     // at every turn is made all the same.
@@ -431,6 +450,7 @@ void SlidePicture::makePassPart(GraphicsScene *slide, const QElapsedTimer &clock
     m_view->viewport()->update(pass.bounds);
     if (whole)
         endPass();
+    return 0;
 }
 
 void SlidePicture::endPass()

@@ -56,7 +56,8 @@ private:
     struct Pass;
     // Begins a pass over what is queued: false where the slide's order needs Qt's sort.
     bool beginPass(GraphicsScene *slide);
-    void makePassPart(GraphicsScene *slide, const QElapsedTimer &clock);
+    // Answers how long to wait before the next part (milliseconds).
+    int makePassPart(GraphicsScene *slide, const QElapsedTimer &clock);
     // The items of the pass afresh after the slide changed, going on above the last drawn.
     void renewPassItems(GraphicsScene *slide);
     void endPass();
