@@ -22,6 +22,7 @@ class MainScene;
 class RightsController;
 class RightsWindowHost;
 class tq4;
+class tq4Class;
 
 class CallStateWindowHost : public ICallStateHost, public ICallStateMeetingHost, public ICallStateServicesHost
 {
@@ -43,6 +44,9 @@ public:
         m_rights = rights;
         m_rightsHost = rightsHost;
     }
+    // The previous call's participants, hands and chat recipients go when the data call starts,
+    // before the sharing client announces this call's participants (they come after its start).
+    void clearMeetingLists();
 
     // ICallStateHost: the window.
     void showBalloon(const QString &title, const QString &text) override;
@@ -99,6 +103,7 @@ public:
 
 private:
     bool formBuilt();
+    static void clearLists(tq4Class &form, bool connected);
     tq4 &m_window;
     DialController &m_dial;
     DataCallController &m_calls;
