@@ -74,8 +74,7 @@ void CallStateWindowHost::setMeetingConnected(bool connected, bool localModerato
     if (!formBuilt())
         return;
     tq4Class &form = m_window.form();
-    // The lists start afresh with the data call (clearMeetingLists): the store reports from its own
-    // thread, in no order with the participants the sharing client announces, and would wipe them.
+    // The lists start afresh with the data call (clearMeetingLists), not with the store's report.
     if (!connected)
         clearLists(form, false);
     form.actionLeave_Meeting->setVisible(connected);

@@ -44,9 +44,6 @@ public:
         m_rights = rights;
         m_rightsHost = rightsHost;
     }
-    // The previous call's participants, hands and chat recipients go when the data call starts,
-    // before the sharing client announces this call's participants (they come after its start).
-    void clearMeetingLists();
 
     // ICallStateHost: the window.
     void showBalloon(const QString &title, const QString &text) override;
@@ -55,6 +52,7 @@ public:
     void setPresentationBarsText(const QString &text) override;
     void setChatAllowed(bool allowed) override;
     void setMeetingConnected(bool connected, bool localModerator) override;
+    void clearMeetingLists() override;
     bool isPhoneDockShown() override;
     void arrangeDocksForCall(bool connected, bool restorePhoneDock) override;
     void setAudioWizardEnabled(bool enabled) override;

@@ -5,7 +5,7 @@
 
 #include <QtCore/QObject>
 
-class CallStateWindowHost;
+class CallStateController;
 class ChatCommandController;
 class DialogRecord;
 class ChatCommandWindowHost;
@@ -125,7 +125,7 @@ struct CallLifeWiring
     DialogRecord *recorder = nullptr;
     DataCallController *calls = nullptr;
     ChatCommandController *commands = nullptr;
-    CallStateWindowHost *lists = nullptr;
+    CallStateController *callState = nullptr;
 };
 void callLife(const CallLifeWiring &life);
 // The whiteboard relay: packets and the whiteboard right from the sharing client, storage slots
