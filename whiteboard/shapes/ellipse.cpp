@@ -63,18 +63,6 @@ void Ellipse::load(const QVariantMap &map)
     setStyle(EItemStyle(map.value(ItemKey::style()).toInt()));
 }
 
-QRectF Ellipse::selectionRect() const
-{
-    const double half = pen().widthF() / 2;
-    return m_rect.adjusted(-half, -half, half, half);
-}
-
-QRectF Ellipse::boundingRect() const
-{
-    const double w = pen().widthF();
-    return m_rect.adjusted(-w, -w, w, w);
-}
-
 QPolygonF Ellipse::outlinePolygon() const
 {
     QPainterPath path;

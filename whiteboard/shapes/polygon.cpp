@@ -102,12 +102,6 @@ void Polygon::load(const QVariantMap &map)
     setStyle(EItemStyle(map.value(ItemKey::style()).toInt()));
 }
 
-QRectF Polygon::selectionRect() const
-{
-    const double half = pen().widthF() / 2;
-    return m_polygon.boundingRect().adjusted(-half, -half, half, half);
-}
-
 QList<QRectF> Polygon::vertexHandleRects() const
 {
     QList<QRectF> squares;
