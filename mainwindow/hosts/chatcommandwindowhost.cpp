@@ -140,11 +140,6 @@ QString ChatCommandWindowHost::controllerCallGuid()
     return m_client ? m_client->presentation()->controlCallGuid() : QString();
 }
 
-QString ChatCommandWindowHost::presenterCallGuid()
-{
-    return m_session.grantedPresenterCallGuid();
-}
-
 bool ChatCommandWindowHost::isLocalModerator()
 {
     return m_client ? m_client->presentation()->isLocalModerator() : m_session.isLocalModerator();
@@ -358,7 +353,7 @@ bool ChatCommandWindowHost::isPresentationGranted() const
 
 bool ChatCommandWindowHost::canPresent() const { return m_client && m_client->CanPresent(); }
 QString ChatCommandWindowHost::localCallGuid() const { return m_session.localCallGuid(); }
-QString ChatCommandWindowHost::presenterCallGuid() const { return m_session.grantedPresenterCallGuid(); }
+QString ChatCommandWindowHost::grantedPresenterCallGuid() const { return m_session.grantedPresenterCallGuid(); }
 
 void ChatCommandWindowHost::sendChat(const QString &callGuid, const QString &text) { emit SignalCVSendChat(callGuid, text); }
 
