@@ -3,11 +3,15 @@
 #include <QtGui/QCursor>
 #include <QtWidgets/QWidget>
 
-// Stands in for the sharing library's viewer, with the properties, slot and signals the item uses
-// by name. Leaving the scaled view resets the zoom to 100, as the viewer does.
-class FakeViewer : public QWidget
+#include "corvaview/ui/iviewercontrols.h"
+
+// Stands in for the sharing library's viewer, with the properties and slot the item uses by name,
+// and its controls, whose listeners hear the fake's signals as the viewer's hear the viewer's.
+// Leaving the scaled view resets the zoom to 100, as the viewer does.
+class FakeViewer : public QWidget, public IViewerControls
 {
     Q_OBJECT
+    Q_INTERFACES(IViewerControls)
     Q_PROPERTY(bool scaled READ scaled WRITE setScaled)
     Q_PROPERTY(int zoomPercent MEMBER zoom)
     Q_PROPERTY(QRect regionOfInterest MEMBER roi)
@@ -18,6 +22,39 @@ public:
     QRect roi;
     bool remote = false;
     int canvasResizes = 0;
+
+    QList<IViewerListener *> listeners;
+
+    FakeViewer()
+    {
+        const auto tell = [this](auto report) {
+            return [this, report](auto... args) {
+                for (IViewerListener *l : listeners)
+                    report(l, args...);
+            };
+        };
+        connect(this, &FakeViewer::SignalRemoteResize, this, tell([](IViewerListener *l) { l->ViewerRemoteResize(); }));
+        connect(this, &FakeViewer::SignalRepaintQml, this, tell([](IViewerListener *l) { l->ViewerRepaintQml(); }));
+        connect(this, &FakeViewer::SignalSetCursor, this,
+                tell([](IViewerListener *l, const QCursor &c) { l->ViewerSetCursor(c); }));
+        connect(this, &FakeViewer::SignalRemoteControlEnabledChanged, this,
+                tell([](IViewerListener *l) { l->ViewerRemoteControlEnabledChanged(); }));
+        connect(this, &FakeViewer::SignalGotTile, this, tell([](IViewerListener *l) { l->ViewerGotTile(); }));
+    }
+
+    void ViewerPlayGo() override {}
+    void ViewerPauseGo() override {}
+    void ViewerPlayGotoBegin() override {}
+    void ViewerPlayStepBack() override {}
+    void ViewerPlayStepForward() override {}
+    void ViewerSetConnected(bool, bool) override {}
+    void ViewerSetWasRecorded(bool, bool) override {}
+    void AddViewerListener(IViewerListener *l) override
+    {
+        if (!listeners.contains(l))
+            listeners << l;
+    }
+    void RemoveViewerListener(IViewerListener *l) override { listeners.removeAll(l); }
 
     bool scaled() const { return isScaledFlag; }
     void setScaled(bool on)
