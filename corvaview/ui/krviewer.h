@@ -189,7 +189,7 @@ signals:
     void SignalGotTile();
 
 public slots:
-    // Slots by name too: the client's recording controls reach them through its signals.
+    // The client's recording controls reach some of these through IViewerControls.
     long SetConnected(bool connected, bool force);
     void SetConnected(bool connected) { SetConnected(connected, false); }
     long SetWasRecorded(bool recorded, bool force);
