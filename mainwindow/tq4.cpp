@@ -428,11 +428,8 @@ void tq4::checkForUpdate() { KrUpdater::instance()->checkForUpdate(false); }
 
 bool tq4::IsConnectedCall() const { return isInCall(); }
 
-bool tq4::isLocalModerator() const
-{
-    CorvaViewClient *sharing = CorvaViewClient::existing();
-    return sharing && sharing->presentation()->isLocalModerator();
-}
+// The meeting's state holds the sharing client's flag (MeetingCapabilities answers from it too).
+bool tq4::isLocalModerator() const { return m_meeting && m_meeting->isLocalModerator(); }
 
 bool tq4::isLocalPresenter() const
 {

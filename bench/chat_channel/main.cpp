@@ -149,7 +149,8 @@ int main(int argc, char *argv[])
     ParticipantListDockWidget participants;
     participants.setRoster(&roster);
     PanelHost panelHost;
-    DialController dial(host, host, host, session, &client, nullptr);
+    MeetingCapabilities may(session, session.roles(), &roster);
+    DialController dial(host, host, host, session, may, &client, nullptr);
     DataCallController calls(host, host, host, session, roster, dial, &client, nullptr);
     HubWiring::meeting(&dial, &calls, &client, &roster);
     ChannelHost channelHost;

@@ -53,7 +53,7 @@ bool sameSecret(const QString &a, const QString &b)
 
 RightsController::RightsController(IRightsHost &host, IRightsSharingStateHost &state, IRightsSharingHost &sharing,
                                    IRightsServiceHost &service, IRightsPhoneHost &phone, MeetingSession &session,
-                                   MeetingRoster *roster, QObject *parent)
+                                   const MeetingCapabilities &may, MeetingRoster *roster, QObject *parent)
     : QObject(parent)
     , m_host(host)
     , m_state(state)
@@ -61,7 +61,7 @@ RightsController::RightsController(IRightsHost &host, IRightsSharingStateHost &s
     , m_service(service)
     , m_phone(phone)
     , m_session(session)
-    , m_may(session, session.roles())
+    , m_may(may)
     , m_roster(roster)
 {
     m_schedule = [this](int ms, std::function<void()> fire) { QTimer::singleShot(ms, this, std::move(fire)); };

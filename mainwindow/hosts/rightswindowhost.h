@@ -49,8 +49,6 @@ public:
     bool isMeetingLocked() override;
     bool isPeerToPeer() override;
     bool isVoiceOnlyCall() override;
-    bool clientIsHost() override;
-    bool clientIsModerator() override;
     QString accessCode() override;
 
     // IRightsSharingHost

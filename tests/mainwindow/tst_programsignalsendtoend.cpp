@@ -327,8 +327,6 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("no receiver named: a scene that fails to load reports \"Error loading QML\"; nothing else changes")},
         {QStringLiteral("MainScene::onlineModeRequested()"),
          QStringLiteral("no receiver named: closing the login window emits it")},
-        {QStringLiteral("MeetingCapabilities::changed()"),
-         QStringLiteral("reaches its receiver another way: the dial, rights and moderation controllers keep copies of their own that they ask; the parts' shared one reaches KrSessionOptions")},
         {QStringLiteral("MeetingRoster::chatRulesChanged(bool,bool)"),
          QStringLiteral("reaches its receiver another way: ChatDockWidget::setChatRules writes the rules and applies them to the chat panel")},
         {QStringLiteral("ParticipantListDockWidget::SignalInit(ParticipantListDockWidget*)"),

@@ -17,8 +17,8 @@ struct Rights : ParticipantsFixture
     QueuedAnswers answers {asked};
     RecordingRightsHost host;
     FakeClock clock;
-    RightsController rights {host, host, host, host, host, session, &roster};
-    ModerationController moderation {host, host, host, host, host, session, &roster};
+    RightsController rights {host, host, host, host, host, session, may, &roster};
+    ModerationController moderation {host, host, host, host, host, session, may, &roster};
     Rights()
     {
         Kr::setDialogSeam(&answers);
