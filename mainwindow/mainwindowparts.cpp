@@ -210,7 +210,7 @@ KrResult<void> MainWindowParts::buildParts()
                                                           *m_session, *m_capabilities, m_roster.get());
     m_rights->setModeration(m_moderation.get());
     m_rightsHost->setRights(m_rights.get());
-    m_dockHost = std::make_unique<ParticipantDockHost>(*m_window, *m_session, *m_moderation, *m_rights,
+    m_dockHost = std::make_unique<ParticipantDockHost>(*m_window, *m_session, *m_roster, *m_moderation, *m_rights,
                                                        m_neighbours.service);
     m_window->setRightsController(m_rights.get());
     m_scene->sceneHost().setMeetingRights(m_rights.get(), m_moderation.get());
@@ -562,7 +562,7 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
     m_chatHost->setScene(m_scene->notifications(), m_scene->sessionOptions(), m_scene->windowManager());
     tq4Class &form = m_window->form();
     if (form.dockChat)
-        form.dockChat->initialize(m_chatHost.get(), form.dockParticipants, form.cmbChatTo, form.browserChat,
+        form.dockChat->initialize(m_chatHost.get(), m_roster.get(), form.cmbChatTo, form.browserChat,
                                   form.editChatInput, form.lblChat, form.btnSendChat, form.btnScroll);
     HubWiring::rightsScene(*m_rightsHost, *m_moderation, m_scene->sessionOptions());
     HubWiring::rightsWindow(*this, m_rights.get(), m_moderation.get(), m_rightsHost.get(), form.actionLock,

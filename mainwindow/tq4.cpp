@@ -622,11 +622,12 @@ void tq4::setPhoneController(PhoneController *phone) { m_phoneController = phone
 
 void tq4::SlotXpsVoiceParticipants(bool, const CVoiceParticipantList &participants)
 {
-    if (!m_ui.dockParticipants)
+    MeetingRoster *roster = m_ui.dockParticipants ? m_ui.dockParticipants->roster() : nullptr;
+    if (!roster)
         return;
     for (const CVoiceParticipant &leg : participants) {
         CParticipant *added = nullptr;
-        m_ui.dockParticipants->addVoiceParticipant(false, leg, &added);
+        roster->addVoiceParticipant(false, leg, &added);
     }
 }
 

@@ -169,7 +169,7 @@ void RightsController::SlotCVPresentationGranted(const QString &call, bool grant
             } else {
                 m_sharing.showShareDialog(false);
             }
-        } else if (m_host.autoAccept()) {
+        } else if (m_host.autoAcceptRequests()) {
             acceptSupport(true, m_pendingSupportRequester);
         } else if (!find(m_pendingSupportRequester)) {
             acceptSupport(false, m_pendingSupportRequester);
@@ -321,7 +321,7 @@ void RightsController::SlotCVControlRequested(const QString &call, bool requeste
 {
     if (!requested)
         return;
-    bool grant = m_host.autoAccept();
+    bool grant = m_host.autoAcceptRequests();
     if (!grant) {
         if (CParticipant *p = find(call)) {
             m_host.alert();

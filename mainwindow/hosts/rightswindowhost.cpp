@@ -392,7 +392,7 @@ void RightsWindowHost::updateChatPresenter(const QString &call, bool granted)
 void RightsWindowHost::updateActionsWidget() { m_window.SlotUpdateActionsWidget(false); }
 void RightsWindowHost::setSceneRaiseHand(bool raised) { emit SignalSceneRaiseHand(raised); }
 void RightsWindowHost::emitSessionLockedChanged() { emit SignalSessionLockedChanged(); }
-bool RightsWindowHost::autoAccept() { return Options::autoAccept(); }
+bool RightsWindowHost::autoAcceptRequests() { return Options::autoAccept(); }
 bool RightsWindowHost::autoSharePreferred() { return Pref::getBool(QStringLiteral("pref_autoShare_tq5")); }
 
 #include "moc_rightswindowhost.cpp"

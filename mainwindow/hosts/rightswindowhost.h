@@ -105,7 +105,7 @@ public:
     void updateActionsWidget() override;
     void setSceneRaiseHand(bool raised) override;
     void emitSessionLockedChanged() override;
-    bool autoAccept() override;
+    bool autoAcceptRequests() override;
     bool autoSharePreferred() override;
 
 signals:

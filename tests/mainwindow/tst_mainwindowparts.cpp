@@ -629,7 +629,7 @@ private slots:
         const auto guid = [](char c) { return QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000%1%1}").arg(QLatin1Char(c)); };
         // The call connects (which starts a new list), then the local participant, not the host, enters.
         parts->callState().SlotConnectedCall(true);
-        QVERIFY(dock->localParticipantEnter(guid('a'), guid('b'), QStringLiteral("Ann")) >= 0);
+        QVERIFY(parts->roster().localParticipantEnter(guid('a'), guid('b'), QStringLiteral("Ann")) >= 0);
         CParticipant *local = parts->moderation().localParticipantStatus();
         QVERIFY(local);
         QVERIFY(!moderators->isVisible());
@@ -638,9 +638,9 @@ private slots:
         emit parts->session().inCallChanged(true);
         QVERIFY(moderators->isVisible());
 
-        dock->SlotParticipantEnter(guid('c'), guid('d'), 1, QStringLiteral("Bea"));
+        parts->roster().participantEnter(guid('c'), guid('d'), 1, QStringLiteral("Bea"));
         CParticipant *bea = nullptr;
-        QVERIFY(dock->findParticipantByCallGuid(guid('c'), &bea) >= 0 && bea);
+        QVERIFY(parts->roster().findParticipantByCallGuid(guid('c'), &bea) >= 0 && bea);
         bea->setAttribute(EParticipantAttribute::CanModerate, true);
         emit moderators->menu()->aboutToShow();
         QStringList items;
@@ -654,7 +654,7 @@ private slots:
         // The sharing client may name the local host before the store's queued report of the call
         // arrives: the session's change decides the menu before the docks' reset for the new call
         // empties the roster, so the host keeps it (decided after that reset, it would hide).
-        QVERIFY(dock->localParticipantEnter(guid('a'), guid('b'), QStringLiteral("Ann")) >= 0);
+        QVERIFY(parts->roster().localParticipantEnter(guid('a'), guid('b'), QStringLiteral("Ann")) >= 0);
         parts->moderation().localParticipantStatus()->setAttribute(EParticipantAttribute::Host, true);
         QVERIFY(!moderators->isVisible());
         parts->callState().SlotConnectedCall(true);

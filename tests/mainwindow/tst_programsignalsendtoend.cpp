@@ -384,10 +384,7 @@ const QMap<QString, QString> &receiverless()
 // Objects none of whose signals has a receiver, by class and object name, with the reason.
 const QMap<QString, QString> &unheardObjects()
 {
-    static const QMap<QString, QString> list{
-        {QStringLiteral("MeetingRoster#standbyRoster"),
-         QStringLiteral("the participant dock's own roster, followed until the dock is given the meeting's; nothing changes it then")},
-    };
+    static const QMap<QString, QString> list{};
     return list;
 }
 

@@ -31,7 +31,7 @@ public:
     QStringList events;
     bool client = true, holdsRight = false, granted = false, presenting = false, visible = true, locked = false;
     bool p2p = false, voiceOnly = false;
-    bool phone = true, voiceActive = true, micMuted = true, autoAcceptOption = false, autoShare = false;
+    bool phone = true, voiceActive = true, micMuted = true, autoAcceptRequestsOption = false, autoShare = false;
     QString code = QStringLiteral("1234567");
     QQueue<std::pair<bool, QString>> texts; // answers of askText: ok and text
     QQueue<std::pair<QString, QString>> codeAndPin; // answers of the access-code dialog; empty: cancel
@@ -128,7 +128,7 @@ public:
     void updateActionsWidget() override {}
     void setSceneRaiseHand(bool r) override { add("sceneRaiseHand(" + b(r) + ")"); }
     void emitSessionLockedChanged() override { add("lockedChanged"); }
-    bool autoAccept() override { return autoAcceptOption; }
+    bool autoAcceptRequests() override { return autoAcceptRequestsOption; }
     bool autoSharePreferred() override { return autoShare; }
 
     // The events that start with one of the prefixes, in order.

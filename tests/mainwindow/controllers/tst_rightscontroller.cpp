@@ -284,7 +284,7 @@ private slots:
     {
         {
             Rights f;
-            f.host.autoAcceptOption = true;
+            f.host.autoAcceptRequestsOption = true;
             f.supportOffered();
             QCOMPARE(lines(f.host.only(kSupportEffects)), kAccepted);
             QVERIFY(f.asked.list.isEmpty());
@@ -347,7 +347,7 @@ private slots:
         f.answers.answers << QMessageBox::No;
         f.rights.SlotCVControlRequested(kSupporter, true);
         f.rights.SlotCVControlRequested(callGuid(9), true);
-        f.host.autoAcceptOption = true;
+        f.host.autoAcceptRequestsOption = true;
         f.rights.SlotCVControlRequested(callGuid(9), true);
         f.rights.SlotCVControlRequested(kSupporter, false);
         QCOMPARE(lines(f.asked.list), QStringLiteral("ask:Grant remote control to 'Sam'?"));
