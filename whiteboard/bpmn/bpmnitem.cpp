@@ -122,18 +122,6 @@ void BpmnItem::loadPenAndBrush(const QVariantMap &map)
     setBrush(brushFrom(map));
 }
 
-Item *BpmnItem::copyInto(BpmnItem *copy) const
-{
-    copy->setBrush(brush());
-    copy->setPen(pen());
-    copy->setPos(pos());
-    copy->setRotation(rotation());
-    copy->setOpacity(opacity());
-    copy->setZValue(zValue());
-    copy->setStyle(style());
-    return copy;
-}
-
 void BpmnItem::beginOutline(QPainter *painter, const QPen &pen) const
 {
     painter->setRenderHint(QPainter::Antialiasing);

@@ -58,9 +58,6 @@ protected:
     // The common keys of the save maps (everything but the geometry) and their reading.
     QVariantMap commonSaveMap() const;
     void loadPenAndBrush(const QVariantMap &map);
-    // What a clone takes over besides its geometry, which the copy holds already: brush, pen,
-    // position, rotation, opacity, z value, style.
-    Item *copyInto(BpmnItem *copy) const;
     // The first steps of painting an outline: smooth, unfilled, with the pen given and the
     // item's opacity.
     void beginOutline(QPainter *painter, const QPen &pen) const;

@@ -40,7 +40,7 @@ void BpmnPathItem::setPath(const QPainterPath &path)
 Item *BpmnPathItem::copyInto(BpmnPathItem *copy) const
 {
     copy->setPath(m_path);
-    return BpmnItem::copyInto(copy);
+    return copyAttributesInto(copy);
 }
 
 } // namespace KR

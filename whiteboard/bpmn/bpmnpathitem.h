@@ -25,7 +25,7 @@ public:
 
 protected:
     void setPath(const QPainterPath &path);
-    // What a clone takes over: the path, then what every diagram item's clone takes.
+    // What a clone takes over: the path, then what every shape's clone takes.
     Item *copyInto(BpmnPathItem *copy) const;
 
 private:

@@ -16,7 +16,7 @@ Item *EventCircle::clone() const
 {
     auto *copy = new EventCircle(id(), style(), nullptr, QRectF());
     copy->m_rect = m_rect;
-    return copyInto(copy);
+    return copyAttributesInto(copy);
 }
 
 void EventCircle::setRect(const QRectF &rect)

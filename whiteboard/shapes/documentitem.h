@@ -143,6 +143,9 @@ protected:
         const double w = pen().widthF();
         return rect.adjusted(-w, -w, w, w);
     }
+    // What a clone takes over besides its geometry, which the copy holds already (its rotation
+    // turns about the geometry's centre): brush, pen, position, rotation, opacity, z value, style.
+    Item *copyAttributesInto(DocumentItem *copy) const;
 
     // Values read from a message map, which may come from a participant: numbers that are no
     // numbers become 0 and coordinates stay within MaxCoordinate.

@@ -15,15 +15,8 @@ Ellipse::Ellipse(int id, EItemStyle style, GraphicsScene *document, const QRectF
 Item *Ellipse::clone() const
 {
     auto *copy = new Ellipse(id(), style(), nullptr, QRectF());
-    copy->QAbstractGraphicsShapeItem::setBrush(brush());
-    copy->QAbstractGraphicsShapeItem::setPen(pen());
     copy->setRect(m_rect);
-    copy->setPos(pos());
-    copy->setRotation(rotation());
-    copy->setOpacity(opacity());
-    copy->setZValue(zValue());
-    copy->setStyle(style());
-    return copy;
+    return copyAttributesInto(copy);
 }
 
 void Ellipse::setRect(const QRectF &rect)

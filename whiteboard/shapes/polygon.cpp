@@ -42,16 +42,9 @@ void Polygon::setPolygon(const QPolygonF &polygon)
 Item *Polygon::clone() const
 {
     auto *copy = new Polygon(id(), style(), nullptr, QPolygonF());
-    copy->QAbstractGraphicsShapeItem::setBrush(brush());
-    copy->QAbstractGraphicsShapeItem::setPen(pen());
     copy->setPolygon(m_polygon);
-    copy->setPos(pos());
     copy->setClosed(m_closed);
-    copy->setRotation(rotation());
-    copy->setOpacity(opacity());
-    copy->setZValue(zValue());
-    copy->setStyle(style());
-    return copy;
+    return copyAttributesInto(copy);
 }
 
 void Polygon::setRect(const QRectF &rect)

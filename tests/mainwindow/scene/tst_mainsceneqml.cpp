@@ -14,7 +14,7 @@
 
 #include "../../qmlui/fakescene.h"
 #include "app/core/kr.h"
-#include "corvaview/ui/iviewercontrols.h"
+#include "../../qmlui/fakeviewercontrols.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/scene/mainscenehost.h"
 #include "qmlui/data/kraccountinfo.h"
@@ -43,45 +43,22 @@ public:
 
 // The sharing library's viewer as the scene's host meets it: an object with the viewer's
 // controls, whose listeners hear the fake's playback signals.
-class FakeViewer : public QObject, public IViewerControls
+class FakeViewer : public QObject, public FakeViewerControls
 {
     Q_OBJECT
     Q_INTERFACES(IViewerControls)
 public:
-    QList<IViewerListener *> listeners;
-
     FakeViewer()
     {
-        connect(this, &FakeViewer::SignalShowSliderToolTip, this, [this](const QPoint &p, const QString &t) {
-            for (IViewerListener *l : listeners)
-                l->ViewerShowSliderToolTip(p, t);
-        });
-        connect(this, &FakeViewer::SignalPlayPositionChanged, this, [this](const QString &t) {
-            for (IViewerListener *l : listeners)
-                l->ViewerPlayPositionChanged(t);
-        });
-        connect(this, &FakeViewer::SignalPlayDurationChanged, this, [this](const QString &t) {
-            for (IViewerListener *l : listeners)
-                l->ViewerPlayDurationChanged(t);
-        });
-        connect(this, &FakeViewer::SignalPlaybackResume, this, [this] {
-            for (IViewerListener *l : listeners)
-                l->ViewerPlaybackResume();
-        });
+        using L = IViewerListener;
+        connect(this, &FakeViewer::SignalShowSliderToolTip, this,
+                tell([](L *l, const QPoint &p, const QString &t) { l->ViewerShowSliderToolTip(p, t); }));
+        connect(this, &FakeViewer::SignalPlayPositionChanged, this,
+                tell([](L *l, const QString &t) { l->ViewerPlayPositionChanged(t); }));
+        connect(this, &FakeViewer::SignalPlayDurationChanged, this,
+                tell([](L *l, const QString &t) { l->ViewerPlayDurationChanged(t); }));
+        connect(this, &FakeViewer::SignalPlaybackResume, this, tell([](L *l) { l->ViewerPlaybackResume(); }));
     }
-    void ViewerPlayGo() override {}
-    void ViewerPauseGo() override {}
-    void ViewerPlayGotoBegin() override {}
-    void ViewerPlayStepBack() override {}
-    void ViewerPlayStepForward() override {}
-    void ViewerSetConnected(bool, bool) override {}
-    void ViewerSetWasRecorded(bool, bool) override {}
-    void AddViewerListener(IViewerListener *l) override
-    {
-        if (!listeners.contains(l))
-            listeners << l;
-    }
-    void RemoveViewerListener(IViewerListener *l) override { listeners.removeAll(l); }
 
 signals:
     void SignalShowSliderToolTip(const QPoint &point, const QString &text);

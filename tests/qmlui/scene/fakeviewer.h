@@ -3,12 +3,12 @@
 #include <QtGui/QCursor>
 #include <QtWidgets/QWidget>
 
-#include "corvaview/ui/iviewercontrols.h"
+#include "../fakeviewercontrols.h"
 
 // Stands in for the sharing library's viewer, with the properties and slot the item uses by name,
 // and its controls, whose listeners hear the fake's signals as the viewer's hear the viewer's.
 // Leaving the scaled view resets the zoom to 100, as the viewer does.
-class FakeViewer : public QWidget, public IViewerControls
+class FakeViewer : public QWidget, public FakeViewerControls
 {
     Q_OBJECT
     Q_INTERFACES(IViewerControls)
@@ -23,38 +23,16 @@ public:
     bool remote = false;
     int canvasResizes = 0;
 
-    QList<IViewerListener *> listeners;
-
     FakeViewer()
     {
-        const auto tell = [this](auto report) {
-            return [this, report](auto... args) {
-                for (IViewerListener *l : listeners)
-                    report(l, args...);
-            };
-        };
-        connect(this, &FakeViewer::SignalRemoteResize, this, tell([](IViewerListener *l) { l->ViewerRemoteResize(); }));
-        connect(this, &FakeViewer::SignalRepaintQml, this, tell([](IViewerListener *l) { l->ViewerRepaintQml(); }));
-        connect(this, &FakeViewer::SignalSetCursor, this,
-                tell([](IViewerListener *l, const QCursor &c) { l->ViewerSetCursor(c); }));
+        using L = IViewerListener;
+        connect(this, &FakeViewer::SignalRemoteResize, this, tell([](L *l) { l->ViewerRemoteResize(); }));
+        connect(this, &FakeViewer::SignalRepaintQml, this, tell([](L *l) { l->ViewerRepaintQml(); }));
+        connect(this, &FakeViewer::SignalSetCursor, this, tell([](L *l, const QCursor &c) { l->ViewerSetCursor(c); }));
         connect(this, &FakeViewer::SignalRemoteControlEnabledChanged, this,
-                tell([](IViewerListener *l) { l->ViewerRemoteControlEnabledChanged(); }));
-        connect(this, &FakeViewer::SignalGotTile, this, tell([](IViewerListener *l) { l->ViewerGotTile(); }));
+                tell([](L *l) { l->ViewerRemoteControlEnabledChanged(); }));
+        connect(this, &FakeViewer::SignalGotTile, this, tell([](L *l) { l->ViewerGotTile(); }));
     }
-
-    void ViewerPlayGo() override {}
-    void ViewerPauseGo() override {}
-    void ViewerPlayGotoBegin() override {}
-    void ViewerPlayStepBack() override {}
-    void ViewerPlayStepForward() override {}
-    void ViewerSetConnected(bool, bool) override {}
-    void ViewerSetWasRecorded(bool, bool) override {}
-    void AddViewerListener(IViewerListener *l) override
-    {
-        if (!listeners.contains(l))
-            listeners << l;
-    }
-    void RemoveViewerListener(IViewerListener *l) override { listeners.removeAll(l); }
 
     bool scaled() const { return isScaledFlag; }
     void setScaled(bool on)
