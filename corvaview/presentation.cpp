@@ -784,61 +784,16 @@ long CPresentation::OnWhiteboardData(const QUuid &sender, int channel, const QBy
 
 // Decoder and capture notices.
 
-long CPresentation::UnrecognizedMedia()
-{
-    if (!m_sink)
-        return KR_E_UNEXPECTED;
-    m_sink->EventUnrecognizedMedia();
-    return KR_S_OK;
-}
-
-long CPresentation::CorruptMedia(const QString &text)
-{
-    if (!m_sink)
-        return KR_E_UNEXPECTED;
-    m_sink->EventCorruptMedia(text);
-    return KR_S_OK;
-}
-
-long CPresentation::ReBootRequired(const QString &text)
-{
-    if (!m_sink)
-        return KR_E_UNEXPECTED;
-    m_sink->EventReBootRequired(text);
-    return KR_S_OK;
-}
-
-long CPresentation::DriverDisabled(const QString &text)
-{
-    if (!m_sink)
-        return KR_E_UNEXPECTED;
-    m_sink->EventDriverDisabled(text);
-    return KR_S_OK;
-}
-
-long CPresentation::DriverNotFound(const QString &text)
-{
-    if (!m_sink)
-        return KR_E_UNEXPECTED;
-    m_sink->EventDriverNotFound(text);
-    return KR_S_OK;
-}
-
-long CPresentation::UsingDriver(bool on)
-{
-    if (!m_sink)
-        return KR_E_UNEXPECTED;
-    m_sink->EventUsingDriver(on);
-    return KR_S_OK;
-}
-
-long CPresentation::LocalBitmap(const QImage &image)
-{
-    if (!m_sink)
-        return KR_E_UNEXPECTED;
-    m_sink->EventLocalBitmap(image);
-    return KR_S_OK;
-}
+#define KR_PRESENTATION_RELAY_NOTICE(name, params, args)                                                               \
+    long CPresentation::name params                                                                                    \
+    {                                                                                                                  \
+        if (!m_sink)                                                                                                   \
+            return KR_E_UNEXPECTED;                                                                                    \
+        m_sink->Event##name args;                                                                                      \
+        return KR_S_OK;                                                                                                \
+    }
+KR_PRESENTATION_SINK_NOTICES(KR_PRESENTATION_RELAY_NOTICE)
+#undef KR_PRESENTATION_RELAY_NOTICE
 
 // Drawing notices.
 

@@ -29,6 +29,18 @@
 
 class QTimer;
 
+// The decoders' and the capture's notices that the presentation hands to the client's event sink
+// as they are: X(Name, (parameters), (arguments)), relayed to the sink's callback Event<Name>
+// and answered E_UNEXPECTED while no sink is set.
+#define KR_PRESENTATION_SINK_NOTICES(X)                                                                                \
+    X(UnrecognizedMedia, (), ())                                                                                       \
+    X(CorruptMedia, (const QString &text), (text))                                                                     \
+    X(ReBootRequired, (const QString &text), (text))                                                                   \
+    X(DriverDisabled, (const QString &text), (text))                                                                   \
+    X(DriverNotFound, (const QString &text), (text))                                                                   \
+    X(UsingDriver, (bool on), (on))                                                                                    \
+    X(LocalBitmap, (const QImage &image), (image))
+
 namespace KR {
 
 class CAppChooser;
@@ -96,13 +108,9 @@ public:
     long OnWhiteboardData(const QUuid &sender, int channel, const QByteArray &data, bool isPrivate) override;
 
     // IDecoderError, ICaptureEvent (the capture notices arrive on the capture thread)
-    long UnrecognizedMedia() override;
-    long CorruptMedia(const QString &text) override;
-    long ReBootRequired(const QString &text) override;
-    long DriverDisabled(const QString &text) override;
-    long DriverNotFound(const QString &text) override;
-    long UsingDriver(bool on) override;
-    long LocalBitmap(const QImage &image) override;
+#define KR_PRESENTATION_DECLARE_NOTICE(name, params, args) long name params override;
+    KR_PRESENTATION_SINK_NOTICES(KR_PRESENTATION_DECLARE_NOTICE)
+#undef KR_PRESENTATION_DECLARE_NOTICE
     long DisplayInfo(const DisplayContext *) override { return KR_S_FALSE; }
     long RegionOfInterest(const QRect &) override { return KR_S_FALSE; }
     long TileReady(Tile *) override { return KR_S_FALSE; }

@@ -22,5 +22,5 @@ public:
     virtual bool canPresent() const = 0;
     virtual QString localCallGuid() const = 0;
     // Whom the presentation grant names (remote-control requests go there); empty while none stands.
-    virtual QString presenterCallGuid() const = 0;
+    virtual QString grantedPresenterCallGuid() const = 0;
 };

@@ -1,20 +1,13 @@
 #include "sessions/dialogbeguest.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QCompleter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "app/core/kr.h"
-#include "app/core/krdialogseam.h"
+#include "sessions/accesscodefield.h"
 #include "sessions/dialogguestprompt.h"
-#include "widgets/krlineedit.h"
-
-namespace {
-const QString kLastKey = QStringLiteral("pref_cvLastnumber");
-} // namespace
 
 DialogBeGuest::DialogBeGuest(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
@@ -29,8 +22,7 @@ DialogBeGuest::DialogBeGuest(QWidget *parent, Qt::WindowFlags flags) : QDialog(p
     row->setSpacing(6);
     row->setContentsMargins(0, 0, 0, 0);
     m_lbl = new QLabel(this);
-    editAccessCode = new KrLineEdit(this);
-    editAccessCode->setObjectName(QStringLiteral("editAccessCode"));
+    editAccessCode = AccessCodeField::create(this);
     m_lbl->setBuddy(editAccessCode);
     row->addWidget(m_lbl);
     row->addWidget(editAccessCode);
@@ -49,13 +41,10 @@ DialogBeGuest::DialogBeGuest(QWidget *parent, Qt::WindowFlags flags) : QDialog(p
     setTabOrder(editAccessCode, btnOk);
     setTabOrder(btnOk, btnCancel);
     retranslate();
-    editAccessCode->setText(Kr::settingString(kLastKey, QString()));
+    editAccessCode->setText(AccessCodeField::lastCode());
     connect(btnOk, &QPushButton::clicked, this, &DialogBeGuest::on_btnOk_clicked);
     connect(btnCancel, &QPushButton::clicked, this, &DialogBeGuest::on_btnCancel_clicked);
-    connect(editAccessCode, &KrLineEdit::SignalDownArrow, this, &DialogBeGuest::SlotDownArrow, Qt::QueuedConnection);
-    connect(editAccessCode, &KrLineEdit::SignalFilterAutoCompletion, this, &DialogBeGuest::SlotFilterAutoCompletion,
-            Qt::QueuedConnection);
-    connect(editAccessCode, &QLineEdit::textEdited, this, &DialogBeGuest::SlotTextEdited);
+    AccessCodeField::connectTo(editAccessCode, this);
     hide();
 }
 
@@ -69,18 +58,8 @@ void DialogBeGuest::retranslate()
 
 bool DialogBeGuest::askAccessCode()
 {
-    QCompleter *completer = DialogGuestPrompt::attachCompleter(editAccessCode);
-    show();
-    activateWindow();
-    editAccessCode->setFocus();
-    editAccessCode->selectAll();
-    SlotTextEdited();
-    const bool accepted = Kr::dialogSeam()->execDialog(this) == QDialog::Accepted;
-    if (!accepted)
-        on_btnCancel_clicked();
-    editAccessCode->setCompleter(nullptr);
-    delete completer;
-    return accepted;
+    return AccessCodeField::run(
+        this, editAccessCode, [this] { SlotTextEdited(); }, [this] { on_btnCancel_clicked(); });
 }
 
 QString DialogBeGuest::accessCode() const { return editAccessCode->text().trimmed(); }
@@ -90,14 +69,13 @@ void DialogBeGuest::on_btnOk_clicked()
 {
     const QString code = accessCode();
     accept();
-    Kr::setSettingString(kLastKey, code);
-    DialogGuestPrompt::addRecentNumber(code);
+    AccessCodeField::remember(code);
 }
 
 void DialogBeGuest::on_btnCancel_clicked()
 {
     reject();
-    editAccessCode->setText(Kr::settingString(kLastKey, QString()));
+    editAccessCode->setText(AccessCodeField::lastCode());
     hide();
 }
 

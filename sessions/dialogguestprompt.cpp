@@ -15,17 +15,13 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/core/kr.h"
-#include "app/core/krdialogseam.h"
 #include "app/core/pref.h"
 #include "platform/krhresult.h"
-#include "widgets/krlineedit.h"
+#include "sessions/accesscodefield.h"
 
 namespace {
 
 const QString kRecentKey = QStringLiteral("dockTqphoneRecentDialList");
-const QString kGuestLastKey = QStringLiteral("pref_cvLastnumber");
-
-
 } // namespace
 
 QStringList DialogGuestPrompt::recentDialList()
@@ -98,8 +94,7 @@ DialogGuestPrompt::DialogGuestPrompt(QWidget *parent, Qt::WindowFlags flags) : Q
     inner->addWidget(m_lbl);
     auto *grid = new QGridLayout;
     m_lblAccessCode = new QLabel(this);
-    editAccessCode = new KrLineEdit(this);
-    editAccessCode->setObjectName(QStringLiteral("editAccessCode"));
+    editAccessCode = AccessCodeField::create(this);
     m_lblAccessCode->setBuddy(editAccessCode);
     m_lblName = new QLabel(this);
     editName = new QLineEdit(this);
@@ -138,10 +133,7 @@ DialogGuestPrompt::DialogGuestPrompt(QWidget *parent, Qt::WindowFlags flags) : Q
 
     connect(btnOk, &QPushButton::clicked, this, &DialogGuestPrompt::on_btnOk_clicked);
     connect(btnCancel, &QPushButton::clicked, this, &DialogGuestPrompt::on_btnCancel_clicked);
-    connect(editAccessCode, &KrLineEdit::SignalDownArrow, this, &DialogGuestPrompt::SlotDownArrow, Qt::QueuedConnection);
-    connect(editAccessCode, &KrLineEdit::SignalFilterAutoCompletion, this, &DialogGuestPrompt::SlotFilterAutoCompletion,
-            Qt::QueuedConnection);
-    connect(editAccessCode, &QLineEdit::textEdited, this, &DialogGuestPrompt::SlotTextEdited);
+    AccessCodeField::connectTo(editAccessCode, this);
     connect(editName, &QLineEdit::textEdited, this, &DialogGuestPrompt::SlotTextEdited);
     connect(editAccessCode, &QLineEdit::returnPressed, this, &DialogGuestPrompt::SlotReturnPressed);
     connect(editName, &QLineEdit::returnPressed, this, &DialogGuestPrompt::SlotReturnPressed);
@@ -166,19 +158,8 @@ bool DialogGuestPrompt::prompt(const QString &number)
     editAccessCode->setText(number);
     editName->setText(Pref::getString(QStringLiteral("pref_acctAlias")));
     editEMail->setText(Pref::getString(QStringLiteral("pref_acctEMail")));
-    QCompleter *completer = attachCompleter(editAccessCode);
-    show();
-    activateWindow();
-    editAccessCode->setFocus();
-    SlotTextEdited();
-    editAccessCode->setFocus();
-    editAccessCode->selectAll();
-    const bool accepted = Kr::dialogSeam()->execDialog(this) == QDialog::Accepted;
-    if (!accepted)
-        on_btnCancel_clicked();
-    editAccessCode->setCompleter(nullptr);
-    delete completer;
-    return accepted;
+    return AccessCodeField::run(
+        this, editAccessCode, [this] { SlotTextEdited(); }, [this] { on_btnCancel_clicked(); });
 }
 
 QString DialogGuestPrompt::accessCode() const { return editAccessCode->text().trimmed(); }
@@ -191,14 +172,13 @@ void DialogGuestPrompt::on_btnOk_clicked()
 {
     const QString code = accessCode();
     accept();
-    Kr::setSettingString(kGuestLastKey, code);
-    addRecentNumber(code);
+    AccessCodeField::remember(code);
 }
 
 void DialogGuestPrompt::on_btnCancel_clicked()
 {
     reject();
-    editAccessCode->setText(Kr::settingString(kGuestLastKey, QString()));
+    editAccessCode->setText(AccessCodeField::lastCode());
     hide();
 }
 

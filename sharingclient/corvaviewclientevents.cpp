@@ -8,6 +8,7 @@
 
 #include "app/core/krlog.h"
 #include "app/startup/krstateengine.h"
+#include "corvaview/ui/iviewercontrols.h"
 
 namespace {
 QString text(const QUuid &id) { return CorvaViewCallState::guidToText(id); }
@@ -163,14 +164,20 @@ void CorvaViewClient::SlotSetViewerInitialized(QWidget *viewer)
     if (!viewer)
         return;
     // The viewer is the library's own widget, whose class the library does not export: it is
-    // reached by its slots' names.
-    connect(this, SIGNAL(SignalPlayGo()), viewer, SLOT(SlotPlayGo()), Qt::DirectConnection);
-    connect(this, SIGNAL(SignalPauseGo()), viewer, SLOT(SlotPauseGo()), Qt::DirectConnection);
-    connect(this, SIGNAL(SignalBtnPlayGotoBegin()), viewer, SLOT(SlotBtnPlayGotoBegin()), Qt::DirectConnection);
-    connect(this, SIGNAL(SignalBtnPlayStepBack()), viewer, SLOT(SlotBtnPlayStepBack()), Qt::DirectConnection);
-    connect(this, SIGNAL(SignalBtnPlayStepForward()), viewer, SLOT(SlotBtnPlayStepForward()), Qt::DirectConnection);
-    connect(this, SIGNAL(SignalSetViewerConnected(bool, bool)), viewer, SLOT(SetConnected(bool, bool)),
-            Qt::DirectConnection);
-    connect(this, SIGNAL(SignalSetViewerWasRecorded(bool, bool)), viewer, SLOT(SetWasRecorded(bool, bool)),
-            Qt::DirectConnection);
+    // reached through its controls (the connections end with the widget).
+    IViewerControls *controls = qobject_cast<IViewerControls *>(viewer);
+    if (!controls)
+        return;
+    const auto to = [this, viewer](auto signal, auto call) {
+        connect(this, signal, viewer, call, Qt::DirectConnection);
+    };
+    to(&CorvaViewClient::SignalPlayGo, [controls] { controls->ViewerPlayGo(); });
+    to(&CorvaViewClient::SignalPauseGo, [controls] { controls->ViewerPauseGo(); });
+    to(&CorvaViewClient::SignalBtnPlayGotoBegin, [controls] { controls->ViewerPlayGotoBegin(); });
+    to(&CorvaViewClient::SignalBtnPlayStepBack, [controls] { controls->ViewerPlayStepBack(); });
+    to(&CorvaViewClient::SignalBtnPlayStepForward, [controls] { controls->ViewerPlayStepForward(); });
+    to(&CorvaViewClient::SignalSetViewerConnected,
+       [controls](bool connected, bool presenting) { controls->ViewerSetConnected(connected, presenting); });
+    to(&CorvaViewClient::SignalSetViewerWasRecorded,
+       [controls](bool recorded, bool playing) { controls->ViewerSetWasRecorded(recorded, playing); });
 }

@@ -155,33 +155,25 @@ int voip::firstDevice(int kind, QString *outName)
     return -1;
 }
 
-int voip::SetMicInternal(const QString &name, int index)
-{
-    if (index == m_mic.chosenIndex && name.compare(m_mic.chosenName, Qt::CaseInsensitive) == 0)
-        return KR_S_FALSE;
-    m_mic.chosenName = name;
-    m_mic.chosenIndex = index;
-    emit SignalVoipDevicesChanged(m_mic.chosenName, m_speaker.chosenName, m_ringer.chosenName);
-    return KR_S_OK;
-}
+int voip::SetMicInternal(const QString &name, int index) { return storeChoice(m_mic, name, index); }
 
 int voip::SetSpeakerInternal(const QString &name, int index)
 {
-    if (index == m_speaker.chosenIndex && name.compare(m_speaker.chosenName, Qt::CaseInsensitive) == 0)
-        return KR_S_FALSE;
-    m_speaker.chosenName = name;
-    m_speaker.chosenIndex = index;
-    KrLog::log(QStringLiteral("SetSpeakerInternal: index=%1, speaker=%2").arg(index).arg(name), 99);
-    emit SignalVoipDevicesChanged(m_mic.chosenName, m_speaker.chosenName, m_ringer.chosenName);
-    return KR_S_OK;
+    return storeChoice(m_speaker, name, index, [&] {
+        KrLog::log(QStringLiteral("SetSpeakerInternal: index=%1, speaker=%2").arg(index).arg(name), 99);
+    });
 }
 
-int voip::SetRingerInternal(const QString &name, int index)
+int voip::SetRingerInternal(const QString &name, int index) { return storeChoice(m_ringer, name, index); }
+
+int voip::storeChoice(DeviceBlock &block, const QString &name, int index, const std::function<void()> &onChange)
 {
-    if (index == m_ringer.chosenIndex && name.compare(m_ringer.chosenName, Qt::CaseInsensitive) == 0)
+    if (index == block.chosenIndex && name.compare(block.chosenName, Qt::CaseInsensitive) == 0)
         return KR_S_FALSE;
-    m_ringer.chosenName = name;
-    m_ringer.chosenIndex = index;
+    block.chosenName = name;
+    block.chosenIndex = index;
+    if (onChange)
+        onChange();
     emit SignalVoipDevicesChanged(m_mic.chosenName, m_speaker.chosenName, m_ringer.chosenName);
     return KR_S_OK;
 }

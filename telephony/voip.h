@@ -17,6 +17,7 @@
 #include <QtMultimedia/QAudio>
 #include <QtMultimedia/QAudioDeviceInfo>
 
+#include <functional>
 #include <vector>
 
 #include "telephony/cringerthread.h"
@@ -198,6 +199,9 @@ protected:
     int deviceIdForApplied(int appliedIndex);
     // The entry at an index, or the first one when the index is not valid; false without entries.
     bool entryOrFirst(int index, DeviceEntry *out);
+    // Stores a kind's choice (the Set*Internal operations): 1 when it is the one already chosen,
+    // else 0 after onChange (when given) and the devices' announcement.
+    int storeChoice(DeviceBlock &block, const QString &name, int index, const std::function<void()> &onChange = {});
     int selectKind(int kind, DeviceBlock &block, const QString &name, bool approximate, const char *reason,
                    int (voip::*store)(const QString &, int));
     int playOn(Kr_SoundIodevice *source, bool onSpeaker);

@@ -71,7 +71,7 @@ public:
     bool isPresentationGranted() const override { return false; }
     bool canPresent() const override { return false; }
     QString localCallGuid() const override { return {}; }
-    QString presenterCallGuid() const override { return {}; }
+    QString grantedPresenterCallGuid() const override { return {}; }
     long runLocalCommand(const QString &, const QString &, QString *) override { return -1; }
     void sendCommandReply(const QString &, const QString &) override {}
     bool isMainWindowActive() const override { return true; }

@@ -60,7 +60,7 @@ public:
     bool isLocalPresenter() const override { return false; }
     bool isPresentationGranted() const override { return false; }
     QString localCallGuid() const override { return {}; }
-    QString presenterCallGuid() const override { return {}; }
+    QString grantedPresenterCallGuid() const override { return {}; }
     void setParticipantMuted(CParticipant *, bool) override {}
     void startPresentation() override {}
     void stopPresentation() override {}

@@ -1,4 +1,5 @@
 #include "corvaview/capture/dynamicdeflate.h"
+#include "corvaview/capture/deflatebitwriter.h"
 #include "corvaview/capture/huffmancodelengths.h"
 #include <libdeflate.h>
 #include <algorithm>
@@ -146,54 +147,6 @@ void canonicalCodes(const quint8 *lengths, int n, quint32 *codes)
         codes[s] = length ? reversed(next[length]++, length) | quint32(length) << 16 : 0;
     }
 }
-
-class BitWriter
-{
-public:
-    BitWriter(uchar *out, uchar *end) : m_out(out), m_end(end) {}
-    // n at most 32.
-    inline void put(quint32 bits, int n)
-    {
-        m_buffer |= quint64(bits) << m_count;
-        m_count += n;
-        if (m_count >= 32) {
-            if (m_end - m_out < 4) {
-                m_overflow = true;
-                m_count -= 32;
-                m_buffer >>= 32;
-                return;
-            }
-            const quint32 word = quint32(m_buffer);
-            m_out[0] = uchar(word);
-            m_out[1] = uchar(word >> 8);
-            m_out[2] = uchar(word >> 16);
-            m_out[3] = uchar(word >> 24);
-            m_out += 4;
-            m_buffer >>= 32;
-            m_count -= 32;
-        }
-    }
-    // The last bits, padded with zeros to a byte; null when the output ran past its end.
-    uchar *finish()
-    {
-        while (m_count > 0) {
-            if (m_out == m_end)
-                return nullptr;
-            *m_out++ = uchar(m_buffer);
-            m_buffer >>= 8;
-            m_count -= 8;
-        }
-        m_count = 0;
-        return m_overflow ? nullptr : m_out;
-    }
-
-private:
-    uchar *m_out;
-    uchar *m_end;
-    quint64 m_buffer = 0;
-    int m_count = 0;
-    bool m_overflow = false;
-};
 
 // The fixed codes' lengths (RFC 1951 3.2.6).
 inline int fixedLiteralLength(int s)
@@ -432,7 +385,7 @@ quint32 DynamicDeflate::Compress(const uchar *source, quint32 length, uchar *des
         // The fixed codes are those of all 288 literal and 32 distance lengths (the last two of
         // each are never sent but take their codes).
         quint32 literalCodes[kFixedLiterals], distanceCodes[kFixedDistances];
-        BitWriter out(destination + 2, end);
+        DeflateBitWriter out(destination + 2, end);
         if (least == fixedBytes) {
             out.put(1 | 1 << 1, 3); // the last block, fixed codes
             quint8 fixed[kFixedLiterals + kFixedDistances];

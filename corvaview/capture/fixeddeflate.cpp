@@ -1,4 +1,5 @@
 #include "corvaview/capture/fixeddeflate.h"
+#include "corvaview/capture/deflatebitwriter.h"
 #include <libdeflate.h>
 #include <cstring>
 
@@ -75,43 +76,6 @@ quint32 load32(const uchar *p)
     return v;
 }
 
-class BitWriter
-{
-public:
-    explicit BitWriter(uchar *out) : m_out(out) {}
-    // n at most 32.
-    void put(quint32 bits, int n)
-    {
-        m_buffer |= quint64(bits) << m_count;
-        m_count += n;
-        if (m_count >= 32) {
-            const quint32 word = quint32(m_buffer);
-            m_out[0] = uchar(word);
-            m_out[1] = uchar(word >> 8);
-            m_out[2] = uchar(word >> 16);
-            m_out[3] = uchar(word >> 24);
-            m_out += 4;
-            m_buffer >>= 32;
-            m_count -= 32;
-        }
-    }
-    uchar *finish()
-    {
-        while (m_count > 0) {
-            *m_out++ = uchar(m_buffer);
-            m_buffer >>= 8;
-            m_count -= 8;
-        }
-        m_count = 0;
-        return m_out;
-    }
-
-private:
-    uchar *m_out;
-    quint64 m_buffer = 0;
-    int m_count = 0;
-};
-
 } // namespace
 
 FixedDeflate::FixedDeflate()
@@ -126,7 +90,8 @@ quint32 FixedDeflate::Compress(const uchar *source, quint32 length, uchar *desti
     const Tables &t = tables();
     destination[0] = 0x78; // deflate, 32 KB window
     destination[1] = 0x01; // no dictionary, fastest; (0x78 << 8 | 0x01) is a multiple of 31
-    BitWriter out(destination + 2);
+    // Room for Bound(length) was checked: the stream never reaches the end.
+    DeflateBitWriter out(destination + 2, destination + room);
     out.put(1, 1); // the last block
     out.put(1, 2); // fixed codes
 
@@ -202,6 +167,8 @@ quint32 FixedDeflate::Compress(const uchar *source, quint32 length, uchar *desti
     }
     out.put(t.literal[256].bits, t.literal[256].length);
     uchar *p = out.finish();
+    if (!p)
+        return 0;
     const quint32 adler = quint32(libdeflate_adler32(1, source, length));
     p[0] = uchar(adler >> 24);
     p[1] = uchar(adler >> 16);

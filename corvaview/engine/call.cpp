@@ -20,6 +20,7 @@
 #include "corvaview/engine/packetallocator.h"
 #include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/packetreader.h"
+#include "corvaview/engine/sendoncontrol.h"
 #include <QtCore/QSettings>
 #include <new>
 
@@ -591,13 +592,10 @@ long Call::SendSetup(bool withPassPhrase)
     m_local.GetSessionId(&session);
     m_local.GetTerminalType(&type);
     m_local.GetName(&name);
-    RefPtr<IPacket> packet;
-    long hr = PacketFormat::BuildCallSetup(m_pool.get(), client, session, type, name,
-                                           withPassPhrase ? m_passPhrase : QString(), m_useTls, packet.put());
-    if (KR_FAILED(hr))
-        return hr;
-    hr = Send(Control, packet.get());
-    return hr;
+    return SendOnControl(this, [&](IPacket **out) {
+        return PacketFormat::BuildCallSetup(m_pool.get(), client, session, type, name,
+                                            withPassPhrase ? m_passPhrase : QString(), m_useTls, out);
+    });
 }
 
 long Call::SendChannelOpen(int channel)

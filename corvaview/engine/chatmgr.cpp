@@ -6,6 +6,7 @@
 #include "corvaview/engine/networkiids.h"
 #include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/packetreader.h"
+#include "corvaview/engine/sendoncontrol.h"
 
 namespace KR {
 
@@ -38,24 +39,17 @@ long ChatMgr::SendChat(const QUuid &target, const QString &text, bool isPrivate)
     if (!m_sender || !m_pool)
         return KR_E_FAIL;
     const bool directed = isPrivate && !target.isNull();
-    RefPtr<IPacket> packet;
-    long hr = PacketFormat::BuildChat(m_pool.get(), text, directed ? &target : nullptr, packet.put());
-    if (KR_FAILED(hr))
-        return hr;
-    hr = m_sender->Send(INetworkPacketSender::Control, packet.get());
-    return hr;
+    return SendOnControl(m_sender.get(), [&](IPacket **out) {
+        return PacketFormat::BuildChat(m_pool.get(), text, directed ? &target : nullptr, out);
+    });
 }
 
 long ChatMgr::SendKeepAlive()
 {
     if (!m_sender || !m_pool)
         return KR_E_FAIL;
-    RefPtr<IPacket> packet;
-    long hr = PacketFormat::BuildKeepAlive(m_pool.get(), packet.put());
-    if (KR_FAILED(hr))
-        return hr;
-    hr = m_sender->Send(INetworkPacketSender::Control, packet.get());
-    return hr;
+    return SendOnControl(m_sender.get(),
+                         [&](IPacket **out) { return PacketFormat::BuildKeepAlive(m_pool.get(), out); });
 }
 
 long ChatMgr::OnPacket(IPacket *packet)

@@ -10,6 +10,7 @@
 #include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/packetreader.h"
 #include "corvaview/engine/packetwriter.h"
+#include "corvaview/engine/sendoncontrol.h"
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtCore/QtEndian>
@@ -146,12 +147,7 @@ long InputMgr::SendToPresenter(int subType, const QByteArray &fields)
     writer.PutU32(PacketFormat::TagInput);
     writer.PutU8(quint8(subType));
     writer.PutBytes(fields);
-    RefPtr<IPacket> packet;
-    hr = writer.Finish(packet.put());
-    if (KR_FAILED(hr))
-        return hr;
-    hr = m_sender->Send(INetworkPacketSender::Control, packet.get());
-    return hr;
+    return SendOnControl(m_sender.get(), writer);
 }
 
 long InputMgr::SendMouseEvent(int kind, int x, int y, int data)
@@ -218,11 +214,7 @@ long InputMgr::SendPointerPosition(int kind, int x, int y)
     writer.PutU8(quint8(kind));
     writer.PutU16(quint16(x - origin.x()));
     writer.PutU16(quint16(y - origin.y()));
-    RefPtr<IPacket> packet;
-    hr = writer.Finish(packet.put());
-    if (KR_FAILED(hr))
-        return hr;
-    hr = m_sender->Send(INetworkPacketSender::Control, packet.get());
+    hr = SendOnControl(m_sender.get(), writer);
     if (KR_SUCCEEDED(hr)) {
         m_pointerResend = false;
         m_pointerKind = kind;
@@ -255,12 +247,7 @@ long InputMgr::SendClipboardText(const QString &text)
     writer.PutU32(1);
     writer.PutU16(quint16(bytes.size()));
     writer.PutBytes(bytes);
-    RefPtr<IPacket> packet;
-    hr = writer.Finish(packet.put());
-    if (KR_FAILED(hr))
-        return hr;
-    hr = m_sender->Send(INetworkPacketSender::Control, packet.get());
-    return hr;
+    return SendOnControl(m_sender.get(), writer);
 }
 
 void InputMgr::ClipboardDataChanged()

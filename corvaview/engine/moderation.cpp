@@ -9,6 +9,7 @@
 #include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/packetreader.h"
 #include "corvaview/engine/packetwriter.h"
+#include "corvaview/engine/sendoncontrol.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <algorithm>
@@ -194,9 +195,9 @@ long Moderation::SetPresenter(const QUuid &id)
     return KR_S_OK;
 }
 
-long Moderation::SendPacket(IPacket *packet)
+long Moderation::SendPacket(PacketWriter &writer)
 {
-    return m_call ? m_call->Send(INetworkPacketSender::Control, packet) : KR_E_UNEXPECTED;
+    return m_call ? SendOnControl(m_call, writer) : KR_E_UNEXPECTED;
 }
 
 bool Moderation::TakeBudget(unsigned tag)
@@ -308,9 +309,7 @@ long Moderation::WriteRightPacket(const RightPacket &packet)
         writer.PutId(packet.peer);
     writer.PutU32(packet.tag);
     writer.PutU16(packet.value);
-    RefPtr<IPacket> out;
-    hr = writer.Finish(out.put());
-    return KR_FAILED(hr) ? hr : SendPacket(out.get());
+    return SendPacket(writer);
 }
 
 long Moderation::SendRightRequest(const QUuid &target, unsigned tag, bool request)
@@ -354,9 +353,7 @@ long Moderation::SendParticipantEnter(const QUuid &client, int terminalType)
     writer.PutU16(quint16(terminalType));
     writer.PutU16(quint16(bytes.size()));
     writer.PutBytes(bytes);
-    RefPtr<IPacket> packet;
-    hr = writer.Finish(packet.put());
-    return KR_FAILED(hr) ? hr : SendPacket(packet.get());
+    return SendPacket(writer);
 }
 
 } // namespace KR

@@ -20,6 +20,7 @@ namespace KR {
 class Call;
 class IPacket;
 class IPacketAllocator;
+class PacketWriter;
 
 class Moderation : public DebugObject
 {
@@ -132,7 +133,8 @@ private:
         Moderation *role = nullptr;
     };
 
-    long SendPacket(IPacket *packet);
+    // Finishes the writer's message and sends it on the call's control connection.
+    long SendPacket(PacketWriter &writer);
     // Sends the packet now, or holds it back (in place of an older one of the same right) when its
     // right has used up its rate.
     long SendRightPacket(const RightPacket &packet);

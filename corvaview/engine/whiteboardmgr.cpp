@@ -9,6 +9,7 @@
 #include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/packetreader.h"
 #include "corvaview/engine/packetwriter.h"
+#include "corvaview/engine/sendoncontrol.h"
 #include <QtCore/QElapsedTimer>
 #include <utility>
 
@@ -77,12 +78,7 @@ long WhiteboardMgr::SendData(const QUuid &target, const QByteArray &data, bool g
         return hr;
     writer.PutU32(PacketFormat::TagWhiteboard);
     writer.PutBytes(data);
-    RefPtr<IPacket> packet;
-    hr = writer.Finish(packet.put());
-    if (KR_FAILED(hr))
-        return hr;
-    hr = m_sender->Send(INetworkPacketSender::Control, packet.get());
-    return hr;
+    return SendOnControl(m_sender.get(), writer);
 }
 
 long WhiteboardMgr::WaitForPool()

@@ -137,6 +137,43 @@ KrViewer::KrViewer(InputMgr *input, IViewerOwner *owner, int)
     emit SignalRemoteResize();
 }
 
+template <typename Report>
+void KrViewer::TellListeners(Report report)
+{
+    const QList<IViewerListener *> listeners = m_listeners;
+    for (IViewerListener *listener : listeners) {
+        if (m_listeners.contains(listener))
+            report(listener);
+    }
+}
+
+void KrViewer::AddViewerListener(IViewerListener *listener)
+{
+    if (!listener || m_listeners.contains(listener))
+        return;
+    m_listeners << listener;
+    if (m_listenersJoined)
+        return;
+    m_listenersJoined = true;
+    using L = IViewerListener;
+    connect(this, &KrViewer::SignalRemoteResize, this, [this] { TellListeners([](L *l) { l->ViewerRemoteResize(); }); });
+    connect(this, &KrViewer::SignalRepaintQml, this, [this] { TellListeners([](L *l) { l->ViewerRepaintQml(); }); });
+    connect(this, &KrViewer::SignalSetCursor, this,
+            [this](const QCursor &cursor) { TellListeners([&](L *l) { l->ViewerSetCursor(cursor); }); });
+    connect(this, &KrViewer::SignalRemoteControlEnabledChanged, this,
+            [this] { TellListeners([](L *l) { l->ViewerRemoteControlEnabledChanged(); }); });
+    connect(this, &KrViewer::SignalGotTile, this, [this] { TellListeners([](L *l) { l->ViewerGotTile(); }); });
+    connect(this, &KrViewer::SignalShowSliderToolTip, this, [this](const QPoint &point, const QString &text) {
+        TellListeners([&](L *l) { l->ViewerShowSliderToolTip(point, text); });
+    });
+    connect(this, &KrViewer::SignalPlayPositionChanged, this,
+            [this](const QString &text) { TellListeners([&](L *l) { l->ViewerPlayPositionChanged(text); }); });
+    connect(this, &KrViewer::SignalPlayDurationChanged, this,
+            [this](const QString &text) { TellListeners([&](L *l) { l->ViewerPlayDurationChanged(text); }); });
+    connect(this, &KrViewer::SignalPlaybackResume, this,
+            [this] { TellListeners([](L *l) { l->ViewerPlaybackResume(); }); });
+}
+
 KrViewer::~KrViewer()
 {
     SetConnected(false, false);

@@ -12,6 +12,7 @@
 #include "corvaview/capture/idecoder.h"
 #include "corvaview/engine/iinputhandler.h"
 #include "corvaview/engine/keymap.h"
+#include "corvaview/ui/iviewercontrols.h"
 #include "corvaview/ui/iviewerowner.h"
 #include "corvaview/ui/viewscale.h"
 #include <QtCore/QElapsedTimer>
@@ -43,9 +44,14 @@ class InputMgr;
 class customframe;
 class titlebar;
 
-class KrViewer : public QWidget, public IRemoteDrawEvent, public ICorvaViewInternalEvents, public IInputHandler
+class KrViewer : public QWidget,
+                 public IRemoteDrawEvent,
+                 public ICorvaViewInternalEvents,
+                 public IInputHandler,
+                 public IViewerControls
 {
     Q_OBJECT
+    Q_INTERFACES(IViewerControls)
     // Read and written by name by the scene's shared-screen item (this class is not exported).
     Q_PROPERTY(bool scaled READ IsScaled WRITE SetScaledProperty)
     Q_PROPERTY(int zoomPercent READ ZoomPercent WRITE SetZoomPercent)
@@ -157,6 +163,17 @@ public:
     void RecordRepaints(bool on) { m_recordRepaints = on; }
     QList<QRect> TakeRepaintRequests();
 
+    // IViewerControls: the client's way in (the slots of the same meaning, and the signals heard).
+    void ViewerPlayGo() override { SlotPlayGo(); }
+    void ViewerPauseGo() override { SlotPauseGo(); }
+    void ViewerPlayGotoBegin() override { SlotBtnPlayGotoBegin(); }
+    void ViewerPlayStepBack() override { SlotBtnPlayStepBack(); }
+    void ViewerPlayStepForward() override { SlotBtnPlayStepForward(); }
+    void ViewerSetConnected(bool connected, bool force) override { SetConnected(connected, force); }
+    void ViewerSetWasRecorded(bool recorded, bool force) override { SetWasRecorded(recorded, force); }
+    void AddViewerListener(IViewerListener *listener) override;
+    void RemoveViewerListener(IViewerListener *listener) override { m_listeners.removeAll(listener); }
+
 signals:
     void SignalCanvasResize();
     void SignalLocalResize(bool grow);
@@ -172,7 +189,7 @@ signals:
     void SignalGotTile();
 
 public slots:
-    // Slots by name too: the client's recording controls reach them through its signals.
+    // The client's recording controls reach some of these through IViewerControls.
     long SetConnected(bool connected, bool force);
     void SetConnected(bool connected) { SetConnected(connected, false); }
     long SetWasRecorded(bool recorded, bool force);
@@ -216,6 +233,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Calls report on each listener, of those still listening when its turn comes.
+    template <typename Report>
+    void TellListeners(Report report);
     void Log(const QString &text);
     long UpdateReadyImage(const QRect &rect, bool last);
     long ApplyPendingVisibility();
@@ -291,6 +311,10 @@ private:
     QProgressBar *m_statisticsBar = nullptr;
     bool m_recordRepaints = false;
     QList<QRect> m_repaintRequests;
+    QList<IViewerListener *> m_listeners;
+    // The signals go on to the listeners from the first one on: the library's own receivers,
+    // joined while the viewer is built, hear them first.
+    bool m_listenersJoined = false;
 
     // Remote control.
     quint32 m_modifierWord = 0;

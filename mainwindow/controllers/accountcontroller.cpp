@@ -215,21 +215,22 @@ void AccountController::SlotAccountProfiles(const QList<QString> &names, int cur
 {
     QList<AccountProfileItem> items;
     if (modified) {
-        items << AccountProfileItem{QCoreApplication::translate("tq4", "Revert"), -1, true, false};
+        items << AccountProfileItem{QCoreApplication::translate("tq4", "Revert"), RevertAccountProfile, true, false};
     } else {
         for (int i = 0; i < names.size(); ++i)
             items << AccountProfileItem{names.at(i), i, false, i == current};
     }
-    items << AccountProfileItem{QCoreApplication::translate("tq4", "Manage Account Profiles"), -2, true, false};
+    const QString manage = QCoreApplication::translate("tq4", "Manage Account Profiles");
+    items << AccountProfileItem{manage, ManageAccountProfiles, true, false};
     m_host.setProfileMenu(items);
 }
 
-void AccountController::SlotAccountProfileTrigger(int data)
+void AccountController::SlotAccountProfileTrigger(int choice)
 {
-    if (data == -2)
+    if (choice == ManageAccountProfiles)
         emit SignalPromptForAccountInfo();
     else
-        m_signIn.selectAccountProfile(data);
+        m_signIn.selectAccountProfile(choice); // a profile's index, or RevertAccountProfile
 }
 
 #include "moc_accountcontroller.cpp"

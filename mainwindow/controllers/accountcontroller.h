@@ -59,7 +59,7 @@ public slots:
     void SlotOfflineMessageBoxResult(int button);
     void SlotActionLogout();
     void SlotAccountProfiles(const QList<QString> &names, int current, bool modified);
-    void SlotAccountProfileTrigger(int data);
+    void SlotAccountProfileTrigger(int choice); // an AccountProfileChoice
     void EmitAccountInfoClearFailSwitch() { emit SignalAccountInfoClearFailSwitch(); }
 
 signals:

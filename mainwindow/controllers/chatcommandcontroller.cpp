@@ -163,7 +163,7 @@ bool ChatCommandController::entitled(const Incoming &in) const
         return m_support.isSupportPartner(call) && sameCall(value, call);
     case ChatCommandSender::ControlParty:
         if (value == QLatin1String("reject"))
-            return boss() || sameCall(call, m_host.presenterCallGuid());
+            return boss() || sameCall(call, m_host.grantedPresenterCallGuid());
         return boss() || (sender(call).known && sameCall(value, call));
     case ChatCommandSender::ControlHolder:
         return boss() || (sender(call).known && sameCall(value, call) && sameCall(call, m_host.controllerCallGuid()));

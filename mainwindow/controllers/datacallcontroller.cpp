@@ -50,7 +50,7 @@ void DataCallController::log(const QString &text) { KrLog::log(text, 0); }
 
 bool DataCallController::participantListRight() const
 {
-    return m_accountTypeIs2 || m_session.isLocalHost() || m_session.isLocalModerator() || m_allowsParticipantList;
+    return m_hostAccount || m_session.isLocalHost() || m_session.isLocalModerator() || m_allowsParticipantList;
 }
 
 void DataCallController::SlotCVActiveSession(EAccountType accountType, bool host, bool moderator, bool peerToPeer,
@@ -59,7 +59,7 @@ void DataCallController::SlotCVActiveSession(EAccountType accountType, bool host
 {
     Q_UNUSED(data);
     m_accountType = accountType;
-    m_accountTypeIs2 = accountType == AccountHost;
+    m_hostAccount = accountType == AccountHost;
     m_session.setLocalHost(host);
     m_session.setLocalModerator(moderator);
     m_peerToPeer = peerToPeer;
@@ -70,8 +70,8 @@ void DataCallController::SlotCVActiveSession(EAccountType accountType, bool host
         m_presenterLimited = m_client->call()->session().prlm;
         m_session.setActiveSession(m_client->call()->session());
     }
-    m_dial.setSessionRights(m_accountTypeIs2, participantListRight(), m_peerToPeer);
-    const bool chatBase = m_accountTypeIs2 || host || moderator;
+    m_dial.setSessionRights(m_hostAccount, participantListRight(), m_peerToPeer);
+    const bool chatBase = m_hostAccount || host || moderator;
     emit SignalChatRules(chatBase || privateChat, chatBase || publicChat);
     // Participant details reach the log only for those who may see the participant list.
     m_roster.setLogging(participantListRight());
@@ -273,7 +273,7 @@ void DataCallController::SlotCVPresentationInformation(bool data, bool presenter
 {
     Q_UNUSED(iAmPresenting);
     const bool viewing = data && presenterExists && !iAmPresenter;
-    const bool moderating = data && m_session.isLocalModerator() && m_accountTypeIs2;
+    const bool moderating = data && m_session.isLocalModerator() && m_hostAccount;
     const bool conferenceVoice = m_phone && m_phone->isCallActive() && !m_peerToPeer;
     m_handRaiseListShown = moderating && conferenceVoice;
     emit SignalShowHandRaiseList(m_handRaiseListShown);

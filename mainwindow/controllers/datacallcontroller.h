@@ -119,7 +119,7 @@ private:
     QString m_myCallGuid;
     bool m_autoShareDone = false;
     EAccountType m_accountType = AccountUnknown;
-    bool m_accountTypeIs2 = false;
+    bool m_hostAccount = false; // the account signed in is a host account (AccountHost)
     bool m_peerToPeer = false;
     bool m_sessionVoice = false;
     bool m_allowsParticipantList = false;

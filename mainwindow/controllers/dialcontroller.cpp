@@ -598,9 +598,9 @@ bool DialController::ConfirmAndDisconnect(const QString &question, bool unregist
 
 // --- Controls ---
 
-void DialController::setSessionRights(bool accountTypeIs2, bool participantList, bool peerToPeer)
+void DialController::setSessionRights(bool hostAccount, bool participantList, bool peerToPeer)
 {
-    m_accountTypeIs2 = accountTypeIs2;
+    m_hostAccount = hostAccount;
     m_participantListRight = participantList;
     m_peerToPeer = peerToPeer;
 }
@@ -621,8 +621,8 @@ void DialController::UpdateCallControls()
     controls.busy = either || connecting;
     controls.presentation = data;
     controls.participants = (data || voice)
-        && (m_accountTypeIs2 || m_session.isLocalHost() || moderator || m_participantListRight);
-    controls.handRaises = data && moderator && m_accountTypeIs2 && voice && !m_peerToPeer && !session.unmuteSelf
+        && (m_hostAccount || m_session.isLocalHost() || moderator || m_participantListRight);
+    controls.handRaises = data && moderator && m_hostAccount && voice && !m_peerToPeer && !session.unmuteSelf
         && !session.rec;
     m_controls = controls;
     setDialBusy(controls.busy);

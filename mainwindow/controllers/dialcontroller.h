@@ -103,7 +103,7 @@ public:
     bool dialledFromPending() const { return m_dialledFromPending; }
 
     // Rights the call controls depend on (set by the data-call events).
-    void setSessionRights(bool accountTypeIs2, bool participantList, bool peerToPeer);
+    void setSessionRights(bool hostAccount, bool participantList, bool peerToPeer);
 
     // Milliseconds of the waits, shortened by tests.
     struct Delays
@@ -210,7 +210,7 @@ private:
     bool m_dialFromBrowser = false;
     QString m_recentRoomNumber;
 
-    bool m_accountTypeIs2 = false;
+    bool m_hostAccount = false; // the account signed in is a host account (AccountHost)
     bool m_participantListRight = false;
     bool m_peerToPeer = false;
     CallControls m_controls;

@@ -13,16 +13,22 @@
 class QMessageBox;
 class QWidget;
 
+// What an item of the account-profile menu chooses: a stored profile by its index (0 on), or one
+// of the two items that name no profile. It travels as the item's data.
+using AccountProfileChoice = int;
+constexpr AccountProfileChoice RevertAccountProfile = -1;
+constexpr AccountProfileChoice ManageAccountProfiles = -2;
+
 // One item of the account-profile menu.
 struct AccountProfileItem
 {
     QString text;
-    int data = 0; // the profile's index; -1 revert; -2 manage
+    AccountProfileChoice choice = 0;
     bool separatorBefore = false;
     bool checked = false; // checkable and checked
     bool operator==(const AccountProfileItem &o) const
     {
-        return text == o.text && data == o.data && separatorBefore == o.separatorBefore && checked == o.checked;
+        return text == o.text && choice == o.choice && separatorBefore == o.separatorBefore && checked == o.checked;
     }
 };
 

@@ -25,5 +25,6 @@ public:
     virtual void updateAutoLoginPage() = 0;
     // Forgets the stored user name, password (also in the secret store) and server.
     virtual void clearStoredAccount() = 0;
-    virtual void selectAccountProfile(int index) = 0;
+    // A stored profile by its index, or RevertAccountProfile (iaccounthost.h).
+    virtual void selectAccountProfile(int choice) = 0;
 };

@@ -39,7 +39,7 @@ public:
     // Who holds the remote-control right now; empty when nobody does.
     virtual QString controllerCallGuid() = 0;
     // Who holds the presentation right now; empty when nobody does.
-    virtual QString presenterCallGuid() = 0;
+    virtual QString grantedPresenterCallGuid() const = 0;
     // The sharing client's local-moderator flag.
     virtual bool isLocalModerator() = 0;
 

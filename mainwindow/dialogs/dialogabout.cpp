@@ -8,6 +8,7 @@
 #include "app/diagnostics/packetcapture.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/dialogs/isupportservice.h"
+#include "mainwindow/dialogs/supportdialoghead.h"
 #include "widgets/krprogressbar.h"
 
 #include <QtCore/QDir>
@@ -73,14 +74,7 @@ void DialogAbout::buildForm()
     // Never smaller than its contents need: squeezed, the buttons overlap and the last lines are
     // cut off (more so in longer languages and larger fonts).
     top->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *head = new QHBoxLayout;
-    auto *logo = new QLabel(this);
-    logo->setFixedSize(32, 32);
-    logo->setPixmap(QPixmap(QStringLiteral(":/Images/Resources/quillmark-new-logo.png")).scaled(32, 32));
-    lblVersion = new QLabel(this);
-    head->addWidget(logo);
-    head->addWidget(lblVersion, 1);
-    top->addLayout(head);
+    lblVersion = SupportDialogHead::addHead(this, top);
     lblAccountType = new QLabel(this);
     lblAccountType->setTextFormat(Qt::PlainText); // names the service gives
     top->addWidget(lblAccountType);
@@ -115,16 +109,9 @@ void DialogAbout::buildForm()
     counter->addWidget(lblCount, 1);
     inner->addLayout(counter);
     top->addWidget(group);
-    lblUrl = new QLabel(this);
+    lblUrl = SupportDialogHead::addFoot(this, top);
     lblUrl->setFrameShape(QFrame::Panel);
     lblUrl->setFrameShadow(QFrame::Sunken);
-    lblUrl->setAlignment(Qt::AlignCenter);
-    lblUrl->setOpenExternalLinks(true);
-    top->addWidget(lblUrl);
-    auto *copyright = new QLabel(this);
-    copyright->setObjectName(QStringLiteral("lblCopyRight"));
-    copyright->setAlignment(Qt::AlignCenter);
-    top->addWidget(copyright);
     btnOk = new QPushButton(this);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
@@ -153,29 +140,23 @@ void DialogAbout::retranslate()
     lblCaptured->setText(tr("Packets Captured"));
     if (lblCount->text().isEmpty())
         lblCount->setText(QStringLiteral("0"));
-    if (auto *copyright = findChild<QLabel *>(QStringLiteral("lblCopyRight")))
-        copyright->setText(tr("Copyright Quillmark. All rights reserved."));
     btnOk->setText(tr("Hide Dialog"));
 
     const QString base = m_service.webServerBaseUrl();
-    lblUrl->setText(QStringLiteral("<a href=\"%1/support\">%1/support</a>").arg(base.toHtmlEscaped()));
     const QString query = QStringLiteral("?client=tq5&version=%1&skin=%2")
                               .arg(QLatin1String(HelpPageVersion),
                                    QString::fromLatin1(QUrl::toPercentEncoding(Skin::currentSkin())));
     m_helpAddress = QStringLiteral("%1/capture%2").arg(base, query);
     lblCaptureInfo->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                                 .arg(m_helpAddress.toHtmlEscaped(), tr("Get more details")));
-    const Skin *skin = Skin::existing();
-    lblVersion->setText(tr("%1 version %2").arg(skin ? skin->current().productName : QString(), ClientVersion()));
+    SupportDialogHead::retranslate(this, lblVersion, lblUrl, base);
 }
 
 void DialogAbout::SlotXpsAccountInfo(const CAccountInfo &account)
 {
     m_account = account;
     retranslate();
-    const QString text = account.validated ? account.accountTypeText() : QString();
-    lblAccountType->setText(text);
-    lblAccountType->setToolTip(Kr::plainText(text));
+    SupportDialogHead::showAccount(lblAccountType, account);
 }
 
 QString DialogAbout::dataFolder() const { return m_dataFolder.isEmpty() ? Kr::userDataDir() : m_dataFolder; }

@@ -6,6 +6,7 @@
 #include "app/core/skin.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/dialogs/isupportservice.h"
+#include "mainwindow/dialogs/supportdialoghead.h"
 #include "widgets/krprogressbar.h"
 
 #include <QtCore/QEvent>
@@ -94,14 +95,7 @@ void DialogSupport::buildForm()
     setMinimumSize(640, 450);
     setBaseSize(300, 300);
     auto *top = new QVBoxLayout(this);
-    auto *head = new QHBoxLayout;
-    auto *logo = new QLabel(this);
-    logo->setFixedSize(32, 32);
-    logo->setPixmap(QPixmap(QStringLiteral(":/Images/Resources/quillmark-new-logo.png")).scaled(32, 32));
-    lblVersion = new QLabel(this);
-    head->addWidget(logo);
-    head->addWidget(lblVersion, 1);
-    top->addLayout(head);
+    lblVersion = SupportDialogHead::addHead(this, top);
 
     groupAccount = new QGroupBox(this);
     groupAccount->setObjectName(QStringLiteral("groupBox_2"));
@@ -167,14 +161,7 @@ void DialogSupport::buildForm()
     groupLayout->addSpacerItem(m_feedbackTitleRoom);
     top->addWidget(group, 1);
 
-    lblUrl = new QLabel(this);
-    lblUrl->setAlignment(Qt::AlignCenter);
-    lblUrl->setOpenExternalLinks(true);
-    top->addWidget(lblUrl);
-    auto *copyright = new QLabel(this);
-    copyright->setObjectName(QStringLiteral("lblCopyRight"));
-    copyright->setAlignment(Qt::AlignCenter);
-    top->addWidget(copyright);
+    lblUrl = SupportDialogHead::addFoot(this, top);
     auto *bottom = new QHBoxLayout;
     btnCaptureDialog = new QPushButton(this);
     btnOk = new QPushButton(this);
@@ -221,14 +208,9 @@ void DialogSupport::retranslate()
     m_previewButton->setText(tr("Preview"));
     m_retakeButton->setText(tr("Retake"));
     m_preview->setWindowTitle(tr("Screen Shot Preview"));
-    if (auto *copyright = findChild<QLabel *>(QStringLiteral("lblCopyRight")))
-        copyright->setText(tr("Copyright Quillmark. All rights reserved."));
     btnCaptureDialog->setText(tr("Open Packet Capture Dialog"));
     btnOk->setText(tr("Hide Dialog"));
-    const QString base = m_service.webServerBaseUrl().toHtmlEscaped();
-    lblUrl->setText(QStringLiteral("<a href=\"%1/support\">%1/support</a>").arg(base));
-    const Skin *skin = Skin::existing();
-    lblVersion->setText(tr("%1 version %2").arg(skin ? skin->current().productName : QString(), ClientVersion()));
+    SupportDialogHead::retranslate(this, lblVersion, lblUrl, m_service.webServerBaseUrl());
     // Never narrower than the texts of this language need (the group's title, a row's buttons).
     if (QLayout *top = layout()) {
         for (QLayout *inner : top->findChildren<QLayout *>())
@@ -242,9 +224,7 @@ void DialogSupport::SlotXpsAccountInfo(const CAccountInfo &account)
 {
     m_account = account;
     retranslate();
-    const QString text = account.validated ? account.accountTypeText() : QString();
-    lblAccountType->setText(text);
-    lblAccountType->setToolTip(Kr::plainText(text));
+    SupportDialogHead::showAccount(lblAccountType, account);
     textEmail->setText(account.email);
 }
 

@@ -94,13 +94,13 @@ void AccountWindowHost::setProfileMenu(const QList<AccountProfileItem> &items)
         if (entry.separatorBefore)
             menu->addSeparator();
         QAction *item = menu->addAction(entry.text);
-        item->setData(entry.data);
+        item->setData(entry.choice);
         if (entry.checked) {
             item->setCheckable(true);
             item->setChecked(true);
         }
-        const int data = entry.data;
-        connect(item, &QAction::triggered, this, [this, data] { emit SignalProfileTriggered(data); });
+        const AccountProfileChoice choice = entry.choice;
+        connect(item, &QAction::triggered, this, [this, choice] { emit SignalProfileTriggered(choice); });
     }
 }
 

@@ -91,7 +91,7 @@ public:
 
 signals:
     // An item of the profile menu or the local test call was chosen.
-    void SignalProfileTriggered(int data);
+    void SignalProfileTriggered(int choice); // an AccountProfileChoice
 
 private:
     tq4 &m_window;

@@ -137,11 +137,6 @@ QString ChatCommandWindowHost::controllerCallGuid()
     return m_client ? m_client->presentation()->controlCallGuid() : QString();
 }
 
-QString ChatCommandWindowHost::presenterCallGuid()
-{
-    return m_session.grantedPresenterCallGuid();
-}
-
 // The meeting's state holds the sharing client's flag (MeetingCapabilities answers from it too).
 bool ChatCommandWindowHost::isLocalModerator() { return m_session.isLocalModerator(); }
 
@@ -347,7 +342,7 @@ bool ChatCommandWindowHost::isPresentationGranted() const
 
 bool ChatCommandWindowHost::canPresent() const { return m_client && m_client->CanPresent(); }
 QString ChatCommandWindowHost::localCallGuid() const { return m_session.localCallGuid(); }
-QString ChatCommandWindowHost::presenterCallGuid() const { return m_session.grantedPresenterCallGuid(); }
+QString ChatCommandWindowHost::grantedPresenterCallGuid() const { return m_session.grantedPresenterCallGuid(); }
 
 long ChatCommandWindowHost::runLocalCommand(const QString &callGuid, const QString &command, QString *reply)
 {

@@ -74,7 +74,6 @@ public:
     void setRecorderDuration(std::function<void(qint64)> recorder) { m_recorderDuration = std::move(recorder); }
     KrResult<void> grantControl(const QString &callGuid, bool grant) override;
     QString controllerCallGuid() override;
-    QString presenterCallGuid() override;
     bool isLocalModerator() override;
     QString recorderCallGuid() override;
     QString playbackCallGuid() override;
@@ -123,7 +122,8 @@ public:
     bool isPresentationGranted() const override;
     bool canPresent() const override;
     QString localCallGuid() const override;
-    QString presenterCallGuid() const override;
+    // Answers IChatCommandHost and IMeetingRoles alike.
+    QString grantedPresenterCallGuid() const override;
     long runLocalCommand(const QString &callGuid, const QString &command, QString *reply) override;
     void sendCommandReply(const QString &callGuid, const QString &reply) override;
     bool isMainWindowActive() const override;

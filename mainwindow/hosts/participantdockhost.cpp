@@ -28,7 +28,7 @@ bool ParticipantDockHost::isLocalPresenter() const { return m_rights.isLocalPres
 bool ParticipantDockHost::isPresentationGranted() const { return m_rights.hasPresenter(); }
 bool ParticipantDockHost::canPresent() const { return m_client && m_client->CanPresent(); }
 QString ParticipantDockHost::localCallGuid() const { return m_session.localCallGuid(); }
-QString ParticipantDockHost::presenterCallGuid() const { return m_session.grantedPresenterCallGuid(); }
+QString ParticipantDockHost::grantedPresenterCallGuid() const { return m_session.grantedPresenterCallGuid(); }
 
 bool ParticipantDockHost::isMicMuted() const { return m_session.isMicMuted(); }
 void ParticipantDockHost::setPhoneMuted(bool muted) { m_moderation.SetPhoneMuted(muted); }

@@ -45,7 +45,7 @@ public:
     bool isPresentationGranted() const override;
     bool canPresent() const override;
     QString localCallGuid() const override;
-    QString presenterCallGuid() const override;
+    QString grantedPresenterCallGuid() const override;
     // ILocalCall
     bool isMicMuted() const override;
     void setPhoneMuted(bool muted) override;

@@ -55,7 +55,7 @@ CActiveSession SceneSharingLink::activeSession() const
 QString SceneSharingLink::sessionAccessCode() const { return activeSession().accessCode; }
 QString SceneSharingLink::localCallGuid() const { return m_client ? m_client->call()->localCallGuid() : QString(); }
 QString SceneSharingLink::localClientGuid() const { return activeSession().clientGuid; }
-QString SceneSharingLink::presenterCallGuid() const { return m_session.grantedPresenterCallGuid(); }
+QString SceneSharingLink::grantedPresenterCallGuid() const { return m_session.grantedPresenterCallGuid(); }
 bool SceneSharingLink::hasView() const { return m_client && m_client->view(); }
 
 long SceneSharingLink::grantPresentation(const QString &callGuid, bool grant)

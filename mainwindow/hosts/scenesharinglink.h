@@ -34,7 +34,7 @@ public:
     bool isSessionLocked() const override { return m_locked; }
     QString localCallGuid() const override;
     QString localClientGuid() const override;
-    QString presenterCallGuid() const override;
+    QString grantedPresenterCallGuid() const override;
     QString controllerCallGuid() const override { return QString(); }
 
     bool hasView() const override;

@@ -44,7 +44,7 @@ bool SceneWhiteboardLink::isPresentationPaused() const
     return m_window && m_window->isPresentationPaused();
 }
 
-QString SceneWhiteboardLink::presenterCallGuid() const
+QString SceneWhiteboardLink::whiteboardPresenterCallGuid() const
 {
     return m_window ? m_window->whiteboardPresenter().toUpper() : QString();
 }

@@ -39,7 +39,7 @@ public:
     void setWindow(KR::WhiteBoardWindow *window);
 
     bool isPresentationPaused() const override;
-    QString presenterCallGuid() const override;
+    QString whiteboardPresenterCallGuid() const override;
     void rebuildCustomHistory() override;
     void pausePresentation() override;
     void setGuestCopyMarker(bool on) override;

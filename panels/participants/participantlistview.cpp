@@ -56,7 +56,8 @@ ParticipantListView::ParticipantListView(QWidget *parent)
     // The table paints all its shown rows again whenever its row count changes. A row added below
     // the shown ones changes only the scroll bar: in a meeting that fills, painting every shown row
     // for each newcomer would cost more than everything else its arrival does.
-    disconnect(verticalHeader(), SIGNAL(sectionCountChanged(int,int)), this, SLOT(rowCountChanged(int,int)));
+    // (The table's one receiver of the header's count is rowCountChanged, undone by signal.)
+    disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
     connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, [this](int oldCount, int newCount) {
         if (newCount > oldCount && oldCount > 0 && isVisible() &&
             rowViewportPosition(oldCount - 1) + rowHeight(oldCount - 1) >= viewport()->height()) {
@@ -314,7 +315,7 @@ void ParticipantListView::act(int entry, CParticipant *p)
         if (s.presenter)
             m_host->grantControl(p->callGuid(), grant);
         else
-            m_host->sendClientCommand(m_host->presenterCallGuid(),
+            m_host->sendClientCommand(m_host->grantedPresenterCallGuid(),
                                       grant ? QStringLiteral("remotecontrol") : QStringLiteral("revokecontrol"),
                                       p->callGuid());
         break;

@@ -184,10 +184,10 @@ bool KrParticipantList::isTempModerator(const QString &callGuid)
 QString KrParticipantList::presenterCallGuid()
 {
     KrSharingLink *s = sharing();
-    if (!s || !m_roster || s->presenterCallGuid().isEmpty())
+    if (!s || !m_roster || s->grantedPresenterCallGuid().isEmpty())
         return QString();
     CParticipant *p = nullptr;
-    m_roster->findParticipantByCallGuid(s->presenterCallGuid(), &p);
+    m_roster->findParticipantByCallGuid(s->grantedPresenterCallGuid(), &p);
     return p ? p->callGuid() : QString();
 }
 
@@ -224,7 +224,7 @@ void KrParticipantList::stopCurrentController()
         return;
     for (const auto &[guid, role] : shownGuidsAndRoles()) {
         if (role.contains(QLatin1String("control"), Qt::CaseInsensitive))
-            s->sendClientCommand(s->presenterCallGuid(), QStringLiteral("revokecontrol"), guid.toUpper());
+            s->sendClientCommand(s->grantedPresenterCallGuid(), QStringLiteral("revokecontrol"), guid.toUpper());
     }
 }
 

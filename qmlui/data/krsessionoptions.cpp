@@ -110,7 +110,7 @@ bool KrSessionOptions::isWbSharingPaused() const
 QString KrSessionOptions::wbPresenterCallGuid() const
 {
     KrWhiteboardLink *wb = sceneSharingHost() ? sceneSharingHost()->whiteboard() : nullptr;
-    return wb ? wb->presenterCallGuid() : QString();
+    return wb ? wb->whiteboardPresenterCallGuid() : QString();
 }
 bool KrSessionOptions::hasPresenter() const { return sceneCallHost() && sceneCallHost()->hasPresenter(); }
 bool KrSessionOptions::isRecordingSession() const
@@ -303,13 +303,13 @@ void KrSessionOptions::makeController(const QString &callGuid)
     if (isPresenter())
         s->grantControl(m_controllerCallGuid, true);
     else
-        s->sendClientCommand(s->presenterCallGuid(), QStringLiteral("remotecontrol"), m_controllerCallGuid);
+        s->sendClientCommand(s->grantedPresenterCallGuid(), QStringLiteral("remotecontrol"), m_controllerCallGuid);
 }
 
 void KrSessionOptions::stopCurrentController()
 {
     if (KrSharingLink *s = sharing())
-        s->sendClientCommand(s->presenterCallGuid(), QStringLiteral("revokecontrol"), s->controllerCallGuid());
+        s->sendClientCommand(s->grantedPresenterCallGuid(), QStringLiteral("revokecontrol"), s->controllerCallGuid());
     hideRemoteSupportBar();
 }
 

@@ -33,7 +33,7 @@ public:
     virtual bool isSessionLocked() const = 0;
     virtual QString localCallGuid() const = 0;
     virtual QString localClientGuid() const = 0;
-    virtual QString presenterCallGuid() const = 0;
+    virtual QString grantedPresenterCallGuid() const = 0; // whom the presentation grant names
     virtual QString controllerCallGuid() const = 0; // empty while control is not granted
 
     // --- Presentation and control ---

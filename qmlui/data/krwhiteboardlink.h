@@ -18,7 +18,7 @@ public:
 
     virtual bool isPresentationPaused() const = 0;
     // The call GUID of the whiteboard's presenter, upper case; empty without one.
-    virtual QString presenterCallGuid() const = 0;
+    virtual QString whiteboardPresenterCallGuid() const = 0;
     // The custom history list takes its rows from the undo stack again.
     virtual void rebuildCustomHistory() = 0;
 

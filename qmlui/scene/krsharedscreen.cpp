@@ -43,10 +43,17 @@ KrSharedScreen::KrSharedScreen(QQuickItem *parent) : KrProxyItem(parent)
 KrSharedScreen::~KrSharedScreen()
 {
     // The viewer belongs to the sharing library: only our hooks leave with us.
-    if (m_connected) {
-        m_connected->removeEventFilter(this);
-        m_connected->disconnect(this);
-    }
+    releaseViewer();
+}
+
+void KrSharedScreen::releaseViewer()
+{
+    if (!m_connected)
+        return;
+    m_connected->removeEventFilter(this);
+    m_connected->disconnect(this);
+    if (auto *controls = qobject_cast<IViewerControls *>(m_connected.data()))
+        controls->RemoveViewerListener(this);
 }
 
 QString KrSharedScreen::widgetName() const
@@ -120,16 +127,10 @@ void KrSharedScreen::widgetEmbedded(QWidget *widget)
 {
     widget->setAttribute(Qt::WA_NoSystemBackground);
     if (m_connected != widget) {
-        if (m_connected) {
-            m_connected->removeEventFilter(this);
-            m_connected->disconnect(this);
-        }
+        releaseViewer();
         m_connected = widget;
-        connect(widget, SIGNAL(SignalRemoteResize()), this, SIGNAL(sharedScreenRoiChanged()));
-        connect(widget, SIGNAL(SignalRepaintQml()), this, SLOT(SlotUpdateViewer()));
-        connect(widget, SIGNAL(SignalSetCursor(QCursor)), this, SLOT(SlotSetCursor(QCursor)));
-        connect(widget, SIGNAL(SignalRemoteControlEnabledChanged()), this, SLOT(SlotRemoteControlEnabledChanged()));
-        connect(widget, SIGNAL(SignalGotTile()), this, SIGNAL(gotTile()));
+        if (auto *controls = qobject_cast<IViewerControls *>(widget))
+            controls->AddViewerListener(this);
         widget->installEventFilter(this);
         if (KR::KrSessionOptions *session = KR::KrScene::instance()->sessionOptions())
             connect(session, &KR::KrSessionOptions::presenterChanged, this, &KrSharedScreen::SlotUpdateViewer,

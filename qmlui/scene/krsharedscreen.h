@@ -1,18 +1,20 @@
 #pragma once
 // KrSharedScreen: the scene's item for the presenter's shared screen. It hosts the sharing
 // library's viewer widget (registered under the table's "sharedScreen" name; the library does not
-// export the viewer's class, so it is reached by its properties, slots and signals' names) and
+// export the viewer's class, so it is read and set by its properties' names and heard through its
+// IViewerControls) and
 // offers the scene zooming, scaling to fit, the size of the shared region, the hand cursors for
 // panning and the remote-control state. The item never owns the viewer.
 
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 
+#include "corvaview/ui/iviewercontrols.h"
 #include "qmlui/scene/krproxyitem.h"
 
 class QCursor;
 
-class KrSharedScreen : public KrProxyItem
+class KrSharedScreen : public KrProxyItem, private IViewerListener
 {
     Q_OBJECT
     Q_PROPERTY(bool isSharingScreen READ isSharingScreen NOTIFY sharingChanged)
@@ -71,13 +73,22 @@ protected:
     void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    // IViewerListener: what the embedded viewer reports.
+    void ViewerRemoteResize() override { emit sharedScreenRoiChanged(); }
+    void ViewerRepaintQml() override { SlotUpdateViewer(); }
+    void ViewerSetCursor(const QCursor &cursor) override { SlotSetCursor(cursor); }
+    void ViewerRemoteControlEnabledChanged() override { SlotRemoteControlEnabledChanged(); }
+    void ViewerGotTile() override { emit gotTile(); }
+    // Stops hearing the viewer heard so far (while it still exists).
+    void releaseViewer();
+
     void setScaling(bool scaled);
     void changeZoom(int delta);
     void canvasResizeSoon();
     void setViewerCursor(const QCursor &cursor);
     QRect regionOfInterest();
 
-    QPointer<QWidget> m_connected; // the viewer whose signals are connected
+    QPointer<QWidget> m_connected; // the viewer heard
     bool m_sharing = false;
     bool m_buttonHeld = false;
     bool m_controlling = false;

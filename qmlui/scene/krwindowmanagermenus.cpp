@@ -441,7 +441,7 @@ void KrWindowManager::showPresentationSettingsMenu(QObject *item)
                     &QAction::triggered, this, &KrWindowManager::revokePresenter);
         if (KR::localUserMay(MeetingCapabilities::Action::Moderate)) {
             KR::KrSharingLink *sharing = KR::sceneSharingHost() ? KR::sceneSharingHost()->sharingClient() : nullptr;
-            addPresenterEntry(menu, sharing ? sharing->presenterCallGuid() : QString(), session->isPresentationGranted(),
+            addPresenterEntry(menu, sharing ? sharing->grantedPresenterCallGuid() : QString(), session->isPresentationGranted(),
                               &KrWindowManager::revokePresenter);
             addChangePresenterMenu(menu, &KrWindowManager::SlotChangePresenterContextMenuItemSelected);
         }

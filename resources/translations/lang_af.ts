@@ -839,20 +839,12 @@ Kontak asseblief die gasheer of moderator en vra dat die vergadering oopgesluit 
         <translation>Pakkette vasgelê</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Kopiereg Quillmark. Alle regte voorbehou.</translation>
-    </message>
-    <message>
         <source>Hide Dialog</source>
         <translation>Versteek dialoog</translation>
     </message>
     <message>
         <source>Get more details</source>
         <translation>Kry meer besonderhede</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 weergawe %2</translation>
     </message>
     <message>
         <source>Please click on &quot;Get more details&quot; for instruction on how to install the required Packet Capture Driver</source>
@@ -1492,20 +1484,12 @@ sekere konferensies</translation>
         <translation>Skermskootvoorskou</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Kopiereg Quillmark. Alle regte voorbehou.</translation>
-    </message>
-    <message>
         <source>Open Packet Capture Dialog</source>
         <translation>Maak pakketvaslegging-dialoog oop</translation>
     </message>
     <message>
         <source>Hide Dialog</source>
         <translation>Versteek dialoog</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 weergawe %2</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
@@ -5629,6 +5613,17 @@ Wil u voortgaan?</translation>
     <message>
         <source>Guest</source>
         <translation>Gas</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDialogHead</name>
+    <message>
+        <source>Copyright Quillmark. All rights reserved.</source>
+        <translation>Kopiereg Quillmark. Alle regte voorbehou.</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 weergawe %2</translation>
     </message>
 </context>
 <context>

@@ -839,20 +839,12 @@ Bitte wenden Sie sich an den Gastgeber oder Moderator und bitten Sie darum, die 
         <translation>Mitgeschnittene Pakete</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark. Alle Rechte vorbehalten.</translation>
-    </message>
-    <message>
         <source>Hide Dialog</source>
         <translation>Dialog ausblenden</translation>
     </message>
     <message>
         <source>Get more details</source>
         <translation>Weitere Details</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 Version %2</translation>
     </message>
     <message>
         <source>Please click on &quot;Get more details&quot; for instruction on how to install the required Packet Capture Driver</source>
@@ -1492,20 +1484,12 @@ Konferenzen verfügbar</translation>
         <translation>Vorschau des Bildschirmfotos</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark. Alle Rechte vorbehalten.</translation>
-    </message>
-    <message>
         <source>Open Packet Capture Dialog</source>
         <translation>Dialog für den Paketmitschnitt öffnen</translation>
     </message>
     <message>
         <source>Hide Dialog</source>
         <translation>Dialog ausblenden</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 Version %2</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
@@ -5629,6 +5613,17 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Guest</source>
         <translation>Gast</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDialogHead</name>
+    <message>
+        <source>Copyright Quillmark. All rights reserved.</source>
+        <translation>Copyright Quillmark. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 Version %2</translation>
     </message>
 </context>
 <context>

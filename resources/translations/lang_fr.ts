@@ -839,20 +839,12 @@ Veuillez contacter l&apos;organisateur ou le modérateur et lui demander de dév
         <translation>Paquets capturés</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark. Tous droits réservés.</translation>
-    </message>
-    <message>
         <source>Hide Dialog</source>
         <translation>Masquer la boîte de dialogue</translation>
     </message>
     <message>
         <source>Get more details</source>
         <translation>Plus de détails</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 version %2</translation>
     </message>
     <message>
         <source>Please click on &quot;Get more details&quot; for instruction on how to install the required Packet Capture Driver</source>
@@ -1492,20 +1484,12 @@ certaines conférences</translation>
         <translation>Aperçu de la capture d&apos;écran</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark. Tous droits réservés.</translation>
-    </message>
-    <message>
         <source>Open Packet Capture Dialog</source>
         <translation>Ouvrir la capture de paquets</translation>
     </message>
     <message>
         <source>Hide Dialog</source>
         <translation>Masquer la boîte de dialogue</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 version %2</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
@@ -5629,6 +5613,17 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>Guest</source>
         <translation>Invité</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDialogHead</name>
+    <message>
+        <source>Copyright Quillmark. All rights reserved.</source>
+        <translation>Copyright Quillmark. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 version %2</translation>
     </message>
 </context>
 <context>

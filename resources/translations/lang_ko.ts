@@ -839,20 +839,12 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <translation>캡처된 패킷</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark. 모든 권리 보유.</translation>
-    </message>
-    <message>
         <source>Hide Dialog</source>
         <translation>대화 상자 숨기기</translation>
     </message>
     <message>
         <source>Get more details</source>
         <translation>자세한 정보 보기</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 버전 %2</translation>
     </message>
     <message>
         <source>Please click on &quot;Get more details&quot; for instruction on how to install the required Packet Capture Driver</source>
@@ -1492,20 +1484,12 @@ select conferences</source>
         <translation>스크린샷 미리 보기</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark. 모든 권리 보유.</translation>
-    </message>
-    <message>
         <source>Open Packet Capture Dialog</source>
         <translation>패킷 캡처 대화 상자 열기</translation>
     </message>
     <message>
         <source>Hide Dialog</source>
         <translation>대화 상자 숨기기</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 버전 %2</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
@@ -5628,6 +5612,17 @@ Do you want to continue?</source>
     <message>
         <source>Guest</source>
         <translation>게스트</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDialogHead</name>
+    <message>
+        <source>Copyright Quillmark. All rights reserved.</source>
+        <translation>Copyright Quillmark. 모든 권리 보유.</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 버전 %2</translation>
     </message>
 </context>
 <context>

@@ -839,20 +839,12 @@ Neem contact op met de organisator of moderator en vraag om de vergadering te on
         <translation>Opgenomen pakketten</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark. Alle rechten voorbehouden.</translation>
-    </message>
-    <message>
         <source>Hide Dialog</source>
         <translation>Venster verbergen</translation>
     </message>
     <message>
         <source>Get more details</source>
         <translation>Meer details</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 versie %2</translation>
     </message>
     <message>
         <source>Please click on &quot;Get more details&quot; for instruction on how to install the required Packet Capture Driver</source>
@@ -1492,20 +1484,12 @@ bepaalde conferenties</translation>
         <translation>Voorbeeld schermafbeelding</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark. Alle rechten voorbehouden.</translation>
-    </message>
-    <message>
         <source>Open Packet Capture Dialog</source>
         <translation>Venster Pakketopname openen</translation>
     </message>
     <message>
         <source>Hide Dialog</source>
         <translation>Venster verbergen</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 versie %2</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
@@ -5629,6 +5613,17 @@ Wilt u doorgaan?</translation>
     <message>
         <source>Guest</source>
         <translation>Gast</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDialogHead</name>
+    <message>
+        <source>Copyright Quillmark. All rights reserved.</source>
+        <translation>Copyright Quillmark. Alle rechten voorbehouden.</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 versie %2</translation>
     </message>
 </context>
 <context>

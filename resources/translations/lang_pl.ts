@@ -839,20 +839,12 @@ Skontaktuj się z gospodarzem lub moderatorem i poproś o odblokowanie spotkania
         <translation>Przechwycone pakiety</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark. Wszelkie prawa zastrzeżone.</translation>
-    </message>
-    <message>
         <source>Hide Dialog</source>
         <translation>Ukryj okno</translation>
     </message>
     <message>
         <source>Get more details</source>
         <translation>Więcej szczegółów</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 wersja %2</translation>
     </message>
     <message>
         <source>Please click on &quot;Get more details&quot; for instruction on how to install the required Packet Capture Driver</source>
@@ -1492,20 +1484,12 @@ wybranych konferencjach</translation>
         <translation>Podgląd zrzutu ekranu</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark. Wszelkie prawa zastrzeżone.</translation>
-    </message>
-    <message>
         <source>Open Packet Capture Dialog</source>
         <translation>Otwórz okno przechwytywania pakietów</translation>
     </message>
     <message>
         <source>Hide Dialog</source>
         <translation>Ukryj okno</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 wersja %2</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
@@ -5630,6 +5614,17 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>Guest</source>
         <translation>Gość</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDialogHead</name>
+    <message>
+        <source>Copyright Quillmark. All rights reserved.</source>
+        <translation>Copyright Quillmark. Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 wersja %2</translation>
     </message>
 </context>
 <context>

@@ -839,20 +839,12 @@ Contacte o anfitrião ou um moderador e peça que a reunião seja desbloqueada p
         <translation>Pacotes capturados</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark. Todos os direitos reservados.</translation>
-    </message>
-    <message>
         <source>Hide Dialog</source>
         <translation>Ocultar caixa de diálogo</translation>
     </message>
     <message>
         <source>Get more details</source>
         <translation>Obter mais detalhes</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 versão %2</translation>
     </message>
     <message>
         <source>Please click on &quot;Get more details&quot; for instruction on how to install the required Packet Capture Driver</source>
@@ -1492,20 +1484,12 @@ algumas conferências</translation>
         <translation>Pré-visualização da captura de ecrã</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark. Todos os direitos reservados.</translation>
-    </message>
-    <message>
         <source>Open Packet Capture Dialog</source>
         <translation>Abrir caixa de diálogo de captura de pacotes</translation>
     </message>
     <message>
         <source>Hide Dialog</source>
         <translation>Ocultar caixa de diálogo</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 versão %2</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
@@ -5629,6 +5613,17 @@ Pretende continuar?</translation>
     <message>
         <source>Guest</source>
         <translation>Convidado</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDialogHead</name>
+    <message>
+        <source>Copyright Quillmark. All rights reserved.</source>
+        <translation>Copyright Quillmark. Todos os direitos reservados.</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 versão %2</translation>
     </message>
 </context>
 <context>

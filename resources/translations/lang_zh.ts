@@ -839,20 +839,12 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <translation>已擷取的封包</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark。保留所有權利。</translation>
-    </message>
-    <message>
         <source>Hide Dialog</source>
         <translation>隱藏對話方塊</translation>
     </message>
     <message>
         <source>Get more details</source>
         <translation>取得更多詳細資訊</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 版本 %2</translation>
     </message>
     <message>
         <source>Please click on &quot;Get more details&quot; for instruction on how to install the required Packet Capture Driver</source>
@@ -1492,20 +1484,12 @@ select conferences</source>
         <translation>螢幕截圖預覽</translation>
     </message>
     <message>
-        <source>Copyright Quillmark. All rights reserved.</source>
-        <translation>Copyright Quillmark。保留所有權利。</translation>
-    </message>
-    <message>
         <source>Open Packet Capture Dialog</source>
         <translation>開啟封包擷取對話方塊</translation>
     </message>
     <message>
         <source>Hide Dialog</source>
         <translation>隱藏對話方塊</translation>
-    </message>
-    <message>
-        <source>%1 version %2</source>
-        <translation>%1 版本 %2</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
@@ -5628,6 +5612,17 @@ Do you want to continue?</source>
     <message>
         <source>Guest</source>
         <translation>訪客</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDialogHead</name>
+    <message>
+        <source>Copyright Quillmark. All rights reserved.</source>
+        <translation>Copyright Quillmark。保留所有權利。</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 版本 %2</translation>
     </message>
 </context>
 <context>

@@ -252,7 +252,7 @@ private slots:
             QVERIFY(!steps.contains(made));
             KR::KrWhiteboardLink *link = parts->scene().sceneHost().whiteboard();
             QVERIFY(link);
-            QVERIFY(link->presenterCallGuid().isEmpty());
+            QVERIFY(link->whiteboardPresenterCallGuid().isEmpty());
             QVERIFY(!link->isPresentationPaused());
             QVERIFY(!link->currentSlide(nullptr, nullptr));
             link->setPasteEnabled(false);
@@ -545,7 +545,7 @@ private slots:
 
         const QString guest = QStringLiteral("{0a1b2c3d-0000-4000-8000-00000000beef}");
         parts->whiteboardRelay().SlotWhiteboardRightChanged(guest, true);
-        QCOMPARE(link->presenterCallGuid(), guest.toUpper());
+        QCOMPARE(link->whiteboardPresenterCallGuid(), guest.toUpper());
         QSignalSpy paused(options, &KR::KrSessionOptions::wbSharingPausedChanged);
         emit wb->SignalPresentationPausedChanged();
         QCOMPARE(paused.count(), 1);

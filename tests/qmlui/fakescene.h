@@ -78,7 +78,7 @@ public:
     bool isSessionLocked() const override { return locked; }
     QString localCallGuid() const override { return localCall; }
     QString localClientGuid() const override { return localClient; }
-    QString presenterCallGuid() const override { return presenter; }
+    QString grantedPresenterCallGuid() const override { return presenter; }
     QString controllerCallGuid() const override { return controller; }
     bool hasView() const override { return view; }
     long grantPresentation(const QString &g, bool grant) override
@@ -228,7 +228,7 @@ public:
     bool paused = false;
     QString presenter;
     bool isPresentationPaused() const override { return paused; }
-    QString presenterCallGuid() const override { return presenter; }
+    QString whiteboardPresenterCallGuid() const override { return presenter; }
     void rebuildCustomHistory() override { m_log->add(QStringLiteral("wb:rebuildCustomHistory")); }
     // The current slide's names; none while slideName is empty.
     QString slideName, workbookName;

@@ -45,10 +45,7 @@ QRectF ActivityRect::plusBox() const
 
 void ActivityRect::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(pen());
-    painter->setBrush(Qt::NoBrush);
-    painter->setOpacity(opacity());
+    beginOutline(painter, pen());
     painter->drawPath(path());
     const QRectF box = style() == SubProcessActivityStyle ? plusBox() : QRectF();
     if (!box.isNull()) {

@@ -7,6 +7,7 @@
 #include "whiteboard/scene/graphicsscene.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QPainter>
 
 namespace KR {
 
@@ -119,6 +120,14 @@ void BpmnItem::loadPenAndBrush(const QVariantMap &map)
 {
     setPen(penFrom(map));
     setBrush(brushFrom(map));
+}
+
+void BpmnItem::beginOutline(QPainter *painter, const QPen &pen) const
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->setOpacity(opacity());
 }
 
 QVariantList BpmnItem::pathPoints(const QPainterPath &path)

@@ -40,6 +40,10 @@ public:
     // itself).
     void addConnector(Item *connector) override;
 
+    // The rect grown by half the pen width on every side, and by the whole width.
+    QRectF selectionRect() const override { return grownByHalfPen(rect()); }
+    QRectF boundingRect() const override { return grownByPen(rect()); }
+
     QList<ConnectorShape *> connectors() const { return m_connectors; }
     // The label of an activity, a data object or an annotation; null until one is made.
     DiagramTextItem *label() const { return m_label; }
@@ -54,6 +58,9 @@ protected:
     // The common keys of the save maps (everything but the geometry) and their reading.
     QVariantMap commonSaveMap() const;
     void loadPenAndBrush(const QVariantMap &map);
+    // The first steps of painting an outline: smooth, unfilled, with the pen given and the
+    // item's opacity.
+    void beginOutline(QPainter *painter, const QPen &pen) const;
     // Every point of every subpath, curves flattened; and the one polygon read back from them.
     static QVariantList pathPoints(const QPainterPath &path);
     static QPainterPath pathFromPoints(const QVariant &points);

@@ -12,18 +12,6 @@ BpmnPathItem::BpmnPathItem(int id, EItemStyle style, GraphicsScene *scene)
     setCacheMode(DeviceCoordinateCache);
 }
 
-QRectF BpmnPathItem::selectionRect() const
-{
-    const double h = pen().widthF() / 2;
-    return rect().adjusted(-h, -h, h, h);
-}
-
-QRectF BpmnPathItem::boundingRect() const
-{
-    const double w = pen().widthF();
-    return rect().adjusted(-w, -w, w, w);
-}
-
 QVariantMap BpmnPathItem::save() const
 {
     QVariantMap map = commonSaveMap();
@@ -51,15 +39,8 @@ void BpmnPathItem::setPath(const QPainterPath &path)
 
 Item *BpmnPathItem::copyInto(BpmnPathItem *copy) const
 {
-    copy->setBrush(brush());
-    copy->setPen(pen());
     copy->setPath(m_path);
-    copy->setPos(pos());
-    copy->setRotation(rotation());
-    copy->setOpacity(opacity());
-    copy->setZValue(zValue());
-    copy->setStyle(style());
-    return copy;
+    return copyAttributesInto(copy);
 }
 
 } // namespace KR

@@ -15,21 +15,17 @@ public:
     QPainterPath path() const { return m_path; }
 
     QRectF rect() const override { return m_path.boundingRect(); }
-    // The rect grown by half the pen width on every side.
-    QRectF selectionRect() const override;
     QPolygonF outlinePolygon() const override { return m_path.toFillPolygon(); }
     QVariantMap save() const override;
     // Reads pen and brush, opacity, position, rotation, the path as one polygon, z value and
     // style; creates no label and reroutes no connector.
     void load(const QVariantMap &map) override;
 
-    // The rect grown by the pen width on every side.
-    QRectF boundingRect() const override;
     QPainterPath shape() const override { return m_path; }
 
 protected:
     void setPath(const QPainterPath &path);
-    // What a clone takes over: brush, pen, path, position, rotation, opacity, z value, style.
+    // What a clone takes over: the path, then what every shape's clone takes.
     Item *copyInto(BpmnPathItem *copy) const;
 
 private:

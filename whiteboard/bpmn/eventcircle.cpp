@@ -15,15 +15,8 @@ EventCircle::EventCircle(int id, EItemStyle style, GraphicsScene *scene, const Q
 Item *EventCircle::clone() const
 {
     auto *copy = new EventCircle(id(), style(), nullptr, QRectF());
-    copy->setBrush(brush());
-    copy->setPen(pen());
     copy->m_rect = m_rect;
-    copy->setPos(pos());
-    copy->setRotation(rotation());
-    copy->setOpacity(opacity());
-    copy->setZValue(zValue());
-    copy->setStyle(style());
-    return copy;
+    return copyAttributesInto(copy);
 }
 
 void EventCircle::setRect(const QRectF &rect)
@@ -31,18 +24,6 @@ void EventCircle::setRect(const QRectF &rect)
     prepareGeometryChange();
     m_rect = rect.normalized();
     updateConnectors();
-}
-
-QRectF EventCircle::selectionRect() const
-{
-    const double h = pen().widthF() / 2;
-    return m_rect.adjusted(-h, -h, h, h);
-}
-
-QRectF EventCircle::boundingRect() const
-{
-    const double w = pen().widthF();
-    return m_rect.adjusted(-w, -w, w, w);
 }
 
 QPainterPath EventCircle::shape() const
@@ -81,10 +62,7 @@ QPen EventCircle::drawingPen() const
 
 void EventCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(drawingPen());
-    painter->setBrush(Qt::NoBrush);
-    painter->setOpacity(opacity());
+    beginOutline(painter, drawingPen());
     painter->drawEllipse(m_rect);
     if (style() == IntermediateEventStyle)
         painter->drawEllipse(m_rect.adjusted(InnerInset, InnerInset, -InnerInset, -InnerInset));

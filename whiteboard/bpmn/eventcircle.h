@@ -19,7 +19,6 @@ public:
     QRectF rect() const override { return m_rect; }
     // Takes the rect normalized, then reroutes the connectors.
     void setRect(const QRectF &rect) override;
-    QRectF selectionRect() const override;
     QPolygonF outlinePolygon() const override { return shape().toFillPolygon(); }
     QVariantMap save() const override;
     // Reads the rect as it is: no rerouting.
@@ -27,7 +26,6 @@ public:
     // The pen the circle is drawn with.
     QPen drawingPen() const;
 
-    QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 

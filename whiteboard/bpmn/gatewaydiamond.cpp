@@ -28,10 +28,7 @@ void GatewayDiamond::setRect(const QRectF &rect)
 
 void GatewayDiamond::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(pen());
-    painter->setBrush(Qt::NoBrush);
-    painter->setOpacity(opacity());
+    beginOutline(painter, pen());
     painter->drawPath(path());
     paintSelectionFrame(painter);
 }

@@ -14,9 +14,9 @@ UndoView::UndoView(QWidget *parent)
     // each change of a stack of many thousand commands held the window up for a second.
     setUniformItemSizes(true);
     // A row picked moves the stack in parts (UndoStack::jumpTo) instead of the view's own model
-    // moving it at once: on a large slide, seconds of undoing in one go.
-    disconnect(selectionModel(), SIGNAL(currentChanged(QModelIndex, QModelIndex)), model(),
-               SLOT(setStackCurrentIndex(QModelIndex)));
+    // moving it at once: on a large slide, seconds of undoing in one go. The model's one receiver
+    // of the current row is that move (its slot is private to Qt, so it is undone by signal).
+    disconnect(selectionModel(), &QItemSelectionModel::currentChanged, model(), nullptr);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         UndoStack *slide = UndoStack::of(stack());
         if (!current.isValid() || current.column() != 0 || !stack() || current.row() == stack()->index())

@@ -62,22 +62,6 @@ void ArrowLine::setPen(const QPen &pen)
     setLine(m_line);
 }
 
-void ArrowLine::mirror(const QTransform &flip)
-{
-    const QPointF c = m_line.center();
-    setLine(flip.map(m_line.translated(-c)).translated(c));
-}
-
-void ArrowLine::mirrorHorizontal()
-{
-    mirror(QTransform(-1, 0, 0, 1, 0, 0));
-}
-
-void ArrowLine::mirrorVertical()
-{
-    mirror(QTransform(1, 0, 0, -1, 0, 0));
-}
-
 QVariantMap ArrowLine::save() const
 {
     return {

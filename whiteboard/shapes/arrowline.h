@@ -32,8 +32,8 @@ public:
     QRectF rect() const override { return m_outline.boundingRect(); }
     QList<QRectF> handleRects() const override { return {}; }
     // About the middle of the line; the rotation stays.
-    void mirrorHorizontal() override;
-    void mirrorVertical() override;
+    void mirrorHorizontal() override { mirrorLine(Qt::Horizontal); }
+    void mirrorVertical() override { mirrorLine(Qt::Vertical); }
     QVariantMap save() const override;
     void load(const QVariantMap &map) override;
     QRectF selectionRect() const override { return m_outline.boundingRect(); }
@@ -48,8 +48,6 @@ protected:
     int itemType() const override { return TypeId; }
 
 private:
-    void mirror(const QTransform &flip);
-
     QPainterPath m_arrowPath;
     QLineF m_line;
     // The hit-test outline of the path, kept with it.

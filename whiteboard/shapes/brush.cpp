@@ -13,15 +13,8 @@ Brush::Brush(int id, EItemStyle style, GraphicsScene *document, const QPainterPa
 Item *Brush::clone() const
 {
     auto *copy = new Brush(id(), style(), nullptr, QPainterPath());
-    copy->QAbstractGraphicsShapeItem::setBrush(brush());
-    copy->QAbstractGraphicsShapeItem::setPen(pen());
     copy->setPath(path());
-    copy->setPos(pos());
-    copy->setRotation(rotation());
-    copy->setOpacity(opacity());
-    copy->setZValue(zValue());
-    copy->setStyle(style());
-    return copy;
+    return copyAttributesInto(copy);
 }
 
 QRectF Brush::boundingRect() const

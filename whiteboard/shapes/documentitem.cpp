@@ -385,6 +385,18 @@ QPainterPath DocumentItem::shapeFromPath(const QPainterPath &path, const QPen &p
     return outline;
 }
 
+Item *DocumentItem::copyAttributesInto(DocumentItem *copy) const
+{
+    copy->QAbstractGraphicsShapeItem::setBrush(brush());
+    copy->QAbstractGraphicsShapeItem::setPen(pen());
+    copy->setPos(pos());
+    copy->setRotation(rotation());
+    copy->setOpacity(opacity());
+    copy->setZValue(zValue());
+    copy->setStyle(style());
+    return copy;
+}
+
 QPolygonF DocumentItem::fittedPoints(const QPolygonF &points, const QRectF &present, const QRectF &target)
 {
     const double sx = target.width() / present.width();

@@ -131,6 +131,21 @@ protected:
     // The round, solid pen of the item pen's colour and whole-number width that most shapes
     // draw with.
     QPen roundPen() const;
+    // A geometry rect grown on every side by half the pen's width (the selection frame, which
+    // runs along the outside of the line) and by its whole width (all that painting may touch).
+    QRectF grownByHalfPen(const QRectF &rect) const
+    {
+        const double half = pen().widthF() / 2;
+        return rect.adjusted(-half, -half, half, half);
+    }
+    QRectF grownByPen(const QRectF &rect) const
+    {
+        const double w = pen().widthF();
+        return rect.adjusted(-w, -w, w, w);
+    }
+    // What a clone takes over besides its geometry, which the copy holds already (its rotation
+    // turns about the geometry's centre): brush, pen, position, rotation, opacity, z value, style.
+    Item *copyAttributesInto(DocumentItem *copy) const;
 
     // Values read from a message map, which may come from a participant: numbers that are no
     // numbers become 0 and coordinates stay within MaxCoordinate.

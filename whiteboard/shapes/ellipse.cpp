@@ -15,15 +15,8 @@ Ellipse::Ellipse(int id, EItemStyle style, GraphicsScene *document, const QRectF
 Item *Ellipse::clone() const
 {
     auto *copy = new Ellipse(id(), style(), nullptr, QRectF());
-    copy->QAbstractGraphicsShapeItem::setBrush(brush());
-    copy->QAbstractGraphicsShapeItem::setPen(pen());
     copy->setRect(m_rect);
-    copy->setPos(pos());
-    copy->setRotation(rotation());
-    copy->setOpacity(opacity());
-    copy->setZValue(zValue());
-    copy->setStyle(style());
-    return copy;
+    return copyAttributesInto(copy);
 }
 
 void Ellipse::setRect(const QRectF &rect)
@@ -61,18 +54,6 @@ void Ellipse::load(const QVariantMap &map)
     setRotation(realFrom(map.value(ItemKey::rotation())));
     setZValue(realFrom(map.value(ItemKey::zValue())));
     setStyle(EItemStyle(map.value(ItemKey::style()).toInt()));
-}
-
-QRectF Ellipse::selectionRect() const
-{
-    const double half = pen().widthF() / 2;
-    return m_rect.adjusted(-half, -half, half, half);
-}
-
-QRectF Ellipse::boundingRect() const
-{
-    const double w = pen().widthF();
-    return m_rect.adjusted(-w, -w, w, w);
 }
 
 QPolygonF Ellipse::outlinePolygon() const

@@ -19,10 +19,10 @@ public:
     void setRect(const QRectF &rect) override;
     QVariantMap save() const override;
     void load(const QVariantMap &map) override;
-    QRectF selectionRect() const override;
+    QRectF selectionRect() const override { return grownByHalfPen(m_rect); }
     QPolygonF outlinePolygon() const override;
 
-    QRectF boundingRect() const override;
+    QRectF boundingRect() const override { return grownByPen(m_rect); }
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 

@@ -49,18 +49,6 @@ QList<QRectF> HighLighter::handleRects() const
     return path().toFillPolygon().size() == 5 ? DocumentItem::handleRects() : QList<QRectF>();
 }
 
-QRectF HighLighter::selectionRect() const
-{
-    const double half = pen().widthF() / 2;
-    return pathBounds().adjusted(-half, -half, half, half);
-}
-
-QRectF HighLighter::boundingRect() const
-{
-    const double w = pen().widthF();
-    return pathBounds().adjusted(-w, -w, w, w);
-}
-
 void HighLighter::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->setRenderHint(QPainter::Antialiasing, false);

@@ -24,9 +24,9 @@ public:
     void setRect(const QRectF &rect) override;
     // The eight squares for a rectangle (an outline of 5 points), none for a stroke.
     QList<QRectF> handleRects() const override;
-    QRectF selectionRect() const override;
+    QRectF selectionRect() const override { return grownByHalfPen(pathBounds()); }
 
-    QRectF boundingRect() const override;
+    QRectF boundingRect() const override { return grownByPen(pathBounds()); }
     QPainterPath shape() const override { return shapeFromPath(path(), pen()); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 

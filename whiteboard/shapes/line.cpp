@@ -42,30 +42,12 @@ void Line::setPen(const QPen &pen)
 
 QRectF Line::rect() const
 {
-    const double w = pen().widthF();
-    return QRectF(m_line.p1(), m_line.p2()).normalized().adjusted(-w, -w, w, w);
+    return grownByPen(QRectF(m_line.p1(), m_line.p2()).normalized());
 }
 
 QRectF Line::selectionRect() const
 {
-    const double half = pen().widthF() / 2;
-    return QRectF(m_line.p1(), m_line.p2()).normalized().adjusted(-half, -half, half, half);
-}
-
-void Line::mirror(const QTransform &flip)
-{
-    const QPointF c = m_line.center();
-    setLine(flip.map(m_line.translated(-c)).translated(c));
-}
-
-void Line::mirrorHorizontal()
-{
-    mirror(QTransform(-1, 0, 0, 1, 0, 0));
-}
-
-void Line::mirrorVertical()
-{
-    mirror(QTransform(1, 0, 0, -1, 0, 0));
+    return grownByHalfPen(QRectF(m_line.p1(), m_line.p2()).normalized());
 }
 
 QVariantMap Line::save() const

@@ -28,8 +28,8 @@ public:
     QRectF rect() const override;
     QList<QRectF> handleRects() const override { return {}; }
     // About the middle of the line; the rotation stays.
-    void mirrorHorizontal() override;
-    void mirrorVertical() override;
+    void mirrorHorizontal() override { mirrorLine(Qt::Horizontal); }
+    void mirrorVertical() override { mirrorLine(Qt::Vertical); }
     QVariantMap save() const override;
     void load(const QVariantMap &map) override;
     QRectF selectionRect() const override;
@@ -44,8 +44,6 @@ protected:
     int itemType() const override { return TypeId; }
 
 private:
-    void mirror(const QTransform &flip);
-
     QLineF m_line;
 };
 

@@ -42,16 +42,9 @@ void Polygon::setPolygon(const QPolygonF &polygon)
 Item *Polygon::clone() const
 {
     auto *copy = new Polygon(id(), style(), nullptr, QPolygonF());
-    copy->QAbstractGraphicsShapeItem::setBrush(brush());
-    copy->QAbstractGraphicsShapeItem::setPen(pen());
     copy->setPolygon(m_polygon);
-    copy->setPos(pos());
     copy->setClosed(m_closed);
-    copy->setRotation(rotation());
-    copy->setOpacity(opacity());
-    copy->setZValue(zValue());
-    copy->setStyle(style());
-    return copy;
+    return copyAttributesInto(copy);
 }
 
 void Polygon::setRect(const QRectF &rect)
@@ -100,12 +93,6 @@ void Polygon::load(const QVariantMap &map)
     setRotation(realFrom(map.value(ItemKey::rotation())));
     setZValue(realFrom(map.value(ItemKey::zValue())));
     setStyle(EItemStyle(map.value(ItemKey::style()).toInt()));
-}
-
-QRectF Polygon::selectionRect() const
-{
-    const double half = pen().widthF() / 2;
-    return m_polygon.boundingRect().adjusted(-half, -half, half, half);
 }
 
 QList<QRectF> Polygon::vertexHandleRects() const

@@ -33,7 +33,7 @@ public:
     void mirrorVertical() override;
     QVariantMap save() const override;
     void load(const QVariantMap &map) override;
-    QRectF selectionRect() const override;
+    QRectF selectionRect() const override { return grownByHalfPen(m_polygon.boundingRect()); }
     QPolygonF outlinePolygon() const override { return m_polygon; }
     QList<QRectF> vertexHandleRects() const override;
 

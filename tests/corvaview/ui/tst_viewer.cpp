@@ -342,6 +342,66 @@ private slots:
         QCOMPARE(m_viewer->PlaybackPosition(), position);
     }
 
+    // The client reaches the viewer only through its controls, found on the bare widget: the
+    // playback commands land as the buttons' do, and each listener (added twice, heard once)
+    // hears each report once with its values, until it is removed.
+    void clientReachesTheViewerThroughItsControls()
+    {
+        QWidget *widget = m_viewer.data();
+        IViewerControls *controls = qobject_cast<IViewerControls *>(widget);
+        QVERIFY(controls);
+        controls->ViewerSetConnected(true, false);
+        m_viewer->SetPlaybackDuration(600);
+        controls->ViewerPlayGo();
+        for (int i = 0; i < 100; ++i)
+            m_viewer->SlotPlayTimer();
+        controls->ViewerPlayStepForward();
+        QCOMPARE(m_owner.commands, (QStringList{"jump 1", "pause 0"}));
+
+        struct Heard : IViewerListener {
+            QStringList reports;
+            void ViewerRemoteResize() override { reports << "resize"; }
+            void ViewerRepaintQml() override { reports << "repaint"; }
+            void ViewerSetCursor(const QCursor &c) override { reports << QStringLiteral("cursor %1").arg(c.shape()); }
+            void ViewerRemoteControlEnabledChanged() override { reports << "control"; }
+            void ViewerGotTile() override { reports << "tile"; }
+            void ViewerShowSliderToolTip(const QPoint &p, const QString &t) override
+            {
+                reports << QStringLiteral("tip %1,%2 %3").arg(p.x()).arg(p.y()).arg(t);
+            }
+            void ViewerPlayPositionChanged(const QString &t) override { reports << "position " + t; }
+            void ViewerPlayDurationChanged(const QString &t) override { reports << "duration " + t; }
+            void ViewerPlaybackResume() override { reports << "resume"; }
+        } heard;
+        controls->AddViewerListener(&heard);
+        controls->AddViewerListener(&heard);
+        // Gone before the viewer, as a listener must.
+        const auto removeHeard = qScopeGuard([controls, &heard] { controls->RemoveViewerListener(&heard); });
+        const auto emitAll = [this] {
+            emit m_viewer->SignalRemoteResize();
+            emit m_viewer->SignalRepaintQml();
+            emit m_viewer->SignalSetCursor(QCursor(Qt::IBeamCursor));
+            emit m_viewer->SignalRemoteControlEnabledChanged();
+            emit m_viewer->SignalGotTile();
+            emit m_viewer->SignalShowSliderToolTip(QPoint(3, 4), QStringLiteral("0:01"));
+            emit m_viewer->SignalPlayPositionChanged(QStringLiteral("0:02"));
+            emit m_viewer->SignalPlayDurationChanged(QStringLiteral("0:10"));
+            emit m_viewer->SignalPlaybackResume();
+        };
+        emitAll();
+        // (A report may bring others first: the library's own receivers hear each signal before
+        // the listeners, and a resize repaints.)
+        const QStringList expected{"resize", "repaint", QStringLiteral("cursor %1").arg(Qt::IBeamCursor),
+                                   "control", "tile", "tip 3,4 0:01", "position 0:02", "duration 0:10", "resume"};
+        for (const QString &report : expected)
+            QVERIFY2(heard.reports.contains(report), qPrintable(heard.reports.join(QLatin1Char(','))));
+        QCOMPARE(heard.reports.count(QStringLiteral("tile")), 1);
+        controls->RemoveViewerListener(&heard);
+        heard.reports.clear();
+        emitAll();
+        QVERIFY(heard.reports.isEmpty());
+    }
+
     // The recording's length is handed over with the call's settings, before the call connects;
     // it lasts as long as that call. Used to be: dropped at the connection, so the counter read
     // "02:25/<1min".

@@ -63,7 +63,7 @@ public:
         return note(QStringLiteral("grantControl(%1,%2)").arg(call).arg(grant));
     }
     QString controllerCallGuid() override { return controllerCall; }
-    QString presenterCallGuid() override { return presenterCall; }
+    QString grantedPresenterCallGuid() const override { return presenterCall; }
     bool isLocalModerator() override { return localModerator; }
     QString recorderCallGuid() override { return recorderCall; }
     QString playbackCallGuid() override { return playbackCall; }

@@ -14,6 +14,7 @@
 
 #include "../../qmlui/fakescene.h"
 #include "app/core/kr.h"
+#include "../../qmlui/fakeviewercontrols.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/scene/mainscenehost.h"
 #include "qmlui/data/kraccountinfo.h"
@@ -40,11 +41,25 @@ public:
     Q_INVOKABLE void setEmail(const QString &email) { calls << QStringLiteral("setEmail:") + email; }
 };
 
-// The sharing library's viewer as the scene's host meets it: an object with the viewer's playback
-// signals, reached by their names.
-class FakeViewer : public QObject
+// The sharing library's viewer as the scene's host meets it: an object with the viewer's
+// controls, whose listeners hear the fake's playback signals.
+class FakeViewer : public QObject, public FakeViewerControls
 {
     Q_OBJECT
+    Q_INTERFACES(IViewerControls)
+public:
+    FakeViewer()
+    {
+        using L = IViewerListener;
+        connect(this, &FakeViewer::SignalShowSliderToolTip, this,
+                tell([](L *l, const QPoint &p, const QString &t) { l->ViewerShowSliderToolTip(p, t); }));
+        connect(this, &FakeViewer::SignalPlayPositionChanged, this,
+                tell([](L *l, const QString &t) { l->ViewerPlayPositionChanged(t); }));
+        connect(this, &FakeViewer::SignalPlayDurationChanged, this,
+                tell([](L *l, const QString &t) { l->ViewerPlayDurationChanged(t); }));
+        connect(this, &FakeViewer::SignalPlaybackResume, this, tell([](L *l) { l->ViewerPlaybackResume(); }));
+    }
+
 signals:
     void SignalShowSliderToolTip(const QPoint &point, const QString &text);
     void SignalPlayPositionChanged(const QString &text);

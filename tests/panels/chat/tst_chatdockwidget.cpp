@@ -55,7 +55,7 @@ public:
     bool isPresentationGranted() const override { return false; }
     bool canPresent() const override { return false; }
     QString localCallGuid() const override { return {}; }
-    QString presenterCallGuid() const override { return {}; }
+    QString grantedPresenterCallGuid() const override { return {}; }
     bool isCurrentSessionOpen() const override { return open; }
     void setChatPanelDragEnabled(bool on) override { calls << QStringLiteral("drag:%1").arg(on); }
     QStringList take()

@@ -33,7 +33,7 @@ public:
     bool isLocalPresenter() const override { return presenter; }
     bool isPresentationGranted() const override { return granted; }
     QString localCallGuid() const override { return QStringLiteral("{LOCAL}"); }
-    QString presenterCallGuid() const override { return QStringLiteral("{PRESENTER}"); }
+    QString grantedPresenterCallGuid() const override { return QStringLiteral("{PRESENTER}"); }
 
     // ILocalCall, IChatSender
     void sendStatus(const QString &target) override { calls << QStringLiteral("status:") + target; }
