@@ -68,7 +68,7 @@ Figures run(BenchHost &host, const QString &body, int rooms)
     const size_t before = heapInUse();
     Figures f;
     {
-        auto model = std::make_unique<KR::KrSessionList>();
+        auto model = std::make_unique<KR::KrSessionList>(KR::KrScene::instance());
         auto dock = std::make_unique<SessionListDockWidget>(nullptr, &host);
         host.dock = dock.get();
         auto *table = new SessionTableView(dock.get());

@@ -1,8 +1,10 @@
 #pragma once
-// The hub's adaptors: one per seam a lower library defines, each stateless, forwarding to the
-// meeting state (meeting/) or to a subsystem object it was handed by constructor. A lower library
-// never includes mainwindow/; it declares what it needs (I<Consumer>Host, pure virtual) and one of
-// these answers it.
+// The hub's adaptors: each seam a lower library defines is answered by one adaptor (or by the
+// window itself), forwarding to the meeting state (meeting/) or to a subsystem object it was
+// handed by constructor; one adaptor often answers several seams of the same consumer, and the few
+// that keep state of their own are named in mainwindow/README.md. A lower library never includes
+// mainwindow/; it declares what it needs (I<Consumer>Host, pure virtual) and one of these answers
+// it (RULES.md at the root).
 //
 // Seam (defined by)                       Adaptor                  Owner
 // ---------------------------------------- ------------------------ ------------------------------

@@ -4,20 +4,30 @@
 // commands to the recordings model, the recorder dialog and the sharing client's recorder.
 
 #include <QtCore/QObject>
+#include <QtQml/QQmlParserStatus>
 #include <QtCore/QPointer>
 
 namespace KR {
 
+class KrScene;
+
 class KrRecordedVideoList;
 class KrRecorderLink;
 
-class KrRecordingOptions : public QObject
+class KrRecordingOptions : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool isPlayingRecording READ isPlayingRecording)
     Q_PROPERTY(bool isPlaybackPaused READ isPlaybackPaused)
 public:
+    // Made by a QML engine: it joins the engine's scene when the engine begins it.
     explicit KrRecordingOptions(QObject *parent = nullptr);
+    // Made in code, in the given scene.
+    explicit KrRecordingOptions(KrScene *scene, QObject *parent = nullptr);
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     bool isPlayingRecording() const { return m_playing; }
     bool isPlaybackPaused() const { return m_paused; }
@@ -46,6 +56,10 @@ public slots:
     void initializeViewerConnections();
 
 private:
+    // Joins the scene: its announcements and the main window's parts it follows.
+    void start(KrScene *scene);
+
+    QPointer<KrScene> m_scene;
     void setPlaying(bool playing);
 
     QPointer<KrRecordedVideoList> m_recordings;

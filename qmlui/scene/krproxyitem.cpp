@@ -4,6 +4,7 @@
 #include <QtQuick/QQuickWindow>
 #include <QtWidgets/QWidget>
 
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwidgethost.h"
 #include "qmlui/scene/krwidgetregistry.h"
 
@@ -85,6 +86,25 @@ void KrProxyItem::paint(QPainter *painter)
 {
     if (m_frozen && !m_snapshot.isNull())
         painter->drawImage(QRectF(0, 0, width(), height()), m_snapshot);
+}
+
+KR::KrScene *KrProxyItem::scene() const
+{
+    return m_scene;
+}
+
+void KrProxyItem::joinScene(KR::KrScene *scene)
+{
+    if (m_scene || !scene)
+        return;
+    m_scene = scene;
+    sceneJoined(scene);
+}
+
+void KrProxyItem::classBegin()
+{
+    QQuickPaintedItem::classBegin();
+    joinScene(KR::KrScene::of(this));
 }
 
 void KrProxyItem::componentComplete()

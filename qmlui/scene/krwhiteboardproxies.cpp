@@ -60,7 +60,10 @@ void KrWbToolBarItem::widgetEmbedded(QWidget *widget)
 
 WbHistoryWidget::WbHistoryWidget(QQuickItem *parent) : KrProxyItem(parent)
 {
-    KR::KrScene *scene = KR::KrScene::instance();
+}
+
+void WbHistoryWidget::sceneJoined(KR::KrScene *scene)
+{
     connect(scene, &KR::KrScene::SignalHistoryIsVisibleChanged, this, &WbHistoryWidget::SlotIsHistoryVisibleChanged);
     connect(scene, &KR::KrScene::SignalUseCustomHistoryView, this, &WbHistoryWidget::SlotUseCustomHistoryView);
 }
@@ -72,7 +75,8 @@ QString WbHistoryWidget::widgetName() const
 
 void WbHistoryWidget::closeHistory()
 {
-    emit KR::KrScene::instance()->SignalHideHistoryRequested();
+    if (KR::KrScene *scene = this->scene())
+        emit scene->SignalHideHistoryRequested();
 }
 
 void WbHistoryWidget::SlotIsHistoryVisibleChanged(bool b)

@@ -80,9 +80,9 @@ void makeStoragePrivate(const QString &appData, const QString &storage)
     Kr::makePrivateFile(storage + QStringLiteral("/WebpageIcons.db"));
 }
 
-bool isAudioTunerOpen()
+bool isAudioTunerOpen(const KrScene *scene)
 {
-    IKrSceneAudioHost *host = sceneAudioHost();
+    IKrSceneAudioHost *host = scene ? scene->audioHost() : nullptr;
     return host && host->isAudioTunerVisible();
 }
 
@@ -95,12 +95,22 @@ KrWebView::KrWebView(QQuickItem *parent) : KrProxyItem(parent)
     connect(&m_resubmitTimer, &QTimer::timeout, this, &KrWebView::SlotTimerWeb);
     m_bridge->setTimer(&m_resubmitTimer);
 
-    m_portalConnections << connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrWebView::SlotClearUrl)
-                        << connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrWebView::SlotClearUrl);
     if (Xps *xps = Xps::instance())
         m_portalConnections << connect(xps, &Xps::SignalXpsGetClosestServers, this, &KrWebView::SlotPortalKnown);
     if (!browsersDeferred())
         createBrowser();
+}
+
+KrWebView::KrWebView(KrScene *scene, QQuickItem *parent) : KrWebView(parent)
+{
+    joinScene(scene);
+}
+
+void KrWebView::sceneJoined(KrScene *scene)
+{
+    if (!m_detached)
+        m_portalConnections << connect(scene, &KrScene::SignalValidateSuccess, this, &KrWebView::SlotClearUrl)
+                            << connect(scene, &KrScene::SignalValidateFail, this, &KrWebView::SlotClearUrl);
 }
 
 void KrWebView::setBrowsersDeferred(bool deferred) { browsersDeferred() = deferred; }
@@ -180,7 +190,7 @@ void KrWebView::componentComplete()
         KrWidgetRegistry::instance()->registerWidget(widgetName(), m_view.get());
     KrProxyItem::componentComplete();
     if (!m_detached) {
-        if (KrSessionOptions *options = KrScene::instance()->sessionOptions())
+        if (KrSessionOptions *options = scene() ? scene()->sessionOptions() : nullptr)
             m_portalConnections << connect(options, &KrSessionOptions::SignalCallJS, this, &KrWebView::callJS);
     }
 }
@@ -299,7 +309,7 @@ void KrWebView::detachFromPortal()
 
 void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
 {
-    if (isAudioTunerOpen())
+    if (isAudioTunerOpen(scene()))
         return;
     const QString portal = portalUrl();
     createBrowser();
@@ -394,7 +404,7 @@ void KrWebView::submitLoginForm(const QString &user, const QString &password)
 
 void KrWebView::blankUrl()
 {
-    if (!isAudioTunerOpen())
+    if (!isAudioTunerOpen(scene()))
         rebuildPage(false);
 }
 
@@ -422,7 +432,7 @@ void KrWebView::SlotEnterRoom(const QString &accessCode)
 void KrWebView::tellPageOnlineState()
 {
     // The session options tell the learning platform's page (when they have the call).
-    if (KrSessionOptions *options = KrScene::instance()->sessionOptions())
+    if (KrSessionOptions *options = scene() ? scene()->sessionOptions() : nullptr)
         QMetaObject::invokeMethod(options, "checkIfOnline", Q_ARG(QString, QStringLiteral("-123")));
 }
 
@@ -445,7 +455,7 @@ void KrWebView::SlotOnlineMode()
 
 void KrWebView::setWbUrl()
 {
-    IKrSceneAccountHost *host = sceneAccountHost();
+    IKrSceneAccountHost *host = scene() ? scene()->accountHost() : nullptr;
     KrServiceLink *service = host ? host->service() : nullptr;
     const QString webHost = service ? service->webHost() : QString();
     if (webHost.isEmpty())
