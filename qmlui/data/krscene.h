@@ -176,12 +176,14 @@ inline IKrSceneHost *sceneHost()
 // The meeting session of the installed main window, or null.
 inline MeetingSession *sceneSession()
 {
-    return KrScene::instance()->session();
+    IKrSceneHost *host = sceneHost();
+    return host ? host->session() : nullptr;
 }
 // A data call is connected or a voice call is active (the session's answer); false without a host.
 inline bool sceneInCall()
 {
-    return KrScene::instance()->inCall();
+    MeetingSession *session = sceneSession();
+    return session && session->isInCall();
 }
 inline IKrSceneCallHost *sceneCallHost()
 {
@@ -202,12 +204,14 @@ inline IKrSceneSharingHost *sceneSharingHost()
 // What the meeting's participants may do, or null without a host.
 inline MeetingCapabilities *sceneCapabilities()
 {
-    return KrScene::instance()->capabilities();
+    IKrSceneHost *h = sceneHost();
+    return h ? h->capabilities() : nullptr;
 }
 // Whether the local user may act so; nothing without a host.
 inline bool localUserMay(MeetingCapabilities::Action action)
 {
-    return KrScene::instance()->localUserMay(action);
+    const MeetingCapabilities *c = sceneCapabilities();
+    return c && c->may(action);
 }
 
 } // namespace KR

@@ -36,7 +36,8 @@ void KrAudioTuningButton::sceneJoined(KR::KrScene *scene)
 
 void KrAudioTuningButton::SlotTakeAudioButton()
 {
-    KrWidgetRegistry::instance()->claim(widgetName(), this);
+    if (KrWidgetRegistry *registry = KrWidgetRegistry::of(scene()))
+        registry->claim(widgetName(), this);
 }
 
 KrParticipantListWidget::KrParticipantListWidget(QQuickItem *parent) : KrProxyItem(parent)

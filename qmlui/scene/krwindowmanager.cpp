@@ -164,8 +164,8 @@ KrWindowManager::~KrWindowManager()
         m_miniToolBar->removeEventFilter(this);
         delete m_miniToolBar.data();
     }
-    if (m_feedbackHolder && m_feedbackHolder->m_claimed)
-        KrWidgetRegistry::instance()->unclaim(feedbackName(), m_feedbackHolder.get());
+    if (m_feedbackHolder && m_feedbackHolder->m_claimed && m_scene)
+        KrWidgetRegistry::of(m_scene)->unclaim(feedbackName(), m_feedbackHolder.get());
     delete m_feedback.data();
     if (m_scene)
         m_scene->setWindowManager(nullptr);
@@ -368,7 +368,7 @@ bool KrWindowManager::isHandRaisePanelUndocked() { return m_panels[HandRaisePane
 
 void KrWindowManager::undockFeedbackPanel()
 {
-    KrWidgetRegistry *registry = KrWidgetRegistry::instance();
+    KrWidgetRegistry *registry = KrWidgetRegistry::of(m_scene);
     if (!registry->widget(feedbackName()))
         return;
     m_feedbackHolder->m_claimed = true;
@@ -383,7 +383,7 @@ void KrWindowManager::hideUndockedFeedbackPanel()
     const bool claimed = m_feedbackHolder->m_claimed;
     m_feedbackHolder->m_claimed = false;
     if (claimed)
-        KrWidgetRegistry::instance()->unclaim(feedbackName(), m_feedbackHolder.get());
+        KrWidgetRegistry::of(m_scene)->unclaim(feedbackName(), m_feedbackHolder.get());
     m_feedback->close();
 }
 

@@ -150,8 +150,8 @@ void KrWebView::createBrowser()
     m_progress->hide();
     m_view->installEventFilter(this);
     // Shown over the item from here on, as if it had been there when the item was completed.
-    if (m_completed)
-        KrWidgetRegistry::instance()->registerWidget(widgetName(), m_view.get());
+    if (KrWidgetRegistry *registry = KrWidgetRegistry::of(scene()); registry && m_completed)
+        registry->registerWidget(widgetName(), m_view.get());
 }
 
 QWebView *KrWebView::browser()
@@ -162,8 +162,9 @@ QWebView *KrWebView::browser()
 
 KrWebView::~KrWebView()
 {
-    if (m_view && !widgetName().isEmpty() && KrWidgetRegistry::instance()->widget(widgetName()) == m_view.get())
-        KrWidgetRegistry::instance()->registerWidget(widgetName(), nullptr);
+    KrWidgetRegistry *registry = KrWidgetRegistry::of(scene());
+    if (registry && m_view && !widgetName().isEmpty() && registry->widget(widgetName()) == m_view.get())
+        registry->registerWidget(widgetName(), nullptr);
     // The pages go before the managers and the bridge they use; a page being deleted still reports
     // its load as finished, which must not reach this half-destroyed view.
     if (m_view) {
@@ -186,8 +187,8 @@ QString KrWebView::widgetName() const
 void KrWebView::componentComplete()
 {
     m_completed = true;
-    if (m_view)
-        KrWidgetRegistry::instance()->registerWidget(widgetName(), m_view.get());
+    if (KrWidgetRegistry *registry = KrWidgetRegistry::of(scene()); registry && m_view)
+        registry->registerWidget(widgetName(), m_view.get());
     KrProxyItem::componentComplete();
     if (!m_detached) {
         if (KrSessionOptions *options = scene() ? scene()->sessionOptions() : nullptr)
