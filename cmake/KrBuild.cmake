@@ -364,7 +364,10 @@ function(kr_add_test name)
       set_tests_properties(${tests} PROPERTIES RESOURCE_LOCK x11_clipboard)
     endif()
   else()
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    # The offscreen platform opens the display for GL when one is set; these tests draw nothing
+    # with GL either, and the GL driver it loads leaks at exit and is unloaded before the leak
+    # checker can name it.
+    list(APPEND env "QT_QPA_PLATFORM=offscreen" "QT_QPA_OFFSCREEN_NO_GLX=1")
   endif()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
