@@ -95,7 +95,7 @@ MainScene::MainScene(QMainWindow *window, QObject *parent)
     KR::KrScene *scene = KR::KrScene::instance();
     m_sessions = new KR::KrSessionList(scene, this);
     m_participants = new KR::KrParticipantList(this);
-    m_handRaise = new KR::KrHandRaiseList(this);
+    m_handRaise = new KR::KrHandRaiseList(scene, this);
     m_vipParticipants = new KR::KrVipParticipantList(this);
     m_recordedVideos = new KR::KrRecordedVideoList(scene, this);
     m_moderators = new KR::KrModeratorList(this);

@@ -92,7 +92,7 @@ void WbHistoryWidget::SlotUseCustomHistoryView(bool bUseCustom)
     m_useCustom = bUseCustom;
     claimWidget();
     // The custom list is built from the undo stack when it is shown.
-    KR::IKrSceneSharingHost *host = KR::sceneSharingHost();
+    KR::IKrSceneSharingHost *host = scene() ? scene()->sharingHost() : nullptr;
     if (KR::KrWhiteboardLink *wb = host ? host->whiteboard() : nullptr; wb && bUseCustom && widget())
         wb->rebuildCustomHistory();
 }
