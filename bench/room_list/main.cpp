@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "../session_list/benchsessionshost.h"
+#include "qmlui/data/krscene.h"
 #include "app/core/kr.h"
 #include "qmlui/data/krsessionlist.h"
 #include "service/cplannedsession.h"

@@ -167,7 +167,7 @@ private:
 };
 
 // The program's scene's seams, for the scene's objects that are not handed their scene yet (the
-// session options, the participant lists, the shared screen).
+// session options, the participant lists, the shared screen, the pages' troubleshooting API).
 // The installed main window's seams, or null.
 inline IKrSceneHost *sceneHost()
 {

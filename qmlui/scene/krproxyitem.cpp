@@ -20,7 +20,7 @@ KrProxyItem::KrProxyItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 
 KrProxyItem::~KrProxyItem()
 {
-    if (KrWidgetRegistry *registry = KrWidgetRegistry::of(m_scene); registry && !m_claimedName.isEmpty())
+    if (KrWidgetRegistry *registry = m_claimedName.isEmpty() ? nullptr : KrWidgetRegistry::of(m_scene))
         registry->unclaim(m_claimedName, this);
     if (m_host)
         m_host->removeItem(this);
