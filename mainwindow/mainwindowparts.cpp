@@ -184,8 +184,8 @@ KrResult<void> MainWindowParts::buildParts()
         m_clientHost->setScene(m_scene.get());
     m_callHost = std::make_unique<MeetingCallWindowHost>(m_window, m_setup, m_neighbours.service);
     m_phone = std::make_unique<TqPhoneMeetingPhone>(m_neighbours.phone, m_setup);
-    m_dial = std::make_unique<DialController>(*m_callHost, *m_callHost, *m_callHost, *m_session, nullptr,
-                                              m_phone.get());
+    m_dial = std::make_unique<DialController>(*m_callHost, *m_callHost, *m_callHost, *m_session, *m_capabilities,
+                                              nullptr, m_phone.get());
     m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_callHost, *m_callHost, *m_session, *m_roster,
                                                        *m_dial, nullptr, m_phone.get());
     if (m_neighbours.serviceHost)
@@ -196,7 +196,7 @@ KrResult<void> MainWindowParts::buildParts()
                     calls->setSurveyUrl(survey);
                 }
             });
-    m_wbRelayClient = std::make_unique<WhiteboardRelayClient>(*m_session);
+    m_wbRelayClient = std::make_unique<WhiteboardRelayClient>(*m_capabilities);
     m_wbRelay = std::make_unique<WhiteboardRelay>(*m_wbRelayClient, *m_session);
     m_pageBridge = std::make_unique<PageBridgeHost>(*m_window, *m_dial, [this] { return m_scene.get(); }, *m_callHost,
                                                     m_setup.data(), m_neighbours.service);
@@ -205,12 +205,12 @@ KrResult<void> MainWindowParts::buildParts()
     m_rightsHost = std::make_unique<RightsWindowHost>(*m_window, m_hostNeighbours);
     RightsWindowHost &rightsHost = *m_rightsHost;
     m_rights = std::make_unique<RightsController>(rightsHost, rightsHost, rightsHost, rightsHost, rightsHost, *m_session,
-                                                  m_roster.get());
+                                                  *m_capabilities, m_roster.get());
     m_moderation = std::make_unique<ModerationController>(rightsHost, rightsHost, rightsHost, rightsHost, rightsHost,
-                                                          *m_session, m_roster.get());
+                                                          *m_session, *m_capabilities, m_roster.get());
     m_rights->setModeration(m_moderation.get());
     m_rightsHost->setRights(m_rights.get());
-    m_dockHost = std::make_unique<ParticipantDockHost>(*m_window, *m_session, *m_moderation, *m_rights,
+    m_dockHost = std::make_unique<ParticipantDockHost>(*m_window, *m_session, *m_roster, *m_moderation, *m_rights,
                                                        m_neighbours.service);
     m_window->setRightsController(m_rights.get());
     m_scene->sceneHost().setMeetingRights(m_rights.get(), m_moderation.get());
@@ -562,7 +562,7 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
     m_chatHost->setScene(m_scene->notifications(), m_scene->sessionOptions(), m_scene->windowManager());
     tq4Class &form = m_window->form();
     if (form.dockChat)
-        form.dockChat->initialize(m_chatHost.get(), form.dockParticipants, form.cmbChatTo, form.browserChat,
+        form.dockChat->initialize(m_chatHost.get(), m_roster.get(), form.cmbChatTo, form.browserChat,
                                   form.editChatInput, form.lblChat, form.btnSendChat, form.btnScroll);
     HubWiring::rightsScene(*m_rightsHost, *m_moderation, m_scene->sessionOptions());
     HubWiring::rightsWindow(*this, m_rights.get(), m_moderation.get(), m_rightsHost.get(), form.actionLock,

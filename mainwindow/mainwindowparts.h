@@ -216,7 +216,9 @@ private:
     HostNeighbours m_hostNeighbours;
     std::unique_ptr<MeetingSession> m_session;
     std::unique_ptr<MeetingRoster> m_roster; // the participants; the docks and lists show it
-    std::unique_ptr<MeetingCapabilities> m_capabilities; // what each participant may do; the scene asks it
+    // What each participant may do: the one answer the scene and the dial, rights and moderation
+    // controllers ask.
+    std::unique_ptr<MeetingCapabilities> m_capabilities;
     QPointer<tq4> m_window;
     QPointer<KrSystemTray> m_tray; // a child of the window
     QPointer<Setup> m_setup; // a child of the window, so that it is modal to it

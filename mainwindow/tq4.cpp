@@ -428,11 +428,8 @@ void tq4::checkForUpdate() { KrUpdater::instance()->checkForUpdate(false); }
 
 bool tq4::IsConnectedCall() const { return isInCall(); }
 
-bool tq4::isLocalModerator() const
-{
-    CorvaViewClient *sharing = CorvaViewClient::existing();
-    return sharing && sharing->presentation()->isLocalModerator();
-}
+// The meeting's state holds the sharing client's flag (MeetingCapabilities answers from it too).
+bool tq4::isLocalModerator() const { return m_meeting && m_meeting->isLocalModerator(); }
 
 bool tq4::isLocalPresenter() const
 {
@@ -625,11 +622,12 @@ void tq4::setPhoneController(PhoneController *phone) { m_phoneController = phone
 
 void tq4::SlotXpsVoiceParticipants(bool, const CVoiceParticipantList &participants)
 {
-    if (!m_ui.dockParticipants)
+    MeetingRoster *roster = m_ui.dockParticipants ? m_ui.dockParticipants->roster() : nullptr;
+    if (!roster)
         return;
     for (const CVoiceParticipant &leg : participants) {
         CParticipant *added = nullptr;
-        m_ui.dockParticipants->addVoiceParticipant(false, leg, &added);
+        roster->addVoiceParticipant(false, leg, &added);
     }
 }
 

@@ -91,8 +91,8 @@ public:
     bool autoAcceptHands() const { return m_autoAcceptHands; }
     // The user's own choice of auto-accept: what the box was last set to while the user could
     // change it (the panel keeps it in the settings).
-    void setAutoAcceptChoice(bool on) { m_autoAcceptChoice = on; }
-    bool autoAcceptChoice() const { return m_autoAcceptChoice; }
+    void setAutoAcceptHandsChoice(bool on) { m_autoAcceptHandsChoice = on; }
+    bool autoAcceptHandsChoice() const { return m_autoAcceptHandsChoice; }
     // The hands are answered no more (a new call, the hand-raise panel reset).
     void clearHands();
 
@@ -210,7 +210,7 @@ private:
     int m_onVoiceBridge = 0;
     bool m_logging = false;
     bool m_autoAcceptHands = false;
-    bool m_autoAcceptChoice = false;
+    bool m_autoAcceptHandsChoice = false;
     bool m_chatPrivateToGuests = false;
     bool m_chatPublicAllowed = false;
 };

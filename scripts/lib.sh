@@ -62,10 +62,12 @@ kr_build() {
 # kr_start_xvfb: starts a private Xvfb for the X11 tests (room for many clients: the whole suite shares
 # it, and a refused connection reads as a different display), exports its DISPLAY and stops it when the
 # calling script exits. Xvfb picks a free display itself, so runs started side by side never share one.
+# -noreset: by default the server resets whenever its last client leaves, and refuses connections while
+# it does; tests start and end all the time, so a test starting at that moment could not open the display.
 kr_start_xvfb() {
   local out n=""
   out=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -maxclients 2048 -nolisten tcp +extension XTEST +extension RANDR 3>"$out" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -maxclients 2048 -noreset -nolisten tcp +extension XTEST +extension RANDR 3>"$out" >/dev/null 2>&1 &
   KR_XVFB_PID=$!
   trap 'kill "$KR_XVFB_PID" 2>/dev/null || true' EXIT
   for _ in $(seq 100); do

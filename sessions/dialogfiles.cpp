@@ -4,7 +4,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
-#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -20,15 +19,13 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
-#include <memory>
-#include <numeric>
-#include <vector>
 
 #include "app/core/kr.h"
 #include "platform/krhresult.h"
 #include "service/xps.h"
+#include "sessions/filestablemodel.h"
 #include "sessions/isessionshost.h"
-#include "sessions/numericsortitem.h"
+#include "sessions/tablerowsizer.h"
 #include "widgets/krprogressbar.h"
 
 namespace {
@@ -37,9 +34,6 @@ const char kFilesGeometryKey[] = "mem_geometry_file_host";
 const char kLocationKey[] = "mem_dialogFilesShowArchived";
 const char kUploadFolderKey[] = "pref_lastPathUpload";
 const char kDownloadFolderKey[] = "pref_lastPathDownload";
-// On a row's id cell: the row's place when it was added (see clearRows). NumericSortItem has the
-// role before it.
-constexpr int InsertionRole = NumericSortItem::ValueRole + 1;
 const QDate kFirstDate(2007, 1, 1);
 
 DialogFiles::OpenFileChooser &openChooser()
@@ -60,12 +54,8 @@ QString folderSetting(const char *key)
     return folder.isEmpty() ? Kr::userDataDir() : folder;
 }
 
-QStandardItem *readOnlyCell(const QString &text)
-{
-    auto *cell = new QStandardItem(text);
-    cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return cell;
-}
+// The name's tool tip for staff: the record as the service sent it, never read as markup.
+QString staffTip(const CArchive &file) { return Kr::plainText(DialogFiles::debugText(file)); }
 
 } // namespace
 
@@ -248,9 +238,8 @@ void DialogFiles::retranslate()
 {
     translateForm();
     if (m_model)
-        m_model->setHorizontalHeaderLabels({QStringLiteral("id"), tr("Date"), tr("Name"), tr("Description"),
-                                            tr("Uploaded By"), tr("EMail"), tr("Filename"), tr("File Size"),
-                                            QStringLiteral("Handle")});
+        m_model->setHeaderLabels({QStringLiteral("id"), tr("Date"), tr("Name"), tr("Description"), tr("Uploaded By"),
+                                  tr("EMail"), tr("Filename"), tr("File Size"), QStringLiteral("Handle")});
     if (!m_files.isEmpty()) {
         fillLists(m_files);
         groupHidden->setTitle(tr("      Search Results      "));
@@ -260,11 +249,12 @@ void DialogFiles::retranslate()
 
 void DialogFiles::setUpTable()
 {
-    m_model = new QStandardItemModel(0, ColumnCount, this);
-    m_model->setHorizontalHeaderLabels({QStringLiteral("id"), tr("Date"), tr("Name"), tr("Description"),
-                                        tr("Uploaded By"), tr("EMail"), tr("Filename"), tr("File Size"),
-                                        QStringLiteral("Handle")});
+    m_model = new FilesTableModel(ColumnCount, ColumnName, ColumnDescription, ColumnSize, &DialogFiles::cellText,
+                                  &staffTip, this);
+    m_model->setHeaderLabels({QStringLiteral("id"), tr("Date"), tr("Name"), tr("Description"), tr("Uploaded By"),
+                              tr("EMail"), tr("Filename"), tr("File Size"), QStringLiteral("Handle")});
     tableHidden->setModel(m_model);
+    m_rowSizer = new TableRowSizer(tableHidden);
     tableHidden->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableHidden->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tableHidden->verticalHeader()->hide();
@@ -272,28 +262,25 @@ void DialogFiles::setUpTable()
     tableHidden->setWordWrap(false);
     tableHidden->setColumnHidden(ColumnId, true);
     tableHidden->setColumnHidden(ColumnHandle, true);
+    // Sorted by the user from the first list on; the indicator stays hidden.
+    tableHidden->setSortingEnabled(true);
+    tableHidden->horizontalHeader()->setSortIndicatorShown(false);
     connect(tableHidden->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             &DialogFiles::SlotHiddenSortIndicatorChanged, Qt::QueuedConnection);
-    setItemChangedConnected(true);
-}
-
-void DialogFiles::setItemChangedConnected(bool on)
-{
-    QObject::disconnect(m_itemChanged);
-    if (!on)
-        return;
     // Queued: the edit is handled once the view has finished it. The index follows the row if the
-    // table is sorted meanwhile.
-    m_itemChanged = connect(m_model, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) {
-        const QPersistentModelIndex index(item->index());
+    // table is sorted meanwhile, and is no longer valid once another list replaced the rows.
+    connect(m_model, &FilesTableModel::dataChanged, this, [this](const QModelIndex &topLeft) {
+        const QPersistentModelIndex index(topLeft);
         QMetaObject::invokeMethod(this, [this, index] { itemEdited(index); }, Qt::QueuedConnection);
     });
 }
 
+bool DialogFiles::isSizingRows() const { return m_rowSizer->isSizing(); }
+
 void DialogFiles::showDialog()
 {
     m_files.clear();
-    clearRows();
+    m_model->clear();
     groupHidden->setTitle(tr("      Search Results      "));
     const QByteArray geometry = Kr::settingValue(QLatin1String(kFilesGeometryKey)).toByteArray();
     if (!geometry.isEmpty())
@@ -433,87 +420,21 @@ QString DialogFiles::cellText(const CArchive &f, int column)
     }
 }
 
-void DialogFiles::clearRows()
-{
-    // Qt looks an item's row up from where the item was put, searching outwards from there; a
-    // sort moves the items without telling them, and removing every row after one searches for
-    // each in turn (seconds at 20,000 files). Back in the order they were added, each is where it
-    // was put, and they go in one pass.
-    const int rows = m_model->rowCount();
-    bool added = true;
-    for (int r = 0; r < rows && added; ++r) {
-        const QStandardItem *id = m_model->item(r, ColumnId);
-        added = id && id->data(InsertionRole).toInt() == r;
-    }
-    if (!added) {
-        m_model->setSortRole(InsertionRole);
-        m_model->sort(ColumnId, Qt::AscendingOrder);
-        m_model->setSortRole(Qt::DisplayRole);
-    }
-    m_model->setRowCount(0);
-}
-
 void DialogFiles::fillLists(const CArchiveList &list)
 {
     m_files = list;
-    if (list.isEmpty()) {
-        clearRows();
+    // The rows come in the order the user sorted the table by (newest first until then), equal
+    // values in the list's order.
+    m_model->setFiles(list, m_account.ge, m_sortColumn, m_sortOrder);
+    if (list.isEmpty())
         return;
-    }
-    tableHidden->setUpdatesEnabled(false);
-    tableHidden->setSortingEnabled(false);
-    setItemChangedConnected(false);
-    m_filling = true;
-    clearRows();
-    const bool staff = m_account.ge;
-    // The order the view's sort below puts the files in (the same comparison of the sorting
-    // column's cells, as stable). The rows are made and added in it: the sort moves none of them,
-    // and they go in the order they were made (see clearRows), which spares memory a scattered walk.
-    QVector<int> order(list.size());
-    std::iota(order.begin(), order.end(), 0);
-    const int column = m_sortColumn;
-    if (column >= 0 && column < ColumnCount) {
-        std::vector<std::unique_ptr<QStandardItem>> keys;
-        keys.reserve(size_t(list.size()));
-        for (const CArchive &f : list)
-            keys.emplace_back(column == ColumnSize ? new NumericSortItem(QString::number(f.s), f.s)
-                                                   : new QStandardItem(cellText(f, column)));
-        const bool ascending = m_sortOrder == Qt::AscendingOrder;
-        std::stable_sort(order.begin(), order.end(), [&keys, ascending](int a, int b) {
-            return ascending ? *keys[size_t(a)] < *keys[size_t(b)] : *keys[size_t(b)] < *keys[size_t(a)];
-        });
-    }
-    for (int i = 0; i < order.size(); ++i) {
-        const CArchive &f = list.at(order.at(i));
-        QList<QStandardItem *> cells;
-        cells << readOnlyCell(cellText(f, ColumnId)) << readOnlyCell(cellText(f, ColumnDate))
-              << new QStandardItem(cellText(f, ColumnName)) << new QStandardItem(cellText(f, ColumnDescription))
-              << readOnlyCell(cellText(f, ColumnUploadedBy)) << readOnlyCell(cellText(f, ColumnEMail))
-              << readOnlyCell(cellText(f, ColumnFileName)) << new NumericSortItem(cellText(f, ColumnSize), f.s)
-              << readOnlyCell(cellText(f, ColumnHandle));
-        cells[ColumnSize]->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        // A file a guest uploaded keeps its name and description.
-        const Qt::ItemFlags edit = f.gid != 0 ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
-                                              : Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
-        cells[ColumnName]->setFlags(edit);
-        cells[ColumnDescription]->setFlags(edit);
-        if (staff)
-            cells[ColumnName]->setToolTip(Kr::plainText(debugText(f)));
-        cells[ColumnId]->setData(i, InsertionRole);
-        m_model->appendRow(cells);
-    }
-    m_filling = false;
-    setItemChangedConnected(true);
-    tableHidden->setUpdatesEnabled(true);
-    tableHidden->setSortingEnabled(true);
     tableHidden->sortByColumn(m_sortColumn, m_sortOrder);
-    tableHidden->horizontalHeader()->setSortIndicatorShown(false);
     if (m_firstFill) {
         m_firstFill = false;
         for (int column : {ColumnName, ColumnUploadedBy, ColumnEMail, ColumnDate, ColumnSize})
             tableHidden->resizeColumnToContents(column);
     }
-    tableHidden->resizeRowsToContents();
+    m_rowSizer->sizeRows();
     if (!m_lastUploadHandle.isEmpty()) {
         const QModelIndexList found = m_model->match(m_model->index(0, ColumnHandle), Qt::DisplayRole,
                                                      m_lastUploadHandle, 1, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -524,7 +445,7 @@ void DialogFiles::fillLists(const CArchiveList &list)
 
 void DialogFiles::itemEdited(const QPersistentModelIndex &index)
 {
-    if (m_filling || !index.isValid())
+    if (!index.isValid())
         return;
     const int row = index.row();
     const quint64 id = m_model->index(row, ColumnId).data().toString().toULongLong();

@@ -23,10 +23,10 @@ class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class FilesTableModel;
 class QPushButton;
-class QStandardItem;
-class QStandardItemModel;
 class QTableView;
+class TableRowSizer;
 class Xps;
 
 class DialogFiles : public QDialog
@@ -86,7 +86,9 @@ public:
 
     const Criteria &criteria() const { return m_criteria; }
     const CArchiveList &files() const { return m_files; }
-    QStandardItemModel *model() const { return m_model; }
+    FilesTableModel *model() const { return m_model; }
+    // Rows of the list shown are still being measured, in parts (see TableRowSizer).
+    bool isSizingRows() const;
     QStringList downloadQueue() const { return m_queue; }
     QStringList autoArchiveList() const { return m_autoArchive; }
     KrProgressBar *progress() const { return m_progress; }
@@ -144,14 +146,12 @@ private:
     CArchive findRecord(quint64 id) const;
     QStringList selectedIds() const;
     void saveGeometryIfShown();
-    void setItemChangedConnected(bool on);
-    // Empties the table (see its comment for the order it takes).
-    void clearRows();
     Xps *xps() const;
 
     ISessionsHost *m_host;
     CAccountInfo m_account;
-    QStandardItemModel *m_model = nullptr;
+    FilesTableModel *m_model = nullptr;
+    TableRowSizer *m_rowSizer = nullptr;
     KrProgressBar *m_progress = nullptr;
     CArchiveList m_files;
     Criteria m_criteria;
@@ -161,12 +161,10 @@ private:
     bool m_autoArchiveOn = true;
     bool m_deleteDisabled = true;
     bool m_firstFill = true;
-    bool m_filling = false;
     bool m_busy = false;
     QStringList m_queue;
     int m_queueIndex = -1;
     QString m_downloadingId;
     QStringList m_autoArchive;
     QString m_lastUploadHandle;
-    QMetaObject::Connection m_itemChanged;
 };

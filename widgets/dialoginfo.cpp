@@ -26,7 +26,6 @@ DialogInfo::DialogInfo(IDialogInfoHost *host, QWidget *parent)
         connect(event, &KrEvent::SignalSessionDialInNumbers, this, &DialogInfo::SlotSessionDialInNumbers);
         connect(event, &KrEvent::SignalConnectedData, this, &DialogInfo::SlotConnectedData);
         connect(event, &KrEvent::SignalConnectedVoip, this, &DialogInfo::SlotConnectedVoip);
-        connect(event, &KrEvent::SignalConnectedCall, this, &DialogInfo::SlotConnectedCall);
     }
     // Title and code are the service's texts: shown as they are, never read as markup.
     m_ui->editAccessCode->setTextFormat(Qt::PlainText);

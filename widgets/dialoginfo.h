@@ -1,7 +1,8 @@
 #pragma once
 // DialogInfo: "Call Information": the meeting title, the access code and PIN with a button that
-// copies the code, and the meeting's teleconference numbers. It follows the call state through the
-// state store: a call that ends empties the numbers.
+// copies the code, and the meeting's teleconference numbers. Its texts follow the state store's
+// reports; the window tells it when a call comes up or ends (SlotConnectedCall, from the meeting's
+// one announcement): a call that ends empties the numbers.
 
 #include <QtWidgets/QDialog>
 

@@ -91,7 +91,7 @@ struct Panel
     ChatDockWidget chat;
     Panel(PanelHost &host, ParticipantListDockWidget &participants)
     {
-        chat.initialize(&host, &participants, &recipients, &view, &input, &label, &send, &scroll);
+        chat.initialize(&host, participants.roster(), &recipients, &view, &input, &label, &send, &scroll);
         QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantEnter, &chat,
                          &ChatDockWidget::SlotParticipantEnter);
         QObject::connect(&participants, &ParticipantListDockWidget::SignalInit, &chat, &ChatDockWidget::SlotInit);
@@ -149,12 +149,13 @@ int main(int argc, char *argv[])
     ParticipantListDockWidget participants;
     participants.setRoster(&roster);
     PanelHost panelHost;
-    DialController dial(host, host, host, session, &client, nullptr);
+    MeetingCapabilities may(session, session.roles(), &roster);
+    DialController dial(host, host, host, session, may, &client, nullptr);
     DataCallController calls(host, host, host, session, roster, dial, &client, nullptr);
     HubWiring::meeting(&dial, &calls, &client, &roster);
     ChannelHost channelHost;
     LocalCommandInterpreter interpreter(channelHost);
-    ChatCommandController commands(channelHost, channelHost, channelHost, interpreter, participants.roster());
+    ChatCommandController commands(channelHost, channelHost, channelHost, interpreter, &roster);
     HubWiring::ChatWiring wiring;
     wiring.commands = &commands;
     wiring.client = &client;
@@ -172,7 +173,7 @@ int main(int argc, char *argv[])
         if (line.startsWith(QLatin1String("PEER ")))
             eve = QUuid(line.section(QLatin1Char(' '), 1, 1)).toString().toUpper();
     CParticipant *eveRecord = nullptr;
-    if (!waitUntil([&] { return participants.findParticipantByCallGuid(eve, &eveRecord) >= 0 && eveRecord; }))
+    if (!waitUntil([&] { return roster.findParticipantByCallGuid(eve, &eveRecord) >= 0 && eveRecord; }))
         return fail("the scripted participant did not reach the participant dock");
 
     std::vector<double> channel, direct;
@@ -181,7 +182,7 @@ int main(int argc, char *argv[])
     for (int round = 0; round < kRounds; ++round) {
         const auto throughChannel = [&] {
             Panel panel(panelHost, participants);
-            participants.reannounceParticipants();
+            roster.reannounceParticipants();
             channelHost.chat = &panel.chat;
             channelHost.shown = 0;
             app.processEvents();
@@ -194,7 +195,7 @@ int main(int argc, char *argv[])
         };
         const auto directly = [&] {
             Panel panel(panelHost, participants);
-            participants.reannounceParticipants();
+            roster.reannounceParticipants();
             app.processEvents();
             t.start();
             for (int i = 0; i < kLines; ++i) {

@@ -19,6 +19,8 @@
 #include "panels/chat/ichatdockhost.h"
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
+#include "meeting/imeetingrosterhost.h"
+#include "meeting/meetingroster.h"
 #include "panels/participants/iparticipantdockhost.h"
 #include "panels/participants/participantlistdockwidget.h"
 
@@ -37,9 +39,11 @@ void settle(QApplication &app)
         app.processEvents(QEventLoop::AllEvents, 10);
 }
 
-class BenchHost : public IParticipantDockHost, public IChatDockHost
+class BenchHost : public IParticipantDockHost, public IChatDockHost, public IMeetingRosterHost
 {
 public:
+    void sendLocalStatus() override {}
+    void directoryLookup(const QString &, const QString &) override {}
     void sendStatus(const QString &) override {}
     bool isMicMuted() const override { return true; }
     void setPhoneMuted(bool) override {}
@@ -92,6 +96,7 @@ int main(int argc, char **argv)
     if (argc > 1)
         kHistoryBytes = QByteArray(argv[1]).toInt(); // a smaller history for a quick look
     BenchHost host;
+    MeetingRoster roster;
     ParticipantListDockWidget participants;
     QComboBox recipients;
     KrTextBrowser view;
@@ -99,22 +104,24 @@ int main(int argc, char **argv)
     QLabel label;
     QPushButton send, scroll;
     ChatDockWidget chat;
+    roster.setHost(&host);
+    participants.setRoster(&roster);
     participants.setMainWindow(&host);
     participants.SlotConnectedCall(true);
-    chat.initialize(&host, &participants, &recipients, &view, &input, &label, &send, &scroll);
+    chat.initialize(&host, &roster, &recipients, &view, &input, &label, &send, &scroll);
     QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantEnter, &chat,
                      &ChatDockWidget::SlotParticipantEnter);
     QObject::connect(&participants, &ParticipantListDockWidget::SignalInit, &chat, &ChatDockWidget::SlotInit);
-    participants.localParticipantEnter(QStringLiteral("{00000000-0000-0000-0000-000000000099}"),
-                                       QStringLiteral("{00000000-0000-0000-0000-000000000199}"), QStringLiteral("Me"));
-    participants.SlotParticipantEnter(QStringLiteral("{00000000-0000-0000-0000-000000000001}"),
-                                      QStringLiteral("{00000000-0000-0000-0000-000000000101}"), 1, QStringLiteral("Bob"));
-    participants.applyParticipantStatus(QStringLiteral("{00000000-0000-0000-0000-000000000001}"),
-                                        QStringLiteral("0110001000100110"));
+    roster.localParticipantEnter(QStringLiteral("{00000000-0000-0000-0000-000000000099}"),
+                                 QStringLiteral("{00000000-0000-0000-0000-000000000199}"), QStringLiteral("Me"));
+    roster.participantEnter(QStringLiteral("{00000000-0000-0000-0000-000000000001}"),
+                            QStringLiteral("{00000000-0000-0000-0000-000000000101}"), 1, QStringLiteral("Bob"));
+    roster.applyParticipantStatus(QStringLiteral("{00000000-0000-0000-0000-000000000001}"),
+                                  QStringLiteral("0110001000100110"));
     CParticipant *bob = nullptr;
-    participants.findParticipantByName(QStringLiteral("Bob"), &bob);
+    roster.findParticipantByName(QStringLiteral("Bob"), &bob);
     CParticipant *publicChat = nullptr;
-    participants.findParticipantByCallGuid(ParticipantListDockWidget::PublicChatGuid, &publicChat);
+    roster.findParticipantByCallGuid(MeetingRoster::PublicChatGuid, &publicChat);
     view.resize(400, 600);
     view.show();
 

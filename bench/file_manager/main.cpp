@@ -1,17 +1,22 @@
-// The file manager: fills its table with 1,250, 5,000 and 20,000 files (the list reply arriving)
-// until painted, clears it (an empty list arriving) until painted and fills it again, timing each
-// in wall time and in the window thread's processor time, and prints how each grows from 1x to
-// 16x the files; then downloads a 100 MB file through it (the service's two-step download, the
-// file streamed to disk) and with curl from the same web-service simulator, in turns, and prints
-// the best of each and the ratio of their speeds manager/curl. The last line sets the longest
-// block at 20,000 files against 100 ms and each step's growth against linear. Needs curl.
+// The file manager: fills its table with 1,250, 5,000 and 20,000 files (the list reply arriving),
+// in a window just opened (its columns fitted to the files) and in one open before, sorts it by
+// name and back by date as the user's header clicks do, clears it (an empty list arriving), fills
+// it again, and fills it with files named in a script the table's font does not hold (their rows
+// measured one by one). Each step is timed until the table is painted and every row sized (rows
+// are sized in parts with the window live), in wall time and in the window thread's processor
+// time, with the longest stretch the window thread was held; the bench prints how each grows from
+// 1x to 16x the files. Then it downloads a 100 MB file through it (the service's two-step
+// download, the file streamed to disk) and with curl from the same web-service simulator, in
+// turns, and prints the best of each and the ratio of their speeds manager/curl. The last line
+// sets the longest block at 20,000 files against 100 ms and each step's growth against linear.
+// Needs curl.
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
-#include <QtGui/QStandardItemModel>
+#include "sessions/filestablemodel.h"
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtCore/QItemSelectionModel>
@@ -42,7 +47,7 @@ constexpr double kBlockGoalMs = 100;
 constexpr qint64 kDownloadBytes = 100 * 1000 * 1000;
 constexpr int kRounds = 3;
 
-CArchiveList manyFiles(int count)
+CArchiveList manyFiles(int count, bool otherScript = false)
 {
     CArchiveList list;
     list.reserve(count);
@@ -55,6 +60,11 @@ CArchiveList manyFiles(int count)
         f.of = QStringLiteral("Ann Lee");
         f.ou = QStringLiteral("ann@example.org");
         f.n = QStringLiteral("Quarterly report %1").arg(i);
+        if (otherScript) {
+            // "Quarterly report" and a name in Japanese.
+            f.n = QString::fromUtf8("\xe5\x9b\x9b\xe5\x8d\x8a\xe6\x9c\x9f\xe5\xa0\xb1\xe5\x91\x8a %1").arg(i);
+            f.of = QString::fromUtf8("\xe6\x9d\x8e \xe5\xae\x89");
+        }
         f.fn = QStringLiteral("report-%1.pdf").arg(i);
         f.s = 1000 + i * 37;
         f.desc = QStringLiteral("Numbers of the quarter %1").arg(i % 4);
@@ -72,23 +82,50 @@ double threadMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// One step on the table: a list's arrival until the table is painted, in wall time and in
-// processor time (the window is held up all along: the step is one call and one paint).
+// One step on the table, until it is painted and every row is sized, in wall time and in
+// processor time, and the longest stretch the window thread was held: the step's call with the
+// paint, or one turn of the event loop after it (the rows sized in parts).
 struct Step
 {
-    double ms = -1, cpuMs = -1;
+    double ms = -1, cpuMs = -1, longestMs = -1, longestCpuMs = -1;
 };
 
-Step arrive(DialogFiles &dialog, const CArchiveList &list)
+template<typename Act>
+Step timed(DialogFiles &dialog, Act act)
 {
     QElapsedTimer clock;
     clock.start();
     const double cpu = threadMs();
-    dialog.SlotXpsListMyFiles(true, list);
+    act();
     dialog.tableHidden->viewport()->repaint();
     QApplication::processEvents();
-    Step step{clock.nsecsElapsed() / 1e6, threadMs() - cpu};
+    Step step;
+    step.longestMs = clock.nsecsElapsed() / 1e6;
+    step.longestCpuMs = threadMs() - cpu;
+    while (dialog.isSizingRows() && clock.elapsed() < 600000) {
+        QElapsedTimer turnClock;
+        turnClock.start();
+        const double turnCpu = threadMs();
+        QApplication::processEvents();
+        step.longestMs = std::max(step.longestMs, turnClock.nsecsElapsed() / 1e6);
+        step.longestCpuMs = std::max(step.longestCpuMs, threadMs() - turnCpu);
+    }
+    step.ms = clock.nsecsElapsed() / 1e6;
+    step.cpuMs = threadMs() - cpu;
+    return dialog.isSizingRows() ? Step() : step;
+}
+
+// A list's arrival.
+Step arrive(DialogFiles &dialog, const CArchiveList &list)
+{
+    const Step step = timed(dialog, [&] { dialog.SlotXpsListMyFiles(true, list); });
     return dialog.model()->rowCount() == list.size() ? step : Step();
+}
+
+// A click on a column's header.
+Step sortBy(DialogFiles &dialog, int column, Qt::SortOrder order)
+{
+    return timed(dialog, [&] { dialog.tableHidden->sortByColumn(column, order); });
 }
 
 // Each figure's median over the rounds.
@@ -174,53 +211,81 @@ int main(int argc, char **argv)
     dialog.SlotSyncGuiState();
     dialog.showDialog();
 
-    // Fill, clear, fill again; the sizes in turns, so that a loaded machine's slow stretches fall on
-    // every size, and each figure's median taken.
+    // Fill, sort, clear, fill again; the sizes in turns, so that a loaded machine's slow stretches
+    // fall on every size, and each figure's median taken.
     constexpr int kSizeCount = int(sizeof kSizes / sizeof kSizes[0]);
-    std::vector<double> fills[kSizeCount], clears[kSizeCount], refills[kSizeCount];
-    std::vector<double> fillsCpu[kSizeCount], clearsCpu[kSizeCount], refillsCpu[kSizeCount];
+    enum Figure { FirstFill, Fill, SortByName, SortByDate, Clear, Refill, OtherScript, FigureCount };
+    const char *const names[FigureCount] = {"first fill in a new window", "fill", "sort by name", "sort by date",
+                                            "clear", "fill again", "fill in another script"};
+    std::vector<double> wall[FigureCount][kSizeCount], cpu[FigureCount][kSizeCount], held[FigureCount][kSizeCount];
     double longestCpu = 0, longest = 0;
+    const char *longestStep = "";
     for (int r = 0; r < kRounds; ++r) {
         for (int k = 0; k < kSizeCount; ++k) {
             const CArchiveList list = manyFiles(kSizes[k]);
-            const Step filled = arrive(dialog, list);
-            const Step cleared = arrive(dialog, {});
-            const Step refilled = arrive(dialog, list);
-            // Left empty for the next size: its fill starts as this one's did.
+            const CArchiveList other = manyFiles(kSizes[k], true);
+            Step steps[FigureCount];
+            {
+                DialogFiles opened(nullptr, &host);
+                opened.showDialog();
+                steps[FirstFill] = arrive(opened, list);
+            }
+            steps[Fill] = arrive(dialog, list);
+            steps[SortByName] = sortBy(dialog, DialogFiles::ColumnName, Qt::AscendingOrder);
+            steps[SortByDate] = sortBy(dialog, DialogFiles::ColumnDate, Qt::DescendingOrder);
+            steps[Clear] = arrive(dialog, {});
+            steps[Refill] = arrive(dialog, list);
+            // Left empty for the next step: each fill starts as the first did.
             const Step emptied = arrive(dialog, {});
-            if (filled.ms < 0 || cleared.ms < 0 || refilled.ms < 0 || emptied.ms < 0) {
-                std::printf("fill or clear failed at %d files\n", kSizes[k]);
+            steps[OtherScript] = arrive(dialog, other);
+            const Step emptiedAgain = arrive(dialog, {});
+            bool failed = emptied.ms < 0 || emptiedAgain.ms < 0;
+            for (const Step &s : steps)
+                failed = failed || s.ms < 0;
+            if (failed) {
+                std::printf("a step failed at %d files\n", kSizes[k]);
                 return 1;
             }
-            fills[k].push_back(filled.ms);
-            clears[k].push_back(cleared.ms);
-            refills[k].push_back(refilled.ms);
-            fillsCpu[k].push_back(filled.cpuMs);
-            clearsCpu[k].push_back(cleared.cpuMs);
-            refillsCpu[k].push_back(refilled.cpuMs);
+            for (int f = 0; f < FigureCount; ++f) {
+                wall[f][k].push_back(steps[f].ms);
+                cpu[f][k].push_back(steps[f].cpuMs);
+                held[f][k].push_back(steps[f].longestCpuMs);
+            }
             if (k == kSizeCount - 1) {
-                for (const Step &s : {filled, cleared, refilled, emptied}) {
-                    longest = std::max(longest, s.ms);
-                    longestCpu = std::max(longestCpu, s.cpuMs);
+                for (int f = 0; f < FigureCount; ++f) {
+                    longest = std::max(longest, steps[f].longestMs);
+                    if (steps[f].longestCpuMs > longestCpu) {
+                        longestCpu = steps[f].longestCpuMs;
+                        longestStep = names[f];
+                    }
                 }
+                longest = std::max({longest, emptied.longestMs, emptiedAgain.longestMs});
+                longestCpu = std::max({longestCpu, emptied.longestCpuMs, emptiedAgain.longestCpuMs});
             }
         }
     }
-    for (int k = 0; k < kSizeCount; ++k)
-        std::printf("%d files (median of %d rounds), to a painted table: fill %.1f ms (%.1f ms of processor time), "
-                    "clear %.1f ms (%.1f ms), fill again %.1f ms (%.1f ms)\n",
-                    kSizes[k], kRounds, median(fills[k]), median(fillsCpu[k]), median(clears[k]),
-                    median(clearsCpu[k]), median(refills[k]), median(refillsCpu[k]));
+    for (int k = 0; k < kSizeCount; ++k) {
+        std::printf("%d files (median of %d rounds), to a painted table, every row sized:", kSizes[k], kRounds);
+        for (int f = 0; f < FigureCount; ++f)
+            std::printf("%s %s %.1f ms (%.1f ms of processor time, at most %.1f ms at once)", f ? "," : "", names[f],
+                        median(wall[f][k]), median(cpu[f][k]), median(held[f][k]));
+        std::printf("\n");
+    }
     const double linear = double(kSizes[kSizeCount - 1]) / kSizes[0];
-    const auto growth = [&](const std::vector<double> *of) {
-        const double small = median(of[0]);
-        return small > 0 ? median(of[kSizeCount - 1]) / small : 0.0;
-    };
-    const double clearGrowth = growth(clearsCpu), fillGrowth = growth(fillsCpu), refillGrowth = growth(refillsCpu);
-    std::printf("growth from %d to %d files in processor time: clear %.2fx, fill %.2fx, fill again %.2fx "
-                "(in wall time %.2fx, %.2fx, %.2fx) for %.0fx the files\n",
-                kSizes[0], kSizes[kSizeCount - 1], clearGrowth, fillGrowth, refillGrowth, growth(clears),
-                growth(fills), growth(refills), linear);
+    double growthCpu[FigureCount], growthWall[FigureCount];
+    for (int f = 0; f < FigureCount; ++f) {
+        const auto growth = [&](const std::vector<double> *of) {
+            const double small = median(of[0]);
+            return small > 0 ? median(of[kSizeCount - 1]) / small : 0.0;
+        };
+        growthCpu[f] = growth(cpu[f]);
+        growthWall[f] = growth(wall[f]);
+    }
+    std::printf("growth from %d to %d files (%.0fx the files), in processor time (wall time):", kSizes[0],
+                kSizes[kSizeCount - 1], linear);
+    for (int f = 0; f < FigureCount; ++f)
+        std::printf("%s %s %.2fx (%.2fx)", f ? "," : "", names[f], growthCpu[f], growthWall[f]);
+    std::printf("\n");
 
     CArchive big;
     big.id = 1;
@@ -246,10 +311,14 @@ int main(int argc, char **argv)
     std::printf("manager: %.1f MB/s (%.1f ms)\n", mb / bestOwn, bestOwn * 1e3);
     std::printf("curl: %.1f MB/s (%.1f ms)\n", mb / bestCurl, bestCurl * 1e3);
     std::printf("ratio manager/curl: %.2f\n", bestCurl / bestOwn);
-    std::printf("file list ratios at %d files: longest block/goal %.2f (goal %.0f ms; in wall time %.2f), "
-                "growth/linear clear %.2f, fill %.2f, fill again %.2f; download manager/curl %.2f\n",
-                kSizes[kSizeCount - 1], longestCpu / kBlockGoalMs, kBlockGoalMs, longest / kBlockGoalMs,
-                clearGrowth / linear, fillGrowth / linear, refillGrowth / linear, bestCurl / bestOwn);
+    std::printf("file list ratios at %d files: longest block/goal %.2f (%s; goal %.0f ms; in wall time %.2f), "
+                "growth/linear clear %.2f, first fill %.2f, fill %.2f, fill again %.2f, fill in another script %.2f, "
+                "sort by name %.2f, sort by date %.2f; download manager/curl %.2f\n",
+                kSizes[kSizeCount - 1], longestCpu / kBlockGoalMs, longestStep, kBlockGoalMs, longest / kBlockGoalMs,
+                growthCpu[Clear] / linear, growthCpu[FirstFill] / linear, growthCpu[Fill] / linear,
+                growthCpu[Refill] / linear,
+                growthCpu[OtherScript] / linear, growthCpu[SortByName] / linear, growthCpu[SortByDate] / linear,
+                bestCurl / bestOwn);
     DialogFiles::setFileChoosers(nullptr, nullptr);
     Kr::setDialogSeam(nullptr);
     return 0;

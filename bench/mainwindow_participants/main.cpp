@@ -53,7 +53,8 @@ int main(int argc, char *argv[])
     dock.setRoster(&roster);
     dock.resize(300, 600);
     dock.show();
-    DialController dial(host, host, host, session, &client, nullptr);
+    MeetingCapabilities may(session, session.roles(), &roster);
+    DialController dial(host, host, host, session, may, &client, nullptr);
     DataCallController calls(host, host, host, session, roster, dial, &client, nullptr);
     HubWiring::meeting(&dial, &calls, &client, &roster);
     HubWiring::callLife({&session, &client, nullptr, nullptr, &calls, nullptr});

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "meeting/imeetingrosterhost.h"
+#include "meeting/meetingroster.h"
 #include "panels/participants/iparticipantdockhost.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
@@ -31,9 +33,11 @@ constexpr double kFrameMs = 16.0;
 constexpr double kTotalGoalMs = 500.0;
 constexpr double kGrowthGoal = double(kStorm) / kParticipants;
 
-class BenchHost : public IParticipantDockHost
+class BenchHost : public IParticipantDockHost, public IMeetingRosterHost
 {
 public:
+    void sendLocalStatus() override {}
+    void directoryLookup(const QString &, const QString &) override {}
     void sendStatus(const QString &) override {}
     bool isMicMuted() const override { return true; }
     void setPhoneMuted(bool) override {}
@@ -103,8 +107,11 @@ void follow(ParticipantListDockWidget &dock, Model &model, int &resets)
 Result run(QApplication &app, bool shown, int count = kParticipants)
 {
     BenchHost host;
+    MeetingRoster roster;
+    roster.setHost(&host);
     ParticipantListDockWidget dock;
     ParticipantListView view;
+    dock.setRoster(&roster);
     dock.setMainWindow(&host);
     dock.setView(&view);
     dock.setWidget(&view);
@@ -123,7 +130,7 @@ Result run(QApplication &app, bool shown, int count = kParticipants)
     follow(dock, moderators, r.sceneResets);
     follow(dock, vips, r.sceneResets);
     dock.SlotConnectedCall(true);
-    dock.localParticipantEnter(guid(0), guid(10000), QStringLiteral("Me"));
+    roster.localParticipantEnter(guid(0), guid(10000), QStringLiteral("Me"));
     QObject::connect(dock.model(), &QAbstractItemModel::modelReset, [&] { ++r.resets; });
     // The listeners the main window wires (chat, QML models) are reached through these signals.
     QObject::connect(&dock, &ParticipantListDockWidget::SignalParticipantUpdate, [&] { ++r.updates; });
@@ -145,12 +152,12 @@ Result run(QApplication &app, bool shown, int count = kParticipants)
     // Voice, text chat, unmuted, can present/moderate/control: most positions differ from a new record.
     const QString status = QStringLiteral("1100000000100110");
     for (int n = 1; n <= count; ++n) {
-        event([&] { dock.SlotParticipantEnter(guid(n), guid(10000 + n), 1, QStringLiteral("Participant %1").arg(n)); });
-        event([&] { dock.applyParticipantStatus(guid(n), status); });
+        event([&] { roster.participantEnter(guid(n), guid(10000 + n), 1, QStringLiteral("Participant %1").arg(n)); });
+        event([&] { roster.applyParticipantStatus(guid(n), status); });
     }
     r.joinMs = total.nsecsElapsed() / 1e6;
     for (int n = 1; n <= count; ++n)
-        event([&] { dock.setParticipantAttributeByGuid(guid(n), Muted, true); });
+        event([&] { roster.setParticipantAttributeByGuid(guid(n), Muted, true); });
     r.totalMs = total.nsecsElapsed() / 1e6;
     return r;
 }

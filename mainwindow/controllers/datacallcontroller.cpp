@@ -65,8 +65,6 @@ void DataCallController::SlotCVActiveSession(EAccountType accountType, bool host
     m_peerToPeer = peerToPeer;
     m_sessionVoice = voice;
     m_allowsParticipantList = list;
-    m_allowsPrivateChat = privateChat;
-    m_allowsPublicChat = publicChat;
     m_speed = speed;
     if (m_client) {
         m_presenterLimited = m_client->call()->session().prlm;

@@ -123,8 +123,6 @@ private:
     bool m_peerToPeer = false;
     bool m_sessionVoice = false;
     bool m_allowsParticipantList = false;
-    bool m_allowsPrivateChat = false;
-    bool m_allowsPublicChat = false;
     bool m_presenterLimited = false;
     ESpeed m_speed = 2;
     bool m_handRaiseListShown = false;

@@ -23,6 +23,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 
 namespace {
 bool beginsWith(const QString &text, const char *prefix)
@@ -47,10 +48,10 @@ const char kSlaveModeText[] =
 } // namespace
 
 DialController::DialController(IMeetingCallHost &host, IMeetingCallServiceHost &service, IMeetingCallPartsHost &parts,
-                               MeetingSession &session, CorvaViewClient *client, IMeetingPhone *phone, QObject *parent)
-    : QObject(parent), m_host(host), m_service(service), m_parts(parts), m_session(session),
-      m_may(session, session.roles()), m_client(client),
-      m_phone(phone)
+                               MeetingSession &session, const MeetingCapabilities &may, CorvaViewClient *client,
+                               IMeetingPhone *phone, QObject *parent)
+    : QObject(parent), m_host(host), m_service(service), m_parts(parts), m_session(session), m_may(may),
+      m_client(client), m_phone(phone)
 {
 }
 
@@ -446,8 +447,7 @@ void DialController::SlotActionDisconnectAll(bool endForEveryone)
     if (endForEveryone && m_may.may(MeetingCapabilities::Action::EndMeeting)
         && Kr::confirmYesNo(tr("End meeting and disconnect everyone from room?"), parent)) {
         m_leaveConfirmed = true;
-        m_service.closeSession();
-        endCalls();
+        endMeetingForEveryone();
         return;
     }
     if (!Kr::confirmYesNo(tr("Exit current meeting?"), parent)) {
@@ -456,6 +456,46 @@ void DialController::SlotActionDisconnectAll(bool endForEveryone)
     }
     m_parts.setNewRoom();
     m_leaveConfirmed = true;
+    endCalls();
+}
+
+void DialController::SlotLeavePromptForEnd()
+{
+    QWidget *parent = m_host.dialogParent();
+    // A recording's playback (an eight-character pin) has no meeting to end for anybody.
+    if (m_session.activeSession().pin.size() == 8) {
+        QMessageBox box(QMessageBox::Question, QString(), tr("Would you like to end the playback?"),
+                        QMessageBox::NoButton, parent);
+        QPushButton *no = box.addButton(tr("No"), QMessageBox::RejectRole);
+        QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        Kr::dialogSeam()->exec(&box);
+        if (box.clickedButton() == yes)
+            SlotActionDisconnect();
+        return;
+    }
+    // In a meeting of limited moderation everybody has the limited tools; ending it is not one.
+    if (!m_may.may(MeetingCapabilities::Action::EndMeeting) || m_may.isModerationLimited()) {
+        SlotActionDisconnect();
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, QString(),
+                    tr("Would you like to end the meeting as well (this will disconnect everyone)?"),
+                    QMessageBox::NoButton, parent);
+    QPushButton *stay = box.addButton(tr("Don't Leave"), QMessageBox::RejectRole);
+    QPushButton *leave = box.addButton(tr("Leave"), QMessageBox::NoRole);
+    QPushButton *end = box.addButton(tr("Leave and End Meeting"), QMessageBox::YesRole);
+    box.setDefaultButton(stay);
+    Kr::dialogSeam()->exec(&box);
+    if (box.clickedButton() == end)
+        endMeetingForEveryone();
+    else if (box.clickedButton() == leave)
+        SlotActionDisconnect();
+}
+
+void DialController::endMeetingForEveryone()
+{
+    m_service.closeSession();
     endCalls();
 }
 
@@ -536,8 +576,7 @@ void DialController::SlotReDial()
 
 bool DialController::PrepareToDial()
 {
-    KrStateEngine *store = KrStateEngine::existing();
-    if (store && store->isConnected(2) && m_parts.isTuningWizardTestCallUp()) {
+    if (m_session.isInCall() && m_parts.isTuningWizardTestCallUp()) {
         SlotActionDisconnect();
         waitProcessingEvents(m_delays.prepare);
     }

@@ -4,7 +4,9 @@
 // dialog and the lists all reach Dial(), which checks what must hold first (no required update,
 // a working voice stack), handles autoconfig links and start options, and then starts a data
 // call through the sharing client (SignalCVCallNow) or a voice-only call through the phone.
-// Leaving runs through HangUp(), SlotActionDisconnect() and SlotActionDisconnectAll().
+// Leaving runs through HangUp(), SlotActionDisconnect(), SlotActionDisconnectAll() and
+// SlotLeavePromptForEnd(); whether the local user may end the meeting for everyone is decided here
+// only, and the request that ends it goes to the web service from here only (endMeetingForEveryone).
 //
 // Outside dial strings (a second start, a page, a link the desktop passed on) are trusted less
 // than what the user typed: their start options other than "open" and "upgrade" are refused,
@@ -55,7 +57,8 @@ public:
 
     // Client and phone may be null (tests, a start without them).
     DialController(IMeetingCallHost &host, IMeetingCallServiceHost &service, IMeetingCallPartsHost &parts,
-                   MeetingSession &session, CorvaViewClient *client, IMeetingPhone *phone, QObject *parent = nullptr);
+                   MeetingSession &session, const MeetingCapabilities &may, CorvaViewClient *client, IMeetingPhone *phone,
+                   QObject *parent = nullptr);
     ~DialController() override;
     // The sharing client, once it exists.
     void setClient(CorvaViewClient *client);
@@ -146,6 +149,10 @@ public slots:
     void SlotReDial();
     void SlotActionDisconnect();
     void SlotActionDisconnectAll(bool endForEveryone = true);
+    // The scene's leave button and the window's Leave Meeting action: a recording's playback asks
+    // whether to end it; a host or moderator of a meeting whose moderation is not limited chooses
+    // between staying, leaving and ending the meeting for everyone; anyone else leaves at once.
+    void SlotLeavePromptForEnd();
     // The account information arrived: a number that waited for it is dialled.
     void SlotAccountInfoLoaded();
     // The planned meetings changed (sessionCount of them now): the call controls follow a list of
@@ -172,6 +179,9 @@ private:
     // A start option from a dial string; outside ones other than "open" and "upgrade" are refused.
     void handleStartOption(const QString &option, Origin origin);
     void endCalls();
+    // The web service closes the meeting for everyone on it, then this client hangs up (no
+    // question about the recording: the meeting ends with it).
+    void endMeetingForEveryone();
     void armInitialDialTimer();
     // A data meeting is up: a dial of its own number only shows it, any other is refused (the
     // user leaves first, as the leave question says). True when the dial ends here.
@@ -181,8 +191,8 @@ private:
     IMeetingCallServiceHost &m_service;
     IMeetingCallPartsHost &m_parts;
     MeetingSession &m_session;
-    // What the local user may do, over the session.
-    MeetingCapabilities m_may;
+    // What the local user may do: the window's one answer, which the scene asks too.
+    const MeetingCapabilities &m_may;
     QPointer<CorvaViewClient> m_client;
     IMeetingPhone *m_phone;
     Delays m_delays;

@@ -50,8 +50,8 @@ public:
     virtual void emitSessionLockedChanged() = 0;
 
     // --- Start option and preference ---
-    // The start option s: every control request and support acceptance is granted.
-    virtual bool autoAccept() = 0;
+    // The start option s: every support, remote-control and presentation request is granted unasked.
+    virtual bool autoAcceptRequests() = 0;
     // The auto-share preference (pref_autoShare_tq5).
     virtual bool autoSharePreferred() = 0;
 };

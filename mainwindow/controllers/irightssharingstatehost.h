@@ -27,8 +27,5 @@ public:
     virtual bool isPeerToPeer() = 0;
     // The access code led to a voice conference without a data server.
     virtual bool isVoiceOnlyCall() = 0;
-    // The sharing client's own local host and moderator flags.
-    virtual bool clientIsHost() = 0;
-    virtual bool clientIsModerator() = 0;
     virtual QString accessCode() = 0;
 };

@@ -29,8 +29,8 @@ KrResult<void> handQueued(long code)
 
 ModerationController::ModerationController(IRightsHost &host, IRightsSharingStateHost &state,
                                            IRightsSharingHost &sharing, IRightsServiceHost &service,
-                                           IRightsPhoneHost &phone, MeetingSession &session, MeetingRoster *roster,
-                                           QObject *parent)
+                                           IRightsPhoneHost &phone, MeetingSession &session,
+                                           const MeetingCapabilities &may, MeetingRoster *roster, QObject *parent)
     : QObject(parent)
     , m_host(host)
     , m_state(state)
@@ -38,7 +38,7 @@ ModerationController::ModerationController(IRightsHost &host, IRightsSharingStat
     , m_service(service)
     , m_phone(phone)
     , m_session(session)
-    , m_may(session, session.roles())
+    , m_may(may)
     , m_roster(roster)
 {
 }
@@ -135,7 +135,7 @@ KrResult<void> ModerationController::ApplyLocalParticipantCommand(CParticipant *
             announceHandDone();
         }
         r = handQueued(m_roster ? m_roster->dequeueHand(p) : 0);
-    } else if (m_state.clientIsHost() || m_state.clientIsModerator()) {
+    } else if (m_may.isHost(QString()) || m_may.isModerator(QString())) {
         bridgeMute(p, mute);
         r = SetPhoneMuted(mute);
         if (raised) {
@@ -313,7 +313,7 @@ void ModerationController::LocalHandGranted(CParticipant *p, bool granted)
 
 KrResult<void> ModerationController::MuteAll(bool mute, bool moderators)
 {
-    if (!m_state.hasSharingClient() || !(m_state.clientIsModerator() || m_session.activeSession().modLim))
+    if (!m_state.hasSharingClient() || !m_may.may(MeetingCapabilities::Action::GrantPresentation))
         return KrError(KrError::Failed, QStringLiteral("no right to mute all"));
     KrResult<void> r = m_service.muteAll(m_state.accessCode(), mute, moderators);
     m_host.updateActionsWidget();

@@ -53,7 +53,7 @@ bool sameSecret(const QString &a, const QString &b)
 
 RightsController::RightsController(IRightsHost &host, IRightsSharingStateHost &state, IRightsSharingHost &sharing,
                                    IRightsServiceHost &service, IRightsPhoneHost &phone, MeetingSession &session,
-                                   MeetingRoster *roster, QObject *parent)
+                                   const MeetingCapabilities &may, MeetingRoster *roster, QObject *parent)
     : QObject(parent)
     , m_host(host)
     , m_state(state)
@@ -61,7 +61,7 @@ RightsController::RightsController(IRightsHost &host, IRightsSharingStateHost &s
     , m_service(service)
     , m_phone(phone)
     , m_session(session)
-    , m_may(session, session.roles())
+    , m_may(may)
     , m_roster(roster)
 {
     m_schedule = [this](int ms, std::function<void()> fire) { QTimer::singleShot(ms, this, std::move(fire)); };
@@ -169,7 +169,7 @@ void RightsController::SlotCVPresentationGranted(const QString &call, bool grant
             } else {
                 m_sharing.showShareDialog(false);
             }
-        } else if (m_host.autoAccept()) {
+        } else if (m_host.autoAcceptRequests()) {
             acceptSupport(true, m_pendingSupportRequester);
         } else if (!find(m_pendingSupportRequester)) {
             acceptSupport(false, m_pendingSupportRequester);
@@ -321,7 +321,7 @@ void RightsController::SlotCVControlRequested(const QString &call, bool requeste
 {
     if (!requested)
         return;
-    bool grant = m_host.autoAccept();
+    bool grant = m_host.autoAcceptRequests();
     if (!grant) {
         if (CParticipant *p = find(call)) {
             m_host.alert();

@@ -56,7 +56,7 @@ public:
 
     RightsController(IRightsHost &host, IRightsSharingStateHost &state, IRightsSharingHost &sharing,
                      IRightsServiceHost &service, IRightsPhoneHost &phone, MeetingSession &session,
-                     MeetingRoster *roster, QObject *parent = nullptr);
+                     const MeetingCapabilities &may, MeetingRoster *roster, QObject *parent = nullptr);
     ~RightsController() override;
 
     void setRoster(MeetingRoster *roster);
@@ -176,8 +176,8 @@ private:
     IRightsServiceHost &m_service;
     IRightsPhoneHost &m_phone;
     MeetingSession &m_session;
-    // What the local user may do, over the session.
-    MeetingCapabilities m_may;
+    // What the local user may do: the window's one answer, which the scene asks too.
+    const MeetingCapabilities &m_may;
     QPointer<MeetingRoster> m_roster;
     ModerationController *m_moderation = nullptr;
     Scheduler m_schedule;

@@ -145,10 +145,8 @@ QString ChatCommandWindowHost::presenterCallGuid()
     return m_session.grantedPresenterCallGuid();
 }
 
-bool ChatCommandWindowHost::isLocalModerator()
-{
-    return m_client ? m_client->presentation()->isLocalModerator() : m_session.isLocalModerator();
-}
+// The meeting's state holds the sharing client's flag (MeetingCapabilities answers from it too).
+bool ChatCommandWindowHost::isLocalModerator() { return m_session.isLocalModerator(); }
 
 QString ChatCommandWindowHost::recorderCallGuid() { return m_calls.recorderCallGuid(); }
 QString ChatCommandWindowHost::playbackCallGuid() { return m_calls.playbackCallGuid(); }

@@ -360,8 +360,11 @@ void DiagnosticsWindowHost::showNotice(const QString &title, const QString &text
 
 void DiagnosticsWindowHost::showCallInfoDialog()
 {
-    if (!m_callInfo)
+    if (!m_callInfo) {
         m_callInfo = new DialogInfo(this, &m_window);
+        // Its dial-in numbers show while a call is up, as the meeting announces it.
+        QObject::connect(&m_session, &MeetingSession::inCallChanged, m_callInfo.data(), &DialogInfo::SlotConnectedCall);
+    }
     DialogInfo *dialog = m_callInfo;
     // An application-modal dialog stays above the scene, outside any proxy.
     if (dialog->windowModality() == Qt::ApplicationModal)

@@ -1,5 +1,6 @@
 #include "mainwindow/hosts/participantdockhost.h"
 
+#include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/controllers/moderationcontroller.h"
 #include "mainwindow/controllers/rightscontroller.h"
@@ -9,9 +10,14 @@
 #include "sharingclient/corvaviewclient.h"
 #include "whiteboard/window/whiteboardwindow.h"
 
-ParticipantDockHost::ParticipantDockHost(tq4 &window, MeetingSession &session, ModerationController &moderation,
-                                         RightsController &rights, Xps *service)
-    : m_window(window), m_session(session), m_moderation(moderation), m_rights(rights), m_service(service)
+ParticipantDockHost::ParticipantDockHost(tq4 &window, MeetingSession &session, MeetingRoster &roster,
+                                         ModerationController &moderation, RightsController &rights, Xps *service)
+    : m_window(window)
+    , m_session(session)
+    , m_roster(roster)
+    , m_moderation(moderation)
+    , m_rights(rights)
+    , m_service(service)
 {
 }
 
@@ -30,7 +36,7 @@ void ParticipantDockHost::setPhoneMuted(bool muted) { m_moderation.SetPhoneMuted
 void ParticipantDockHost::sendStatus(const QString &targetCallGuid)
 {
     QString state;
-    if (m_client && m_dock && m_dock->getLocalParticipantFlags(&state) >= 0)
+    if (m_client && m_roster.getLocalParticipantFlags(&state) >= 0)
         m_client->presentation()->SendStatusCommand(targetCallGuid, state);
 }
 

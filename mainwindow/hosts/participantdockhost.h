@@ -15,6 +15,7 @@
 #include "panels/participants/iparticipantmenuhost.h"
 
 class CorvaViewClient;
+class MeetingRoster;
 class MeetingSession;
 class ModerationController;
 class ParticipantListDockWidget;
@@ -28,7 +29,7 @@ class WhiteBoardWindow;
 class ParticipantDockHost : public IParticipantDockHost, public IParticipantMenuHost, public IMeetingRosterHost
 {
 public:
-    ParticipantDockHost(tq4 &window, MeetingSession &session, ModerationController &moderation,
+    ParticipantDockHost(tq4 &window, MeetingSession &session, MeetingRoster &roster, ModerationController &moderation,
                         RightsController &rights, Xps *service);
     void setClient(CorvaViewClient *client);
     void setDock(ParticipantListDockWidget *dock);
@@ -82,6 +83,7 @@ private:
 
     tq4 &m_window;
     MeetingSession &m_session;
+    MeetingRoster &m_roster;
     ModerationController &m_moderation;
     RightsController &m_rights;
     QPointer<Xps> m_service;

@@ -58,8 +58,6 @@ bool RightsWindowHost::isPresentationVisible()
 bool RightsWindowHost::isMeetingLocked() { return m_client && m_client->call()->isMeetingLocked(); }
 bool RightsWindowHost::isPeerToPeer() { return m_client && m_client->call()->isPointToPoint(); }
 bool RightsWindowHost::isVoiceOnlyCall() { return m_client && m_client->call()->isVoiceOnlyCall(); }
-bool RightsWindowHost::clientIsHost() { return m_client && m_client->call()->session().host; }
-bool RightsWindowHost::clientIsModerator() { return m_client && m_client->presentation()->isLocalModerator(); }
 QString RightsWindowHost::accessCode() { return m_client ? m_client->call()->accessCode() : QString(); }
 
 void RightsWindowHost::grantPresentation(const QString &call, bool grant)
@@ -394,7 +392,7 @@ void RightsWindowHost::updateChatPresenter(const QString &call, bool granted)
 void RightsWindowHost::updateActionsWidget() { m_window.SlotUpdateActionsWidget(false); }
 void RightsWindowHost::setSceneRaiseHand(bool raised) { emit SignalSceneRaiseHand(raised); }
 void RightsWindowHost::emitSessionLockedChanged() { emit SignalSessionLockedChanged(); }
-bool RightsWindowHost::autoAccept() { return Options::autoAccept(); }
+bool RightsWindowHost::autoAcceptRequests() { return Options::autoAccept(); }
 bool RightsWindowHost::autoSharePreferred() { return Pref::getBool(QStringLiteral("pref_autoShare_tq5")); }
 
 #include "moc_rightswindowhost.cpp"

@@ -49,8 +49,6 @@ public:
     bool isMeetingLocked() override;
     bool isPeerToPeer() override;
     bool isVoiceOnlyCall() override;
-    bool clientIsHost() override;
-    bool clientIsModerator() override;
     QString accessCode() override;
 
     // IRightsSharingHost
@@ -107,7 +105,7 @@ public:
     void updateActionsWidget() override;
     void setSceneRaiseHand(bool raised) override;
     void emitSessionLockedChanged() override;
-    bool autoAccept() override;
+    bool autoAcceptRequests() override;
     bool autoSharePreferred() override;
 
 signals:

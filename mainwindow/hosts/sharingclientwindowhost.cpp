@@ -42,7 +42,7 @@ void SharingClientWindowHost::setSharingOptionsPanelText(QWidget *panel, const Q
 
 void SharingClientWindowHost::setClient(CorvaViewClient *client) { m_client = client; }
 
-void SharingClientWindowHost::setRoster(MeetingRoster *roster) { m_dock = roster; }
+void SharingClientWindowHost::setRoster(MeetingRoster *roster) { m_roster = roster; }
 
 void SharingClientWindowHost::setRoles(MeetingRoles *roles) { m_roles = roles; }
 
@@ -51,7 +51,7 @@ void SharingClientWindowHost::setSession(MeetingSession *session) { m_session = 
 long SharingClientWindowHost::findParticipantByCallGuid(const QString &call, QString *name)
 {
     CParticipant *p = nullptr;
-    const long hr = m_dock ? m_dock->findParticipantByCallGuid(call, &p) : KR_E_FAIL;
+    const long hr = m_roster ? m_roster->findParticipantByCallGuid(call, &p) : KR_E_FAIL;
     if (hr < 0 || !p)
         return hr < 0 ? hr : KR_E_FAIL;
     if (name)
@@ -62,7 +62,7 @@ long SharingClientWindowHost::findParticipantByCallGuid(const QString &call, QSt
 long SharingClientWindowHost::findParticipantByClientGuid(const QString &client, QString *call)
 {
     CParticipant *p = nullptr;
-    const long hr = m_dock ? m_dock->findParticipantByClientGuid(client, &p) : KR_E_FAIL;
+    const long hr = m_roster ? m_roster->findParticipantByClientGuid(client, &p) : KR_E_FAIL;
     if (hr < 0 || !p)
         return hr < 0 ? hr : KR_E_FAIL;
     if (call)
@@ -75,19 +75,19 @@ long SharingClientWindowHost::setParticipantAttributeByGuid(const QString &call,
     // The sharing client marks another participant a moderator only on the service's answer.
     if (attribute == AttributeModerator && m_roles)
         m_roles->setConfirmedModerator(call, on);
-    return m_dock ? m_dock->setParticipantAttributeByGuid(call, int(attribute), on) : KR_E_FAIL;
+    return m_roster ? m_roster->setParticipantAttributeByGuid(call, int(attribute), on) : KR_E_FAIL;
 }
 
 bool SharingClientWindowHost::setLocalParticipantAttribute(ParticipantAttribute attribute, bool on)
 {
-    CParticipant *local = m_dock ? m_dock->localParticipant() : nullptr;
+    CParticipant *local = m_roster ? m_roster->localParticipant() : nullptr;
     if (attribute == AttributeModerator && m_session) {
         m_session->setLocalModerator(on);
         return local != nullptr;
     }
     if (!local)
         return false;
-    m_dock->setParticipantAttribute(local, int(attribute), on);
+    m_roster->setParticipantAttribute(local, int(attribute), on);
     return true;
 }
 
@@ -98,11 +98,11 @@ bool SharingClientWindowHost::isHostOrModerator(const QString &call)
     // Only a participant's own record counts (not the recording's pseudo-participants), and only
     // for the very call asked about. The local user's roles are the service's; another
     // participant's are those the meeting's roles vouch for, never its own status marks.
-    if (id.isNull() || !m_dock || m_dock->findParticipantByCallGuid(call, &p) != 0 || !p || QUuid(p->callGuid()) != id)
+    if (id.isNull() || !m_roster || m_roster->findParticipantByCallGuid(call, &p) != 0 || !p || QUuid(p->callGuid()) != id)
         return false;
     if (p->isLocal())
         return p->attribute(Host) || p->attribute(Moderator);
-    const CParticipant *local = m_dock->localParticipant();
+    const CParticipant *local = m_roster->localParticipant();
     const bool localHosts = local && local->attribute(Host);
     return m_roles && (m_roles->isConfirmedModerator(call) || (!localHosts && m_roles->isHost(call)));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // SharingClientWindowHost: the hub's answer to the sharing client's host (CorvaViewClientHost)
 // once the meeting is attached. It gives the presenter the options tab on every screen, kept out
-// of the shared image, answers the participant questions from the participant dock (who a client
+// of the shared image, answers the participant questions from the meeting's roster (who a client
 // or call is, their presenter, moderator and voice marks), and keeps the telephony answers of the
 // host the client was made with; the other questions keep the defaults until their parts adapt them.
 // Who may hand out rights is answered from the meeting's roles (MeetingRoles), which the service's
@@ -44,7 +44,7 @@ public:
 
 private:
     QPointer<CorvaViewClient> m_client;
-    QPointer<MeetingRoster> m_dock; // the meeting's roster
+    QPointer<MeetingRoster> m_roster;
     MeetingRoles *m_roles = nullptr;
     QPointer<MeetingSession> m_session;
 };

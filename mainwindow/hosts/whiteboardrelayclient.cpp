@@ -1,6 +1,6 @@
 #include "whiteboardrelayclient.h"
 
-#include "meeting/meetingsession.h"
+#include "meeting/meetingcapabilities.h"
 
 #include "corvaview/icorvaview.h"
 #include "sharingclient/corvaviewclient.h"
@@ -8,8 +8,8 @@
 
 #include <QtCore/QUuid>
 
-WhiteboardRelayClient::WhiteboardRelayClient(MeetingSession &session)
-    : m_session(session)
+WhiteboardRelayClient::WhiteboardRelayClient(const MeetingCapabilities &may)
+    : m_may(may)
 {
 }
 
@@ -38,5 +38,5 @@ void WhiteboardRelayClient::requestWhiteboardRight(bool request)
 
 bool WhiteboardRelayClient::mayGrant() const
 {
-    return (m_client && m_client->presentation()->isLocalModerator()) || m_session.activeSession().modLim;
+    return m_may.may(MeetingCapabilities::Action::GrantPresentation);
 }

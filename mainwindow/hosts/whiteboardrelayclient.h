@@ -7,12 +7,13 @@
 #include <QtCore/QPointer>
 
 class CorvaViewClient;
-class MeetingSession;
+class MeetingCapabilities;
 
 class WhiteboardRelayClient : public IWhiteboardRelayClient
 {
 public:
-    explicit WhiteboardRelayClient(MeetingSession &session);
+    // may: the window's one answer to what the local user may do.
+    explicit WhiteboardRelayClient(const MeetingCapabilities &may);
     // The sharing client once it exists; until then every call does nothing.
     void setClient(CorvaViewClient *client);
 
@@ -22,6 +23,6 @@ public:
     bool mayGrant() const override;
 
 private:
-    MeetingSession &m_session;
+    const MeetingCapabilities &m_may;
     QPointer<CorvaViewClient> m_client;
 };

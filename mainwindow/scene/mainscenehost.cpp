@@ -287,6 +287,14 @@ void MainSceneHost::actionDisconnectAll(bool end)
         m_others.call->actionDisconnectAll(end);
 }
 
+void MainSceneHost::leavePromptForEnd()
+{
+    if (m_dial)
+        m_dial->SlotLeavePromptForEnd();
+    else if (m_others.call)
+        m_others.call->leavePromptForEnd();
+}
+
 void MainSceneHost::actionStartPresentation()
 {
     if (m_rights)

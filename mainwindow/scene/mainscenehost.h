@@ -128,6 +128,7 @@ public:
     bool scheduleInitialDial() override;
     void actionDisconnect() override;
     void actionDisconnectAll(bool end) override;
+    void leavePromptForEnd() override;
     void actionStartPresentation() override;
     void actionPausePresentation() override;
     void actionStopPresentation() override;

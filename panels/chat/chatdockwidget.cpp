@@ -14,7 +14,7 @@
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "platform/krhresult.h"
 #include "service/chatcommandtable.h"
 
@@ -48,8 +48,8 @@ void ChatDockWidget::changeEvent(QEvent *event)
     KrDockWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
-    renameChatEntry(ParticipantListDockWidget::PublicChatGuid, &m_publicName, tr("Public Chat"));
-    renameChatEntry(ParticipantListDockWidget::AllModeratorsGuid, &m_moderatorsName, tr("All Moderators"));
+    renameChatEntry(MeetingRoster::PublicChatGuid, &m_publicName, tr("Public Chat"));
+    renameChatEntry(MeetingRoster::AllModeratorsGuid, &m_moderatorsName, tr("All Moderators"));
     updateInputState(m_current, conversationWith(m_current));
 }
 
@@ -60,9 +60,9 @@ CParticipant *ChatDockWidget::conversationWith(const QString &name) const
     if (name.isEmpty())
         return nullptr;
     if (name == m_publicName)
-        return pseudo(ParticipantListDockWidget::PublicChatGuid);
+        return pseudo(MeetingRoster::PublicChatGuid);
     if (name == m_moderatorsName)
-        return pseudo(ParticipantListDockWidget::AllModeratorsGuid);
+        return pseudo(MeetingRoster::AllModeratorsGuid);
     CParticipant *p = nullptr;
     return m_roster && m_roster->findParticipantByName(name, &p) >= 0 ? p : nullptr;
 }
@@ -91,12 +91,12 @@ ChatDockWidget::~ChatDockWidget()
         m_input->clear();
 }
 
-void ChatDockWidget::initialize(IChatDockHost *host, ParticipantListDockWidget *participants, QComboBox *recipients,
+void ChatDockWidget::initialize(IChatDockHost *host, MeetingRoster *roster, QComboBox *recipients,
                                 KrTextBrowser *view, KrTextEdit *input, QLabel *label, QAbstractButton *send,
                                 QAbstractButton *autoScroll)
 {
     m_host = host;
-    m_roster = participants ? participants->roster() : nullptr;
+    m_roster = roster;
     m_recipients = recipients;
     m_view = view;
     m_input = input;
@@ -277,7 +277,7 @@ bool ChatDockWidget::isChatModerator() const
 
 bool ChatDockWidget::belongsInList(CParticipant *p) const
 {
-    if (ParticipantListDockWidget::isChatGuid(p->callGuid()) || hasRole(p) || privateToGuests())
+    if (MeetingRoster::isChatGuid(p->callGuid()) || hasRole(p) || privateToGuests())
         return true;
     if (!m_host)
         return false;
@@ -287,12 +287,12 @@ bool ChatDockWidget::belongsInList(CParticipant *p) const
 
 void ChatDockWidget::SlotInit(ParticipantListDockWidget *participants)
 {
-    if (!participants)
+    // The dock announces that the roster this panel writes in is ready for the conversations.
+    if (!participants || !m_roster)
         return;
-    participants->SlotParticipantEnter(ParticipantListDockWidget::PublicChatGuid,
-                                       ParticipantListDockWidget::PublicChatGuid, TerminalChat, m_publicName);
-    participants->SlotParticipantEnter(ParticipantListDockWidget::AllModeratorsGuid,
-                                       ParticipantListDockWidget::AllModeratorsGuid, TerminalChat, m_moderatorsName);
+    m_roster->participantEnter(MeetingRoster::PublicChatGuid, MeetingRoster::PublicChatGuid, TerminalChat, m_publicName);
+    m_roster->participantEnter(MeetingRoster::AllModeratorsGuid, MeetingRoster::AllModeratorsGuid, TerminalChat,
+                               m_moderatorsName);
 }
 
 long ChatDockWidget::syncParticipant(CParticipant *p)
@@ -558,8 +558,8 @@ long ChatDockWidget::receiveChatMessage(const QString &callGuid, const QString &
         return KR_E_FAIL;
     }
     const QString text = input.trimmed();
-    CParticipant *publicChat = pseudo(ParticipantListDockWidget::PublicChatGuid);
-    CParticipant *moderators = pseudo(ParticipantListDockWidget::AllModeratorsGuid);
+    CParticipant *publicChat = pseudo(MeetingRoster::PublicChatGuid);
+    CParticipant *moderators = pseudo(MeetingRoster::AllModeratorsGuid);
     if (sender->attribute(Recorder) || sender->attribute(Playback)) {
         // A recording replays its lines as they were; they are shown as text, never as markup.
         // The client's own notices under the recorder's name (recording started or stopped) are
@@ -638,12 +638,12 @@ long ChatDockWidget::showNotice(const QString &callGuid, const QString &text)
     return receiveChatMessage(callGuid, QStringLiteral("<font color=red>[%1]</font>").arg(text), false, true);
 }
 
-long ChatDockWidget::showPublicNotice(const QString &text) { return showNotice(ParticipantListDockWidget::PublicChatGuid, text); }
+long ChatDockWidget::showPublicNotice(const QString &text) { return showNotice(MeetingRoster::PublicChatGuid, text); }
 
 long ChatDockWidget::showNoticeWithoutSender(const QString &text)
 {
     KrLog::log(QStringLiteral("Chat: Notice '[%1]' without a sender").arg(text), 0);
-    return appendLine(pseudo(ParticipantListDockWidget::PublicChatGuid), QStringLiteral("<font color=red>[%1]</font>").arg(text));
+    return appendLine(pseudo(MeetingRoster::PublicChatGuid), QStringLiteral("<font color=red>[%1]</font>").arg(text));
 }
 
 void ChatDockWidget::setEmoticonsEnabled(bool on)
@@ -663,10 +663,10 @@ long ChatDockWidget::SlotEnterPressed()
         return KR_E_FAIL;
     CParticipant *recipient = nullptr;
     if (m_current == m_moderatorsName) {
-        recipient = pseudo(ParticipantListDockWidget::AllModeratorsGuid);
+        recipient = pseudo(MeetingRoster::AllModeratorsGuid);
     } else if (m_current == m_publicName) {
         recipient = privateMix() && !m_privateTarget.isEmpty() ? pseudo(m_privateTarget)
-                                                                : pseudo(ParticipantListDockWidget::PublicChatGuid);
+                                                                : pseudo(MeetingRoster::PublicChatGuid);
         // Refused: the typed text stays in the input.
         if (!publicAllowed())
             return KR_E_FAIL;
@@ -722,9 +722,9 @@ void ChatDockWidget::typedDebug(const ChatCommand &row, CParticipant *recipient,
 {
     if (recipient == local())
         runLocally(ChatCommandTable::argument(row, text).trimmed());
-    else if (recipient->callGuid().compare(ParticipantListDockWidget::PublicChatGuid, Qt::CaseInsensitive) == 0)
+    else if (recipient->callGuid().compare(MeetingRoster::PublicChatGuid, Qt::CaseInsensitive) == 0)
         m_host->sendChat(QString(), text);
-    else if (recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0)
+    else if (recipient->callGuid().compare(MeetingRoster::AllModeratorsGuid, Qt::CaseInsensitive) == 0)
         sendToListed(text, true);
     else
         m_host->sendChat(recipient->callGuid(), text);
@@ -736,9 +736,9 @@ void ChatDockWidget::typedVersion(const ChatCommand &, CParticipant *recipient, 
     const QString remote = QStringLiteral("##dbg version");
     if (recipient == local()) {
         runLocally(QStringLiteral("version"));
-    } else if (recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0) {
+    } else if (recipient->callGuid().compare(MeetingRoster::AllModeratorsGuid, Qt::CaseInsensitive) == 0) {
         sendToListed(remote, true);
-    } else if (recipient->callGuid().compare(ParticipantListDockWidget::PublicChatGuid, Qt::CaseInsensitive) == 0) {
+    } else if (recipient->callGuid().compare(MeetingRoster::PublicChatGuid, Qt::CaseInsensitive) == 0) {
         runLocally(QStringLiteral("version"));
         sendToListed(remote, false);
     } else {
@@ -752,7 +752,7 @@ long ChatDockWidget::sendChat(CParticipant *recipient, const QString &text)
         return KR_E_FAIL;
     CParticipant *me = local();
     const bool mixPrivate = privateMix();
-    CParticipant *publicChat = pseudo(ParticipantListDockWidget::PublicChatGuid);
+    CParticipant *publicChat = pseudo(MeetingRoster::PublicChatGuid);
     QString publicLine, last;
     bool publicChosen = false;
     auto store = [](CParticipant *p, const QString &line) {
@@ -767,7 +767,7 @@ long ChatDockWidget::sendChat(CParticipant *recipient, const QString &text)
         store(publicChat, last);
         if (m_host)
             m_host->sendChat(QString(), text);
-    } else if (recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0) {
+    } else if (recipient->callGuid().compare(MeetingRoster::AllModeratorsGuid, Qt::CaseInsensitive) == 0) {
         if (mixPrivate) {
             formatChatLine(publicLine, recipient, text, ChatLinePrivatelyTo, false);
             store(publicChat, publicLine);

@@ -32,7 +32,7 @@ public:
     explicit ChatDockWidget(QWidget *parent = nullptr);
     ~ChatDockWidget() override;
 
-    void initialize(IChatDockHost *host, ParticipantListDockWidget *participants, QComboBox *recipients,
+    void initialize(IChatDockHost *host, MeetingRoster *roster, QComboBox *recipients,
                     KrTextBrowser *view, KrTextEdit *input, QLabel *label, QAbstractButton *send,
                     QAbstractButton *autoScroll);
 
@@ -126,7 +126,7 @@ private:
     IChatDockHost *m_host = nullptr;
     QColor m_savedWindowColour;
     bool m_red = false;
-    QPointer<MeetingRoster> m_roster; // the roster the participant dock shows
+    QPointer<MeetingRoster> m_roster; // the meeting's: the recipients and the conversations
     QPointer<QComboBox> m_recipients;
     QPointer<KrTextBrowser> m_view;
     QPointer<KrTextEdit> m_input;

@@ -26,7 +26,7 @@ void HandRaiseDockWidget::setView(ParticipantListView *view, QCheckBox *autoAcce
     m_autoAcceptBox = autoAccept;
     if (autoAccept) {
         autoAccept->setChecked(false);
-        autoAccept->setChecked(this->autoAccept());
+        autoAccept->setChecked(autoAcceptHandsChoice());
         connect(autoAccept, &QCheckBox::stateChanged, this, &HandRaiseDockWidget::SlotAutoAcceptStateChange);
     }
     if (!view)
@@ -89,7 +89,7 @@ void HandRaiseDockWidget::setAutoAcceptChecked(bool on)
 
 bool HandRaiseDockWidget::isAutoAcceptChecked() const { return m_autoAcceptBox && m_autoAcceptBox->isChecked(); }
 
-bool HandRaiseDockWidget::autoAccept() const { return m_roster && m_roster->autoAcceptChoice(); }
+bool HandRaiseDockWidget::autoAcceptHandsChoice() const { return m_roster && m_roster->autoAcceptHandsChoice(); }
 
 void HandRaiseDockWidget::setParticipantList(ParticipantListDockWidget *participants)
 {
@@ -182,10 +182,10 @@ void HandRaiseDockWidget::SlotAutoAcceptStateChange(int state)
         return;
     if (state == Qt::Unchecked) {
         if (m_roster)
-            m_roster->setAutoAcceptChoice(false);
+            m_roster->setAutoAcceptHandsChoice(false);
     } else if (state == Qt::Checked) {
         if (m_roster)
-            m_roster->setAutoAcceptChoice(true);
+            m_roster->setAutoAcceptHandsChoice(true);
         IParticipantDockHost *host = m_participants ? m_participants->mainWindow() : nullptr;
         for (int row = 0; row < m_model->rowCount(); ++row) {
             CParticipant *p = nullptr;
@@ -193,7 +193,7 @@ void HandRaiseDockWidget::SlotAutoAcceptStateChange(int state)
                 host->muteParticipant(p, false);
         }
     }
-    Kr::setSetting(QStringLiteral("mem_handRaise_autoAccept"), autoAccept());
+    Kr::setSetting(QStringLiteral("mem_handRaise_autoAccept"), autoAcceptHandsChoice());
 }
 
 void HandRaiseDockWidget::SlotConnectedCall(bool)

@@ -30,7 +30,7 @@ public:
     void setAutoAcceptChecked(bool on);
     bool isAutoAcceptChecked() const;
     // The user's saved choice (the roster's; false without one).
-    bool autoAccept() const;
+    bool autoAcceptHandsChoice() const;
 
     long addParticipant(CParticipant *participant);
     long removeParticipant(CParticipant *participant);

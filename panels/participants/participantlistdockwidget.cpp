@@ -9,66 +9,52 @@
 
 ParticipantListDockWidget::ParticipantListDockWidget(QWidget *parent)
     : KrDockWidget(parent, QStringLiteral("plist"))
-    , m_ownRoster(std::make_unique<MeetingRoster>())
     , m_model(new ParticipantTableModel(this))
     , m_title(tr("Participant List"))
     , m_roleInfo(Kr::settingBool(QStringLiteral("debug_role"), false, false))
 {
     setWindowTitle(m_title);
     connect(this, &QDockWidget::topLevelChanged, this, &ParticipantListDockWidget::SlotDockFloat);
-    // The dock's own roster, followed until it is given the meeting's (then nothing changes it).
-    m_ownRoster->setObjectName(QStringLiteral("standbyRoster"));
-    follow(m_ownRoster.get());
+    connect(m_model, &ParticipantTableModel::participantShown, this, &ParticipantListDockWidget::rowAdded);
+    connect(m_model, &ParticipantTableModel::participantHidden, this,
+            [this](CParticipant *p) { emit SignalParticipantRemovedFromList(p->callGuid()); });
+    // Every row went at once (a new call, another roster): the title keeps its counts until the
+    // next change, as it always has.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ParticipantListDockWidget::SignalListCleared);
 }
 
 ParticipantListDockWidget::~ParticipantListDockWidget()
 {
     for (const QMetaObject::Connection &c : qAsConst(m_followed))
         disconnect(c);
-    if (m_roster && m_roster->host() == &m_rosterHost)
-        m_roster->setHost(nullptr);
 }
 
 void ParticipantListDockWidget::setRoster(MeetingRoster *roster)
-{
-    follow(roster ? roster : m_ownRoster.get());
-}
-
-void ParticipantListDockWidget::follow(MeetingRoster *roster)
 {
     if (roster == m_roster)
         return;
     for (const QMetaObject::Connection &c : qAsConst(m_followed))
         disconnect(c);
     m_followed.clear();
-    if (m_roster && m_roster->host() == &m_rosterHost)
-        m_roster->setHost(nullptr);
-    clearRows();
+    // The table follows the roster first: a listener of the dock's signals finds the row there.
+    m_model->setRoster(roster);
     m_roster = roster;
-    // A roster given to the dock has its owner's host; the dock's own asks the dock's host.
-    if (roster == m_ownRoster.get())
-        roster->setHost(&m_rosterHost);
-    m_followed = {
-        connect(roster, &MeetingRoster::participantEntered, this, &ParticipantListDockWidget::SignalParticipantEnter),
-        connect(roster, &MeetingRoster::localParticipantEntered, this,
-                &ParticipantListDockWidget::SignalLocalParticipantEnter),
-        connect(roster, &MeetingRoster::participantUpdated, this, &ParticipantListDockWidget::SignalParticipantUpdate),
-        connect(roster, &MeetingRoster::participantLeaving, this, &ParticipantListDockWidget::SignalParticipantLeave),
-        connect(roster, &MeetingRoster::initialized, this, [this] { emit SignalInit(this); }),
-        connect(roster, &MeetingRoster::participantListed, this, &ParticipantListDockWidget::addRow),
-        connect(roster, &MeetingRoster::participantUnlisted, this, &ParticipantListDockWidget::removeRow),
-        connect(roster, &MeetingRoster::participantRenamed, this, &ParticipantListDockWidget::renameRow),
-        connect(roster, &MeetingRoster::attributeChanged, this, &ParticipantListDockWidget::updateRow),
-        connect(roster, &MeetingRoster::stateSettled, this, [this] { emit SignalUpdateActionsWidget(false); }),
-        connect(roster, &MeetingRoster::countsChanged, this, &ParticipantListDockWidget::updateCounts),
-        connect(roster, &MeetingRoster::cleared, this, &ParticipantListDockWidget::clearRows),
-        // A roster that goes before the dock leaves it its own.
-        connect(roster, &QObject::destroyed, this,
-                [this] {
-                    m_roster = nullptr;
-                    follow(m_ownRoster.get());
-                }),
-    };
+    if (roster) {
+        m_followed = {
+            connect(roster, &MeetingRoster::participantEntered, this,
+                    &ParticipantListDockWidget::SignalParticipantEnter),
+            connect(roster, &MeetingRoster::localParticipantEntered, this,
+                    &ParticipantListDockWidget::SignalLocalParticipantEnter),
+            connect(roster, &MeetingRoster::participantUpdated, this,
+                    &ParticipantListDockWidget::SignalParticipantUpdate),
+            connect(roster, &MeetingRoster::participantLeaving, this,
+                    &ParticipantListDockWidget::SignalParticipantLeave),
+            connect(roster, &MeetingRoster::initialized, this, [this] { emit SignalInit(this); }),
+            connect(roster, &MeetingRoster::stateSettled, this, [this] { emit SignalUpdateActionsWidget(false); }),
+            connect(roster, &MeetingRoster::countsChanged, this, &ParticipantListDockWidget::updateCounts),
+            connect(roster, &QObject::destroyed, this, [this] { setRoster(nullptr); }),
+        };
+    }
     updateCounts();
 }
 
@@ -113,55 +99,10 @@ void ParticipantListDockWidget::SlotDockFloat(bool floating)
         m_view->setFloating(floating);
 }
 
-void ParticipantListDockWidget::SlotXpsAccountInfo(const CAccountInfo &account) { m_account = account; }
-
-// --- Rosters' host ---
-
-bool ParticipantListDockWidget::RosterHost::isLocalModerator() const
+void ParticipantListDockWidget::SlotXpsAccountInfo(const CAccountInfo &account)
 {
-    return m_dock.m_host && m_dock.m_host->isLocalModerator();
-}
-
-bool ParticipantListDockWidget::RosterHost::isLocalHost() const { return m_dock.m_host && m_dock.m_host->isLocalHost(); }
-
-bool ParticipantListDockWidget::RosterHost::canPresent() const { return m_dock.m_host && m_dock.m_host->canPresent(); }
-
-CActiveSession ParticipantListDockWidget::RosterHost::activeSession() const
-{
-    return m_dock.m_host ? m_dock.m_host->activeSession() : CActiveSession();
-}
-
-bool ParticipantListDockWidget::RosterHost::isMicMuted() const { return m_dock.m_host && m_dock.m_host->isMicMuted(); }
-
-void ParticipantListDockWidget::RosterHost::sendLocalStatus()
-{
-    if (m_dock.m_host)
-        m_dock.m_host->sendStatus(QString());
-}
-
-void ParticipantListDockWidget::RosterHost::setPhoneMuted(bool mute)
-{
-    if (m_dock.m_host)
-        m_dock.m_host->setPhoneMuted(mute);
-}
-
-void ParticipantListDockWidget::RosterHost::setWhiteboardLocalUser(const QString &displayName, const QString &callGuid)
-{
-    if (m_dock.m_host)
-        m_dock.m_host->setWhiteboardLocalUser(displayName, callGuid);
-}
-
-void ParticipantListDockWidget::RosterHost::removeRemotePointer(const QString &callGuid)
-{
-    if (m_dock.m_host)
-        m_dock.m_host->removeRemotePointer(callGuid);
-}
-
-void ParticipantListDockWidget::RosterHost::directoryLookup(const QString &number, const QString &context)
-{
-    // The answer reaches the dock's SlotXpsFour11, which passes it to the roster and shows it.
-    if (m_dock.m_host)
-        m_dock.m_host->four11Lookup(number, false, context, &m_dock);
+    m_account = account;
+    m_model->setRolesShown(m_account.ge && m_roleInfo);
 }
 
 // --- Rows ---
@@ -183,44 +124,13 @@ long ParticipantListDockWidget::getParticipantAt(int row, CParticipant **out)
 
 int ParticipantListDockWidget::rowOf(CParticipant *participant) const { return m_model->rowOf(participant); }
 
-void ParticipantListDockWidget::showRole(int row, CParticipant *p)
+void ParticipantListDockWidget::rowAdded(CParticipant *p)
 {
-    if (!m_account.ge || !m_roleInfo)
-        return;
-    m_model->setMarks(row, ParticipantTableModel::RoleShown);
-    m_model->setToolTip(row, Kr::plainText(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
-}
-
-void ParticipantListDockWidget::addRow(CParticipant *p)
-{
-    // The row arrives whole: the view lays out and paints the one new row.
-    if (!m_model->append(p))
-        return;
-    showRole(m_model->rowCount() - 1, p);
     if (m_view) {
         m_view->setColumnWidth(0, 20);
         m_view->setColumnWidth(1, m_view->width() - 23);
     }
     emit SignalParticipantAddedToList(p->callGuid(), p->displayName(), p->isLocal());
-}
-
-void ParticipantListDockWidget::removeRow(CParticipant *p)
-{
-    if (m_model->remove(p))
-        emit SignalParticipantRemovedFromList(p->callGuid());
-}
-
-void ParticipantListDockWidget::renameRow(CParticipant *p)
-{
-    m_model->cellChanged(m_model->rowOf(p), ParticipantTableModel::ColumnName);
-}
-
-void ParticipantListDockWidget::clearRows()
-{
-    // The title keeps its counts until the next change, as it always has.
-    if (m_model)
-        m_model->clear();
-    emit SignalListCleared();
 }
 
 void ParticipantListDockWidget::updateCounts()
@@ -234,56 +144,10 @@ void ParticipantListDockWidget::updateCounts()
                + tr("%1 on Voice Bridge").arg(onVoiceBridge));
 }
 
-void ParticipantListDockWidget::updateRow(CParticipant *p, int attribute)
-{
-    using M = ParticipantTableModel;
-    const int row = m_model->rowOf(p);
-    if (row < 0)
-        return;
-    // The cells read the record when they are painted: a change repaints the cells that show the
-    // attribute, each on its own (the table repaints all its rows for a change of several cells).
-    // The name's font and the voice cell's colour are the view's until a change of their attributes.
-    bool voiceCell = false, nameCell = false, roleCells = false;
-    switch (attribute) {
-    case Voice:
-    case TextChat:
-        m_model->setMarks(row, M::VoiceColoured);
-        voiceCell = true;
-        break;
-    case Muted:
-    case HandRaised:
-    case HandRaiseAccepted:
-        voiceCell = true;
-        break;
-    case Presenter:
-    case Moderator:
-    case Controller:
-    case Host:
-    case RemoteSupport:
-    case CanPresent:
-    case Support:
-        m_model->setMarks(row, M::NameStyled);
-        nameCell = roleCells = true;
-        break;
-    default:
-        break;
-    }
-    if (m_account.ge && m_roleInfo) {
-        showRole(row, p);
-        nameCell = true;
-    }
-    if (voiceCell)
-        m_model->cellChanged(row, M::ColumnVoice);
-    if (nameCell)
-        m_model->cellChanged(row, M::ColumnName);
-    if (roleCells) {
-        m_model->cellChanged(row, M::ColumnRole);
-        m_model->cellChanged(row, M::ColumnSortKey);
-    }
-}
-
 long ParticipantListDockWidget::SlotXpsFour11(bool ok, const QString &context, const CFour11 &record)
 {
+    if (!m_roster)
+        return KR_E_FAIL;
     CParticipant *p = nullptr;
     const long hr = m_roster->applyDirectoryRecord(ok, context, record, &p);
     if (hr < 0 || !ok || !p)
@@ -301,7 +165,11 @@ long ParticipantListDockWidget::SlotXpsFour11(bool ok, const QString &context, c
 
 // --- New call ---
 
-void ParticipantListDockWidget::SlotConnectedCall(bool connected) { m_roster->clear(connected); }
+void ParticipantListDockWidget::SlotConnectedCall(bool connected)
+{
+    if (m_roster)
+        m_roster->clear(connected);
+}
 
 // --- Actions ---
 
@@ -339,7 +207,7 @@ void ParticipantListDockWidget::setHighlightedParticipant(CParticipant *p)
     m_model->setMarks(row, ParticipantTableModel::Highlighted, ParticipantTableModel::Unhighlighted);
     m_model->cellChanged(row, ParticipantTableModel::ColumnName);
     const bool plain = !p->attribute(Moderator) && !p->attribute(Host);
-    CParticipant *local = localParticipant();
+    CParticipant *local = m_roster ? m_roster->localParticipant() : nullptr;
     if (p != local && (plain || (local && local->attribute(Host))) && m_host)
         m_host->flagWhiteboard(true);
 }

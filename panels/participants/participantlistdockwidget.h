@@ -1,16 +1,12 @@
 #pragma once
-// ParticipantListDockWidget: the dock that shows the meeting's roster. The records, their lookups
-// and counts are the roster's (MeetingRoster); the dock shows the listed participants as table
-// rows, counts them in its title and passes the roster's announcements on under its own signal
-// names. Its feed and lookup calls are the roster's, for the callers that hold the dock.
+// ParticipantListDockWidget: the dock that shows the meeting's roster. The records, their lookups,
+// counts and the feed that changes them are the roster's (MeetingRoster): callers ask the roster.
+// The dock shows the listed participants as table rows, counts them in its title and passes the
+// roster's announcements on under its own signal names.
 
 #include <QtCore/QPointer>
-#include <QtCore/QUuid>
-
-#include <memory>
 
 #include "meeting/cparticipant.h"
-#include "meeting/imeetingrosterhost.h"
 #include "meeting/meetingroster.h"
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/iparticipantlist.h"
@@ -19,7 +15,6 @@
 #include "widgets/krdockwidget.h"
 #include "service/caccountinfo.h"
 #include "service/cfour11.h"
-#include "service/cvoiceparticipant.h"
 
 class IParticipantDockHost;
 
@@ -27,17 +22,11 @@ class ParticipantListDockWidget : public KrDockWidget, public IParticipantList
 {
     Q_OBJECT
 public:
-    // The call GUIDs of the two shared conversations.
-    static inline const QString PublicChatGuid = MeetingRoster::PublicChatGuid;
-    static inline const QString AllModeratorsGuid = MeetingRoster::AllModeratorsGuid;
-    static bool isChatGuid(const QString &callGuid) { return MeetingRoster::isChatGuid(callGuid); }
-
     explicit ParticipantListDockWidget(QWidget *parent = nullptr);
     ~ParticipantListDockWidget() override;
 
-    // The roster shown; the dock keeps one of its own (whose host is the dock's) until it is given
-    // the meeting's (whose host is its owner's business). Give it before the first participant
-    // enters: the rows are not rebuilt.
+    // The roster shown (its host is its owner's business); none: the dock shows nobody. Give it
+    // before the first participant enters: the rows are not rebuilt.
     void setRoster(MeetingRoster *roster);
     MeetingRoster *roster() const { return m_roster; }
     void setView(ParticipantListView *view);
@@ -47,73 +36,6 @@ public:
     HandRaiseDockWidget *handRaiseDock() const { return m_handRaiseDock; }
     void setMainWindow(IParticipantDockHost *host) { m_host = host; }
     IParticipantDockHost *mainWindow() const { return m_host; }
-    void setLogging(bool on) { m_roster->setLogging(on); }
-    CParticipant *localParticipant() const { return m_roster->localParticipant(); }
-
-    // --- Feed (the roster's) ---
-    long localParticipantEnter(const QString &callGuid, const QString &clientGuid, const QString &name)
-    {
-        return m_roster->localParticipantEnter(callGuid, clientGuid, name);
-    }
-    long playerEnter(const QString &callGuid) { return m_roster->playerEnter(callGuid); }
-    long playerLeave(const QString &callGuid) { return m_roster->playerLeave(callGuid); }
-    long recorderEnter(const QString &callGuid) { return m_roster->recorderEnter(callGuid); }
-    long recorderLeave(const QString &callGuid) { return m_roster->recorderLeave(callGuid); }
-    long applyParticipantStatus(const QString &callGuid, const QString &status)
-    {
-        return m_roster->applyParticipantStatus(callGuid, status);
-    }
-    long setParticipantAttributeByGuid(const QString &callGuid, int attribute, bool value)
-    {
-        return m_roster->setParticipantAttributeByGuid(callGuid, attribute, value);
-    }
-    long setParticipantAttribute(CParticipant *participant, int attribute, bool value)
-    {
-        return m_roster->setParticipantAttribute(participant, attribute, value);
-    }
-    long voiceParticipantEnter(const CVoiceParticipant &leg) { return m_roster->voiceParticipantEnter(leg); }
-    long addVoiceParticipant(bool local, const CVoiceParticipant &leg, CParticipant **out)
-    {
-        return m_roster->addVoiceParticipant(local, leg, out);
-    }
-    long voiceParticipantLeave(const CVoiceParticipant &leg) { return m_roster->voiceParticipantLeave(leg); }
-    long removeParticipant(CParticipant *participant) { return m_roster->removeParticipant(participant); }
-    long renameParticipant(CParticipant *participant, const QString &name)
-    {
-        return m_roster->renameParticipant(participant, name);
-    }
-    long makeUniqueDisplayName(const QString &name, QString *out) { return m_roster->makeUniqueDisplayName(name, out); }
-
-    // --- Lookups (the roster's; each clears *out first) ---
-    long findParticipantByCallGuid(const QString &callGuid, CParticipant **out)
-    {
-        return m_roster->findParticipantByCallGuid(callGuid, out);
-    }
-    long findParticipantByCallGuid(const QUuid &callGuid, CParticipant **out)
-    {
-        return m_roster->findParticipantByCallGuid(callGuid, out);
-    }
-    long findParticipantByClientGuid(const QString &clientGuid, CParticipant **out)
-    {
-        return m_roster->findParticipantByClientGuid(clientGuid, out);
-    }
-    long findParticipantByClientGuid(const QUuid &clientGuid, CParticipant **out)
-    {
-        return m_roster->findParticipantByClientGuid(clientGuid, out);
-    }
-    long findParticipantByChannel(const QString &channel, CParticipant **out)
-    {
-        return m_roster->findParticipantByChannel(channel, out);
-    }
-    long findParticipantByName(const QString &displayName, CParticipant **out)
-    {
-        return m_roster->findParticipantByName(displayName, out);
-    }
-    long findVoiceParticipant(const CVoiceParticipant &leg, CParticipant **out)
-    {
-        return m_roster->findVoiceParticipant(leg, out);
-    }
-    long getLocalParticipantFlags(QString *out) { return m_roster->getLocalParticipantFlags(out); }
 
     // IParticipantList
     long getCount(int *count) override;
@@ -123,12 +45,9 @@ public:
     long sendChatToAll(const QString &text);
     long sendChatToModerators(const QString &text);
     void setHighlightedParticipant(CParticipant *participant);
-    long reannounceParticipants() { return m_roster->reannounceParticipants(); }
 
-    // Counters shown in the title.
+    // The rows counted in the title.
     int totalCount() const { return m_total; }
-    int inPresentationCount() const { return m_roster->inPresentationCount(); }
-    int onVoiceBridgeCount() const { return m_roster->onVoiceBridgeCount(); }
     // The row of a record, -1 when it has none.
     int rowOf(CParticipant *participant) const;
 
@@ -146,12 +65,10 @@ signals:
     void SignalListCleared();
 
 public slots:
+    // A new call (or none): the roster is cleared.
     void SlotConnectedCall(bool connected);
-    long SlotParticipantEnter(const QString &callGuid, const QString &clientGuid, int type, const QString &name)
-    {
-        return m_roster->participantEnter(callGuid, clientGuid, type, name);
-    }
-    long SlotParticipantLeave(const QString &callGuid) { return m_roster->participantLeave(callGuid); }
+    // The directory's answer to the roster's lookup of a caller: the roster takes it, the row
+    // shows it as its tip.
     long SlotXpsFour11(bool ok, const QString &context, const CFour11 &record);
     void SlotXpsAccountInfo(const CAccountInfo &account);
     void SlotDockFloat(bool floating);
@@ -160,39 +77,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // What the roster asks of the meeting, answered from the dock's host.
-    class RosterHost : public IMeetingRosterHost
-    {
-    public:
-        explicit RosterHost(ParticipantListDockWidget &dock) : m_dock(dock) {}
-        bool isLocalModerator() const override;
-        bool isLocalHost() const override;
-        bool canPresent() const override;
-        CActiveSession activeSession() const override;
-        bool isMicMuted() const override;
-        void sendLocalStatus() override;
-        void setPhoneMuted(bool mute) override;
-        void setWhiteboardLocalUser(const QString &displayName, const QString &callGuid) override;
-        void removeRemotePointer(const QString &callGuid) override;
-        void directoryLookup(const QString &number, const QString &context) override;
-
-    private:
-        ParticipantListDockWidget &m_dock;
-    };
-
-    void follow(MeetingRoster *roster);
-    void addRow(CParticipant *participant);
-    void removeRow(CParticipant *participant);
-    void renameRow(CParticipant *participant);
-    void updateRow(CParticipant *participant, int attribute);
-    void clearRows();
-    // The role picture and tip of a row, for the maker's staff with role information on.
-    void showRole(int row, CParticipant *participant);
+    void rowAdded(CParticipant *participant);
     void updateCounts();
     void fitColumns();
 
-    RosterHost m_rosterHost{*this};
-    std::unique_ptr<MeetingRoster> m_ownRoster;
     MeetingRoster *m_roster = nullptr;
     QList<QMetaObject::Connection> m_followed;
     CAccountInfo m_account;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/core/kr.h"
 #include "meeting/cparticipant.h"
+#include "meeting/meetingroster.h"
 
 ParticipantTableModel::ParticipantTableModel(QObject *parent)
     : QAbstractTableModel(parent)
@@ -19,6 +21,106 @@ ParticipantTableModel::ParticipantTableModel(QObject *parent)
     const Qt::GlobalColor voiceColours[4] = {Qt::gray, Qt::magenta, Qt::black, Qt::blue}; // text chat * 2 + voice
     for (int i = 0; i < 4; ++i)
         m_voiceBrushes[i] = QColor(voiceColours[i]);
+}
+
+ParticipantTableModel::~ParticipantTableModel()
+{
+    for (const QMetaObject::Connection &c : qAsConst(m_followed))
+        disconnect(c);
+}
+
+void ParticipantTableModel::setRoster(MeetingRoster *roster)
+{
+    if (roster == m_roster)
+        return;
+    for (const QMetaObject::Connection &c : qAsConst(m_followed))
+        disconnect(c);
+    m_followed.clear();
+    clear();
+    m_roster = roster;
+    if (!roster)
+        return;
+    m_followed = {
+        connect(roster, &MeetingRoster::participantListed, this, &ParticipantTableModel::listed),
+        connect(roster, &MeetingRoster::participantUnlisted, this, &ParticipantTableModel::unlisted),
+        connect(roster, &MeetingRoster::participantRenamed, this, &ParticipantTableModel::renamed),
+        connect(roster, &MeetingRoster::attributeChanged, this, &ParticipantTableModel::attributeChanged),
+        connect(roster, &MeetingRoster::cleared, this, &ParticipantTableModel::clear),
+        // Its records go with it: no row may point to them.
+        connect(roster, &QObject::destroyed, this, [this] { setRoster(nullptr); }),
+    };
+}
+
+void ParticipantTableModel::showRole(int row, CParticipant *p)
+{
+    if (!m_rolesShown)
+        return;
+    setMarks(row, RoleShown);
+    setToolTip(row, Kr::plainText(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
+}
+
+void ParticipantTableModel::listed(CParticipant *p)
+{
+    // The row arrives whole: the view lays out and paints the one new row.
+    if (!append(p))
+        return;
+    showRole(m_rows.size() - 1, p);
+    emit participantShown(p);
+}
+
+void ParticipantTableModel::unlisted(CParticipant *p)
+{
+    if (remove(p))
+        emit participantHidden(p);
+}
+
+void ParticipantTableModel::renamed(CParticipant *p) { cellChanged(rowOf(p), ColumnName); }
+
+void ParticipantTableModel::attributeChanged(CParticipant *p, int attribute)
+{
+    const int row = rowOf(p);
+    if (row < 0)
+        return;
+    // The cells read the record when they are painted: a change repaints the cells that show the
+    // attribute, each on its own (the table repaints all its rows for a change of several cells).
+    // The name's font and the voice cell's colour are the view's until a change of their attributes.
+    bool voiceCell = false, nameCell = false, roleCells = false;
+    switch (attribute) {
+    case Voice:
+    case TextChat:
+        setMarks(row, VoiceColoured);
+        voiceCell = true;
+        break;
+    case Muted:
+    case HandRaised:
+    case HandRaiseAccepted:
+        voiceCell = true;
+        break;
+    case Presenter:
+    case Moderator:
+    case Controller:
+    case Host:
+    case RemoteSupport:
+    case CanPresent:
+    case Support:
+        setMarks(row, NameStyled);
+        nameCell = roleCells = true;
+        break;
+    default:
+        break;
+    }
+    if (m_rolesShown) {
+        showRole(row, p);
+        nameCell = true;
+    }
+    if (voiceCell)
+        cellChanged(row, ColumnVoice);
+    if (nameCell)
+        cellChanged(row, ColumnName);
+    if (roleCells) {
+        cellChanged(row, ColumnRole);
+        cellChanged(row, ColumnSortKey);
+    }
 }
 
 int ParticipantTableModel::rowCount(const QModelIndex &parent) const

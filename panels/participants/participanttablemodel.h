@@ -1,11 +1,13 @@
 #pragma once
-// ParticipantTableModel: the participant dock's table. A row is a listed record and a few marks;
+// ParticipantTableModel: the table of the roster's listed participants, as the participant dock's
+// view (and the scene, which shows that view) reads it. A row is a listed record and a few marks;
 // every cell is worked out from the record when the view asks, so a participant costs the table a
 // pointer and a byte instead of a row of items holding copies of its texts.
 //
-// The roster owns the records: the dock takes a row away (remove, clear) before its record goes.
-// Rows keep the order they were added in until the view sorts them; a sort moves rows, and new
-// rows go after the last one.
+// It follows the roster it is given (setRoster): a participant listed there gets a row, one
+// unlisted loses it before its record goes, a new call empties the table, and a change of a
+// participant repaints the cells that show it. Rows keep the order they were listed in until the
+// view sorts them; a sort moves rows, and new rows go after the last one.
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QHash>
@@ -15,6 +17,7 @@
 #include <QtGui/QIcon>
 
 class CParticipant;
+class MeetingRoster;
 
 class ParticipantTableModel : public QAbstractTableModel
 {
@@ -34,6 +37,14 @@ public:
     };
 
     explicit ParticipantTableModel(QObject *parent = nullptr);
+    ~ParticipantTableModel() override;
+
+    // The roster whose listed participants are the rows (none: no rows). The table is emptied and
+    // fills with what the roster lists from then on. A roster that goes takes its rows along.
+    void setRoster(MeetingRoster *roster);
+    MeetingRoster *roster() const { return m_roster; }
+    // Whether names show their role picture and tip (the maker's staff with role information on).
+    void setRolesShown(bool shown) { m_rolesShown = shown; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -65,7 +76,18 @@ public:
     // The picture of a path, read once for all rows.
     QIcon icon(const QString &path) const;
 
+signals:
+    // A listed participant got its row, or lost it (before its record goes).
+    void participantShown(CParticipant *participant);
+    void participantHidden(CParticipant *participant);
+
 private:
+    void listed(CParticipant *participant);
+    void unlisted(CParticipant *participant);
+    void renamed(CParticipant *participant);
+    void attributeChanged(CParticipant *participant, int attribute);
+    void showRole(int row, CParticipant *participant);
+
     struct Row
     {
         CParticipant *participant;
@@ -74,6 +96,9 @@ private:
     int findRow(CParticipant *participant) const;
     bool lessThan(const Row &a, const Row &b, int column) const;
 
+    MeetingRoster *m_roster = nullptr;
+    QList<QMetaObject::Connection> m_followed;
+    bool m_rolesShown = false;
     QVector<Row> m_rows;
     // Where each record's row was last seen. Rows only move up when one above goes, so a stale
     // place is found again by looking upwards from it; a sort writes them all anew.

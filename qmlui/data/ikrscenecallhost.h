@@ -28,6 +28,9 @@ public:
     virtual bool scheduleInitialDial() = 0;
     virtual void actionDisconnect() = 0;
     virtual void actionDisconnectAll(bool end) = 0;
+    // Leave, asking a host or moderator whether to end the meeting for everyone: the window's dial
+    // part decides who may end it, asks and sends the request, as for its own menu's leave action.
+    virtual void leavePromptForEnd() = 0;
 
     // --- Presenting ---
     virtual void actionStartPresentation() = 0;

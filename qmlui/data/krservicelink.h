@@ -20,7 +20,6 @@ public:
     virtual CAccountInfo account() const = 0;
     virtual long lock() = 0;
     virtual long unlock() = 0;
-    virtual long closeSession() = 0;
     virtual long getMeetings() = 0;
     // The name of the meeting last created by this client, until the room list takes it.
     virtual QString createdMeetingName() const = 0;

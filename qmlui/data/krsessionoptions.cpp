@@ -271,43 +271,8 @@ void KrSessionOptions::endSession() { endSession(true); }
 
 void KrSessionOptions::leaveSessionPromptForEnd()
 {
-    if (!sceneHost())
-        return;
-    const CActiveSession session = sharing() ? sharing()->activeSession() : CActiveSession();
-    if (isPlaybackCode(session.pin)) {
-        QMessageBox box(QMessageBox::Question, QString(), tr("Would you like to end the playback?"), QMessageBox::NoButton,
-                        sceneHost()->window());
-        QPushButton *no = box.addButton(tr("No"), QMessageBox::RejectRole);
-        QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::NoRole);
-        box.setDefaultButton(no);
-        Kr::dialogSeam()->exec(&box);
-        if (box.clickedButton() == yes)
-            sceneCallHost()->actionDisconnect();
-        return;
-    }
-    if (!localUserMay(MeetingCapabilities::Action::EndMeeting)) {
-        sceneCallHost()->actionDisconnect();
-        return;
-    }
-    if (isModeratorLimited()) {
-        sceneCallHost()->actionDisconnect();
-        return;
-    }
-    QMessageBox box(QMessageBox::Question, QString(),
-                    tr("Would you like to end the meeting as well (this will disconnect everyone)?"),
-                    QMessageBox::NoButton, sceneHost()->window());
-    QPushButton *stay = box.addButton(tr("Don't Leave"), QMessageBox::RejectRole);
-    QPushButton *leave = box.addButton(tr("Leave"), QMessageBox::NoRole);
-    QPushButton *end = box.addButton(tr("Leave and End Meeting"), QMessageBox::YesRole);
-    box.setDefaultButton(stay);
-    Kr::dialogSeam()->exec(&box);
-    if (box.clickedButton() == end) {
-        if (KrServiceLink *x = sceneAccountHost()->service())
-            x->closeSession();
-        sceneCallHost()->hangUp(-1, false);
-    } else if (box.clickedButton() == leave) {
-        sceneCallHost()->actionDisconnect();
-    }
+    if (sceneCallHost())
+        sceneCallHost()->leavePromptForEnd();
 }
 
 // --- Presenter, controller, moderators ------------------------------------------------------------

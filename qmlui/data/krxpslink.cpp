@@ -18,7 +18,6 @@ KrXpsLink::KrXpsLink(QObject *parent) : KrServiceLink(parent)
 CAccountInfo KrXpsLink::account() const { return Xps::instance()->account(); }
 long KrXpsLink::lock() { return Xps::instance()->lock(nullptr); }
 long KrXpsLink::unlock() { return Xps::instance()->unlock(nullptr); }
-long KrXpsLink::closeSession() { return Xps::instance()->closeSession(nullptr); }
 long KrXpsLink::getMeetings() { return Xps::instance()->getMeetings(nullptr); }
 QString KrXpsLink::createdMeetingName() const { return Xps::instance()->lastMeetingName(); }
 void KrXpsLink::setCreatedMeetingName(const QString &name) { Xps::instance()->setLastMeetingName(name); }

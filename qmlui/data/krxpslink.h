@@ -14,7 +14,6 @@ public:
     CAccountInfo account() const override;
     long lock() override;
     long unlock() override;
-    long closeSession() override;
     long getMeetings() override;
     QString createdMeetingName() const override;
     void setCreatedMeetingName(const QString &name) override;

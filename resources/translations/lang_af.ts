@@ -775,6 +775,34 @@ Kontak asseblief die gasheer of moderator en vra dat die vergadering oopgesluit 
         <source>You are already in a meeting. Leave it before you join another one.</source>
         <translation>Jy is reeds in &apos;n vergadering. Verlaat dit voordat jy by &apos;n ander aansluit.</translation>
     </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>Wil u die terugspeel beëindig?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>Wil u ook die vergadering beëindig (dit sal almal ontkoppel)?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>Moenie verlaat nie</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlaat</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>Verlaat en beëindig vergadering</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -2278,34 +2306,6 @@ Kopieer die skakel na die knipbord?</translation>
         <translation>Ontkoppel en skakel die gekose kamer?</translation>
     </message>
     <message>
-        <source>Would you like to end the playback?</source>
-        <translation>Wil u die terugspeel beëindig?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>Wil u ook die vergadering beëindig (dit sal almal ontkoppel)?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>Moenie verlaat nie</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>Verlaat</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>Verlaat en beëindig vergadering</translation>
-    </message>
-    <message>
         <source>Stop Remote Support</source>
         <translation>Stop afstandsondersteuning</translation>
     </message>
@@ -3590,7 +3590,7 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>The link asks for a brand that TQ4 does not have. Nothing was changed.</source>
-        <translation>Die skakel vra vir 'n handelsmerk wat TQ4 nie het nie. Niks is verander nie.</translation>
+        <translation>Die skakel vra vir &apos;n handelsmerk wat TQ4 nie het nie. Niks is verander nie.</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,34 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <source>You are already in a meeting. Leave it before you join another one.</source>
         <translation>您已在会议中。请先离开当前会议，再加入其他会议。</translation>
     </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>是否结束播放？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>是否同时结束会议（这将断开所有人的连接）？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>不离开</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>离开并结束会议</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -2276,34 +2304,6 @@ Copy the Link to the Clipboard?</source>
     <message>
         <source>Disconnect and dial the selected room?</source>
         <translation>断开连接并拨入所选会议室？</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>是否结束播放？</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>是否同时结束会议（这将断开所有人的连接）？</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>不离开</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>离开</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>离开并结束会议</translation>
     </message>
     <message>
         <source>Stop Remote Support</source>

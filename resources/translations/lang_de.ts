@@ -775,6 +775,34 @@ Bitte wenden Sie sich an den Gastgeber oder Moderator und bitten Sie darum, die 
         <source>You are already in a meeting. Leave it before you join another one.</source>
         <translation>Sie sind bereits in einer Besprechung. Verlassen Sie sie, bevor Sie einer anderen beitreten.</translation>
     </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>Möchten Sie die Wiedergabe beenden?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>Möchten Sie auch die Besprechung beenden (dadurch werden alle Teilnehmer getrennt)?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>Nicht verlassen</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>Verlassen und Besprechung beenden</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -2276,34 +2304,6 @@ Link in die Zwischenablage kopieren?</translation>
     <message>
         <source>Disconnect and dial the selected room?</source>
         <translation>Verbindung trennen und den ausgewählten Raum wählen?</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>Möchten Sie die Wiedergabe beenden?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>Möchten Sie auch die Besprechung beenden (dadurch werden alle Teilnehmer getrennt)?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>Nicht verlassen</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>Verlassen</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>Verlassen und Besprechung beenden</translation>
     </message>
     <message>
         <source>Stop Remote Support</source>

@@ -775,6 +775,34 @@ Veuillez contacter l&apos;organisateur ou le modérateur et lui demander de dév
         <source>You are already in a meeting. Leave it before you join another one.</source>
         <translation>Vous êtes déjà dans une réunion. Quittez-la avant d&apos;en rejoindre une autre.</translation>
     </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>Voulez-vous arrêter la lecture&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>Voulez-vous également terminer la réunion (cela déconnectera tout le monde)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>Ne pas quitter</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>Quitter et terminer la réunion</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -2278,34 +2306,6 @@ Copier le lien dans le presse-papiers&#xa0;?</translation>
         <translation>Se déconnecter et appeler la salle sélectionnée&#xa0;?</translation>
     </message>
     <message>
-        <source>Would you like to end the playback?</source>
-        <translation>Voulez-vous arrêter la lecture&#xa0;?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>Voulez-vous également terminer la réunion (cela déconnectera tout le monde)&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>Ne pas quitter</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>Quitter et terminer la réunion</translation>
-    </message>
-    <message>
         <source>Stop Remote Support</source>
         <translation>Arrêter l&apos;assistance à distance</translation>
     </message>
@@ -3590,7 +3590,7 @@ Options possibles&#xa0;:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>The link asks for a brand that TQ4 does not have. Nothing was changed.</source>
-        <translation>Le lien demande une marque que TQ4 ne possède pas. Rien n'a été modifié.</translation>
+        <translation>Le lien demande une marque que TQ4 ne possède pas. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>

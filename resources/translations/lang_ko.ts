@@ -775,6 +775,34 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <source>You are already in a meeting. Leave it before you join another one.</source>
         <translation>이미 회의에 참여 중입니다. 다른 회의에 참여하기 전에 현재 회의에서 나가십시오.</translation>
     </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>재생을 종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>회의도 종료하시겠습니까(모든 사람의 연결이 끊어집니다)?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>나가지 않음</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>나가기</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>나가고 회의 종료</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -2276,34 +2304,6 @@ Copy the Link to the Clipboard?</source>
     <message>
         <source>Disconnect and dial the selected room?</source>
         <translation>연결을 끊고 선택한 회의실로 전화를 거시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>재생을 종료하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>아니요</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>예</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>회의도 종료하시겠습니까(모든 사람의 연결이 끊어집니다)?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>나가지 않음</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>나가기</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>나가고 회의 종료</translation>
     </message>
     <message>
         <source>Stop Remote Support</source>

@@ -775,6 +775,34 @@ Neem contact op met de organisator of moderator en vraag om de vergadering te on
         <source>You are already in a meeting. Leave it before you join another one.</source>
         <translation>U bent al in een vergadering. Verlaat deze voordat u aan een andere deelneemt.</translation>
     </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>Wilt u het afspelen beëindigen?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>Wilt u ook de vergadering beëindigen (hiermee wordt de verbinding met iedereen verbroken)?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>Niet verlaten</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlaten</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>Verlaten en vergadering beëindigen</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -2276,34 +2304,6 @@ De koppeling naar het klembord kopiëren?</translation>
     <message>
         <source>Disconnect and dial the selected room?</source>
         <translation>Verbinding verbreken en de geselecteerde ruimte bellen?</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>Wilt u het afspelen beëindigen?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>Wilt u ook de vergadering beëindigen (hiermee wordt de verbinding met iedereen verbroken)?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>Niet verlaten</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>Verlaten</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>Verlaten en vergadering beëindigen</translation>
     </message>
     <message>
         <source>Stop Remote Support</source>

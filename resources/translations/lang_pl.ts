@@ -775,6 +775,34 @@ Skontaktuj się z gospodarzem lub moderatorem i poproś o odblokowanie spotkania
         <source>You are already in a meeting. Leave it before you join another one.</source>
         <translation>Uczestniczysz już w spotkaniu. Opuść je, zanim dołączysz do innego.</translation>
     </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>Czy chcesz zakończyć odtwarzanie?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>Czy chcesz również zakończyć spotkanie (wszyscy zostaną rozłączeni)?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>Nie opuszczaj</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Opuść</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>Opuść i zakończ spotkanie</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -2276,34 +2304,6 @@ Skopiować łącze do schowka?</translation>
     <message>
         <source>Disconnect and dial the selected room?</source>
         <translation>Rozłączyć i połączyć z wybranym pokojem?</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>Czy chcesz zakończyć odtwarzanie?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Tak</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>Czy chcesz również zakończyć spotkanie (wszyscy zostaną rozłączeni)?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>Nie opuszczaj</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>Opuść</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>Opuść i zakończ spotkanie</translation>
     </message>
     <message>
         <source>Stop Remote Support</source>

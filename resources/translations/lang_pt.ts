@@ -775,6 +775,34 @@ Contacte o anfitrião ou um moderador e peça que a reunião seja desbloqueada p
         <source>You are already in a meeting. Leave it before you join another one.</source>
         <translation>Já está numa reunião. Saia dela antes de entrar noutra.</translation>
     </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>Pretende terminar a reprodução?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>Pretende terminar também a reunião (isto desliga todos os participantes)?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>Não sair</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>Sair e terminar a reunião</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -2276,34 +2304,6 @@ Copiar a ligação para a área de transferência?</translation>
     <message>
         <source>Disconnect and dial the selected room?</source>
         <translation>Desligar e ligar para a sala selecionada?</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>Pretende terminar a reprodução?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Não</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sim</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>Pretende terminar também a reunião (isto desliga todos os participantes)?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>Não sair</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>Sair e terminar a reunião</translation>
     </message>
     <message>
         <source>Stop Remote Support</source>

@@ -775,6 +775,34 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <source>You are already in a meeting. Leave it before you join another one.</source>
         <translation>您已在會議中。請先離開目前的會議，再加入其他會議。</translation>
     </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>是否結束播放？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>是否同時結束會議（這將中斷所有人的連線）？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>不離開</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>離開</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>離開並結束會議</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -2276,34 +2304,6 @@ Copy the Link to the Clipboard?</source>
     <message>
         <source>Disconnect and dial the selected room?</source>
         <translation>中斷連線並撥入所選會議室？</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>是否結束播放？</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>是否同時結束會議（這將中斷所有人的連線）？</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>不離開</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>離開</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>離開並結束會議</translation>
     </message>
     <message>
         <source>Stop Remote Support</source>

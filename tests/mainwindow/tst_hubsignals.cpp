@@ -308,14 +308,14 @@ private slots:
         KR::WhiteBoardWindow *board = parts->whiteboardWindow();
         QVERIFY(board && board->sharingMenu());
         ParticipantListDockWidget *dock = parts->window().form().dockParticipants;
-        dock->SlotParticipantEnter(QStringLiteral("{CA110000-0000-0000-0000-000000000001}"),
-                                   QStringLiteral("{C1100000-0000-0000-0000-000000000001}"), 1, QStringLiteral("Ann"));
+        parts->roster().participantEnter(QStringLiteral("{CA110000-0000-0000-0000-000000000001}"),
+                                         QStringLiteral("{C1100000-0000-0000-0000-000000000001}"), 1, QStringLiteral("Ann"));
         QListWidget *list = board->sharingMenu()->list();
         QTRY_COMPARE(list->count(), 1);
         dock->SlotConnectedCall(true);
         QCOMPARE(list->count(), 0);
-        dock->SlotParticipantEnter(QStringLiteral("{CA110000-0000-0000-0000-000000000002}"),
-                                   QStringLiteral("{C1100000-0000-0000-0000-000000000002}"), 1, QStringLiteral("Bo"));
+        parts->roster().participantEnter(QStringLiteral("{CA110000-0000-0000-0000-000000000002}"),
+                                         QStringLiteral("{C1100000-0000-0000-0000-000000000002}"), 1, QStringLiteral("Bo"));
         QTRY_COMPARE(list->count(), 1);
         QVERIFY(list->item(0)->text().contains(QStringLiteral("Bo")));
     }

@@ -93,6 +93,7 @@
 #include <QtQuick/QQuickItem>
 #include <QtCore/QJsonObject>
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -628,7 +629,7 @@ private slots:
         const auto guid = [](char c) { return QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000%1%1}").arg(QLatin1Char(c)); };
         // The call connects (which starts a new list), then the local participant, not the host, enters.
         parts->callState().SlotConnectedCall(true);
-        QVERIFY(dock->localParticipantEnter(guid('a'), guid('b'), QStringLiteral("Ann")) >= 0);
+        QVERIFY(parts->roster().localParticipantEnter(guid('a'), guid('b'), QStringLiteral("Ann")) >= 0);
         CParticipant *local = parts->moderation().localParticipantStatus();
         QVERIFY(local);
         QVERIFY(!moderators->isVisible());
@@ -637,9 +638,9 @@ private slots:
         emit parts->session().inCallChanged(true);
         QVERIFY(moderators->isVisible());
 
-        dock->SlotParticipantEnter(guid('c'), guid('d'), 1, QStringLiteral("Bea"));
+        parts->roster().participantEnter(guid('c'), guid('d'), 1, QStringLiteral("Bea"));
         CParticipant *bea = nullptr;
-        QVERIFY(dock->findParticipantByCallGuid(guid('c'), &bea) >= 0 && bea);
+        QVERIFY(parts->roster().findParticipantByCallGuid(guid('c'), &bea) >= 0 && bea);
         bea->setAttribute(EParticipantAttribute::CanModerate, true);
         emit moderators->menu()->aboutToShow();
         QStringList items;
@@ -653,7 +654,7 @@ private slots:
         // The sharing client may name the local host before the store's queued report of the call
         // arrives: the session's change decides the menu before the docks' reset for the new call
         // empties the roster, so the host keeps it (decided after that reset, it would hide).
-        QVERIFY(dock->localParticipantEnter(guid('a'), guid('b'), QStringLiteral("Ann")) >= 0);
+        QVERIFY(parts->roster().localParticipantEnter(guid('a'), guid('b'), QStringLiteral("Ann")) >= 0);
         parts->moderation().localParticipantStatus()->setAttribute(EParticipantAttribute::Host, true);
         QVERIFY(!moderators->isVisible());
         parts->callState().SlotConnectedCall(true);
@@ -805,9 +806,17 @@ private slots:
         QVERIFY(info->isVisible());
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
         QTRY_VERIFY(parts->session().isInCall());
+        // Its dial-in numbers follow the meeting's announcement of the call.
+        auto *numbers = info->findChild<QLabel *>(QStringLiteral("lblTeleconferencingNumbers"));
+        QVERIFY(numbers && !numbers->text().isEmpty());
         info->show();
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
         QTRY_VERIFY(!info->isVisible());
+        QVERIFY(numbers->text().isEmpty());
+        parts->session().setInCall(true);
+        QVERIFY(!numbers->text().isEmpty());
+        parts->session().setInCall(false);
+        QVERIFY(numbers->text().isEmpty());
 
         m_seam.dialogs.clear();
         form.actionShortcut->trigger();
@@ -1409,6 +1418,78 @@ private slots:
 
     // A presence event from the service reporting the account's login at another location asks
     // whether to move the login here; No (the seam's answer) takes the client offline.
+    // Ending the meeting takes one road whichever entry the host takes: the scene's Leave button and
+    // the window's Leave Meeting action show the one question, and "Leave and End Meeting" sends the
+    // service the same closeSession request as a yes to the question of "Disconnect Everyone".
+    void endingTheMeetingTakesOneRoad()
+    {
+        QTemporaryDir certificates;
+        QVERIFY(TestCertificates::make(certificates.path()));
+        Kr::setSetting(QStringLiteral("custom_sslCaFile"), certificates.filePath(QStringLiteral("ca.pem")));
+        WebServiceSim service;
+        QVERIFY(service.start(QJsonArray(), certificates.filePath(QStringLiteral("server.pem")),
+                              certificates.filePath(QStringLiteral("server.key"))));
+        // The configured server, so that the start's deferred network set-up keeps it.
+        const QString server = QStringLiteral("https://localhost:%1").arg(service.port());
+        KrTest::keepServersLocal(*Kr::settingsStore(), server);
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        Xps::instance()->setWebServerUrl(QUrl(server));
+        // Clicks the named button of a box of its own buttons, answers Yes to a yes-or-no question;
+        // keeps the questions (the start's network check may report beside them).
+        struct Answers : SilentSeam
+        {
+            QString click;
+            int exec(QMessageBox *box) override
+            {
+                if (box->icon() == QMessageBox::Question)
+                    asked << box->text();
+                for (QAbstractButton *button : box->buttons())
+                    if (box->standardButton(button) == QMessageBox::NoButton && button->text() == click)
+                        button->click();
+                return QMessageBox::Yes;
+            }
+        } answers;
+        answers.click = QStringLiteral("Leave and End Meeting");
+        Kr::setDialogSeam(&answers);
+        const auto closeRequests = [&service] {
+            QList<QJsonObject> asked;
+            for (const QJsonObject &r : service.requests())
+                if (r.value(QStringLiteral("query")).toObject().value(QStringLiteral("command")).toString()
+                    == QLatin1String("closeSession"))
+                    asked << r.value(QStringLiteral("query")).toObject();
+            return asked;
+        };
+        parts->session().setLocalHost(true);
+        KR::KrSessionOptions *options = parts->scene().sessionOptions();
+        QVERIFY(options);
+        QSignalSpy hangUps(&parts->dial(), &DialController::SignalCVHangUp);
+        const QString endToo = QStringLiteral("Would you like to end the meeting as well (this will disconnect everyone)?");
+        options->leaveSessionPromptForEnd();
+        QCOMPARE(answers.asked, QStringList{endToo});
+        QTRY_COMPARE_WITH_TIMEOUT(closeRequests().size(), 1, 10000);
+        parts->window().form().actionLeave_Meeting->trigger();
+        QCOMPARE(answers.asked, (QStringList{endToo, endToo}));
+        QTRY_COMPARE_WITH_TIMEOUT(closeRequests().size(), 2, 10000);
+        // The tray's and the Disconnect button's "Disconnect Everyone".
+        parts->window().SlotActionDisconnectAll(true);
+        QCOMPARE(answers.asked, (QStringList{endToo, endToo, QStringLiteral("End meeting and disconnect everyone from room?")}));
+        QTRY_COMPARE_WITH_TIMEOUT(closeRequests().size(), 3, 10000);
+        // The same request but for the count every request of the client carries.
+        QList<QJsonObject> requests = closeRequests();
+        for (QJsonObject &r : requests)
+            QVERIFY(!r.take(QStringLiteral("cmdseq")).toString().isEmpty());
+        QCOMPARE(requests.at(1), requests.at(0));
+        QCOMPARE(requests.at(2), requests.at(0));
+        QCOMPARE(hangUps.count(), 3);
+        Kr::setDialogSeam(&m_seam);
+        parts.reset();
+        KrTest::keepServersLocal(*Kr::settingsStore());
+        Kr::removeSetting(QStringLiteral("custom_sslCaFile"));
+    }
+
     // The whiteboard's request for a picture's storage slot reaches the web service as "s3" with
     // the picture's name, type, size and asset id; the service's answer comes back to the relay
     // with the request's context.

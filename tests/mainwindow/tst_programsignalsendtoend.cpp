@@ -327,8 +327,6 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("no receiver named: a scene that fails to load reports \"Error loading QML\"; nothing else changes")},
         {QStringLiteral("MainScene::onlineModeRequested()"),
          QStringLiteral("no receiver named: closing the login window emits it")},
-        {QStringLiteral("MeetingCapabilities::changed()"),
-         QStringLiteral("reaches its receiver another way: the dial, rights and moderation controllers keep copies of their own that they ask; the parts' shared one reaches KrSessionOptions")},
         {QStringLiteral("MeetingRoster::chatRulesChanged(bool,bool)"),
          QStringLiteral("reaches its receiver another way: ChatDockWidget::setChatRules writes the rules and applies them to the chat panel")},
         {QStringLiteral("ParticipantListDockWidget::SignalInit(ParticipantListDockWidget*)"),
@@ -386,10 +384,7 @@ const QMap<QString, QString> &receiverless()
 // Objects none of whose signals has a receiver, by class and object name, with the reason.
 const QMap<QString, QString> &unheardObjects()
 {
-    static const QMap<QString, QString> list{
-        {QStringLiteral("MeetingRoster#standbyRoster"),
-         QStringLiteral("the participant dock's own roster, followed until the dock is given the meeting's; nothing changes it then")},
-    };
+    static const QMap<QString, QString> list{};
     return list;
 }
 

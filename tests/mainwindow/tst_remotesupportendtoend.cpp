@@ -215,7 +215,14 @@ private slots:
             }
             supportShot(QStringLiteral("01-guest-pin-question"));
             E2E_VERIFY(!pinQuestion.isEmpty());
-            E2E_VERIFY(LoginWindowUser(pinQuestion).key(QStringLiteral("Escape")));
+            // A key sent while the question is still being mapped reaches nothing: the user
+            // presses Escape again until it is gone.
+            bool declined = false;
+            for (int attempt = 0; attempt < 3 && !declined; ++attempt) {
+                E2E_VERIFY(LoginWindowUser(pinQuestion).key(QStringLiteral("Escape")));
+                declined = waitUntil([&] { return e2eWindowTitled(guest, QStringLiteral("Remote Support")).isEmpty(); }, 5000);
+            }
+            E2E_VERIFY(declined);
             E2E_VERIFY(waitUntil([&] { return setUpsOf(data, kGuestName).size() == 1; }, 30000));
             E2E_VERIFY(waitUntil([&] { return !(m.guestId = guest.ownClientId(kGuestName)).isEmpty(); }, 20000));
         }

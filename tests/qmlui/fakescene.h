@@ -138,7 +138,6 @@ public:
     CAccountInfo account() const override { return accountRecord; }
     long lock() override { return note(QStringLiteral("xps:lock")); }
     long unlock() override { return note(QStringLiteral("xps:unlock")); }
-    long closeSession() override { return note(QStringLiteral("xps:closeSession")); }
     long getMeetings() override { return note(QStringLiteral("xps:getMeetings")); }
     QString createdMeetingName() const override { return created; }
     void setCreatedMeetingName(const QString &name) override { created = name; }
@@ -342,6 +341,7 @@ public:
     bool scheduleInitialDial() override { return initialDial; }
     void actionDisconnect() override { log.add(QStringLiteral("disconnect")); }
     void actionDisconnectAll(bool end) override { log.add(QStringLiteral("disconnectAll:%1").arg(end)); }
+    void leavePromptForEnd() override { log.add(QStringLiteral("leavePromptForEnd")); }
     void actionStartPresentation() override { log.add(QStringLiteral("startPresentation")); }
     void actionPausePresentation() override { log.add(QStringLiteral("pausePresentation")); }
     void actionStopPresentation() override { log.add(QStringLiteral("stopPresentation")); }

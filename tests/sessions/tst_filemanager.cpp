@@ -1,6 +1,5 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
-#include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -14,6 +13,7 @@
 
 #include "fakesessionshost.h"
 #include "sessions/dialogfiles.h"
+#include "sessions/filestablemodel.h"
 #include "widgets/krprogressbar.h"
 #include "../widgets/widgetpeer.h"
 
@@ -102,6 +102,14 @@ class TestFileManager : public QObject
             d.tableHidden->selectionModel()->select(found.first(),
                                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
+    }
+    // Where the file with id is shown, or -1.
+    static int rowOf(DialogFiles &d, int id)
+    {
+        QAbstractItemModel *m = d.model();
+        return m->match(m->index(0, DialogFiles::ColumnId), Qt::DisplayRole, QString::number(id), 1, Qt::MatchExactly)
+            .value(0)
+            .row();
     }
     QList<QJsonObject> commands(const char *name) const { return m_peer.commands(QLatin1String(name)); }
 
@@ -329,10 +337,8 @@ private slots:
     {
         DialogFiles d(nullptr, &m_host);
         search(d);
-        QStandardItemModel *m = d.model();
-        const auto rowOf = [m](int id) {
-            return m->match(m->index(0, 0), Qt::DisplayRole, QString::number(id), 1, Qt::MatchExactly).value(0).row();
-        };
+        QAbstractItemModel *m = d.model();
+        const auto rowOf = [&d](int id) { return TestFileManager::rowOf(d, id); };
         // A guest's file keeps its name and description.
         QVERIFY(!(m->index(rowOf(2), DialogFiles::ColumnName).flags() & Qt::ItemIsEditable));
         QVERIFY(!(m->index(rowOf(2), DialogFiles::ColumnDescription).flags() & Qt::ItemIsEditable));
@@ -347,6 +353,116 @@ private slots:
         const QJsonObject sent = commands("file.edit").first();
         QCOMPARE(WidgetPeer::parameter(sent, "n"), QStringLiteral("New name"));
         QTRY_VERIFY(!d.isBusy());
+    }
+
+    // A sort by the user moves the selection and an edit with their files; an edit made before a
+    // sort reaches the service under its own file.
+    void selectionAndEditsFollowTheirFiles()
+    {
+        DialogFiles d(nullptr, &m_host);
+        search(d);
+        QAbstractItemModel *m = d.model();
+        const auto rowOf = [&d](int id) { return TestFileManager::rowOf(d, id); };
+        selectRows(d, {1, 3});
+        d.tableHidden->sortByColumn(DialogFiles::ColumnName, Qt::AscendingOrder); // One, Three, Two
+        QCOMPARE(rowOf(3), 1);
+        QStringList selected;
+        for (const QModelIndex &index : d.tableHidden->selectionModel()->selectedRows(DialogFiles::ColumnId))
+            selected << index.data().toString();
+        selected.sort();
+        QCOMPARE(selected, (QStringList{"1", "3"}));
+
+        QVERIFY(m->setData(m->index(rowOf(3), DialogFiles::ColumnDescription), QStringLiteral("zebra")));
+        d.tableHidden->sortByColumn(DialogFiles::ColumnDescription, Qt::DescendingOrder);
+        QCOMPARE(rowOf(3), 0);
+        QCOMPARE(m->index(0, DialogFiles::ColumnDescription).data().toString(), QStringLiteral("zebra"));
+        QTRY_COMPARE(commands("file.edit").size(), 1);
+        QCOMPARE(WidgetPeer::parameter(commands("file.edit").first(), "did"), QStringLiteral("3"));
+        QCOMPARE(WidgetPeer::parameter(commands("file.edit").first(), "desc"), QStringLiteral("zebra"));
+        QTRY_VERIFY(!d.isBusy());
+        // Cells made from the list are not edited.
+        QVERIFY(!m->setData(m->index(0, DialogFiles::ColumnSize), QStringLiteral("1")));
+    }
+
+    // Rows are as high as their contents, as QTableView measures them: texts on one line in the
+    // table's font, others (in other scripts, pictures of characters, broken lines) measured row
+    // by row, also after a sort.
+    void rowsAreAsHighAsTheirContents()
+    {
+        CArchiveList list;
+        for (int i = 0; i < 60; ++i) {
+            CArchive f;
+            f.id = quint64(i + 1);
+            f.h = QStringLiteral("h%1").arg(i);
+            f.of = QStringLiteral("Ann Lee");
+            f.n = QStringLiteral("Report %1").arg(i);
+            f.fn = QStringLiteral("report-%1.pdf").arg(i);
+            f.desc = QStringLiteral("Numbers");
+            f.date = QStringLiteral("2026-12-%1 10:00:00").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+            list << f;
+        }
+        list[3].n = QString::fromUtf8("\xe5\xb9\xb4\xe5\xba\xa6\xe5\xa0\xb1\xe5\x91\x8a"); // in a script the font lacks
+        list[7].desc = QStringLiteral("two\nlines");
+        list[11].fn = QString::fromUtf8("\xf0\x9f\x98\x80.png"); // a picture of a character
+        list[13].n = QString::fromUtf8("Cafe\xcc\x81"); // a combining mark
+        list[17].n.clear();
+        list[19].of = QString::fromUtf8("\xd0\x90\xd0\xbd\xd0\xbd\xd0\xb0"); // another script
+        DialogFiles d(nullptr, &m_host);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const auto heights = [&d] {
+            QVector<int> out;
+            for (int r = 0; r < d.model()->rowCount(); ++r)
+                out << d.tableHidden->rowHeight(r);
+            return out;
+        };
+        const auto measured = [&d] {
+            QTableView fresh;
+            fresh.setFont(d.tableHidden->font());
+            fresh.setWordWrap(false);
+            fresh.setModel(d.model());
+            for (int column = 0; column < DialogFiles::ColumnCount; ++column)
+                fresh.setColumnHidden(column, d.tableHidden->isColumnHidden(column));
+            fresh.resizeRowsToContents();
+            QVector<int> out;
+            for (int r = 0; r < d.model()->rowCount(); ++r)
+                out << fresh.rowHeight(r);
+            return out;
+        };
+        d.SlotXpsListMyFiles(true, list);
+        QTRY_VERIFY(!d.isSizingRows());
+        QCOMPARE(heights(), measured());
+        const QVector<int> shown = heights();
+        QVERIFY(*std::max_element(shown.begin(), shown.end()) > *std::min_element(shown.begin(), shown.end()));
+        d.tableHidden->sortByColumn(DialogFiles::ColumnName, Qt::AscendingOrder);
+        QCOMPARE(heights(), measured());
+        d.SlotXpsListMyFiles(true, list.mid(0, 3));
+        QTRY_VERIFY(!d.isSizingRows());
+        QCOMPARE(heights(), measured());
+
+        // Sorted while the rows are still being sized (in parts), from a place down the table: the
+        // rows of two lines, the last half by name, become the first half.
+        CArchiveList many;
+        for (int i = 0; i < 3000; ++i) {
+            CArchive f = list.at(0);
+            f.id = quint64(i + 1);
+            f.n = QStringLiteral("%1 %2").arg(i % 2 ? "Report" : "zz").arg(i);
+            f.desc = i % 2 ? QStringLiteral("Numbers") : QStringLiteral("two\nlines");
+            many << f;
+        }
+        d.SlotXpsListMyFiles(true, many);
+        QTRY_VERIFY(!d.isSizingRows());
+        d.tableHidden->scrollTo(d.model()->index(2000, DialogFiles::ColumnName));
+        d.SlotXpsListMyFiles(true, many);
+        d.tableHidden->sortByColumn(DialogFiles::ColumnName, Qt::DescendingOrder);
+        QTRY_VERIFY_WITH_TIMEOUT(!d.isSizingRows(), 20000);
+        QCOMPARE(heights(), measured());
+        // As many rows, all of one line: none keeps the height of the row shown there before.
+        for (CArchive &f : many)
+            f.desc = QStringLiteral("Numbers");
+        d.SlotXpsListMyFiles(true, many);
+        QTRY_VERIFY_WITH_TIMEOUT(!d.isSizingRows(), 20000);
+        QCOMPARE(heights(), measured());
     }
 
     void downloadsInTurn_data()

@@ -123,7 +123,15 @@ private slots:
         QVERIFY(client.waitForStarted());
         // Once its main window is up the client has registered its link handler and record.
         const QString entry = KrWin::protocolDesktopFile(QStringLiteral("corvaview"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(entry) && QFileInfo::exists(KrWin::krdMimeFile()), 90000);
+        // The record is written last: the client adds each file to it after writing the file, and a
+        // record written in between would be replaced by the client's.
+        const auto recorded = [&] {
+            const QStringList files = QSettings(KrWin::installRecordPath(QStringLiteral("corvaview")), QSettings::IniFormat)
+                                          .value(QStringLiteral("Files"))
+                                          .toStringList();
+            return files.contains(entry) && files.contains(KrWin::krdMimeFile());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(entry) && QFileInfo::exists(KrWin::krdMimeFile()) && recorded(), 90000);
         root.writeRecord({ QStringLiteral("tq4"), QStringLiteral("lib"), QStringLiteral("Uninstall"),
                            QStringLiteral("log-install.txt"), QStringLiteral("gone-already.bin") });
         // (A child forked to start a desktop tool runs the same program for a moment, longer on a

@@ -358,8 +358,11 @@ private slots:
         QCOMPARE(code->text(), QStringLiteral(" 123 456 789 "));
         dialog.SlotConnectedCall(true);
         QVERIFY(numbers->text().contains(QStringLiteral("Sweden")));
+        // Whether a call is up is the window's to tell (the meeting's one announcement), not the
+        // store's report.
         store->setConnected(KrStateEngine::Data, false, true, false);
-        QTRY_COMPARE(numbers->text(), QString());
+        QTRY_COMPARE(title->text(), QStringLiteral("N/A"));
+        QVERIFY(numbers->text().contains(QStringLiteral("Sweden")));
 
         child<QPushButton>(&dialog, "btnDialNow")->click();
         QCOMPARE(host.voiceRequests, 1);

@@ -5,6 +5,7 @@
 
 #include <QtCore/QQueue>
 #include <QtCore/QStringList>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMessageBox>
 
 #include "app/core/krdialogseam.h"
@@ -36,10 +37,21 @@ class QueuedAnswers : public KrDialogSeam
 public:
     explicit QueuedAnswers(MeetingEvents &events) : m_events(events) {}
     QQueue<int> answers; // QMessageBox::Yes or No; Yes when empty
+    // For a box of its own buttons: the text of the button to click; an empty text closes the box.
+    QQueue<QString> clicks;
     int exec(QMessageBox *box) override
     {
         const char *kind = box->icon() == QMessageBox::Critical ? "error" : box->icon() == QMessageBox::Information ? "info" : "ask";
         m_events.add(QStringLiteral("%1:%2").arg(QLatin1String(kind), box->text()));
+        if (box->standardButtons() == QMessageBox::NoButton && !box->buttons().isEmpty()) {
+            const QString text = clicks.isEmpty() ? QString() : clicks.dequeue();
+            for (QAbstractButton *button : box->buttons())
+                if (!text.isEmpty() && button->text() == text) {
+                    button->click();
+                    return QMessageBox::NoButton;
+                }
+            return QMessageBox::NoButton;
+        }
         return answers.isEmpty() ? int(QMessageBox::Yes) : answers.dequeue();
     }
     void show(QMessageBox *box) override { m_events.add(QStringLiteral("show:") + box->text()); }

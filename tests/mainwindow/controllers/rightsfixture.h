@@ -16,6 +16,7 @@
 #include "mainwindow/controllers/irightsservicehost.h"
 #include "mainwindow/controllers/irightssharinghost.h"
 #include "mainwindow/controllers/irightssharingstatehost.h"
+#include "meeting/meetingcapabilities.h"
 #include "meeting/imeetingrosterhost.h"
 #include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
@@ -29,8 +30,8 @@ class RecordingRightsHost : public IRightsHost,
 public:
     QStringList events;
     bool client = true, holdsRight = false, granted = false, presenting = false, visible = true, locked = false;
-    bool p2p = false, voiceOnly = false, cHost = false, cModerator = false;
-    bool phone = true, voiceActive = true, micMuted = true, autoAcceptOption = false, autoShare = false;
+    bool p2p = false, voiceOnly = false;
+    bool phone = true, voiceActive = true, micMuted = true, autoAcceptRequestsOption = false, autoShare = false;
     QString code = QStringLiteral("1234567");
     QQueue<std::pair<bool, QString>> texts; // answers of askText: ok and text
     QQueue<std::pair<QString, QString>> codeAndPin; // answers of the access-code dialog; empty: cancel
@@ -46,8 +47,6 @@ public:
     bool isMeetingLocked() override { return locked; }
     bool isPeerToPeer() override { return p2p; }
     bool isVoiceOnlyCall() override { return voiceOnly; }
-    bool clientIsHost() override { return cHost; }
-    bool clientIsModerator() override { return cModerator; }
     QString accessCode() override { return code; }
 
     void grantPresentation(const QString &call, bool g) override { add("grantPresentation(" + call + "," + b(g) + ")"); }
@@ -129,7 +128,7 @@ public:
     void updateActionsWidget() override {}
     void setSceneRaiseHand(bool r) override { add("sceneRaiseHand(" + b(r) + ")"); }
     void emitSessionLockedChanged() override { add("lockedChanged"); }
-    bool autoAccept() override { return autoAcceptOption; }
+    bool autoAcceptRequests() override { return autoAcceptRequestsOption; }
     bool autoSharePreferred() override { return autoShare; }
 
     // The events that start with one of the prefixes, in order.
@@ -199,6 +198,7 @@ struct ParticipantsFixture
     RosterHost rosterHost;
     MeetingRoster roster;
     MeetingSession session;
+    MeetingCapabilities may {session, session.roles(), &roster};
     ParticipantsFixture()
     {
         roster.setHost(&rosterHost);

@@ -96,7 +96,8 @@ private slots:
         client.call()->setCallTimeout(60000);
         MeetingSession session;
         MeetingRoster roster;
-        DialController dial(host, host, host, session, &client, nullptr);
+        MeetingCapabilities may(session, session.roles(), &roster);
+        DialController dial(host, host, host, session, may, &client, nullptr);
         DataCallController calls(host, host, host, session, roster, dial, &client, nullptr);
         HubWiring::meeting(&dial, &calls, &client, &roster);
         const HostNeighbours neighbours;

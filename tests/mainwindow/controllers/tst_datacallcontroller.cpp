@@ -90,6 +90,7 @@ private:
     RecordingHost *m_host = nullptr;
     RecordingPhone *m_phone = nullptr;
     MeetingSession *m_session = nullptr;
+    MeetingCapabilities *m_may = nullptr;
     FakeCorvaView *m_fake = nullptr;
     QWidget *m_viewer = nullptr;
     TestHost *m_clientHost = nullptr;
@@ -127,6 +128,7 @@ void TestDataCallController::init()
     m_host = new RecordingHost(m_events);
     m_phone = new RecordingPhone(m_events);
     m_session = new MeetingSession;
+    m_may = new MeetingCapabilities(*m_session, m_session->roles());
     m_fake = new FakeCorvaView;
     m_viewer = new QWidget;
     m_clientHost = new TestHost;
@@ -136,7 +138,7 @@ void TestDataCallController::init()
     m_client = new CorvaViewClient(nullptr, seams);
     m_client->call()->setCallTimeout(3000);
     m_roster = new MeetingRoster;
-    m_dial = new DialController(*m_host, *m_host, *m_host, *m_session, m_client, m_phone);
+    m_dial = new DialController(*m_host, *m_host, *m_host, *m_session, *m_may, m_client, m_phone);
     m_calls = new DataCallController(*m_host, *m_host, *m_host, *m_session, *m_roster, *m_dial, m_client, m_phone);
     m_calls->setConnectedChangedDelay(0);
     HubWiring::meeting(m_dial, m_calls, m_client, m_roster);
@@ -159,6 +161,7 @@ void TestDataCallController::cleanup()
     delete m_clientHost;
     delete m_viewer;
     delete m_fake;
+    delete m_may;
     delete m_session;
     delete m_phone;
     delete m_host;
@@ -423,7 +426,7 @@ void TestDataCallController::callControls()
     m_session->setActiveSession(session);
     m_session->setLocalModerator(moderator);
     // Without a sharing client the roles are the meeting state's.
-    DialController dial(*m_host, *m_host, *m_host, *m_session, nullptr, m_phone);
+    DialController dial(*m_host, *m_host, *m_host, *m_session, *m_may, nullptr, m_phone);
     dial.setSessionRights(type2, false, peerToPeer);
     QSignalSpy controls(&dial, &DialController::SignalCallControls);
     dial.UpdateCallControls();
@@ -471,7 +474,7 @@ void TestDataCallController::presentationRights()
     QFETCH(QString, rights);
 
     m_phone->callActive = voice;
-    DialController dial(*m_host, *m_host, *m_host, *m_session, nullptr, m_phone);
+    DialController dial(*m_host, *m_host, *m_host, *m_session, *m_may, nullptr, m_phone);
     MeetingRoster roster;
     DataCallController calls(*m_host, *m_host, *m_host, *m_session, roster, dial, nullptr, m_phone);
     calls.SlotCVActiveSession(type2 ? AccountHost : AccountGuest, false, moderator, peerToPeer, voice, true, false, false,
@@ -520,7 +523,7 @@ void TestDataCallController::sceneFollowsTheJoinThroughTheHub()
     KR::KrSessionOptions options;
     KR::KrNotifications notifications;
     HubWiring::meetingScene(host, &options, &notifications);
-    DialController dial(host, host, host, *m_session, nullptr, m_phone);
+    DialController dial(host, host, host, *m_session, *m_may, nullptr, m_phone);
     DataCallController calls(host, host, host, *m_session, *m_roster, dial, nullptr, m_phone);
     calls.setConnectedChangedDelay(0);
     QSignalSpy connecting(&options, &KR::KrSessionOptions::connectingChanged);

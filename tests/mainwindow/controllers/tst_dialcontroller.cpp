@@ -59,6 +59,8 @@ private slots:
     void initialDialWindowOpensOnce();
     void leaving_data();
     void leaving();
+    void leavePromptForEnd_data();
+    void leavePromptForEnd();
     void hangUpEndsDataCallWithoutPhone();
     void joinAnotherMeeting_data();
     void joinAnotherMeeting();
@@ -77,6 +79,7 @@ private:
     RecordingHost *m_host = nullptr;
     RecordingPhone *m_phone = nullptr;
     MeetingSession *m_session = nullptr;
+    MeetingCapabilities *m_may = nullptr;
     FakeCorvaView *m_fake = nullptr;
     QWidget *m_viewer = nullptr;
     TestHost *m_clientHost = nullptr;
@@ -105,6 +108,7 @@ void TestDialController::init()
     m_host = new RecordingHost(m_events);
     m_phone = new RecordingPhone(m_events);
     m_session = new MeetingSession;
+    m_may = new MeetingCapabilities(*m_session, m_session->roles());
     m_fake = new FakeCorvaView;
     m_viewer = new QWidget;
     m_clientHost = new TestHost;
@@ -112,7 +116,7 @@ void TestDialController::init()
     seams.host = m_clientHost;
     seams.library = fakeLibrary(m_fake, m_viewer);
     m_client = new CorvaViewClient(nullptr, seams);
-    m_dial = new DialController(*m_host, *m_host, *m_host, *m_session, m_client, m_phone);
+    m_dial = new DialController(*m_host, *m_host, *m_host, *m_session, *m_may, m_client, m_phone);
     DialController::Delays delays;
     delays.dialNow = 0;
     delays.dialLater = 500;
@@ -136,6 +140,7 @@ void TestDialController::cleanup()
     delete m_clientHost;
     delete m_viewer;
     delete m_fake;
+    delete m_may;
     delete m_session;
     delete m_phone;
     delete m_host;
@@ -578,9 +583,56 @@ void TestDialController::leaving()
     QVERIFY(!m_dial->takeLeaveConfirmed());
 }
 
+// The scene's leave button and the window's Leave Meeting action: who may end the meeting is the
+// controller's decision, and ending it takes the same road to the service as the End Session action.
+void TestDialController::leavePromptForEnd_data()
+{
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("modLim");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QStringList>("events");
+
+    const QString playback = QStringLiteral("ask:Would you like to end the playback?");
+    const QString end = QStringLiteral("ask:Would you like to end the meeting as well (this will disconnect everyone)?");
+    const QStringList leave {"phone.hangUp(-1)", "hangUpData"};
+    const QStringList endAll {end, "closeSession", "phone.hangUp(-1)", "hangUpData"};
+    QTest::newRow("playback, yes") << "12345678" << "host" << false << "Yes" << (QStringList {playback} + leave);
+    QTest::newRow("playback, no") << "12345678" << "host" << false << "No" << QStringList {playback};
+    QTest::newRow("participant leaves unasked") << "123456789" << "" << false << "" << leave;
+    QTest::newRow("limited moderator leaves unasked") << "123456789" << "moderator" << true << "" << (QStringList {"saveSlide"} + leave);
+    QTest::newRow("host ends") << "123456789" << "host" << false << "Leave and End Meeting" << endAll;
+    QTest::newRow("moderator ends") << "123456789" << "moderator" << false << "Leave and End Meeting" << endAll;
+    QTest::newRow("host leaves") << "123456789" << "host" << false << "Leave" << (QStringList {end} + leave);
+    QTest::newRow("host stays") << "123456789" << "host" << false << "Don't Leave" << QStringList {end};
+    QTest::newRow("box closed") << "123456789" << "host" << false << "" << QStringList {end};
+}
+
+void TestDialController::leavePromptForEnd()
+{
+    QFETCH(QString, pin);
+    QFETCH(QString, role);
+    QFETCH(bool, modLim);
+    QFETCH(QString, click);
+    QFETCH(QStringList, events);
+
+    CActiveSession session;
+    session.pin = pin;
+    session.accessCode = QStringLiteral("1234567"); // a live meeting's: a moderator leaving saves the slide
+    session.modLim = modLim;
+    m_session->setActiveSession(session);
+    m_session->setLocalHost(role == QLatin1String("host"));
+    m_session->setLocalModerator(role == QLatin1String("moderator"));
+    m_answers->clicks << click;
+    m_dial->SlotLeavePromptForEnd();
+    QCOMPARE(lines(m_events.list), lines(events));
+    // Leaving by the prompt answers no join's question.
+    QVERIFY(!m_dial->takeLeaveConfirmed());
+}
+
 void TestDialController::hangUpEndsDataCallWithoutPhone()
 {
-    DialController noPhone(*m_host, *m_host, *m_host, *m_session, m_client, nullptr);
+    DialController noPhone(*m_host, *m_host, *m_host, *m_session, *m_may, m_client, nullptr);
     QSignalSpy hangUps(&noPhone, &DialController::SignalCVHangUp);
     noPhone.HangUp(-1, true);
     QCOMPARE(hangUps.size(), 1);

@@ -53,6 +53,7 @@ struct User
     MeetingSession session;
     std::unique_ptr<CorvaViewClient> client;
     MeetingRoster roster;
+    MeetingCapabilities may {session, session.roles(), &roster};
     std::unique_ptr<DialController> dial;
     std::unique_ptr<DataCallController> calls;
 
@@ -62,7 +63,7 @@ struct User
         seams.host = &clientHost;
         client = std::make_unique<CorvaViewClient>(nullptr, seams);
         client->call()->setCallTimeout(60000);
-        dial = std::make_unique<DialController>(host, host, host, session, client.get(), nullptr);
+        dial = std::make_unique<DialController>(host, host, host, session, may, client.get(), nullptr);
         calls = std::make_unique<DataCallController>(host, host, host, session, roster, *dial, client.get(), nullptr);
         HubWiring::meeting(dial.get(), calls.get(), client.get(), &roster);
         HubWiring::callLife({&session, client.get(), nullptr, nullptr, calls.get(), nullptr});

@@ -13,8 +13,8 @@ namespace {
 struct Moderation : ParticipantsFixture
 {
     RecordingRightsHost host;
-    ModerationController moderation {host, host, host, host, host, session, &roster};
-    RightsController rights {host, host, host, host, host, session, &roster};
+    ModerationController moderation {host, host, host, host, host, session, may, &roster};
+    RightsController rights {host, host, host, host, host, session, may, &roster};
     Moderation()
     {
         rights.setModeration(&moderation);
@@ -88,7 +88,7 @@ private slots:
         QFETCH(bool, micMuted);
         Moderation f;
         f.host.voiceActive = voice;
-        f.host.cModerator = role == QLatin1String("moderator");
+        f.session.setLocalModerator(role == QLatin1String("moderator"));
         f.host.p2p = role == QLatin1String("p2p");
         f.session.setDataConnected(role != QLatin1String("voiceOnly"));
         CParticipant *me = f.local();
@@ -220,7 +220,7 @@ private slots:
         };
         ParticipantsFixture f;
         MarkHost host;
-        ModerationController moderation{host, host, host, host, host, f.session, &f.roster};
+        ModerationController moderation{host, host, host, host, host, f.session, f.may, &f.roster};
         CParticipant *sam = f.enter(2, QStringLiteral("Sam"));
         sam->setAttribute(EParticipantAttribute::HandRaiseAccepted, true);
         host.watched = sam;
@@ -236,7 +236,7 @@ private slots:
     {
         Moderation f;
         QVERIFY(!f.moderation.MuteAll(true, false).ok());
-        f.host.cModerator = true;
+        f.session.setLocalModerator(true);
         f.moderation.SlotActionMuteAll();
         f.moderation.SlotActionUnMuteAll();
         QCOMPARE(lines(f.host.only({"muteAll"})), QStringLiteral("muteAll(1234567,1,0) | muteAll(1234567,0,1)"));

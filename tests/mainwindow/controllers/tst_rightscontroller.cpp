@@ -17,8 +17,8 @@ struct Rights : ParticipantsFixture
     QueuedAnswers answers {asked};
     RecordingRightsHost host;
     FakeClock clock;
-    RightsController rights {host, host, host, host, host, session, &roster};
-    ModerationController moderation {host, host, host, host, host, session, &roster};
+    RightsController rights {host, host, host, host, host, session, may, &roster};
+    ModerationController moderation {host, host, host, host, host, session, may, &roster};
     Rights()
     {
         Kr::setDialogSeam(&answers);
@@ -284,7 +284,7 @@ private slots:
     {
         {
             Rights f;
-            f.host.autoAcceptOption = true;
+            f.host.autoAcceptRequestsOption = true;
             f.supportOffered();
             QCOMPARE(lines(f.host.only(kSupportEffects)), kAccepted);
             QVERIFY(f.asked.list.isEmpty());
@@ -347,7 +347,7 @@ private slots:
         f.answers.answers << QMessageBox::No;
         f.rights.SlotCVControlRequested(kSupporter, true);
         f.rights.SlotCVControlRequested(callGuid(9), true);
-        f.host.autoAcceptOption = true;
+        f.host.autoAcceptRequestsOption = true;
         f.rights.SlotCVControlRequested(callGuid(9), true);
         f.rights.SlotCVControlRequested(kSupporter, false);
         QCOMPARE(lines(f.asked.list), QStringLiteral("ask:Grant remote control to 'Sam'?"));

@@ -12,6 +12,7 @@
 #include "mainwindow/dialogs/dialogsupport.h"
 #include "mainwindow/dialogs/isupportservice.h"
 #include "sessions/dialogfiles.h"
+#include "sessions/filestablemodel.h"
 #include "sessions/recordedtableview.h"
 #include "sessions/recorderform.h"
 #include "sessions/sessiontableview.h"

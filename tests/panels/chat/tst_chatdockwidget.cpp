@@ -20,8 +20,8 @@
 
 namespace {
 QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }
-const QString kPublic = ParticipantListDockWidget::PublicChatGuid;
-const QString kModerators = ParticipantListDockWidget::AllModeratorsGuid;
+const QString kPublic = MeetingRoster::PublicChatGuid;
+const QString kModerators = MeetingRoster::AllModeratorsGuid;
 //                           0123456789012345
 const QString kGuest = QStringLiteral("0110000000100110");
 const QString kHost = QStringLiteral("0110001000100110");
@@ -79,6 +79,7 @@ class TestChatDock : public QObject
     {
         FakeMeeting meeting;
         FakeChatHost host;
+        MeetingRoster roster;
         ParticipantListDockWidget participants;
         ParticipantListView listView;
         QComboBox recipients;
@@ -91,10 +92,12 @@ class TestChatDock : public QObject
 
         explicit Fixture(const QString &localState = kGuest)
         {
+            roster.setHost(&meeting);
+            participants.setRoster(&roster);
             participants.setMainWindow(&meeting);
             participants.setView(&listView);
             participants.SlotConnectedCall(true);
-            chat.initialize(&host, &participants, &recipients, &view, &input, &label, &send, &scroll);
+            chat.initialize(&host, &roster, &recipients, &view, &input, &label, &send, &scroll);
             QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantEnter, &chat,
                              &ChatDockWidget::SlotParticipantEnter, Qt::DirectConnection);
             QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantUpdate, &chat,
@@ -102,23 +105,23 @@ class TestChatDock : public QObject
             QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantLeave, &chat,
                              &ChatDockWidget::SlotParticipantLeave);
             QObject::connect(&participants, &ParticipantListDockWidget::SignalInit, &chat, &ChatDockWidget::SlotInit);
-            QObject::connect(participants.roster(), &MeetingRoster::conversationRestored, &chat,
+            QObject::connect(&roster, &MeetingRoster::conversationRestored, &chat,
                              &ChatDockWidget::SlotConversationRestored);
-            participants.localParticipantEnter(guid(99), guid(199), QStringLiteral("Me"));
-            participants.applyParticipantStatus(guid(99), localState);
+            roster.localParticipantEnter(guid(99), guid(199), QStringLiteral("Me"));
+            roster.applyParticipantStatus(guid(99), localState);
         }
         CParticipant *enter(int n, const QString &name, const QString &state)
         {
-            participants.SlotParticipantEnter(guid(n), guid(100 + n), TerminalData, name);
-            participants.applyParticipantStatus(guid(n), state);
+            roster.participantEnter(guid(n), guid(100 + n), TerminalData, name);
+            roster.applyParticipantStatus(guid(n), state);
             CParticipant *p = nullptr;
-            participants.findParticipantByCallGuid(guid(n), &p);
+            roster.findParticipantByCallGuid(guid(n), &p);
             return p;
         }
         CParticipant *pseudo(const QString &callGuid)
         {
             CParticipant *p = nullptr;
-            participants.findParticipantByCallGuid(callGuid, &p);
+            roster.findParticipantByCallGuid(callGuid, &p);
             return p;
         }
         void choose(const QString &name)
@@ -176,12 +179,12 @@ private slots:
         QVERIFY(f.items().contains(QStringLiteral("Public Chat"))); // stays while the session is open
 
         f.host.session.modLim = f.host.session.prlm = true;
-        f.participants.reannounceParticipants();
+        f.roster.reannounceParticipants();
         QVERIFY(f.items().contains(QStringLiteral("Gus")));
 
         // A presenter right given to a guest lists it; taking it away removes it again.
         f.host.session.modLim = false;
-        f.participants.reannounceParticipants();
+        f.roster.reannounceParticipants();
         f.chat.updatePresenter(guid(1), true);
         QVERIFY(f.items().contains(QStringLiteral("Gus")));
         f.chat.updatePresenter(guid(1), false);
@@ -352,7 +355,7 @@ private slots:
         f.meeting.session.accessCode = QStringLiteral("135790");
         // The meeting as the local participant enters it.
         f.participants.SlotConnectedCall(true);
-        f.participants.localParticipantEnter(guid(99), guid(199), QStringLiteral("Me"));
+        f.roster.localParticipantEnter(guid(99), guid(199), QStringLiteral("Me"));
         f.enter(1, QStringLiteral("Bob"), kModerator);
         QCOMPARE(f.chat.receiveChatMessage(guid(1), QStringLiteral("before"), true, false), 0L);
         QVERIFY(f.pseudo(kPublic)->privateChatHistory().contains(QStringLiteral("before")));
@@ -365,7 +368,7 @@ private slots:
         f.meeting.session.accessCode = rejoined;
         f.chat.SlotConnectedCall(true);
         f.participants.SlotConnectedCall(true);
-        f.participants.localParticipantEnter(guid(98), guid(199), QStringLiteral("Me"));
+        f.roster.localParticipantEnter(guid(98), guid(199), QStringLiteral("Me"));
         // What the user sees at once, without choosing another conversation and back, and what
         // "Save to File..." writes.
         QCOMPARE(f.chat.currentConversation(), QStringLiteral("Public Chat"));
@@ -399,7 +402,7 @@ private slots:
         f.participants.SlotConnectedCall(false);
         f.meeting.session.accessCode = QStringLiteral("999999");
         f.participants.SlotConnectedCall(true);
-        f.participants.localParticipantEnter(guid(97), guid(199), QStringLiteral("Me"));
+        f.roster.localParticipantEnter(guid(97), guid(199), QStringLiteral("Me"));
         QVERIFY(f.pseudo(kPublic)->privateChatHistory().isEmpty());
     }
 
@@ -411,7 +414,7 @@ private slots:
         QCOMPARE(f.chat.receiveChatMessage(guid(7), QStringLiteral("x"), true, false), KR_E_FAIL);
         QVERIFY(f.host.calls.isEmpty());
 
-        f.participants.recorderEnter(guid(50));
+        f.roster.recorderEnter(guid(50));
         QCOMPARE(f.chat.receiveChatMessage(guid(50), QStringLiteral("<b>x</b>"), false, false), 0L);
         QVERIFY(f.pseudo(kPublic)->privateChatHistory().endsWith(QStringLiteral("&lt;b&gt;x&lt;/b&gt;<br />\r\n")));
         QVERIFY(f.view.toPlainText().contains(QStringLiteral("<b>x</b>")));
@@ -423,7 +426,7 @@ private slots:
         QVERIFY(!f.view.toPlainText().contains(QStringLiteral("<font")));
         // The recorder has left when the recording's stop is told: the line names nobody, as the
         // recorder's own notice names nobody.
-        f.participants.recorderLeave(guid(50));
+        f.roster.recorderLeave(guid(50));
         QCOMPARE(f.chat.showNoticeWithoutSender(QStringLiteral("Recording Stopped")), 0L);
         QVERIFY(f.pseudo(kPublic)->privateChatHistory().endsWith(
             QStringLiteral("<br />\r\n<font color=red>[Recording Stopped]</font><br />\r\n")));

@@ -7,11 +7,12 @@
 #include <QtWidgets/QWidget>
 
 #include "meeting/cparticipant.h"
+#include "meeting/imeetingrosterhost.h"
 #include "panels/participants/iparticipantdockhost.h"
 #include "panels/participants/iparticipantmenuhost.h"
 
-// Serves both docks and the menu: each shared capability is answered once.
-class FakeMeeting : public IParticipantDockHost, public IParticipantMenuHost
+// Serves both docks, the menu and the roster: each shared capability is answered once.
+class FakeMeeting : public IParticipantDockHost, public IParticipantMenuHost, public IMeetingRosterHost
 {
 public:
     QStringList calls;
@@ -58,6 +59,14 @@ public:
     {
         calls << QStringLiteral("four11:%1:%2:%3").arg(number).arg(quick).arg(context);
         return 0;
+    }
+
+    // IMeetingRosterHost's own: the local status goes to everybody, a caller is looked up as
+    // the hub looks it up.
+    void sendLocalStatus() override { sendStatus(QString()); }
+    void directoryLookup(const QString &number, const QString &context) override
+    {
+        four11Lookup(number, false, context, nullptr);
     }
 
     // IParticipantMenuHost's own

@@ -23,12 +23,15 @@ class TestHandRaiseDock : public QObject
     struct Fixture
     {
         FakeMeeting meeting;
+        MeetingRoster roster;
         ParticipantListDockWidget participants;
         HandRaiseDockWidget hands;
         ParticipantListView view;
         QCheckBox autoAccept;
         Fixture()
         {
+            roster.setHost(&meeting);
+            participants.setRoster(&roster);
             participants.setMainWindow(&meeting);
             participants.SlotConnectedCall(true);
             hands.setParticipantList(&participants);
@@ -37,9 +40,9 @@ class TestHandRaiseDock : public QObject
         }
         CParticipant *enter(int n, const QString &name)
         {
-            participants.SlotParticipantEnter(guid(n), guid(100 + n), TerminalData, name);
+            roster.participantEnter(guid(n), guid(100 + n), TerminalData, name);
             CParticipant *p = nullptr;
-            participants.findParticipantByCallGuid(guid(n), &p);
+            roster.findParticipantByCallGuid(guid(n), &p);
             return p;
         }
         QStringList rows() const
@@ -58,8 +61,8 @@ private slots:
     {
         Fixture f;
         QCOMPARE(f.hands.model()->rowCount(), 0);
-        f.participants.localParticipantEnter(guid(9), guid(109), QStringLiteral("Bob"));
-        CParticipant *me = f.participants.localParticipant();
+        f.roster.localParticipantEnter(guid(9), guid(109), QStringLiteral("Bob"));
+        CParticipant *me = f.roster.localParticipant();
         CParticipant *impostor = f.enter(1, QStringLiteral("Bob (me)"));
         CParticipant *anna = f.enter(2, QStringLiteral("Anna"));
         QSignalSpy added(&f.hands, &HandRaiseDockWidget::SignalParticipantAdded);
@@ -104,8 +107,8 @@ private slots:
         } german;
         QCoreApplication::installTranslator(&german);
         Fixture f;
-        f.participants.localParticipantEnter(guid(9), guid(109), QStringLiteral("Bob"));
-        CParticipant *me = f.participants.localParticipant();
+        f.roster.localParticipantEnter(guid(9), guid(109), QStringLiteral("Bob"));
+        CParticipant *me = f.roster.localParticipant();
         QCOMPARE(f.hands.addParticipant(me), 0L);
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(f.rows(), QStringList({"Bob (ich)"}));
@@ -122,11 +125,11 @@ private slots:
         CParticipant *anna = f.enter(1, QStringLiteral("Anna"));
         CParticipant *carl = f.enter(2, QStringLiteral("Carl"));
         QSignalSpy removed(&f.hands, &HandRaiseDockWidget::SignalParticipantRemoved);
-        f.participants.roster()->queueHand(anna);
-        f.participants.roster()->queueHand(carl);
-        f.participants.roster()->queueHand(anna); // raised again: keeps its place
+        f.roster.queueHand(anna);
+        f.roster.queueHand(carl);
+        f.roster.queueHand(anna); // raised again: keeps its place
         QCOMPARE(f.rows(), QStringList({"Anna", "Carl"}));
-        QCOMPARE(f.participants.SlotParticipantLeave(guid(1)), 0L);
+        QCOMPARE(f.roster.participantLeave(guid(1)), 0L);
         QCOMPARE(f.rows(), QStringList({"Carl"}));
         QCOMPARE(removed.size(), 1);
         CParticipant *p = nullptr;
@@ -140,23 +143,23 @@ private slots:
         f.participants.setRoster(&other);
         f.hands.setParticipantList(&f.participants);
         QCOMPARE(f.rows(), QStringList({"Eve"}));
-        f.participants.setRoster(nullptr); // back to its own, whose queue is as it was
+        f.participants.setRoster(&f.roster); // back to the first, whose queue is as it was
         f.hands.setParticipantList(&f.participants);
         QCOMPARE(f.rows(), QStringList({"Carl"}));
     }
 
-    void autoAccept()
+    void autoAcceptHands()
     {
         Fixture f;
         for (int n = 1; n <= 3; ++n)
             f.hands.addParticipant(f.enter(n, QStringLiteral("P%1").arg(n)));
         f.hands.setAutoAcceptEnabled(true);
         f.hands.setAutoAcceptChecked(true);
-        QVERIFY(f.hands.autoAccept());
+        QVERIFY(f.hands.autoAcceptHandsChoice());
         QCOMPARE(f.meeting.take(), QStringList({"mute:P1:0", "mute:P2:0", "mute:P3:0"}));
         QCOMPARE(Kr::settingsStore()->value(QStringLiteral("mem_handRaise_autoAccept")).toBool(), true);
         f.hands.setAutoAcceptChecked(false);
-        QVERIFY(!f.hands.autoAccept());
+        QVERIFY(!f.hands.autoAcceptHandsChoice());
         QVERIFY(f.meeting.calls.isEmpty()); // unchecking mutes nobody
         QCOMPARE(Kr::settingsStore()->value(QStringLiteral("mem_handRaise_autoAccept")).toBool(), false);
 
@@ -164,7 +167,7 @@ private slots:
         f.hands.setAutoAcceptEnabled(false);
         f.hands.setAutoAcceptChecked(true);
         QVERIFY(f.hands.isAutoAcceptChecked());
-        QVERIFY(!f.hands.autoAccept());
+        QVERIFY(!f.hands.autoAcceptHandsChoice());
         QCOMPARE(Kr::settingsStore()->value(QStringLiteral("mem_handRaise_autoAccept")).toBool(), false);
         QVERIFY(f.meeting.calls.isEmpty());
     }
@@ -177,19 +180,19 @@ private slots:
         MeetingRoster *roster = f.participants.roster();
         f.hands.setAutoAcceptEnabled(true);
         f.hands.setAutoAcceptChecked(true);
-        QVERIFY(roster->autoAcceptChoice());
+        QVERIFY(roster->autoAcceptHandsChoice());
         QVERIFY(roster->autoAcceptHands());
         f.hands.setAutoAcceptEnabled(false);
         f.hands.setAutoAcceptChecked(false);
         QVERIFY(!roster->autoAcceptHands());
-        QVERIFY(roster->autoAcceptChoice());
+        QVERIFY(roster->autoAcceptHandsChoice());
 
         HandRaiseDockWidget other;
-        QVERIFY(!other.autoAccept());
+        QVERIFY(!other.autoAcceptHandsChoice());
         other.setParticipantList(&f.participants);
-        QVERIFY(other.autoAccept());
-        roster->setAutoAcceptChoice(false);
-        QVERIFY(!f.hands.autoAccept());
+        QVERIFY(other.autoAcceptHandsChoice());
+        roster->setAutoAcceptHandsChoice(false);
+        QVERIFY(!f.hands.autoAcceptHandsChoice());
     }
 
     void newCallEmptiesTheQueue()
@@ -204,7 +207,7 @@ private slots:
         QCOMPARE(f.hands.getCount(&count), 0L);
         QCOMPARE(count, 0);
         QVERIFY(!f.autoAccept.isChecked());
-        QVERIFY(!f.hands.autoAccept());
+        QVERIFY(!f.hands.autoAcceptHandsChoice());
     }
 
     void viewGeometry()

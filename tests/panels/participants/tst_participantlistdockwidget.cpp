@@ -1,5 +1,7 @@
 #include <QtTest/QtTest>
 
+#include <memory>
+
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QHeaderView>
 
@@ -42,19 +44,22 @@ class TestParticipantListDock : public QObject
     struct Fixture
     {
         FakeMeeting meeting;
+        MeetingRoster roster;
         ParticipantListDockWidget dock;
         ParticipantListView view;
         Fixture()
         {
+            roster.setHost(&meeting);
+            dock.setRoster(&roster);
             dock.setMainWindow(&meeting);
             dock.setView(&view);
             dock.SlotConnectedCall(true);
         }
         CParticipant *enter(int n, const QString &name)
         {
-            dock.SlotParticipantEnter(guid(n), guid(100 + n), TerminalData, name);
+            roster.participantEnter(guid(n), guid(100 + n), TerminalData, name);
             CParticipant *p = nullptr;
-            dock.findParticipantByCallGuid(guid(n), &p);
+            roster.findParticipantByCallGuid(guid(n), &p);
             return p;
         }
         QStringList names() const
@@ -76,47 +81,47 @@ private slots:
         f.enter(2, QStringLiteral("Anna"));
         f.enter(3, QStringLiteral("Anna"));
         QCOMPARE(f.names(), QStringList({"Anna", "Anna (1)", "Anna (2)"}));
-        QCOMPARE(f.dock.SlotParticipantEnter(guid(4), guid(104), TerminalData, QStringLiteral("ZavidaVura-7")), KR_E_FAIL);
-        QCOMPARE(f.dock.SlotParticipantEnter(guid(5), guid(105), TerminalData, QStringLiteral("tolvenway")), KR_E_FAIL);
-        QCOMPARE(f.dock.SlotParticipantEnter(guid(6), guid(106), TerminalData, QString()), KR_E_FAIL);
+        QCOMPARE(f.roster.participantEnter(guid(4), guid(104), TerminalData, QStringLiteral("ZavidaVura-7")), KR_E_FAIL);
+        QCOMPARE(f.roster.participantEnter(guid(5), guid(105), TerminalData, QStringLiteral("tolvenway")), KR_E_FAIL);
+        QCOMPARE(f.roster.participantEnter(guid(6), guid(106), TerminalData, QString()), KR_E_FAIL);
         QCOMPARE(f.names().size(), 3);
 
         // The same client entering again is updated, not added; a new name renames it.
-        QCOMPARE(f.dock.SlotParticipantEnter(guid(2), guid(102), TerminalData, QStringLiteral("Berta")), 1L);
+        QCOMPARE(f.roster.participantEnter(guid(2), guid(102), TerminalData, QStringLiteral("Berta")), 1L);
         QCOMPARE(f.names(), QStringList({"Anna", "Berta", "Anna (2)"}));
         CParticipant *p = nullptr;
-        QCOMPARE(f.dock.findParticipantByName(QStringLiteral("Anna (1)"), &p), KR_E_FAIL);
+        QCOMPARE(f.roster.findParticipantByName(QStringLiteral("Anna (1)"), &p), KR_E_FAIL);
         QVERIFY(!p);
     }
 
     void lookups()
     {
         Fixture f;
-        QCOMPARE(f.dock.localParticipantEnter(kLocalCall, kLocalClient, QStringLiteral("Me")), 0L);
-        QCOMPARE(f.dock.localParticipantEnter(kLocalCall, kLocalClient, QStringLiteral("Me")), KR_E_FAIL);
+        QCOMPARE(f.roster.localParticipantEnter(kLocalCall, kLocalClient, QStringLiteral("Me")), 0L);
+        QCOMPARE(f.roster.localParticipantEnter(kLocalCall, kLocalClient, QStringLiteral("Me")), KR_E_FAIL);
         CParticipant *remote = f.enter(1, QStringLiteral("Bob"));
         CParticipant *p = nullptr;
-        QCOMPARE(f.dock.findParticipantByCallGuid(QStringLiteral("prefix") + kLocalCall.toLower(), &p), 0L);
-        QCOMPARE(p, f.dock.localParticipant());
-        QCOMPARE(f.dock.findParticipantByCallGuid(guid(1).toLower(), &p), 0L);
+        QCOMPARE(f.roster.findParticipantByCallGuid(QStringLiteral("prefix") + kLocalCall.toLower(), &p), 0L);
+        QCOMPARE(p, f.roster.localParticipant());
+        QCOMPARE(f.roster.findParticipantByCallGuid(guid(1).toLower(), &p), 0L);
         QCOMPARE(p, remote);
-        QCOMPARE(f.dock.findParticipantByClientGuid(guid(101).toLower(), &p), 0L);
+        QCOMPARE(f.roster.findParticipantByClientGuid(guid(101).toLower(), &p), 0L);
         QCOMPARE(p, remote);
-        QCOMPARE(f.dock.findParticipantByCallGuid(QString(), &p), KR_E_FAIL);
-        QCOMPARE(f.dock.findParticipantByName(QStringLiteral("bob"), &p), KR_E_FAIL);
+        QCOMPARE(f.roster.findParticipantByCallGuid(QString(), &p), KR_E_FAIL);
+        QCOMPARE(f.roster.findParticipantByName(QStringLiteral("bob"), &p), KR_E_FAIL);
         QVERIFY(!p);
 
         // Player and Recorder answer 1 and live outside the maps.
-        QCOMPARE(f.dock.playerEnter(guid(50)), 0L);
+        QCOMPARE(f.roster.playerEnter(guid(50)), 0L);
         CParticipant *player = nullptr;
-        QCOMPARE(f.dock.findParticipantByCallGuid(guid(50), &player), 1L);
-        QCOMPARE(f.dock.playerEnter(guid(50).toLower()), 1L);
-        QCOMPARE(f.dock.findParticipantByCallGuid(guid(50), &p), 1L);
+        QCOMPARE(f.roster.findParticipantByCallGuid(guid(50), &player), 1L);
+        QCOMPARE(f.roster.playerEnter(guid(50).toLower()), 1L);
+        QCOMPARE(f.roster.findParticipantByCallGuid(guid(50), &p), 1L);
         QCOMPARE(p, player);
         QVERIFY(p->attribute(Playback));
-        QCOMPARE(f.dock.recorderLeave(guid(50)), KR_E_FAIL);
-        QCOMPARE(f.dock.playerLeave(guid(50)), 0L);
-        QCOMPARE(f.dock.findParticipantByCallGuid(guid(50), &p), KR_E_FAIL);
+        QCOMPARE(f.roster.recorderLeave(guid(50)), KR_E_FAIL);
+        QCOMPARE(f.roster.playerLeave(guid(50)), 0L);
+        QCOMPARE(f.roster.findParticipantByCallGuid(guid(50), &p), KR_E_FAIL);
         QCOMPARE(f.names(), QStringList({"Me", "Bob"}));
     }
 
@@ -127,20 +132,20 @@ private slots:
         QSignalSpy init(&f.dock, &ParticipantListDockWidget::SignalInit);
         QSignalSpy localEnter(&f.dock, &ParticipantListDockWidget::SignalLocalParticipantEnter);
         QSignalSpy enter(&f.dock, &ParticipantListDockWidget::SignalParticipantEnter);
-        f.dock.localParticipantEnter(kLocalCall, kLocalClient, QStringLiteral("Me"));
-        CParticipant *me = f.dock.localParticipant();
+        f.roster.localParticipantEnter(kLocalCall, kLocalClient, QStringLiteral("Me"));
+        CParticipant *me = f.roster.localParticipant();
         QVERIFY(me && me->isLocal());
         QCOMPARE(init.size(), 1);
         QCOMPARE(localEnter.size(), 1);
         QCOMPARE(enter.size(), 0);
         QString flags;
-        QCOMPARE(f.dock.getLocalParticipantFlags(&flags), 0L);
+        QCOMPARE(f.roster.getLocalParticipantFlags(&flags), 0L);
         QCOMPARE(flags, QStringLiteral("0110100000100110")); // TextChat, Muted, Moderator, CanPresent, CanModerate, CanControl
         // Each change of the local record is sent to everybody.
         QVERIFY(f.meeting.calls.contains(QStringLiteral("wbLocal:Me:") + me->callGuid()));
         QCOMPARE(f.meeting.calls.count(QStringLiteral("status:")), 4);
         f.meeting.calls.clear();
-        f.dock.setParticipantAttribute(me, Muted, true); // unchanged: nothing sent
+        f.roster.setParticipantAttribute(me, Muted, true); // unchanged: nothing sent
         QVERIFY(f.meeting.calls.isEmpty());
     }
 
@@ -166,9 +171,9 @@ private slots:
         Fixture f;
         CParticipant *p = f.enter(1, QStringLiteral("Bob"));
         applyState(*p, before);
-        QCOMPARE(f.dock.applyParticipantStatus(guid(1), status), 0L);
+        QCOMPARE(f.roster.applyParticipantStatus(guid(1), status), 0L);
         QTEST(p->stateString(), "after");
-        QCOMPARE(f.dock.applyParticipantStatus(guid(9), status), KR_E_FAIL);
+        QCOMPARE(f.roster.applyParticipantStatus(guid(9), status), KR_E_FAIL);
     }
 
     void onePresenterAndControllerAtATime()
@@ -181,8 +186,8 @@ private slots:
             p->setAttribute(CanControl, true);
         }
         QSignalSpy update(&f.dock, &ParticipantListDockWidget::SignalParticipantUpdate);
-        QCOMPARE(f.dock.setParticipantAttributeByGuid(guid(1), Presenter, true), 0L);
-        QCOMPARE(f.dock.setParticipantAttributeByGuid(guid(2), Presenter, true), 0L);
+        QCOMPARE(f.roster.setParticipantAttributeByGuid(guid(1), Presenter, true), 0L);
+        QCOMPARE(f.roster.setParticipantAttributeByGuid(guid(2), Presenter, true), 0L);
         QVERIFY(!a->attribute(Presenter));
         QVERIFY(b->attribute(Presenter));
         QCOMPARE(update.size(), 3); // a on, b on, a off
@@ -192,15 +197,15 @@ private slots:
         QVERIFY(f.dock.model()->index(f.dock.rowOf(b), 1).data(Qt::FontRole).value<QFont>().bold());
         QCOMPARE(f.dock.model()->index(f.dock.rowOf(b), 4).data().toInt(), 2);
 
-        f.dock.setParticipantAttribute(a, Controller, true);
-        f.dock.setParticipantAttribute(b, Controller, true);
+        f.roster.setParticipantAttribute(a, Controller, true);
+        f.roster.setParticipantAttribute(b, Controller, true);
         QVERIFY(!a->attribute(Controller));
         QVERIFY(b->attribute(Controller));
 
         // The previous presenter left: the new one is still made presenter, and that is a success.
-        f.dock.SlotParticipantLeave(guid(2));
-        QCOMPARE(f.dock.setParticipantAttribute(a, Presenter, true), 0L);
-        QCOMPARE(f.dock.setParticipantAttributeByGuid(QString(), Presenter, true), KR_E_UNEXPECTED);
+        f.roster.participantLeave(guid(2));
+        QCOMPARE(f.roster.setParticipantAttribute(a, Presenter, true), 0L);
+        QCOMPARE(f.roster.setParticipantAttributeByGuid(QString(), Presenter, true), KR_E_UNEXPECTED);
     }
 
     void voiceLegs_data()
@@ -228,7 +233,7 @@ private slots:
         Fixture f;
         QSignalSpy enter(&f.dock, &ParticipantListDockWidget::SignalParticipantEnter);
         CParticipant *p = nullptr;
-        const long hr = f.dock.addVoiceParticipant(false, leg(callerName, callerId, channel), &p);
+        const long hr = f.roster.addVoiceParticipant(false, leg(callerName, callerId, channel), &p);
         if (name.isEmpty()) {
             QVERIFY(hr < 0);
             QVERIFY(enter.isEmpty());
@@ -239,9 +244,9 @@ private slots:
         QVERIFY(p->attribute(Voice));
         QCOMPARE(enter.size(), 1);
         QCOMPARE(f.dock.rowOf(p) >= 0, row);
-        QCOMPARE(f.dock.onVoiceBridgeCount(), 1);
+        QCOMPARE(f.roster.onVoiceBridgeCount(), 1);
         CParticipant *byChannel = nullptr;
-        QCOMPARE(f.dock.findParticipantByChannel(channel.toLower(), &byChannel), 0L);
+        QCOMPARE(f.roster.findParticipantByChannel(channel.toLower(), &byChannel), 0L);
         QCOMPARE(byChannel, p);
         // A caller id of 20 characters or less is looked up in the directory.
         QCOMPARE(f.meeting.calls.filter(QStringLiteral("four11:")).size(), callerId.isEmpty() ? 0 : 1);
@@ -252,9 +257,9 @@ private slots:
         Fixture f;
         QSignalSpy leave(&f.dock, &ParticipantListDockWidget::SignalParticipantLeave);
         CParticipant *p = nullptr;
-        f.dock.addVoiceParticipant(false, leg(QStringLiteral("x"), QStringLiteral("555"), QStringLiteral("SIP/1")), &p);
-        QCOMPARE(f.dock.voiceParticipantEnter(leg(QStringLiteral("x"), QStringLiteral("555"), QStringLiteral("sip/1"))), 1L);
-        QCOMPARE(f.dock.voiceParticipantEnter(leg(QStringLiteral("x"), QStringLiteral("555"), QStringLiteral("SIP/1"), false)), 0L);
+        f.roster.addVoiceParticipant(false, leg(QStringLiteral("x"), QStringLiteral("555"), QStringLiteral("SIP/1")), &p);
+        QCOMPARE(f.roster.voiceParticipantEnter(leg(QStringLiteral("x"), QStringLiteral("555"), QStringLiteral("sip/1"))), 1L);
+        QCOMPARE(f.roster.voiceParticipantEnter(leg(QStringLiteral("x"), QStringLiteral("555"), QStringLiteral("SIP/1"), false)), 0L);
         QVERIFY(!p->attribute(Muted));
         QCOMPARE(f.meeting.calls.filter(QStringLiteral("phoneMuted")), QStringList()); // not the local record
 
@@ -276,10 +281,10 @@ private slots:
         QCOMPARE(f.dock.SlotXpsFour11(true, QStringLiteral("SIP/9"), dir), KR_E_FAIL);
 
         // Losing the voice leg removes a participant without a data call.
-        f.dock.voiceParticipantLeave(leg(QStringLiteral("x"), QStringLiteral("555"), QStringLiteral("SIP/1")));
+        f.roster.voiceParticipantLeave(leg(QStringLiteral("x"), QStringLiteral("555"), QStringLiteral("SIP/1")));
         QCOMPARE(leave.size(), 1);
         QCOMPARE(f.dock.totalCount(), 0);
-        QCOMPARE(f.dock.onVoiceBridgeCount(), 0);
+        QCOMPARE(f.roster.onVoiceBridgeCount(), 0);
     }
 
     void voiceParticipantJoinsDataCall()
@@ -288,11 +293,11 @@ private slots:
         CVoiceParticipant v = leg(QStringLiteral("x"), QStringLiteral("bob"), QStringLiteral("SIP/bob-1"));
         v.g = QUuid(guid(101));
         CParticipant *p = nullptr;
-        f.dock.addVoiceParticipant(false, v, &p);
+        f.roster.addVoiceParticipant(false, v, &p);
         QCOMPARE(f.dock.rowOf(p), -1); // the channel names the caller: no row yet
         QSignalSpy update(&f.dock, &ParticipantListDockWidget::SignalParticipantUpdate);
         QSignalSpy added(&f.dock, &ParticipantListDockWidget::SignalParticipantAddedToList);
-        f.dock.SlotParticipantEnter(guid(1), guid(101), TerminalData, QStringLiteral("Robert"));
+        f.roster.participantEnter(guid(1), guid(101), TerminalData, QStringLiteral("Robert"));
         QVERIFY(f.dock.rowOf(p) >= 0);
         QCOMPARE(update.size(), 1);
         QCOMPARE(added.size(), 1);
@@ -304,8 +309,8 @@ private slots:
         Fixture f;
         CParticipant *a = f.enter(1, QStringLiteral("A"));
         f.enter(2, QStringLiteral("B"));
-        f.dock.setParticipantAttribute(a, TextChat, true);
-        f.dock.setParticipantAttribute(a, Voice, true);
+        f.roster.setParticipantAttribute(a, TextChat, true);
+        f.roster.setParticipantAttribute(a, Voice, true);
         QCOMPARE(f.dock.windowTitle(), QStringLiteral("Participant List 2/1/1"));
         QCOMPARE(f.dock.toolTip(), QStringLiteral("Participant List: 2 Total, 1 in Presentation, 1 on Voice Bridge"));
         QCOMPARE(f.dock.model()->index(f.dock.rowOf(a), 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
@@ -325,7 +330,7 @@ private slots:
         QCOMPARE(f.dock.model()->columnCount(), 5);
         QCOMPARE(f.dock.windowTitle(), QStringLiteral("Participant List 2/1/1"));
         QCOMPARE(f.meeting.calls.filter(QStringLiteral("wbPointer:")), QStringList({"wbPointer:" + guid(1), "wbPointer:" + guid(2)}));
-        QCOMPARE(f.dock.findParticipantByCallGuid(guid(1), &p), KR_E_FAIL);
+        QCOMPARE(f.roster.findParticipantByCallGuid(guid(1), &p), KR_E_FAIL);
         f.enter(3, QStringLiteral("C"));
         QCOMPARE(f.dock.windowTitle(), QStringLiteral("Participant List 1/0/0"));
     }
@@ -338,8 +343,8 @@ private slots:
         int lookups = 0;
         auto lookUp = [&] {
             CParticipant *p = nullptr;
-            f.dock.findParticipantByName(QStringLiteral("A"), &p);
-            f.dock.findParticipantByCallGuid(guid(1), &p);
+            f.roster.findParticipantByName(QStringLiteral("A"), &p);
+            f.roster.findParticipantByCallGuid(guid(1), &p);
             ++lookups;
         };
         connect(&f.dock, &ParticipantListDockWidget::SignalParticipantAddedToList, this, lookUp);
@@ -348,10 +353,10 @@ private slots:
         connect(&f.dock, &ParticipantListDockWidget::SignalParticipantLeave, this, lookUp);
         connect(&f.dock, &ParticipantListDockWidget::SignalParticipantUpdate, this, lookUp);
         f.enter(1, QStringLiteral("A"));
-        f.dock.SlotParticipantEnter(ParticipantListDockWidget::PublicChatGuid, ParticipantListDockWidget::PublicChatGuid,
+        f.roster.participantEnter(MeetingRoster::PublicChatGuid, MeetingRoster::PublicChatGuid,
                                     TerminalChat, QStringLiteral("Public Chat"));
-        f.dock.reannounceParticipants();
-        f.dock.SlotParticipantLeave(guid(1));
+        f.roster.reannounceParticipants();
+        f.roster.participantLeave(guid(1));
         QCOMPARE(lookups, 2 + 1 + 4 + 2);
     }
 
@@ -360,9 +365,9 @@ private slots:
         Fixture f;
         f.enter(2, QStringLiteral("B"));
         f.enter(1, QStringLiteral("A"));
-        f.dock.SlotParticipantEnter(ParticipantListDockWidget::AllModeratorsGuid,
-                                    ParticipantListDockWidget::AllModeratorsGuid, TerminalChat, QStringLiteral("All Moderators"));
-        f.dock.SlotParticipantEnter(ParticipantListDockWidget::PublicChatGuid, ParticipantListDockWidget::PublicChatGuid,
+        f.roster.participantEnter(MeetingRoster::AllModeratorsGuid,
+                                    MeetingRoster::AllModeratorsGuid, TerminalChat, QStringLiteral("All Moderators"));
+        f.roster.participantEnter(MeetingRoster::PublicChatGuid, MeetingRoster::PublicChatGuid,
                                     TerminalChat, QStringLiteral("Public Chat"));
         QCOMPARE(f.names(), QStringList({"B", "A"})); // conversations get no rows
         QStringList order;
@@ -370,18 +375,18 @@ private slots:
                 [&](CParticipant *p) { order << "-" + p->displayName(); });
         connect(&f.dock, &ParticipantListDockWidget::SignalParticipantEnter, this,
                 [&](CParticipant *p) { order << "+" + p->displayName(); });
-        f.dock.reannounceParticipants();
+        f.roster.reannounceParticipants();
         QCOMPARE(order.mid(4), QStringList({"+Public Chat", "+All Moderators", "+A", "+B"}));
     }
 
     void highlightAndChatToEveryone()
     {
         Fixture f;
-        f.dock.localParticipantEnter(kLocalCall, kLocalClient, QStringLiteral("Me"));
+        f.roster.localParticipantEnter(kLocalCall, kLocalClient, QStringLiteral("Me"));
         CParticipant *a = f.enter(1, QStringLiteral("A"));
         CParticipant *m = f.enter(2, QStringLiteral("M"));
         m->setAttribute(CanModerate, true);
-        f.dock.setParticipantAttribute(m, Moderator, true);
+        f.roster.setParticipantAttribute(m, Moderator, true);
         f.meeting.calls.clear();
         f.dock.setHighlightedParticipant(a);
         QCOMPARE(f.dock.model()->index(f.dock.rowOf(a), 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
@@ -411,7 +416,7 @@ private slots:
 
         QSignalSpy removed(f.dock.model(), &QAbstractItemModel::rowsRemoved);
         QSignalSpy reset(f.dock.model(), &QAbstractItemModel::modelReset);
-        f.dock.SlotParticipantLeave(guid(2));
+        f.roster.participantLeave(guid(2));
         f.enter(4, QStringLiteral("D")); // after the last row until the next sort
         QCOMPARE(f.names(), QStringList({"C", "A", "D"}));
         QCOMPARE(removed.size(), 1);
@@ -424,8 +429,8 @@ private slots:
 
         QSignalSpy changed(f.dock.model(), &QAbstractItemModel::dataChanged);
         QSignalSpy moved(f.dock.model(), &QAbstractItemModel::layoutChanged);
-        f.dock.setParticipantAttribute(a, Voice, true);
-        f.dock.setParticipantAttribute(a, Moderator, true);
+        f.roster.setParticipantAttribute(a, Voice, true);
+        f.roster.setParticipantAttribute(a, Moderator, true);
         QVERIFY(!changed.isEmpty());
         for (const QList<QVariant> &signal : qAsConst(changed)) {
             QCOMPARE(signal.at(0).toModelIndex().row(), 1);
@@ -457,6 +462,52 @@ private slots:
         QVERIFY(f.view.isColumnHidden(4));
         QCOMPARE(f.view.selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(f.dock.model()->flags(QModelIndex()), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+
+    // The dock keeps no roster of its own: without one it shows nobody and its slots do nothing; a
+    // roster that goes first takes its rows along, and another one given later fills the table.
+    void showsOnlyTheRosterItIsGiven()
+    {
+        FakeMeeting meeting;
+        ParticipantListDockWidget dock;
+        ParticipantListView view;
+        dock.setMainWindow(&meeting);
+        dock.setView(&view);
+        dock.SlotConnectedCall(true);
+        QCOMPARE(dock.SlotXpsFour11(true, QStringLiteral("ch1"), CFour11()), KR_E_FAIL);
+        QCOMPARE(dock.model()->rowCount(), 0);
+        {
+            MeetingRoster first;
+            dock.setRoster(&first);
+            first.participantEnter(guid(1), guid(101), TerminalData, QStringLiteral("Ann"));
+            QCOMPARE(dock.model()->rowCount(), 1);
+            QCOMPARE(dock.roster(), &first);
+        }
+        QVERIFY(!dock.roster());
+        QCOMPARE(dock.model()->rowCount(), 0);
+        CParticipant *p = nullptr;
+        QCOMPARE(dock.getParticipantAt(0, &p), KR_E_FAIL);
+
+        MeetingRoster second;
+        dock.setRoster(&second);
+        second.participantEnter(guid(2), guid(102), TerminalData, QStringLiteral("Bob"));
+        QCOMPARE(dock.model()->index(0, 1).data().toString(), QStringLiteral("Bob"));
+        QCOMPARE(dock.totalCount(), 1);
+        QVERIFY(meeting.calls.isEmpty()); // the roster has no host: nothing reached the dock's
+
+        // The table needs no dock: one made alone over the same roster lists who comes from then
+        // on, and loses its rows with the roster.
+        auto third = std::make_unique<MeetingRoster>();
+        ParticipantTableModel alone;
+        alone.setRoster(third.get());
+        QSignalSpy shown(&alone, &ParticipantTableModel::participantShown);
+        third->participantEnter(guid(3), guid(103), TerminalData, QStringLiteral("Cid"));
+        QCOMPARE(alone.rowCount(), 1);
+        QCOMPARE(alone.index(0, ParticipantTableModel::ColumnName).data().toString(), QStringLiteral("Cid"));
+        QCOMPARE(shown.size(), 1);
+        third.reset();
+        QCOMPARE(alone.rowCount(), 0);
+        QVERIFY(!alone.roster());
     }
 };
 

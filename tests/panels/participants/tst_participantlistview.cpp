@@ -62,6 +62,7 @@ class TestParticipantListView : public QObject
     struct Fixture
     {
         FakeMeeting meeting;
+        MeetingRoster roster;
         ParticipantListDockWidget dock;
         ParticipantListView view;
         QStringList menus;
@@ -69,6 +70,8 @@ class TestParticipantListView : public QObject
         std::function<void()> whileOpen;
         Fixture()
         {
+            roster.setHost(&meeting);
+            dock.setRoster(&roster);
             dock.setMainWindow(&meeting);
             dock.setView(&view);
             view.setMenuHost(&meeting);
@@ -86,10 +89,10 @@ class TestParticipantListView : public QObject
         ~Fixture() { ParticipantListView::setMenuRunner({}); }
         CParticipant *enter(int n, const QString &name, const QString &state)
         {
-            dock.SlotParticipantEnter(guid(n), guid(100 + n), TerminalData, name);
+            roster.participantEnter(guid(n), guid(100 + n), TerminalData, name);
             CParticipant *p = nullptr;
-            dock.findParticipantByCallGuid(guid(n), &p);
-            dock.applyParticipantStatus(guid(n), state);
+            roster.findParticipantByCallGuid(guid(n), &p);
+            roster.applyParticipantStatus(guid(n), state);
             return p;
         }
         QPoint cell(CParticipant *p, int column)
@@ -142,8 +145,8 @@ private slots:
         f.meeting.session.userType = userType;
         CParticipant *p;
         if (local) {
-            f.dock.localParticipantEnter(guid(1), guid(101), QStringLiteral("Me"));
-            p = f.dock.localParticipant();
+            f.roster.localParticipantEnter(guid(1), guid(101), QStringLiteral("Me"));
+            p = f.roster.localParticipant();
             applyState(*p, state);
             p->setInfoText1(QStringLiteral("5.0.62.20"));
             p->setInfoText2(QStringLiteral("Linux"));
@@ -233,7 +236,7 @@ private slots:
         QVERIFY2(seam.texts.first().startsWith(QStringLiteral("'Bob'\n= TQ5 =\n\nModerator\n")), qPrintable(seam.texts.first()));
 
         // A participant who leaves while the menu runs is left alone.
-        f.whileOpen = [&] { f.dock.SlotParticipantLeave(guid(1)); };
+        f.whileOpen = [&] { f.roster.participantLeave(guid(1)); };
         QCOMPARE(run(ParticipantListView::EntryDisconnect), QStringList());
     }
 
@@ -254,7 +257,7 @@ private slots:
         QCOMPARE(f.order(), QStringList({"A", "B", "C"}));
         f.view.enableSorting(false);
         CParticipant *a = nullptr;
-        f.dock.findParticipantByName(QStringLiteral("A"), &a);
+        f.roster.findParticipantByName(QStringLiteral("A"), &a);
         std::unique_ptr<QMenu> menu(f.view.buildMenu(a, nullptr));
         QVERIFY(!menuText(menu.get()).contains(QStringLiteral("Sort by")));
     }

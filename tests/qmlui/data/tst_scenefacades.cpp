@@ -96,45 +96,9 @@ private slots:
                                                 "dial:222:111", "refreshWebView"}));
         facade.leaveSession();
         facade.endSession();
-        QCOMPARE(host->log.take(), (QStringList{"disconnect", "disconnectAll:1"}));
-    }
-
-    void leavePrompts_data()
-    {
-        QTest::addColumn<QString>("pin");
-        QTest::addColumn<bool>("host");
-        QTest::addColumn<bool>("modLim");
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<QStringList>("calls");
-        const QString playback = QStringLiteral("ask:Would you like to end the playback?");
-        const QString end = QStringLiteral("ask:Would you like to end the meeting as well (this will disconnect "
-                                           "everyone)?");
-        QTest::newRow("playback, yes") << "12345678" << true << false << "Yes" << QStringList{playback, "disconnect"};
-        QTest::newRow("playback, no") << "12345678" << true << false << "No" << QStringList{playback};
-        QTest::newRow("guest") << "123456789" << false << false << "" << QStringList{"disconnect"};
-        QTest::newRow("limited moderator") << "123456789" << true << true << "" << QStringList{"disconnect"};
-        QTest::newRow("host ends") << "123456789" << true << false << "Leave and End Meeting"
-                                   << QStringList{end, "xps:closeSession", "hangUp:-1:0"};
-        QTest::newRow("host leaves") << "123456789" << true << false << "Leave" << QStringList{end, "disconnect"};
-        QTest::newRow("host stays") << "123456789" << true << false << "Don't Leave" << QStringList{end};
-        QTest::newRow("box closed") << "123456789" << true << false << "" << QStringList{end};
-    }
-
-    void leavePrompts()
-    {
-        QFETCH(QString, pin);
-        QFETCH(bool, host);
-        QFETCH(bool, modLim);
-        QFETCH(QString, answer);
-        QFETCH(QStringList, calls);
-        KrSessionOptions facade;
-        this->host->sharing.session.pin = pin;
-        this->host->meetingSession.setLocalHost(host);
-        this->host->setModerationLimited(modLim);
-        this->host->seam.answers = QStringList{answer};
-        this->host->log.take();
+        // Who may end the meeting, the question and the request are the dial controller's.
         facade.leaveSessionPromptForEnd();
-        QCOMPARE(this->host->log.take(), calls);
+        QCOMPARE(host->log.take(), (QStringList{"disconnect", "disconnectAll:1", "leavePromptForEnd"}));
     }
 
     // Remote control goes out from the presenter's client itself; anybody else asks the
