@@ -5,8 +5,8 @@
 // The password can be written but never read back: reading it gives an empty text.
 
 #include <QtCore/QObject>
-#include <QtQml/QQmlParserStatus>
 #include <QtCore/QPointer>
+#include <QtQml/QQmlParserStatus>
 
 #include "service/caccountinfo.h"
 
@@ -74,8 +74,6 @@ public slots:
 private:
     // Joins the scene: its announcements and the main window's parts it follows.
     void start(KrScene *scene);
-
-    QPointer<KrScene> m_scene;
     CAccountInfo serviceAccount() const;
     static bool skinAllowsWhiteboard();
 
@@ -85,6 +83,7 @@ private:
     QString m_enteredUserName;
     QString m_enteredPassword;
     QString m_enteredServer;
+    QPointer<KrScene> m_scene;
 };
 
 } // namespace KR

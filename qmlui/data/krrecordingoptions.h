@@ -4,8 +4,8 @@
 // commands to the recordings model, the recorder dialog and the sharing client's recorder.
 
 #include <QtCore/QObject>
-#include <QtQml/QQmlParserStatus>
 #include <QtCore/QPointer>
+#include <QtQml/QQmlParserStatus>
 
 namespace KR {
 
@@ -58,8 +58,6 @@ public slots:
 private:
     // Joins the scene: its announcements and the main window's parts it follows.
     void start(KrScene *scene);
-
-    QPointer<KrScene> m_scene;
     void setPlaying(bool playing);
 
     QPointer<KrRecordedVideoList> m_recordings;
@@ -67,6 +65,7 @@ private:
     bool m_playing = false;
     bool m_paused = false;
     bool m_viewerConnected = false;
+    QPointer<KrScene> m_scene;
 };
 
 } // namespace KR
