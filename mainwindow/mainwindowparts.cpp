@@ -25,6 +25,7 @@
 #include "mainwindow/controllers/useridlesource.h"
 #include "mainwindow/controllers/dialcontroller.h"
 #include "meeting/meetingcapabilities.h"
+#include "meeting/meetingconversations.h"
 #include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/controllers/moderationcontroller.h"
@@ -125,6 +126,7 @@ KrResult<void> MainWindowParts::buildParts()
 {
     m_session = std::make_unique<MeetingSession>();
     m_roster = std::make_unique<MeetingRoster>();
+    m_conversations = std::make_unique<MeetingConversations>();
     m_capabilities = std::make_unique<MeetingCapabilities>(*m_session, m_session->roles(), m_roster.get());
     HubWiring::localRoles(*m_session, *m_roster);
     tq4::trace(QStringLiteral("meeting state"));
@@ -559,7 +561,7 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
     // start-up, before the window).
     attachMeeting(CorvaViewClient::existing(), m_window->form().dockParticipants);
     HubWiring::meetingScene(*m_callHost, m_scene->sessionOptions(), m_scene->notifications());
-    m_chatHost->setScene(m_scene->notifications(), m_scene->sessionOptions(), m_scene->windowManager());
+    m_chatHost->setScene(m_scene->sessionOptions(), m_scene->windowManager());
     tq4Class &form = m_window->form();
     if (form.dockChat)
         form.dockChat->initialize(m_chatHost.get(), m_roster.get(), form.cmbChatTo, form.browserChat,
@@ -673,6 +675,9 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     chat.callHost = m_callHost.get();
     chat.dial = m_dial.get();
     chat.roster = m_roster.get();
+    chat.conversations = m_conversations.get();
+    chat.dock = m_window ? m_window->form().dockChat : nullptr;
+    chat.notifications = m_scene ? m_scene->notifications() : nullptr;
     HubWiring::chat(chat);
     m_meetingWired = true;
 }
@@ -701,6 +706,7 @@ QList<QObject *> MainWindowParts::signalSources() const
             addSource(sources, owned.get());
     };
     addOwned(m_roster);
+    addOwned(m_conversations);
     addOwned(m_session);
     addOwned(m_capabilities);
     addOwned(m_loginHost);

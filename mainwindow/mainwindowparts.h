@@ -83,6 +83,7 @@ class RightsWindowHost;
 class SharingClientWindowHost;
 class TqPhoneMeetingPhone;
 class MainWindowUpdaterHost;
+class MeetingConversations;
 class MeetingRoster;
 class MeetingSession;
 class Setup;
@@ -216,6 +217,7 @@ private:
     HostNeighbours m_hostNeighbours;
     std::unique_ptr<MeetingSession> m_session;
     std::unique_ptr<MeetingRoster> m_roster; // the participants; the docks and lists show it
+    std::unique_ptr<MeetingConversations> m_conversations; // the chat's lines; the chat panel shows them
     // What each participant may do: the one answer the scene and the dial, rights and moderation
     // controllers ask.
     std::unique_ptr<MeetingCapabilities> m_capabilities;

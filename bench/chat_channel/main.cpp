@@ -1,7 +1,8 @@
 // Chat lines from a participant as the main window receives them, against the chat panel alone.
 // Channel: a scripted participant of the data-server simulator sends 10,000 public chat lines back
-// to back; the real sharing library receives them, the sharing client hands them (queued) to the
-// chat-command controller, which shows each in a chat panel. Direct: the same lines handed to a
+// to back; the real sharing library receives them, the sharing client hands them to the meeting's
+// conversations, which give each to a chat panel (and would give a command line to the
+// chat-command controller). Direct: the same lines handed to a
 // second chat panel's receiveChatMessage one by one, the event loop run as often. Seven rounds,
 // alternating; medians. Prints both rates and, on the last line, their ratio (goal: at least 0.8).
 #include <QtCore/QElapsedTimer>
@@ -26,6 +27,7 @@
 #include "mainwindow/controllers/datacallcontroller.h"
 #include "mainwindow/controllers/dialcontroller.h"
 #include "mainwindow/controllers/localcommandinterpreter.h"
+#include "meeting/meetingconversations.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/wiring/wiring.h"
 #include "panels/chat/chatdockwidget.h"
@@ -70,14 +72,11 @@ public:
     bool canPresent() const override { return false; }
     QString localCallGuid() const override { return {}; }
     QString presenterCallGuid() const override { return {}; }
-    void sendChat(const QString &, const QString &) override {}
     long runLocalCommand(const QString &, const QString &, QString *) override { return -1; }
     void sendCommandReply(const QString &, const QString &) override {}
     bool isMainWindowActive() const override { return true; }
     bool isCurrentSessionOpen() const override { return true; }
     void setChatPanelDragEnabled(bool) override {}
-    void textChatReceived() override {}
-    void textChatReceivedWhileNotVisible() override {}
 };
 
 // A chat panel with its own widgets, shown, fed by the participant dock.
@@ -100,19 +99,6 @@ struct Panel
     }
 };
 
-// The controller's window: chat lines go to the channel's panel and are counted.
-class ChannelHost : public RecordingChatHost
-{
-public:
-    ChatDockWidget *chat = nullptr;
-    int shown = 0;
-    void drawAttention() override {}
-    void showChatLine(const QString &call, const QString &text, bool isPrivate) override
-    {
-        chat->receiveChatMessage(call, text, isPrivate, false);
-        ++shown;
-    }
-};
 } // namespace
 
 int main(int argc, char *argv[])
@@ -153,13 +139,16 @@ int main(int argc, char *argv[])
     DialController dial(host, host, host, session, may, &client, nullptr);
     DataCallController calls(host, host, host, session, roster, dial, &client, nullptr);
     HubWiring::meeting(&dial, &calls, &client, &roster);
-    ChannelHost channelHost;
-    LocalCommandInterpreter interpreter(channelHost);
-    ChatCommandController commands(channelHost, channelHost, channelHost, interpreter, &roster);
+    RecordingChatHost commandHost;
+    LocalCommandInterpreter interpreter(commandHost);
+    ChatCommandController commands(commandHost, commandHost, commandHost, interpreter, &roster);
+    MeetingConversations conversations;
     HubWiring::ChatWiring wiring;
     wiring.commands = &commands;
     wiring.client = &client;
+    wiring.conversations = &conversations;
     HubWiring::chat(wiring);
+    int shown = 0;
     HubWiring::callLife({&session, &client, nullptr, nullptr, &calls, &commands});
     participants.SlotConnectedCall(true);
 
@@ -183,12 +172,15 @@ int main(int argc, char *argv[])
         const auto throughChannel = [&] {
             Panel panel(panelHost, participants);
             roster.reannounceParticipants();
-            channelHost.chat = &panel.chat;
-            channelHost.shown = 0;
+            panel.chat.setConversations(&conversations);
+            // The lines the channel's panel took, counted after it took each.
+            shown = 0;
+            QObject counter;
+            QObject::connect(&conversations, &MeetingConversations::lineReceived, &counter, [&shown] { ++shown; });
             app.processEvents();
             t.start();
             dataServer.command(QStringLiteral("FLOOD Eve * %1 line of round %2").arg(kLines).arg(round));
-            const bool ok = waitUntil([&] { return channelHost.shown >= kLines; });
+            const bool ok = waitUntil([&] { return shown >= kLines; });
             channel.push_back(t.nsecsElapsed() / 1e9);
             ++flood;
             return ok && dataServer.waitFor(QStringLiteral("FLOODED"));

@@ -77,8 +77,6 @@ public:
     bool isMainWindowActive() const override { return true; }
     bool isCurrentSessionOpen() const override { return true; }
     void setChatPanelDragEnabled(bool) override {}
-    void textChatReceived() override {}
-    void textChatReceivedWhileNotVisible() override {}
 };
 
 const char *const kTexts[] = {

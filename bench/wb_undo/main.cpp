@@ -6,8 +6,9 @@
 // printed with how many times longer the slide's stack takes (goal: at most 2). Then what a user
 // does: in the whiteboard window, a slide of 10,000 and then one of 160,000 lines drawn (real
 // shape commands), the history view's first row clicked (every line undone: the shapes leave the
-// slide) and then its last (redone): for each, the longest stretch the GUI thread's processor time
-// stayed away from its event loop, and the whole step's processor time. Last line: the longest
+// slide) and then its last (redone), three times: for each, the longest stretch the GUI thread's
+// processor time stayed away from its event loop in any round, and the least processor time of the
+// whole step over the rounds. Last line: the longest
 // block at 160,000 / 100 ms, and the growth from 1x to 16x over linear (the whole step's processor
 // time at 160,000 over 16 times that at 10,000; goal at most 1.10).
 
@@ -119,8 +120,27 @@ struct Jumps
     BenchSupport::Block undo, redo;
 };
 
+// Of several rounds of one step: the least whole processor time (what a busy spell of the
+// machine adds least to), and the longest block of them all with what ran in it.
+void keep(BenchSupport::Block *kept, const BenchSupport::Block &round, bool first)
+{
+    if (first) {
+        *kept = round;
+        return;
+    }
+    kept->workMs = std::min(kept->workMs, round.workMs);
+    kept->roundMs = std::min(kept->roundMs, round.roundMs);
+    if (round.cpuMs > kept->cpuMs) {
+        kept->cpuMs = round.cpuMs;
+        kept->ms = round.ms;
+        kept->what = round.what;
+    }
+}
+
+constexpr int kJumpRounds = 3;
+
 // A slide of `lines` lines drawn in a window as a user has it, the history view shown, and the
-// history view's first row picked (every line undone), then its last (redone).
+// history view's first row picked (every line undone), then its last (redone), kJumpRounds times.
 Jumps historyJumps(QApplication &app, int lines)
 {
     WhiteBoardWindow window(nullptr, false, QStringLiteral("bench"));
@@ -145,11 +165,17 @@ Jumps historyJumps(QApplication &app, int lines)
                                                    QItemSelectionModel::ClearAndSelect);
     };
     Jumps jumps;
-    jumps.undo = BenchSupport::watchBlock(app, [&] { pick(0); }, [&] { return !stack->isJumping() && stack->index() == 0; });
-    jumps.redo = BenchSupport::watchBlock(app, [&] { pick(lines); },
-                                          [&] { return !stack->isJumping() && stack->index() == lines; });
-    if (stack->index() != lines)
-        std::fprintf(stderr, "the history view's jumps did not arrive at %d (%d)\n", lines, stack->index());
+    for (int round = 0; round < kJumpRounds; ++round) {
+        keep(&jumps.undo,
+             BenchSupport::watchBlock(app, [&] { pick(0); }, [&] { return !stack->isJumping() && stack->index() == 0; }),
+             round == 0);
+        keep(&jumps.redo, BenchSupport::watchBlock(app, [&] { pick(lines); }, [&] {
+                 return !stack->isJumping() && stack->index() == lines;
+             }),
+             round == 0);
+        if (stack->index() != lines)
+            std::fprintf(stderr, "the history view's jumps did not arrive at %d (%d)\n", lines, stack->index());
+    }
     return jumps;
 }
 

@@ -269,13 +269,10 @@ void ChatCommandController::SlotSendVersion(const QString &callGuid)
 
 void ChatCommandController::SlotCVChatReceived(const QString &callGuid, const QString &text, bool isPrivate)
 {
+    // Any other line is the conversations' (MeetingConversations), which hand on only these.
     const QString line = text.trimmed();
-    if (const ChatCommand *row = ChatCommandTable::find(ChatCommandKind::ChatLine, line)) {
+    if (const ChatCommand *row = ChatCommandTable::find(ChatCommandKind::ChatLine, line))
         dispatch({row, callGuid, line, ChatCommandTable::argument(*row, line), isPrivate});
-        return;
-    }
-    m_reactions.drawAttention();
-    m_reactions.showChatLine(callGuid, text, isPrivate);
 }
 
 KrResult<void> ChatCommandController::runPeerCommand(const Incoming &in)

@@ -1,10 +1,10 @@
 #pragma once
-// ChatCommandController: what the main window does with the data call's text channel. The
-// sharing client hands over each text as a chat line, a client command from a participant or a
-// server command; the words that are commands, who may send each and which handler answers it
-// are rows of the chat-command table (service/chatcommandtable.h), and this controller holds the
-// handlers of the rows the hub owns. It also sends the chat lines, the status, the version and
-// the answers of this client.
+// ChatCommandController: what the main window does with the commands of the data call's text
+// channel. The sharing client hands over each client command from a participant and each server
+// command, the meeting's conversations (MeetingConversations) the chat lines that are commands;
+// the words that are commands, who may send each and which handler answers it are rows of the
+// chat-command table (service/chatcommandtable.h), and this controller holds the handlers of the
+// rows the hub owns. It also sends the status, the version and the answers of this client.
 //
 // Client commands act only for a sender entitled to them, judged by the roles the service vouches
 // for (MeetingRoles: the meeting's host and the moderators the service confirmed; a participant's
@@ -16,8 +16,8 @@
 // they are dropped. The first PIN from the pending supporter answers the PIN box, right or wrong,
 // and the PIN the box takes goes back to the participant that asked for it only.
 //
-// Threads: GUI thread only; the sharing client's signals arrive queued. The PIN entry runs a
-// nested event loop, so another command can arrive while it is open.
+// Threads: GUI thread only; the sharing client's events arrive on it, after the library's call has
+// returned. The PIN entry runs a nested event loop, so another command can arrive while it is open.
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -77,6 +77,7 @@ public:
     void callEnded();
 
 public slots:
+    // A chat line: only the rows of the table are handled; any other line is left alone.
     void SlotCVChatReceived(const QString &callGuid, const QString &text, bool isPrivate);
     void SlotCVClientCommandReceived(const QString &callGuid, const QString &text, bool isPrivate);
     void SlotCVServerCommandReceived(const QString &text, bool isPrivate);

@@ -1,6 +1,6 @@
 #pragma once
-// IChatReactionHost: what the text channel changes in this client: the window's information box
-// and attention, the chat panel, the local microphone and the voice leg's redial. The window, the
+// IChatReactionHost: what the text channel's commands change in this client: the window's
+// information box, the chat panel, the local microphone and the voice leg's redial. The window, the
 // chat dock, the moderation controller and the dial side answer it, through the hub's
 // ChatCommandWindowHost; tests answer it with their chat recorder.
 //
@@ -18,12 +18,9 @@ public:
     // --- Window ---
     // An information box over the login window when it shows, else the main window.
     virtual void showInfo(const QString &text) = 0;
-    // A chat line is about to show: the window comes back from the tray and its button flashes.
-    virtual void drawAttention() = 0;
 
     // --- Chat panel ---
     virtual void setEmoticonsEnabled(bool on) = 0;
-    virtual void showChatLine(const QString &callGuid, const QString &text, bool isPrivate) = 0;
     // Text in the local chat panel, from nobody.
     virtual void showLocalLine(const QString &text) = 0;
 

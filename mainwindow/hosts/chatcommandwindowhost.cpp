@@ -20,7 +20,6 @@
 #include "meeting/meetingroster.h"
 #include "platform/krhresult.h"
 #include "preferences/setup.h"
-#include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "qmlui/scene/krdeclarativeview.h"
 #include "qmlui/scene/krwindowmanager.h"
@@ -56,10 +55,8 @@ void ChatCommandWindowHost::setParts(MeetingRoster *roster, ChatDockWidget *chat
     m_chat = chat;
 }
 
-void ChatCommandWindowHost::setScene(KR::KrNotifications *notifications, KR::KrSessionOptions *options,
-                                     KrWindowManager *windowManager)
+void ChatCommandWindowHost::setScene(KR::KrSessionOptions *options, KrWindowManager *windowManager)
 {
-    m_notifications = notifications;
     m_sessionOptions = options;
     m_windowManager = windowManager;
 }
@@ -267,12 +264,6 @@ void ChatCommandWindowHost::setEmoticonsEnabled(bool on)
         m_chat->setEmoticonsEnabled(on);
 }
 
-void ChatCommandWindowHost::showChatLine(const QString &callGuid, const QString &text, bool isPrivate)
-{
-    if (m_chat)
-        m_chat->receiveChatMessage(callGuid, text, isPrivate, false);
-}
-
 void ChatCommandWindowHost::showLocalLine(const QString &text)
 {
     if (m_chat)
@@ -358,8 +349,6 @@ bool ChatCommandWindowHost::canPresent() const { return m_client && m_client->Ca
 QString ChatCommandWindowHost::localCallGuid() const { return m_session.localCallGuid(); }
 QString ChatCommandWindowHost::presenterCallGuid() const { return m_session.grantedPresenterCallGuid(); }
 
-void ChatCommandWindowHost::sendChat(const QString &callGuid, const QString &text) { emit SignalCVSendChat(callGuid, text); }
-
 long ChatCommandWindowHost::runLocalCommand(const QString &callGuid, const QString &command, QString *reply)
 {
     // The chat dock's seam keeps its HRESULT-style answer.
@@ -386,18 +375,6 @@ void ChatCommandWindowHost::setChatPanelDragEnabled(bool enabled)
 {
     if (KrDeclarativeView *panel = m_windowManager ? m_windowManager->panelWindow(KrWindowManager::TextChatPanel) : nullptr)
         panel->setDragEnabled(enabled);
-}
-
-void ChatCommandWindowHost::textChatReceived()
-{
-    if (m_notifications)
-        m_notifications->emitTextChatReceived();
-}
-
-void ChatCommandWindowHost::textChatReceivedWhileNotVisible()
-{
-    if (m_notifications)
-        m_notifications->emitTextChatReceivedWhileNotVisible();
 }
 
 #include "moc_chatcommandwindowhost.cpp"

@@ -37,7 +37,6 @@ class MeetingRoster;
 class Setup;
 class tq4;
 namespace KR {
-class KrNotifications;
 class KrSessionOptions;
 } // namespace KR
 class KrWindowManager;
@@ -58,7 +57,7 @@ public:
 
     void setClient(CorvaViewClient *client);
     void setParts(MeetingRoster *roster, ChatDockWidget *chat);
-    void setScene(KR::KrNotifications *notifications, KR::KrSessionOptions *options, KrWindowManager *windowManager);
+    void setScene(KR::KrSessionOptions *options, KrWindowManager *windowManager);
     void setRights(RightsController *rights, ModerationController *moderation);
     // Where the local commands and answers of the chat dock go.
     void setController(ChatCommandController *controller, LocalCommandInterpreter *interpreter);
@@ -98,9 +97,7 @@ public:
     // --- IChatReactionHost (applyLocalMute and setEmoticonsEnabled also answer ILocalCommandHost) ---
     KrResult<void> applyLocalMute(bool mute) override;
     void showInfo(const QString &text) override;
-    void drawAttention() override;
     void setEmoticonsEnabled(bool on) override;
-    void showChatLine(const QString &callGuid, const QString &text, bool isPrivate) override;
     void showLocalLine(const QString &text) override;
     bool hasTelephony() override;
     void scheduleRedial(int delayMs) override;
@@ -127,17 +124,19 @@ public:
     bool canPresent() const override;
     QString localCallGuid() const override;
     QString presenterCallGuid() const override;
-    void sendChat(const QString &callGuid, const QString &text) override;
     long runLocalCommand(const QString &callGuid, const QString &command, QString *reply) override;
     void sendCommandReply(const QString &callGuid, const QString &reply) override;
     bool isMainWindowActive() const override;
     bool isCurrentSessionOpen() const override;
     void setChatPanelDragEnabled(bool enabled) override;
-    void textChatReceived() override;
-    void textChatReceivedWhileNotVisible() override;
+
+    // A chat line arrived for the conversations: the window comes back from the tray and its
+    // button flashes.
+    void drawAttention();
 
 signals:
-    // A chat line goes out (the sharing client's SlotSendChat, connected by the wiring).
+    // A command's output goes out as a chat line (the sharing client's SlotSendChat, connected by
+    // the wiring).
     void SignalCVSendChat(const QString &callGuid, const QString &text);
     void SignalControlRejected();
     void SignalRestoreWindow();
@@ -155,7 +154,6 @@ private:
     std::function<void(qint64)> m_recorderDuration;
     QPointer<MeetingRoster> m_roster;
     QPointer<ChatDockWidget> m_chat;
-    QPointer<KR::KrNotifications> m_notifications;
     QPointer<KR::KrSessionOptions> m_sessionOptions;
     QPointer<KrWindowManager> m_windowManager;
     QPointer<ChatCommandController> m_controller;

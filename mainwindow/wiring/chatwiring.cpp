@@ -5,20 +5,47 @@
 #include "mainwindow/controllers/chatcommandcontroller.h"
 #include "mainwindow/controllers/datacallcontroller.h"
 #include "mainwindow/controllers/dialcontroller.h"
+#include "meeting/meetingconversations.h"
 #include "meeting/meetingroster.h"
+#include "panels/chat/chatdockwidget.h"
+#include "qmlui/data/krnotifications.h"
 #include "sharingclient/corvaviewclient.h"
 
-// The text channel: what arrives is interpreted on the GUI thread after the library's event has
-// returned (queued, in the library's order); chat lines go out directly.
+// The text channel. What arrives is queued once more, as the participants' entries and the rest
+// of the sharing client's events are (wiring/meetingwiring.cpp, rightswiring.cpp), so that a line
+// or a command never overtakes the entry of its sender. A chat line takes one road: the
+// conversations sort it; a command line goes to the controller, any other line to the window's
+// attention (first, so the window is back before the line shows) and the chat panel, which tells
+// the conversations whether it showed it, and they the scene.
 void HubWiring::chat(const ChatWiring &chat)
 {
     ChatCommandController *commands = chat.commands;
     if (!commands)
         return;
-    const auto queued = Qt::QueuedConnection;
+    MeetingConversations *conversations = chat.conversations;
+    if (conversations) {
+        QObject::connect(conversations, &MeetingConversations::commandReceived, commands,
+                         &ChatCommandController::SlotCVChatReceived);
+        if (chat.host)
+            QObject::connect(conversations, &MeetingConversations::lineReceived, chat.host,
+                             &ChatCommandWindowHost::drawAttention);
+        if (chat.dock)
+            chat.dock->setConversations(conversations);
+        if (KR::KrNotifications *notifier = chat.notifications) {
+            QObject::connect(conversations, &MeetingConversations::textChatReceived, notifier,
+                             &KR::KrNotifications::emitTextChatReceived);
+            QObject::connect(conversations, &MeetingConversations::textChatReceivedWhileNotVisible, notifier,
+                             &KR::KrNotifications::emitTextChatReceivedWhileNotVisible);
+        }
+    }
     if (CorvaViewClient *client = chat.client) {
-        QObject::connect(client, &CorvaViewClient::SignalChatReceived, commands, &ChatCommandController::SlotCVChatReceived,
-                         queued);
+        const auto queued = Qt::QueuedConnection;
+        if (conversations) {
+            QObject::connect(client, &CorvaViewClient::SignalChatReceived, conversations, &MeetingConversations::receive,
+                             queued);
+            QObject::connect(conversations, &MeetingConversations::lineSent, client->presentation(),
+                             &CorvaViewPresentation::SlotSendChat);
+        }
         QObject::connect(client, &CorvaViewClient::SignalClientCommandReceived, commands,
                          &ChatCommandController::SlotCVClientCommandReceived, queued);
         QObject::connect(client, &CorvaViewClient::SignalServerCommandReceived, commands,

@@ -24,8 +24,10 @@
 #include "sharingclient/corvaviewpresentation.h"
 
 // The whiteboard relay and its neighbours: whiteboard packets and the whiteboard right from the
-// sharing client (queued: its events come from the library's threads), storage slots and upload
-// checks from the web-service client.
+// sharing client, storage slots and upload checks from the web-service client. The sharing
+// client's bridge has already brought its events to the GUI thread; they are queued once more as
+// the rights controller's and the data-call controller's are (rightswiring.cpp,
+// meetingwiring.cpp), so that a packet never overtakes the grant or the call state it follows.
 void HubWiring::whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client)
 {
     if (!relay)

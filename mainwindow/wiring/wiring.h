@@ -8,6 +8,7 @@
 class ChatCommandController;
 class DialogRecord;
 class ChatCommandWindowHost;
+class ChatDockWidget;
 class CorvaViewClient;
 class DataCallController;
 class DialController;
@@ -23,6 +24,7 @@ class AnnotationToolbar;
 class MainScene;
 class MainWindowParts;
 class MeetingCallWindowHost;
+class MeetingConversations;
 class MeetingRoster;
 class MeetingSession;
 class ModerationController;
@@ -149,10 +151,16 @@ struct ChatWiring
     MeetingCallWindowHost *callHost = nullptr;
     DialController *dial = nullptr;
     MeetingRoster *roster = nullptr;
+    MeetingConversations *conversations = nullptr;
+    ChatDockWidget *dock = nullptr;
+    KR::KrNotifications *notifications = nullptr;
 };
-// The sharing client's chat lines, client and server commands to the chat-command controller,
-// its chat lines out, the version and status a participant's entry asks for, the redial after
-// the bridge dropped the own voice leg (also used by tests and benchmarks without a window).
+// The sharing client's chat lines to the meeting's conversations, which hand the command lines to
+// the chat-command controller and the others to the window's attention and the chat panel, and
+// tell the scene's notifier; the client and server commands to the controller; the lines the
+// panel writes and the commands' output out to the sharing client; the version and status a
+// participant's entry asks for; the redial after the bridge dropped the own voice leg (also used
+// by tests and benchmarks without a window).
 void chat(const ChatWiring &chat);
 // The meeting's controllers and the window: a dial string brings it forward.
 void meetingWindow(MainWindowParts &parts);

@@ -14,12 +14,12 @@
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
 #include "meeting/cparticipant.h"
+#include "meeting/meetingconversations.h"
 #include "meeting/meetingroster.h"
 #include "platform/krhresult.h"
 #include "service/chatcommandtable.h"
 
 namespace {
-const QString kLineEnd = QStringLiteral("<br />\r\n");
 const QColor kSelection(0, 191, 255);
 const QColor kPrivateSelection(238, 130, 238);
 
@@ -79,6 +79,18 @@ void ChatDockWidget::renameChatEntry(const QString &callGuid, QString *name, con
     if (m_current == *name)
         m_current = now;
     *name = now;
+}
+
+void ChatDockWidget::setConversations(MeetingConversations *conversations)
+{
+    if (m_conversations)
+        disconnect(m_conversations, nullptr, this, nullptr);
+    m_conversations = conversations;
+    if (conversations)
+        connect(conversations, &MeetingConversations::lineReceived, this,
+                [this](const QString &callGuid, const QString &text, bool isPrivate) {
+                    receiveChatMessage(callGuid, text, isPrivate, false);
+                });
 }
 
 ChatDockWidget::~ChatDockWidget()
@@ -191,22 +203,23 @@ void ChatDockWidget::showHistory(const QString &history)
     const int size = history.size();
     QString html;
     html.reserve(size + size / 4 + open.size() + close.size());
+    const QString &lineEnd = MeetingConversations::lineEnd();
     int start = 0; // where the current line begins
     int from = 0;  // where its end is looked for
     while (start < size) {
-        int end = history.indexOf(kLineEnd, from);
+        int end = history.indexOf(lineEnd, from);
         if (end < 0)
             end = size;
         const QStringRef line = history.midRef(start, end - start);
         // A break inside a message stays inside its line.
-        if (end + kLineEnd.size() < size && line.count(fontOpen) > line.count(fontClose)) {
-            from = end + kLineEnd.size();
+        if (end + lineEnd.size() < size && line.count(fontOpen) > line.count(fontClose)) {
+            from = end + lineEnd.size();
             continue;
         }
         html += open;
         html += line;
         html += close;
-        start = end + kLineEnd.size();
+        start = end + lineEnd.size();
         from = start;
     }
     m_view->setHtml(html);
@@ -259,11 +272,11 @@ CParticipant *ChatDockWidget::local() const { return m_roster ? m_roster->localP
 
 void ChatDockWidget::sendToListed(const QString &text, bool moderatorsOnly)
 {
-    if (!m_roster || !m_host)
+    if (!m_roster)
         return;
     for (CParticipant *p : m_roster->listed()) {
         if (!moderatorsOnly || (p->attribute(Moderator) && !p->isLocal()))
-            m_host->sendChat(p->callGuid(), text);
+            send(p->callGuid(), text);
     }
 }
 
@@ -403,7 +416,7 @@ void ChatDockWidget::SlotChatToChanged(const QString &name)
     CParticipant *p = conversationWith(name);
     if (p) {
         if (m_view) {
-            showHistory(p->privateChatHistory());
+            showHistory(MeetingConversations::history(p));
             if (m_autoScroll)
                 scrollToEnd();
         }
@@ -428,7 +441,7 @@ void ChatDockWidget::SlotConversationRestored(CParticipant *conversation)
 {
     if (!conversation || !m_view || conversationWith(m_current) != conversation)
         return;
-    showHistory(conversation->privateChatHistory());
+    showHistory(MeetingConversations::history(conversation));
     if (m_autoScroll)
         scrollToEnd();
 }
@@ -543,7 +556,7 @@ long ChatDockWidget::appendLine(CParticipant *participant, const QString &line)
         showLine(line);
     if (!participant)
         return KR_E_INVALIDARG;
-    participant->privateChatHistory() += line + kLineEnd;
+    MeetingConversations::append(participant, line);
     return 0;
 }
 
@@ -575,17 +588,15 @@ long ChatDockWidget::receiveChatMessage(const QString &callGuid, const QString &
     QString own, mods, pub;
     if (senderLine) {
         formatChatLine(own, sender, text, isPrivate ? ChatLinePrivate : ChatLinePublicly, raw);
-        sender->privateChatHistory() += own + kLineEnd;
+        MeetingConversations::append(sender, own);
     }
     if (moderatorsLine) {
         formatChatLine(mods, sender, text, isPrivate ? ChatLinePrivate : ChatLinePublicly, raw);
-        if (moderators)
-            moderators->privateChatHistory() += mods + kLineEnd;
+        MeetingConversations::append(moderators, mods);
     }
     if (publicLine) {
         formatChatLine(pub, sender, text, isPrivate ? ChatLinePrivate : ChatLinePublic, raw);
-        if (publicChat)
-            publicChat->privateChatHistory() += pub + kLineEnd;
+        MeetingConversations::append(publicChat, pub);
     }
 
     // Public Chat is looked at first: a notice in the public conversation's own name is a public
@@ -617,15 +628,8 @@ long ChatDockWidget::receiveChatMessage(const QString &callGuid, const QString &
         }
     }
 
-    if (m_host) {
-        if (m_host->isMainWindowActive()) {
-            m_host->textChatReceived();
-            if (!shown)
-                m_host->textChatReceivedWhileNotVisible();
-        } else {
-            m_host->textChatReceivedWhileNotVisible();
-        }
-    }
+    if (m_host && m_conversations)
+        m_conversations->delivered(m_host->isMainWindowActive(), shown);
     return 0;
 }
 
@@ -653,6 +657,12 @@ void ChatDockWidget::setEmoticonsEnabled(bool on)
 }
 
 // --- Sending ---
+
+void ChatDockWidget::send(const QString &callGuid, const QString &text)
+{
+    if (m_conversations)
+        m_conversations->send(callGuid, text);
+}
 
 long ChatDockWidget::SlotEnterPressed()
 {
@@ -715,7 +725,7 @@ bool ChatDockWidget::runCommand(CParticipant *recipient, const QString &text)
 void ChatDockWidget::typedEmoticons(const ChatCommand &row, CParticipant *, const QString &text)
 {
     setEmoticonsEnabled(row.id == ChatCommandId::TypedEmoticonsOn);
-    m_host->sendChat(QString(), text);
+    send(QString(), text);
 }
 
 void ChatDockWidget::typedDebug(const ChatCommand &row, CParticipant *recipient, const QString &text)
@@ -723,11 +733,11 @@ void ChatDockWidget::typedDebug(const ChatCommand &row, CParticipant *recipient,
     if (recipient == local())
         runLocally(ChatCommandTable::argument(row, text).trimmed());
     else if (recipient->callGuid().compare(MeetingRoster::PublicChatGuid, Qt::CaseInsensitive) == 0)
-        m_host->sendChat(QString(), text);
+        send(QString(), text);
     else if (recipient->callGuid().compare(MeetingRoster::AllModeratorsGuid, Qt::CaseInsensitive) == 0)
         sendToListed(text, true);
     else
-        m_host->sendChat(recipient->callGuid(), text);
+        send(recipient->callGuid(), text);
 }
 
 void ChatDockWidget::typedVersion(const ChatCommand &, CParticipant *recipient, const QString &)
@@ -742,7 +752,7 @@ void ChatDockWidget::typedVersion(const ChatCommand &, CParticipant *recipient, 
         runLocally(QStringLiteral("version"));
         sendToListed(remote, false);
     } else {
-        m_host->sendChat(recipient->callGuid(), remote);
+        send(recipient->callGuid(), remote);
     }
 }
 
@@ -755,18 +765,14 @@ long ChatDockWidget::sendChat(CParticipant *recipient, const QString &text)
     CParticipant *publicChat = pseudo(MeetingRoster::PublicChatGuid);
     QString publicLine, last;
     bool publicChosen = false;
-    auto store = [](CParticipant *p, const QString &line) {
-        if (p)
-            p->privateChatHistory() += line + kLineEnd;
-    };
+    const auto store = &MeetingConversations::append;
     if (recipient == me) {
         formatChatLine(last, me, text, ChatLinePrivate, false);
         store(publicChat, last);
     } else if (recipient == publicChat) {
         formatChatLine(last, me, text, ChatLinePublic, false);
         store(publicChat, last);
-        if (m_host)
-            m_host->sendChat(QString(), text);
+        send(QString(), text);
     } else if (recipient->callGuid().compare(MeetingRoster::AllModeratorsGuid, Qt::CaseInsensitive) == 0) {
         if (mixPrivate) {
             formatChatLine(publicLine, recipient, text, ChatLinePrivatelyTo, false);
@@ -779,8 +785,7 @@ long ChatDockWidget::sendChat(CParticipant *recipient, const QString &text)
             for (CParticipant *p : m_roster->listed()) {
                 if (!p->attribute(Moderator) || p->isLocal())
                     continue;
-                if (m_host)
-                    m_host->sendChat(p->callGuid(), text);
+                send(p->callGuid(), text);
                 store(p, last);
             }
         }
@@ -795,8 +800,7 @@ long ChatDockWidget::sendChat(CParticipant *recipient, const QString &text)
             }
             formatChatLine(last, me, text, ChatLinePrivate, false);
             store(recipient, last);
-            if (m_host)
-                m_host->sendChat(recipient->callGuid(), text);
+            send(recipient->callGuid(), text);
         }
     }
     showLine(publicChosen && m_current == m_publicName ? publicLine : last);

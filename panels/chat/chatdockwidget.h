@@ -1,8 +1,9 @@
 #pragma once
-// ChatDockWidget: the meeting's text chat. One conversation per participant (kept in the record's
-// history) plus Public Chat and All Moderators; it shows the conversation chosen in the recipient
-// list, formats lines, decides to whom the user may write, sends through the main window, runs the
-// moderators' chat commands and marks conversations with unread lines.
+// ChatDockWidget: the meeting's text chat, a view of the meeting's conversations
+// (MeetingConversations): one per participant (kept in the record's history) plus Public Chat and
+// All Moderators. It shows the conversation chosen in the recipient list, formats the lines that
+// arrive and those the user writes, decides to whom the user may write, sends through the
+// conversations, runs the moderators' chat commands and marks conversations with unread lines.
 
 #include <QtCore/QPointer>
 #include <QtGui/QColor>
@@ -15,6 +16,7 @@ class CParticipant;
 class IChatDockHost;
 class KrTextBrowser;
 class KrTextEdit;
+class MeetingConversations;
 class MeetingRoster;
 class ParticipantListDockWidget;
 class QAbstractButton;
@@ -35,6 +37,10 @@ public:
     void initialize(IChatDockHost *host, MeetingRoster *roster, QComboBox *recipients,
                     KrTextBrowser *view, KrTextEdit *input, QLabel *label, QAbstractButton *send,
                     QAbstractButton *autoScroll);
+
+    // The conversations whose arriving lines this panel shows and through which it sends; none:
+    // nothing arrives and nothing is sent.
+    void setConversations(MeetingConversations *conversations);
 
     long receiveChatMessage(const QString &callGuid, const QString &text, bool isPrivate, bool raw);
     long showNotice(const QString &callGuid, const QString &text);
@@ -115,6 +121,7 @@ private:
     void turnRed();
     void setSelectionColours(const QColor &highlight, const QColor &text);
     long sendChat(CParticipant *recipient, const QString &text);
+    void send(const QString &callGuid, const QString &text);
     // A typed line that is a command of the chat-command table is run (or swallowed), not sent.
     bool runCommand(CParticipant *recipient, const QString &text);
     void runLocally(const QString &command);
@@ -127,6 +134,7 @@ private:
     QColor m_savedWindowColour;
     bool m_red = false;
     QPointer<MeetingRoster> m_roster; // the meeting's: the recipients and the conversations
+    QPointer<MeetingConversations> m_conversations;
     QPointer<QComboBox> m_recipients;
     QPointer<KrTextBrowser> m_view;
     QPointer<KrTextEdit> m_input;

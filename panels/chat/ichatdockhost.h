@@ -1,13 +1,12 @@
 #pragma once
-// IChatDockHost: what the chat dock needs beyond the shared roles and chat sending: the local
-// commands, the session facade, the undocked chat panel and the notifier.
+// IChatDockHost: what the chat dock needs beyond the shared roles: the local commands, the session
+// facade and the undocked chat panel. Chat lines come and go through the meeting's conversations.
 
 #include <QtCore/QString>
 
-#include "panels/chat/ichatsender.h"
 #include "panels/imeetingroles.h"
 
-class IChatDockHost : public virtual IMeetingRoles, public virtual IChatSender
+class IChatDockHost : public virtual IMeetingRoles
 {
 public:
     // --- Main window ---
@@ -22,8 +21,4 @@ public:
 
     // --- Undocked text-chat panel ---
     virtual void setChatPanelDragEnabled(bool enabled) = 0;
-
-    // --- Notifier (nothing happens without one) ---
-    virtual void textChatReceived() = 0;
-    virtual void textChatReceivedWhileNotVisible() = 0;
 };

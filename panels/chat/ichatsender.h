@@ -1,5 +1,5 @@
 #pragma once
-// IChatSender: sends a chat line; shared by the chat dock's host and the participant dock's host.
+// IChatSender: sends a chat line; the participant dock's host answers it.
 
 #include <QtCore/QString>
 

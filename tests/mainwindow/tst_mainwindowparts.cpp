@@ -12,6 +12,7 @@
 #include "mainwindow/controllers/callstatecontroller.h"
 #include "mainwindow/controllers/moderationcontroller.h"
 #include "meeting/cparticipant.h"
+#include "meeting/meetingroster.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/clientversion.h"
@@ -1330,6 +1331,35 @@ private slots:
         QVERIFY(session.roles().isConfirmedModerator(other));
         QTRY_VERIFY(parts->dataCalls().myCallGuid().isEmpty());
         QVERIFY(!session.roles().isConfirmedModerator(other));
+    }
+
+    // What the library reports back to back (the call's start, a participant entering, its
+    // version, its first chat line) reaches the meeting in that order, whichever part takes each
+    // (the data-call controller, the chat-command controller, the conversations): the line and
+    // the version find the participant.
+    void libraryReportsKeepTheirOrder()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(nullptr, true));
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        CorvaViewClient *client = CorvaViewClient::existing();
+        QVERIFY(client);
+        const QString me = QStringLiteral("{CA110000-0000-0000-0000-0000000000EE}");
+        const QString eve = QStringLiteral("{CA110000-0000-0000-0000-0000000000FF}");
+        emit client->call()->SignalConnected(me, false);
+        emit client->SignalParticipantEnter(eve, QStringLiteral("{C1E00000-0000-0000-0000-0000000000FF}"), 1,
+                                            QStringLiteral("Eve"));
+        emit client->SignalClientCommandReceived(eve, QStringLiteral("v:9.8.7:Plan 9"), false);
+        emit client->SignalChatReceived(eve, QStringLiteral("first words"), true);
+        MeetingRoster &roster = parts->roster();
+        CParticipant *record = nullptr;
+        QTRY_VERIFY(roster.findParticipantByCallGuid(eve, &record) >= 0 && record);
+        QTRY_COMPARE(record->infoText1(), QStringLiteral("9.8.7"));
+        // A private line is kept in the sender's conversation.
+        QTRY_VERIFY(record->privateChatHistory().contains(QStringLiteral("first words")));
+        emit client->call()->SignalDisconnected();
+        QTRY_VERIFY(parts->dataCalls().myCallGuid().isEmpty());
     }
 
     // Qt's warnings reach the log framed while "custom_debug_to_log" was on at start, and no

@@ -419,7 +419,7 @@ void Document::selectAll()
 {
     if (m_polygonPreview->scene())
         return;
-    selectAllOf(items());
+    selectAllOf(selectableItems());
 }
 
 void Document::undoStackIndexChanged(int index)

@@ -388,7 +388,54 @@ void GraphicsScene::hideItemHandles() {}
 
 void GraphicsScene::selectAll()
 {
-    selectAllOf(items());
+    selectAllOf(selectableItems());
+}
+
+QList<QGraphicsItem *> GraphicsScene::selectableItems() const
+{
+    // Qt's stacking sort compares the items through their private data, scattered over the heap:
+    // at 160,000 shapes the sort alone held the window for over a tenth of a second. Top-level
+    // items stack by whether they stack behind a parent, then by z, then by the order they joined
+    // the scene, which only Qt knows; a slide's shapes each get a z of their own. So the items are
+    // taken unsorted and sorted by a key kept side by side in memory; where two share a key (or a
+    // z is no number, or an item has a parent) the order is Qt's. Items that cannot be selected
+    // (handles, previews) are left out: selecting them does nothing.
+    const auto qtOrder = [this] {
+        QList<QGraphicsItem *> list;
+        for (QGraphicsItem *g : items(Qt::DescendingOrder))
+            if (g->flags() & QGraphicsItem::ItemIsSelectable)
+                list.append(g);
+        return list;
+    };
+    struct Key
+    {
+        bool behind;
+        qreal z;
+        QGraphicsItem *item;
+    };
+    std::vector<Key> keys;
+    const QList<QGraphicsItem *> unsorted = items(Qt::SortOrder(-1));
+    keys.reserve(size_t(unsorted.size()));
+    for (QGraphicsItem *g : unsorted) {
+        if (g->parentItem())
+            return qtOrder();
+        if (!(g->flags() & QGraphicsItem::ItemIsSelectable))
+            continue;
+        const qreal z = g->zValue();
+        if (qIsNaN(z))
+            return qtOrder();
+        keys.push_back({bool(g->flags() & QGraphicsItem::ItemStacksBehindParent), z, g});
+    }
+    const auto above = [](const Key &a, const Key &b) { return a.behind != b.behind ? b.behind : a.z > b.z; };
+    std::sort(keys.begin(), keys.end(), above);
+    QList<QGraphicsItem *> list;
+    list.reserve(int(keys.size()));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0 && !above(keys[i - 1], keys[i]))
+            return qtOrder();
+        list.append(keys[i].item);
+    }
+    return list;
 }
 
 QList<QGraphicsItem *> GraphicsScene::currentSelection() const

@@ -323,6 +323,9 @@ public slots:
 protected:
     // Selects the items, in their order, as selectAll does.
     void selectAllOf(const QList<QGraphicsItem *> &all);
+    // The items that can be selected, topmost first, in the toolkit's stacking order (what Select
+    // All selects, in the order it selects them).
+    QList<QGraphicsItem *> selectableItems() const;
     // Selects one item of selectAllOf, keeping the kept selection up to date.
     void selectKept(QGraphicsItem *g);
     void dropKeptSelection();

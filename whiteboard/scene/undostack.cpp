@@ -137,6 +137,7 @@ void UndoStack::runPart(bool whole)
     clock.start();
     Run &run = *m_run;
     run.stepping = true;
+    repaintWhole();
     while (run.next < run.count) {
         run.step(run.next++);
         if (!whole && clock.nsecsElapsed() >= g_jumpPartNs)
@@ -152,6 +153,17 @@ void UndoStack::runPart(bool whole)
     listMoving();
     if (end)
         end();
+}
+
+void UndoStack::repaintWhole()
+{
+    // Each shape a part adds, removes or selects would otherwise be marked for repainting on its
+    // own, and the toolkit answers the marks, at the next turn of the event loop, by walking every
+    // item of the slide: at 160,000 shapes a few milliseconds each turn, and the turns of a long
+    // jump as many as its shapes, so the whole jump grew with their square. With the whole slide
+    // marked first, the shapes' own marks are not taken and nothing is walked.
+    if (m_scene)
+        m_scene->update();
 }
 
 void UndoStack::listMoving()
@@ -206,6 +218,7 @@ void UndoStack::jumpPart(bool whole)
     clock.start();
     {
         const QSignalBlocker quiet(&m_stack);
+        repaintWhole();
         do {
             const int at = m_stack.index();
             m_stack.setIndex(target > at ? qMin(target, at + g_jumpStep) : qMax(target, at - g_jumpStep));

@@ -135,6 +135,8 @@ private:
     void runPart(bool whole);
     struct Run;
     std::unique_ptr<Run> m_run;
+    // Marks the whole slide for repainting, before a part of a jump or a run.
+    void repaintWhole();
     // Lists the stack among those moving in parts while it has a jump or a run, or takes it off.
     void listMoving();
     void noteRewrite(int from);

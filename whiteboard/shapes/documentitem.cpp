@@ -56,18 +56,28 @@ struct PenKey
 namespace detail {
 // Marches the frames of the selected shapes: one timer for all of them, living with the
 // application on the GUI thread (the only thread that selects). A shape is listed from its
-// selection on a slide until it is deselected, stops animating or is destroyed.
+// selection on a slide until it is deselected, taken off the slide, stops animating or is
+// destroyed. Beyond MaxAnimatedSelection selected shapes on a slide the frames stand still: a
+// shape selected where that many already march stops them and the slide counts as crowded, where
+// no shape is listed until one is deselected there (Select All on 160,000 shapes lists a few, not
+// all of them); each tick stops the frames of a slide found with more selected.
 class SelectionTicker : public QObject
 {
 public:
     static void start(DocumentItem *item)
     {
         SelectionTicker *ticker = instance();
-        if (!ticker)
+        QGraphicsScene *scene = item->scene();
+        if (!ticker || !scene || ticker->isCrowded(scene))
             return;
+        if (ticker->m_onScene.value(scene) >= DocumentItem::MaxAnimatedSelection) {
+            ticker->crowd(scene);
+            return;
+        }
+        ++ticker->m_onScene[scene];
         item->m_selectionAnimated = true;
         ticker->m_listed.insert(item, ticker->m_items.size());
-        ticker->m_items.append(item);
+        ticker->m_items.append({item, scene});
         if (!ticker->m_timer.isActive())
             ticker->m_timer.start(DocumentItem::SelectionTickMs, ticker);
     }
@@ -83,6 +93,13 @@ public:
             ticker->m_timer.stop();
     }
 
+    // A shape of the slide was deselected: it may have few selected again.
+    static void deselectedOn(QGraphicsScene *scene)
+    {
+        if (SelectionTicker *ticker = existing())
+            ticker->m_crowded.remove(scene);
+    }
+
 protected:
     void timerEvent(QTimerEvent *event) override
     {
@@ -90,22 +107,21 @@ protected:
             QObject::timerEvent(event);
             return;
         }
+        // The selection of each slide with shapes listed is counted once per tick: a slide keeps
+        // what Select All selected, which the toolkit would count by walking all of it.
+        const QList<QGraphicsScene *> scenes = m_onScene.keys();
+        for (QGraphicsScene *scene : scenes) {
+            const auto *slide = qobject_cast<const GraphicsScene *>(scene);
+            const int selected = slide ? slide->currentSelection().size() : scene->selectedItems().size();
+            if (selected > DocumentItem::MaxAnimatedSelection)
+                crowd(scene);
+        }
         // A step may stop a shape (and so change the list): each shape of this tick is stepped
-        // once, while it is still listed. The selection of each slide is counted once per tick.
-        const QVector<DocumentItem *> ticking = m_items;
-        QHash<QGraphicsScene *, int> selectedOn;
-        for (DocumentItem *item : ticking) {
-            if (!item || !m_listed.contains(item))
-                continue;
-            QGraphicsScene *scene = item->scene();
-            int selected = 0;
-            if (scene) {
-                auto counted = selectedOn.find(scene);
-                if (counted == selectedOn.end())
-                    counted = selectedOn.insert(scene, scene->selectedItems().size());
-                selected = counted.value();
-            }
-            item->advanceSelectionFrame(selected);
+        // once, while it is still listed.
+        const QVector<Listed> ticking = m_items;
+        for (const Listed &listed : ticking) {
+            if (listed.item && m_listed.contains(listed.item))
+                listed.item->advanceSelectionFrame();
         }
     }
 
@@ -128,21 +144,25 @@ private:
     static SelectionTicker *existing() { return pointer(); }
 
     // Takes an item off the list. Its place is left empty, and the list closed up once half of it
-    // is empty: thousands of selected shapes stop one after the other (deleted, deselected).
+    // is empty.
     void unlist(DocumentItem *item)
     {
         const auto listed = m_listed.find(item);
         if (listed == m_listed.end())
             return;
-        m_items[listed.value()] = nullptr;
+        Listed &place = m_items[listed.value()];
+        const auto counted = m_onScene.find(place.scene);
+        if (counted != m_onScene.end() && --counted.value() <= 0)
+            m_onScene.erase(counted);
+        place = Listed();
         m_listed.erase(listed);
         if (++m_empty <= m_items.size() / 2)
             return;
-        QVector<DocumentItem *> kept;
+        QVector<Listed> kept;
         kept.reserve(m_listed.size());
-        for (DocumentItem *i : qAsConst(m_items)) {
-            if (i) {
-                m_listed[i] = kept.size();
+        for (const Listed &i : qAsConst(m_items)) {
+            if (i.item) {
+                m_listed[i.item] = kept.size();
                 kept.append(i);
             }
         }
@@ -150,10 +170,44 @@ private:
         m_empty = 0;
     }
 
+    bool isCrowded(QGraphicsScene *scene)
+    {
+        const auto crowded = m_crowded.find(scene);
+        if (crowded == m_crowded.end())
+            return false;
+        // A slide gone, and maybe another made where it was.
+        if (crowded.value() != scene) {
+            m_crowded.erase(crowded);
+            return false;
+        }
+        return true;
+    }
+
+    // Stops the frames listed on the slide, and lists none there until a shape is deselected.
+    void crowd(QGraphicsScene *scene)
+    {
+        m_crowded.insert(scene, scene);
+        const QVector<Listed> listed = m_items;
+        for (const Listed &i : listed) {
+            if (i.item && i.scene == scene && m_listed.contains(i.item))
+                stop(i.item);
+        }
+    }
+
+    struct Listed
+    {
+        DocumentItem *item = nullptr;
+        // The slide it was listed on.
+        QGraphicsScene *scene = nullptr;
+    };
     QBasicTimer m_timer;
     // The items in the order they started (empty places where one stopped), and each one's place.
-    QVector<DocumentItem *> m_items;
+    QVector<Listed> m_items;
     QHash<DocumentItem *, int> m_listed;
+    // How many items are listed on each slide.
+    QHash<QGraphicsScene *, int> m_onScene;
+    // The slides with more selected shapes than march.
+    QHash<QGraphicsScene *, QPointer<QGraphicsScene>> m_crowded;
     int m_empty = 0;
 };
 } // namespace detail
@@ -255,18 +309,25 @@ QVariant DocumentItem::itemChange(GraphicsItemChange change, const QVariant &val
         if (value.toBool()) {
             if (!m_selectionAnimated && scene())
                 detail::SelectionTicker::start(this);
-        } else if (m_selectionAnimated) {
-            detail::SelectionTicker::stop(this);
+        } else {
+            if (m_selectionAnimated)
+                detail::SelectionTicker::stop(this);
+            detail::SelectionTicker::deselectedOn(scene());
         }
+    } else if (change == ItemSceneHasChanged) {
+        // Taken off the slide (deleted, undone) a shape keeps its selected state, which the
+        // toolkit no longer announces: its frame stops there, and marches again if the shape
+        // comes back selected.
+        if (m_selectionAnimated)
+            detail::SelectionTicker::stop(this);
+        if (scene() && isSelected())
+            detail::SelectionTicker::start(this);
     }
     return QAbstractGraphicsShapeItem::itemChange(change, value);
 }
 
-void DocumentItem::advanceSelectionFrame(int selectedOnSlide)
+void DocumentItem::advanceSelectionFrame()
 {
-    // Beyond a few selected items the frames stand still after this step.
-    if (scene() && selectedOnSlide > MaxAnimatedSelection && isSelected())
-        detail::SelectionTicker::stop(this);
     if (m_dashPhase == 0) {
         m_dashPhase = 1;
         m_dashOffset = 0;

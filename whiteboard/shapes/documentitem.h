@@ -150,8 +150,8 @@ protected:
 private:
     friend class detail::SelectionTicker;
     static const QVector<qreal> &selectionDashPattern();
-    // One step of the marching frame; selectedOnSlide is how many items of the slide are selected.
-    void advanceSelectionFrame(int selectedOnSlide);
+    // One step of the marching frame.
+    void advanceSelectionFrame();
 
     QVariant m_oldPos;
     EItemStyle m_style;

@@ -17,6 +17,7 @@
 #include "mainwindow/controllers/chatcommandcontroller.h"
 #include "mainwindow/controllers/localcommandinterpreter.h"
 #include "meeting/cparticipant.h"
+#include "meeting/meetingconversations.h"
 #include "meeting/meetingroles.h"
 #include "meeting/meetingsession.h"
 #include "meeting/meetingroster.h"
@@ -44,8 +45,12 @@ struct Fixture
     LocalCommandInterpreter interpreter {host};
     MeetingRoster roster;
     ChatCommandController controller {host, host, host, interpreter, &roster};
+    // Chat lines arrive here first, as in the program: the command lines go on to the controller.
+    MeetingConversations conversations;
     Fixture()
     {
+        QObject::connect(&conversations, &MeetingConversations::commandReceived, &controller,
+                         &ChatCommandController::SlotCVChatReceived);
         session.setLocalCallGuid(QStringLiteral("{0000000A-0000-0000-0000-000000000001}"));
         controller.setSession(&session);
         controller.setRoles(&roles);
@@ -136,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 3), int(size - 3));
     f->host.pinWaitOpen = data[0] & 0x80;
     if (kind == 0)
-        f->controller.SlotCVChatReceived(kCalls[sender], text, data[0] & 0x40);
+        f->conversations.receive(kCalls[sender], text, data[0] & 0x40);
     else if (kind == 1)
         f->controller.SlotCVClientCommandReceived(kCalls[sender], text, data[0] & 0x40);
     else

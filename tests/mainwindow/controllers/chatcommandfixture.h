@@ -112,12 +112,7 @@ public:
     // IChatReactionHost
     KrResult<void> applyLocalMute(bool mute) override { return note(QStringLiteral("mute(%1)").arg(mute)); }
     void showInfo(const QString &text) override { add(QStringLiteral("info:") + text); }
-    void drawAttention() override { add(QStringLiteral("attention")); }
     void setEmoticonsEnabled(bool on) override { add(QStringLiteral("emoticons(%1)").arg(on)); }
-    void showChatLine(const QString &call, const QString &text, bool priv) override
-    {
-        add(QStringLiteral("show(%1,%2,%3)").arg(call, text).arg(priv));
-    }
     void showLocalLine(const QString &text) override { add(QStringLiteral("local:") + text); }
     bool hasTelephony() override { return telephony; }
     void scheduleRedial(int ms) override { add(QStringLiteral("redial(%1)").arg(ms)); }

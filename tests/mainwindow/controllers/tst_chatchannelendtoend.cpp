@@ -24,6 +24,7 @@
 #include "mainwindow/wiring/wiring.h"
 #include "meetingfixture.h"
 #include "meeting/cparticipant.h"
+#include "meeting/meetingconversations.h"
 #include "meeting/meetingroster.h"
 #include "service/krconnection.h"
 #include "service/xps.h"
@@ -115,6 +116,8 @@ private slots:
         wiring.calls = &calls;
         wiring.dial = &dial;
         wiring.roster = &roster;
+        MeetingConversations conversations;
+        wiring.conversations = &conversations;
         HubWiring::chat(wiring);
         HubWiring::callLife({&session, &client, nullptr, nullptr, &calls, &commands});
 

@@ -12,6 +12,7 @@
 #include "meeting/meetingroles.h"
 #include "meeting/meetingsession.h"
 #include "meeting/cparticipant.h"
+#include "meeting/meetingconversations.h"
 #include "meeting/meetingroster.h"
 #include "platform/krhresult.h"
 
@@ -475,15 +476,24 @@ void TestChatCommandController::chatLines_data()
     QTest::newRow("## and another word") << mod << "##hello there" << "";
     QTest::newRow("emoticons off, mixed case") << callOf("ordinary") << ".EmotIcons Off" << "emoticons(0)";
     QTest::newRow("emoticons on") << callOf("ordinary") << " .emoticons on " << "emoticons(1)";
-    QTest::newRow("ordinary line, as received") << callOf("ordinary") << " hello #dbg " << "attention | show(%s, hello #dbg ,1)";
+    QTest::newRow("ordinary line, as received") << callOf("ordinary") << " hello #dbg " << "show(%s, hello #dbg ,1)";
+    QTest::newRow("##dbg inside a line") << callOf("moderator") << "see ##dbg version" << "show(%s,see ##dbg version,1)";
+    QTest::newRow("emoticons with more words") << callOf("ordinary") << ".emoticons on please" << "show(%s,.emoticons on please,1)";
 }
 
+// A line takes the program's road: the conversations hand the command lines to the controller
+// and keep the others.
 void TestChatCommandController::chatLines()
 {
     QFETCH(QString, sender);
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    m_controller->SlotCVChatReceived(sender, text, true);
+    MeetingConversations conversations;
+    connect(&conversations, &MeetingConversations::commandReceived, m_controller, &ChatCommandController::SlotCVChatReceived);
+    connect(&conversations, &MeetingConversations::lineReceived, this, [this](const QString &call, const QString &line, bool priv) {
+        m_host->events << QStringLiteral("show(%1,%2,%3)").arg(call, line).arg(priv);
+    });
+    conversations.receive(sender, text, true);
     QCOMPARE(joined(m_host->events),
              QString(expected).replace(QLatin1String("%s"), sender).replace(QLatin1String("%d"), ClientVersionDescription()));
 }

@@ -13,6 +13,7 @@
 #include "panels/chat/krtextbrowser.h"
 #include "tests/support/plaintextshown.h"
 #include "panels/chat/krtextedit.h"
+#include "meeting/meetingconversations.h"
 #include "meeting/meetingroster.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
@@ -35,7 +36,6 @@ public:
     bool open = true;
     bool active = true;
 
-    void sendChat(const QString &callGuid, const QString &text) override { calls << "chat:" + callGuid + ":" + text; }
     long runLocalCommand(const QString &callGuid, const QString &command, QString *reply) override
     {
         calls << "run:" + callGuid + ":" + command;
@@ -58,8 +58,6 @@ public:
     QString presenterCallGuid() const override { return {}; }
     bool isCurrentSessionOpen() const override { return open; }
     void setChatPanelDragEnabled(bool on) override { calls << QStringLiteral("drag:%1").arg(on); }
-    void textChatReceived() override { calls << QStringLiteral("notify"); }
-    void textChatReceivedWhileNotVisible() override { calls << QStringLiteral("notifyHidden"); }
     QStringList take()
     {
         QStringList c = calls;
@@ -80,6 +78,8 @@ class TestChatDock : public QObject
         FakeMeeting meeting;
         FakeChatHost host;
         MeetingRoster roster;
+        // What leaves through the conversations and what they tell the scene joins the host's log.
+        MeetingConversations conversations;
         ParticipantListDockWidget participants;
         ParticipantListView listView;
         QComboBox recipients;
@@ -98,6 +98,13 @@ class TestChatDock : public QObject
             participants.setView(&listView);
             participants.SlotConnectedCall(true);
             chat.initialize(&host, &roster, &recipients, &view, &input, &label, &send, &scroll);
+            chat.setConversations(&conversations);
+            QObject::connect(&conversations, &MeetingConversations::lineSent, &chat,
+                             [this](const QString &callGuid, const QString &text) { host.calls << "chat:" + callGuid + ":" + text; });
+            QObject::connect(&conversations, &MeetingConversations::textChatReceived, &chat,
+                             [this] { host.calls << QStringLiteral("notify"); });
+            QObject::connect(&conversations, &MeetingConversations::textChatReceivedWhileNotVisible, &chat,
+                             [this] { host.calls << QStringLiteral("notifyHidden"); });
             QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantEnter, &chat,
                              &ChatDockWidget::SlotParticipantEnter, Qt::DirectConnection);
             QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantUpdate, &chat,

@@ -80,6 +80,7 @@ private slots:
     void fittingKeepsTheSharedCorner();
     void selectionFrameMarchesWhileFewItemsAreSelected();
     void selectionFramesOfEachSlideMarchOnTheirOwn();
+    void selectionFrameStopsOffTheSlideAndAmongMany();
     void handleIsASevenUnitSquareTurnedAboutItsCentre();
     void handleReportsTheMouseAndStaysPut();
     void handleDrawsByKindAndAnchor();
@@ -219,7 +220,7 @@ void TestDocumentItem::selectionFrameMarchesWhileFewItemsAreSelected()
     one->setSelected(false);
     QVERIFY(!one->isSelectionAnimated());
 
-    // Nine at once: each ticks once more, then stands still.
+    // Nine at once: they stand still.
     QList<FramedShape *> many;
     for (int i = 0; i < 9; ++i) {
         many << new FramedShape(QRectF(0, 0, 10, 10));
@@ -262,6 +263,41 @@ void TestDocumentItem::selectionFramesOfEachSlideMarchOnTheirOwn()
     QTRY_VERIFY_WITH_TIMEOUT(alone->selectionDashOffset() == first, 1000);
     delete alone; // selected and marching
     QTest::qWait(2 * DocumentItem::SelectionTickMs);
+}
+
+// A selected shape taken off its slide (deleted) stops marching and marches again when it comes
+// back selected; on a slide with many selected none is listed at all, and one deselected there
+// lets the frames march again once few are selected.
+void TestDocumentItem::selectionFrameStopsOffTheSlideAndAmongMany()
+{
+    TestWhiteBoard board;
+    TestSlide *slide = board.addSlide(1);
+    auto *one = new FramedShape(QRectF(0, 0, 10, 10));
+    one->addToDocument(slide);
+    one->setSelected(true);
+    QVERIFY(one->isSelectionAnimated());
+    slide->removeItem(one);
+    QVERIFY(!one->isSelectionAnimated());
+    const int offSlide = one->selectionDashOffset();
+    QTest::qWait(2 * DocumentItem::SelectionTickMs);
+    QCOMPARE(one->selectionDashOffset(), offSlide);
+    slide->addItem(one);
+    QVERIFY(one->isSelected());
+    QVERIFY(one->isSelectionAnimated());
+    QTRY_VERIFY_WITH_TIMEOUT(one->selectionDashOffset() != offSlide, 1000);
+
+    QList<FramedShape *> many;
+    for (int i = 0; i < 100; ++i) {
+        many << new FramedShape(QRectF(0, 0, 10, 10));
+        many.last()->addToDocument(slide);
+        many.last()->setSelected(true);
+    }
+    QVERIFY(std::none_of(many.begin(), many.end(), [](FramedShape *s) { return s->isSelectionAnimated(); }));
+    QVERIFY(!one->isSelectionAnimated());
+    for (FramedShape *s : many)
+        s->setSelected(false);
+    many.first()->setSelected(true);
+    QVERIFY(many.first()->isSelectionAnimated());
 }
 
 void TestDocumentItem::handleIsASevenUnitSquareTurnedAboutItsCentre()

@@ -241,6 +241,55 @@ private slots:
         QCOMPARE(b.takeSent(), (QList<QVariantList>{{"undoIndex", id, slideId, count + colours.size(), false}}));
     }
 
+    // Select All selects topmost first in the toolkit's stacking order, however the shapes came to
+    // stack, and Delete sends their removals bottom first.
+    void selectAllGoesInStackingOrder_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("each of its own z") << QString();
+        QTest::newRow("two of one z") << QStringLiteral("tie");
+        QTest::newRow("one raised") << QStringLiteral("raise");
+        QTest::newRow("one of one z deleted and put back") << QStringLiteral("back");
+    }
+    void selectAllGoesInStackingOrder()
+    {
+        QFETCH(QString, change);
+        EditBench b;
+        Document *slide = b.slide();
+        QList<QGraphicsItem *> shapes;
+        for (int i = 0; i < 6; ++i)
+            shapes << b.line(QLineF(10 * i, 0, 10 * i + 30, 20));
+        if (change == QLatin1String("tie")) {
+            shapes.at(1)->setZValue(shapes.at(4)->zValue());
+        } else if (change == QLatin1String("raise")) {
+            shapes.at(0)->setZValue(shapes.last()->zValue() + 1);
+        } else if (change == QLatin1String("back")) {
+            shapes.at(2)->setZValue(shapes.at(3)->zValue());
+            b.select({shapes.at(2)});
+            b.window->removeShape();
+            b.window->undo();
+            QCOMPARE(shapes.at(2)->scene(), slide);
+        }
+        QList<QGraphicsItem *> stacked;
+        for (QGraphicsItem *g : slide->items(Qt::DescendingOrder))
+            if (g->flags() & QGraphicsItem::ItemIsSelectable)
+                stacked << g;
+        QCOMPARE(stacked.size(), shapes.size());
+        slide->clearSelection();
+        b.takeSent();
+        b.window->selectAll();
+        QTRY_VERIFY(!b.stack()->isJumping());
+        QCOMPARE(slide->currentSelection(), stacked);
+        b.window->removeShape();
+        QTRY_VERIFY(!b.stack()->isJumping());
+        QList<int> removed, bottomFirst;
+        for (const QVariantList &call : b.takeSent())
+            removed << call.at(3).toInt();
+        for (auto g = stacked.crbegin(); g != stacked.crend(); ++g)
+            bottomFirst << dynamic_cast<Item *>(*g)->id();
+        QCOMPARE(removed, bottomFirst);
+    }
+
     // Select All on thousands of shapes goes in parts; the tools show the lot once it is whole,
     // and the user's key (or Delete) finds the selection whole.
     void selectAllOfManyShapesGoesInParts()
