@@ -298,6 +298,7 @@ KrResult<void> MainWindowParts::buildParts()
         life.recorder = m_sessions->recorder();
         life.calls = m_dataCalls.get();
         life.commands = m_chatCommands.get();
+        life.callState = m_callState.get();
         HubWiring::callLife(life);
     }
     m_sceneAccount = std::make_unique<SceneAccountSetupLink>(*m_setup);

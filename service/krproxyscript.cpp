@@ -1,5 +1,6 @@
 #include "service/krproxyscript.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QMutex>
@@ -206,8 +207,12 @@ bool runBounded(const QString &name, std::function<void(Outcome &)> work, int wa
     QThread *thread = QThread::create([outcome, work]() { work(*outcome); });
     thread->setObjectName(name);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QElapsedTimer clock;
+    clock.start();
     thread->start();
-    if (!thread->wait(waitMs)) {
+    // The clock decides, not only the wait: a caller that was not scheduled for a while finds the
+    // work ended, yet its answer came later than the limit.
+    if (!thread->wait(waitMs) || clock.elapsed() > waitMs) {
         // Past the limit the work's answer is not taken, even when it comes in the grace given to
         // the interrupted thread to end: the caller asked for one within the limit.
         if (onTimeout) {

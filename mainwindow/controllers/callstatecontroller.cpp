@@ -151,6 +151,11 @@ void CallStateController::SlotConnectedVoip(bool connected, bool outgoing, bool 
             QT_TRANSLATE_NOOP("tq4", "You are now Connected to your Phone Call"), QT_TRANSLATE_NOOP("tq4", "A Phone Call has been removed from your Data Session"));
 }
 
+// The store reports the call from its own thread, in no order with the participants the sharing
+// client announces: the lists start afresh here, with the client's own report of the start, so
+// that the store's report cannot wipe the call's first entries.
+void CallStateController::SlotDataCallStarted() { m_host.clearMeetingLists(); }
+
 void CallStateController::SlotConnectedCall(bool connected)
 {
     // Only the late voice call that is being ended connected: no meeting began.

@@ -86,6 +86,8 @@ public slots:
     void SlotConnectedData(bool connected, bool outgoing, bool encrypted);
     void SlotConnectedVoip(bool connected, bool outgoing, bool encrypted);
     void SlotConnectedCall(bool connected);
+    // The data call started (the meeting's callStarted, at once).
+    void SlotDataCallStarted();
     void SlotUnrecognizedMedia();
     void SlotCorruptMedia(const QString &text);
     void SlotReBootRequired(const QString &text);

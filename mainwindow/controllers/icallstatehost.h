@@ -30,9 +30,12 @@ public:
     // --- Docks and actions ---
     // The chat dock and its action follow whether chat is allowed.
     virtual void setChatAllowed(bool allowed) = 0;
-    // The docks, the leave action and the participant list's tool tip learn that the meeting
-    // connected or ended.
+    // The leave action and the participant list's tool tip learn that the meeting connected or
+    // ended; at its end the participants, hands and chat recipients go.
     virtual void setMeetingConnected(bool connected, bool localModerator) = 0;
+    // A data call started: the previous call's participants, hands and chat recipients go, before
+    // the sharing client announces this call's.
+    virtual void clearMeetingLists() = 0;
     virtual bool isPhoneDockShown() = 0;
     // Call start: the sessions, recordings and videos docks step aside. Call end: the chat,
     // hand-raise and participant docks step aside, the phone dock comes back when it was shown,

@@ -74,12 +74,25 @@ void CallStateWindowHost::setMeetingConnected(bool connected, bool localModerato
     if (!formBuilt())
         return;
     tq4Class &form = m_window.form();
-    form.dockChat->SlotConnectedCall(connected);
-    form.dockParticipants->SlotConnectedCall(connected);
-    form.dockHandRaise->SlotConnectedCall(connected);
+    // The lists start afresh with the data call (clearMeetingLists), not with the store's report.
+    if (!connected)
+        clearLists(form, false);
     form.actionLeave_Meeting->setVisible(connected);
     if (!localModerator)
         form.listParticipants->setToolTip(QString());
+}
+
+void CallStateWindowHost::clearMeetingLists()
+{
+    if (formBuilt())
+        clearLists(m_window.form(), true);
+}
+
+void CallStateWindowHost::clearLists(tq4Class &form, bool connected)
+{
+    form.dockChat->SlotConnectedCall(connected);
+    form.dockParticipants->SlotConnectedCall(connected);
+    form.dockHandRaise->SlotConnectedCall(connected);
 }
 
 bool CallStateWindowHost::isPhoneDockShown()

@@ -22,6 +22,7 @@ class MainScene;
 class RightsController;
 class RightsWindowHost;
 class tq4;
+class tq4Class;
 
 class CallStateWindowHost : public ICallStateHost, public ICallStateMeetingHost, public ICallStateServicesHost
 {
@@ -51,6 +52,7 @@ public:
     void setPresentationBarsText(const QString &text) override;
     void setChatAllowed(bool allowed) override;
     void setMeetingConnected(bool connected, bool localModerator) override;
+    void clearMeetingLists() override;
     bool isPhoneDockShown() override;
     void arrangeDocksForCall(bool connected, bool restorePhoneDock) override;
     void setAudioWizardEnabled(bool enabled) override;
@@ -99,6 +101,7 @@ public:
 
 private:
     bool formBuilt();
+    static void clearLists(tq4Class &form, bool connected);
     tq4 &m_window;
     DialController &m_dial;
     DataCallController &m_calls;

@@ -1,5 +1,6 @@
 #include "mainwindow/wiring/wiring.h"
 
+#include "mainwindow/controllers/callstatecontroller.h"
 #include "mainwindow/hosts/scenesharinglink.h"
 #include "mainwindow/controllers/chatcommandcontroller.h"
 #include "mainwindow/controllers/datacallcontroller.h"
@@ -14,7 +15,11 @@
 // while it reports them; everything else takes the meeting's callStarted/callEnded, in this order:
 //
 // started: 1. the recorder, at once (its record button follows the session's rights);
-//          2. the data-call controller, queued after the client's report returned (the local
+//          2. the call-state controller, at once: the roster, the hands and the chat recipients
+//             are cleared (the client announces this call's participants after its start, so they
+//             land in empty lists; the state store's report of the call comes from its own
+//             thread, in no order with them);
+//          3. the data-call controller, queued after the client's report returned (the local
 //             participant in the dock, muting on join, the feedback page, the whiteboard).
 // ended:   1. the scene's sharing adaptor, at once: the lock and the presenter are forgotten
 //             before the client announces the presentation information that follows the end;
@@ -39,6 +44,8 @@ void HubWiring::callLife(const CallLifeWiring &life)
         QObject::connect(session, &MeetingSession::callStarted, recorder, &DialogRecord::SlotCVConnected);
         QObject::connect(session, &MeetingSession::callEnded, recorder, &DialogRecord::SlotCVDisconnected);
     }
+    if (CallStateController *callState = life.callState)
+        QObject::connect(session, &MeetingSession::callStarted, callState, &CallStateController::SlotDataCallStarted);
     const auto queued = Qt::QueuedConnection;
     DataCallController *calls = life.calls;
     if (calls)

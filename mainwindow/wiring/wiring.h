@@ -5,6 +5,7 @@
 
 #include <QtCore/QObject>
 
+class CallStateController;
 class ChatCommandController;
 class DialogRecord;
 class ChatCommandWindowHost;
@@ -124,6 +125,7 @@ struct CallLifeWiring
     DialogRecord *recorder = nullptr;
     DataCallController *calls = nullptr;
     ChatCommandController *commands = nullptr;
+    CallStateController *callState = nullptr;
 };
 void callLife(const CallLifeWiring &life);
 // The whiteboard relay: packets and the whiteboard right from the sharing client, storage slots

@@ -1362,6 +1362,64 @@ private slots:
         QTRY_VERIFY(parts->dataCalls().myCallGuid().isEmpty());
     }
 
+    // The state store reports the call from its own thread, in no order with the participants the
+    // sharing client announces: whichever comes first, a call's participants and raised hands stay,
+    // and the previous call's are gone once the next data call starts.
+    void callListsSurviveTheStoresReport_data()
+    {
+        QTest::addColumn<bool>("reportFirst");
+        QTest::newRow("store reports after the entries") << false;
+        QTest::newRow("store in call before and between the data calls") << true;
+    }
+    void callListsSurviveTheStoresReport()
+    {
+        QFETCH(bool, reportFirst);
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(nullptr, true));
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        CorvaViewClient *client = CorvaViewClient::existing();
+        QVERIFY(client);
+        MeetingRoster &roster = parts->roster();
+        const auto join = [&](const QString &me, const QString &peer, const QString &name) {
+            emit client->call()->SignalConnected(me, false);
+            emit client->SignalParticipantEnter(peer, QStringLiteral("{C1E00000-0000-0000-0000-0000000000AA}"), 1, name);
+        };
+        const auto listed = [&](const QString &callGuid) {
+            CParticipant *record = nullptr;
+            return roster.findParticipantByCallGuid(callGuid, &record) >= 0 && record ? record : nullptr;
+        };
+        const QString me = QStringLiteral("{CA110000-0000-0000-0000-0000000000E1}");
+        const QString eve = QStringLiteral("{CA110000-0000-0000-0000-0000000000F1}");
+        const QString me2 = QStringLiteral("{CA110000-0000-0000-0000-0000000000E2}");
+        const QString bob = QStringLiteral("{CA110000-0000-0000-0000-0000000000F2}");
+        // A first call, ended by the sharing client alone (a voice call keeps the store's call up).
+        if (reportFirst)
+            parts->callState().SlotConnectedCall(true);
+        join(me, eve, QStringLiteral("Eve"));
+        QTRY_COMPARE(parts->dataCalls().myCallGuid(), me);
+        QTRY_VERIFY(listed(eve));
+        emit client->call()->SignalDisconnected();
+        QTRY_VERIFY(parts->dataCalls().myCallGuid().isEmpty());
+        // The next data call starts with empty lists and keeps what it announced.
+        join(me2, bob, QStringLiteral("Bob"));
+        QTRY_COMPARE(parts->dataCalls().myCallGuid(), me2);
+        QTRY_VERIFY(listed(bob));
+        QVERIFY(!listed(eve));
+        QVERIFY(roster.queueHand(listed(bob)) >= 0);
+        if (!reportFirst)
+            parts->callState().SlotConnectedCall(true);
+        QCOMPARE(parts->session().isInCall(), true);
+        QVERIFY(listed(bob));
+        QCOMPARE(roster.raisedHands(), QList<CParticipant *>{listed(bob)});
+        // The call's end still empties them.
+        parts->callState().SlotConnectedCall(false);
+        QVERIFY(!listed(bob));
+        QVERIFY(roster.raisedHands().isEmpty());
+        emit client->call()->SignalDisconnected();
+        QTRY_VERIFY(parts->dataCalls().myCallGuid().isEmpty());
+    }
+
     // Qt's warnings reach the log framed while "custom_debug_to_log" was on at start, and no
     // password, one-time password or location key of a start argument or a message reaches it.
     void qtMessagesAndSecretsInTheLog_data()

@@ -7,6 +7,7 @@
 
 #include "app/core/krlog.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QIODevice>
 
 #include <limits>
@@ -159,20 +160,62 @@ bool WbNetworkImpl::sendHold(quint16 workbookId, quint16 slideId, bool hold)
     if (!hold) {
         auto it = m_holds.find(key);
         if (it != m_holds.end()) {
-            const QList<QByteArray> held = it.value();
+            HeldBlock held(it.value());
             m_holds.erase(it);
-            qint64 size = 0;
-            for (const QByteArray &part : held)
-                size += part.size();
-            QByteArray block;
-            block.reserve(int(qMin<qint64>(size, std::numeric_limits<int>::max() - 64)));
-            for (const QByteArray &part : held)
-                block.append(part);
+            held.joinPart(std::numeric_limits<qint64>::max());
+            const QByteArray block = held.block();
             if (!block.isEmpty())
                 sink(block);
         }
     }
     return true;
+}
+
+QList<QByteArray> WbNetworkImpl::endHoldUnjoined(quint16 workbookId, quint16 slideId)
+{
+    auto it = m_holds.find(holdKey(workbookId, slideId));
+    if (it == m_holds.end())
+        return {};
+    // The closing message joins the rest, as sendOrHold would hold it were nothing parking.
+    const bool parking = std::exchange(m_parking, false);
+    WbMessage m;
+    m.write(quint8(Hold)).write(workbookId).write(slideId).write(false);
+    sendOrHold(workbookId, slideId, m.finish());
+    m_parking = parking;
+    it = m_holds.find(holdKey(workbookId, slideId));
+    const QList<QByteArray> held = it.value();
+    m_holds.erase(it);
+    return held;
+}
+
+WbNetworkImpl::HeldBlock::HeldBlock(QList<QByteArray> parts)
+    : m_parts(std::move(parts))
+{
+    for (const QByteArray &part : qAsConst(m_parts))
+        m_size += part.size();
+}
+
+bool WbNetworkImpl::HeldBlock::joinPart(qint64 budgetNs)
+{
+    if (m_parts.isEmpty())
+        return true;
+    // A single part is the block itself, shared rather than copied.
+    if (!m_reserved && m_parts.size() == 1) {
+        m_block = m_parts.takeFirst();
+        return true;
+    }
+    if (!m_reserved) {
+        m_block.reserve(int(qMin<qint64>(m_size, std::numeric_limits<int>::max() - 64)));
+        m_reserved = true;
+    }
+    // The parts are gathered messages of some ten kilobytes, pieces of a history of a megabyte, or
+    // a picture: the clock is read after each.
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        m_block.append(m_parts.takeFirst());
+    } while (!m_parts.isEmpty() && clock.nsecsElapsed() < budgetNs);
+    return m_parts.isEmpty();
 }
 
 QString WbNetworkImpl::holdKey(quint16 workbookId, quint16 slideId)

@@ -65,6 +65,30 @@ public:
     void sendParkable(const QByteArray &block);
     // The messages held for this pair are dropped unsent, and the hold ends.
     void dropHold(quint16 workbookId, quint16 slideId);
+    // Ends the hold of this pair as sendHold(false) does, parking or not, its closing message held
+    // with the rest; the messages are not joined nor handed to the sink but answered as they were
+    // kept, for the caller to join (HeldBlock) and hand on. Nothing when the pair is not held.
+    QList<QByteArray> endHoldUnjoined(quint16 workbookId, quint16 slideId);
+
+    // A hold's messages joined into the one block it sends, a part at a time: a slide held for a
+    // participant who joins runs to tens of megabytes, whose one copy (into memory the process
+    // never touched before) held the window up for a tenth of a second.
+    class HeldBlock
+    {
+    public:
+        explicit HeldBlock(QList<QByteArray> parts = {});
+        // Copies on for about budgetNs (one part at least); true once the block is whole.
+        bool joinPart(qint64 budgetNs);
+        bool isWhole() const { return m_parts.isEmpty(); }
+        // The whole block (empty while parts are left).
+        QByteArray block() const { return isWhole() ? m_block : QByteArray(); }
+
+    private:
+        QList<QByteArray> m_parts;
+        QByteArray m_block;
+        qint64 m_size = 0;
+        bool m_reserved = false;
+    };
     // Reads the kind and its fields from a whole decoded payload and calls the receiver.
     // False for a kind outside 0 to 11 or a malformed map (nothing is called; the log names the
     // sender, the participant's call id, when there is one).

@@ -1039,10 +1039,14 @@ bool drawsSomething(const QGraphicsItem *item)
 
 } // namespace
 
-QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems() const
+QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems(bool *needsQtSort) const
 {
     std::vector<StackKey> keys = drawnTopLevelKeys();
-    return stackOrder(keys, [this] {
+    return stackOrder(keys, [this, needsQtSort] {
+        if (needsQtSort) {
+            *needsQtSort = true;
+            return QVector<QGraphicsItem *>();
+        }
         QVector<QGraphicsItem *> list;
         for (QGraphicsItem *item : items(Qt::AscendingOrder))
             if (!item->parentItem() && drawsSomething(item))
@@ -1264,6 +1268,25 @@ void GraphicsScene::takeThumbnailArea(ThumbnailDraw &draw)
                 draw.areas.prepend(parts[i]);
     };
     const bool splits = area.width() > MinThumbnailArea || area.height() > MinThumbnailArea;
+    if (area == canvas && splits && m_undoStack->count() > ThumbnailAreaItems) {
+        // A large slide is drawn whole too, its items from the scene's own list, where they stack
+        // by their own z values (a slide's shapes each have one): looked up in the area index
+        // instead, a slide whose shapes crowd into one spot answers each look-up with all of them,
+        // however small the area; one look-up alone held the window for a fifth of a second at
+        // 160,000. Qt's sort of all its items takes longer still: such a slide is drawn area by
+        // area.
+        bool needsQtSort = false;
+        QVector<QGraphicsItem *> all = drawnTopLevelItems(&needsQtSort);
+        if (needsQtSort) {
+            split();
+            return;
+        }
+        draw.slideArea = QRectF();
+        draw.items = std::move(all);
+        draw.area = area;
+        draw.next = 0;
+        return;
+    }
     const double share = double(area.width()) * area.height() / (double(canvas.width()) * canvas.height());
     if (splits && m_undoStack->count() * share > ThumbnailAreaItems) {
         split();

@@ -321,6 +321,8 @@ public slots:
     virtual void slotCurrentToolChanged(KR::Item::EItem tool, KR::Item::EItemStyle style);
 
 protected:
+    // A view's picture draws the slide's items as the thumbnail does, in parts.
+    friend class SlidePicture;
     // Selects the items, in their order, as selectAll does.
     void selectAllOf(const QList<QGraphicsItem *> &all);
     // The items that can be selected, topmost first, in the toolkit's stacking order (what Select
@@ -367,7 +369,9 @@ private:
     bool beginWhole(QPainter *painter, const QRectF &target);
     void drawWholeItems(QPainter *painter, QGraphicsItem **items, int count);
     void endWhole(QPainter *painter);
-    QVector<QGraphicsItem *> drawnTopLevelItems() const;
+    // needsQtSort, when given, is set instead where the items' z values do not tell their order
+    // (and nothing is answered): Qt's sort of a large slide's items takes long.
+    QVector<QGraphicsItem *> drawnTopLevelItems(bool *needsQtSort = nullptr) const;
     // The top-level items that draw and hold an item that reaches into area, in stacking order.
     QVector<QGraphicsItem *> drawnTopLevelItems(const QRectF &area) const;
     // drawnTopLevelItems in two steps: the items that draw with what they stack by, then in order

@@ -7,7 +7,12 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPaintEvent>
+#include <QtWidgets/QGraphicsItem>
+
+#include <algorithm>
+#include <utility>
 
 namespace KR {
 
@@ -25,8 +30,74 @@ constexpr qint64 FirstShapeNs = 8000;
 constexpr int MostChangedRects = 64;
 // How often the picture looks again whether the slide's history jump is over.
 constexpr int JumpWaitMs = 20;
+// Items of a pass looked at between two looks at the clock, and drawn in one call at most.
+constexpr int PassStep = 32;
+// What a part of a pass draws at least.
+constexpr qint64 MinPassDrawNs = 4 * 1000 * 1000;
+// How long a pass looks for a slide that changed to stand still, how often.
+constexpr qint64 MostQuietWaitMs = 250;
+constexpr int QuietWaitMs = 20;
+
+// Where an item stacks among the slide's top-level items, as GraphicsScene orders them.
+struct StackPlace
+{
+    bool behind;
+    qreal z;
+    bool operator<(const StackPlace &other) const
+    {
+        return behind != other.behind ? behind : z < other.z;
+    }
+    bool operator==(const StackPlace &other) const { return behind == other.behind && z == other.z; }
+};
+
+// Confines the painters of image to region while it lasts, as a paint event confines the view's:
+// a clip of the painter's own blends translucent edges differently, a level or two.
+class ClippedTo
+{
+public:
+    ClippedTo(QImage *image, const QRegion &region)
+        : m_engine(image->paintEngine())
+    {
+        m_engine->setSystemClip(region);
+    }
+    ~ClippedTo() { m_engine->setSystemClip(QRegion()); }
+    ClippedTo(const ClippedTo &) = delete;
+    ClippedTo &operator=(const ClippedTo &) = delete;
+
+private:
+    QPaintEngine *m_engine;
+};
+
+StackPlace placeOf(const QGraphicsItem *item)
+{
+    return {bool(item->flags() & QGraphicsItem::ItemStacksBehindParent), item->zValue()};
+}
 
 } // namespace
+
+// A pass over the slide's items (see the top): the area it makes (viewport pixels), the items in
+// stacking order and the next to look at. Items are kept between parts only while the slide is
+// unchanged (its content stamp, as GraphicsScene's thumbnail keeps them: an item that draws cannot
+// leave the slide without a repaint that changes the stamp); after a change they are taken again
+// and the pass goes on above the last item drawn. The areas the slide changed meanwhile are made
+// again after the pass.
+struct SlidePicture::Pass
+{
+    QRegion region;
+    QRect bounds;
+    QVector<QGraphicsItem *> items;
+    int next = 0;
+    quint64 stamp = 0;
+    QRegion changed;
+    // The slide changed since the items were taken, since then: they are taken again before
+    // anything more is drawn.
+    bool stale = false;
+    QElapsedTimer staleSince;
+    // The last item drawn stacks here, with those drawn of the items that stack there too.
+    bool drewAny = false;
+    StackPlace last{false, 0};
+    QVector<const QGraphicsItem *> drawnAtLast;
+};
 
 SlidePicture::SlidePicture(GraphicsView *view)
     : QObject(view)
@@ -48,6 +119,7 @@ SlidePicture::~SlidePicture() = default;
 void SlidePicture::drop()
 {
     m_timer->stop();
+    m_pass.reset();
     m_image = QImage();
     m_done = QRegion();
     m_tiles.clear();
@@ -166,10 +238,25 @@ void SlidePicture::makeTiles()
         return;
     }
     m_timer->setInterval(0);
+    if (!m_pass && m_tiles.isEmpty())
+        return;
     QElapsedTimer clock;
     clock.start();
     // Changes made before this turn reach the picture first; what painting queues is no change.
+    // Taking them in (Qt's own work on the slide's repaints, which a part of received shapes
+    // just queued) is a part of its own when it took long: the picture's work waits a turn.
     slide->settlePendingChanges();
+    if (clock.nsecsElapsed() > TurnNs / 2 && !std::exchange(m_settledAlone, true)) {
+        m_timer->start();
+        return;
+    }
+    m_settledAlone = false;
+    if (m_pass || beginPass(slide)) {
+        const int waitMs = makePassPart(slide, clock);
+        if (m_pass || !m_tiles.isEmpty())
+            m_timer->start(waitMs);
+        return;
+    }
     do {
         const QRect tile = m_tiles.takeFirst();
         m_queued -= tile;
@@ -212,21 +299,169 @@ void SlidePicture::makeTiles()
 
 void SlidePicture::sceneChanged(const QList<QRectF> &rects)
 {
-    if (m_ignoreChanges || m_done.isEmpty())
+    if (m_ignoreChanges || (m_done.isEmpty() && !m_pass))
         return;
     // As the view marks what it repaints: whole pixels with two more for antialiased edges.
     const auto onView = [this](const QRectF &rect) {
         return m_view->mapFromScene(rect).boundingRect().adjusted(-2, -2, 2, 2);
     };
+    QRegion changed;
     if (rects.size() > MostChangedRects) {
         QRectF all;
         for (const QRectF &rect : rects)
             all |= rect;
-        m_done -= onView(all);
+        changed = onView(all);
+    } else {
+        for (const QRectF &rect : rects)
+            changed += onView(rect);
+    }
+    m_done -= changed;
+    if (m_pass)
+        m_pass->changed += changed & m_pass->region;
+}
+
+bool SlidePicture::beginPass(GraphicsScene *slide)
+{
+    if (m_queued.isEmpty())
+        return false;
+    bool needsQtSort = false;
+    QVector<QGraphicsItem *> items = slide->drawnTopLevelItems(&needsQtSort);
+    if (needsQtSort)
+        return false;
+    // What is queued, whole: tiles queued from now on wait for the next pass.
+    m_pass = std::make_unique<Pass>();
+    m_pass->region = m_queued;
+    m_pass->bounds = m_queued.boundingRect();
+    m_pass->items = std::move(items);
+    m_pass->stamp = slide->m_contentStamp;
+    m_tiles.clear();
+    // The area as the slide without its shapes first: it may hold what the slide was before.
+    QWidget *port = m_view->viewport();
+    const ClippedTo clipped(&m_image, m_pass->region);
+    QPainter painter(&m_image);
+    painter.fillRect(m_pass->bounds, port->palette().brush(port->backgroundRole()));
+    painter.setRenderHints(m_view->renderHints());
+    painter.setWorldTransform(m_transform);
+    m_view->drawBackground(&painter, m_view->mapToScene(m_pass->bounds).boundingRect());
+    return true;
+}
+
+void SlidePicture::renewPassItems(GraphicsScene *slide)
+{
+    Pass &pass = *m_pass;
+    bool needsQtSort = false;
+    QVector<QGraphicsItem *> items = slide->drawnTopLevelItems(&needsQtSort);
+    if (needsQtSort) {
+        // The slide's order is Qt's alone now: the area is made again in tiles.
+        const QRegion region = pass.region;
+        m_pass.reset();
+        queue(region);
         return;
     }
-    for (const QRectF &rect : rects)
-        m_done -= onView(rect);
+    pass.items = std::move(items);
+    pass.next = 0;
+    if (pass.drewAny) {
+        // Above the last item drawn; of the items that stack with it, those not drawn yet.
+        pass.next = int(std::lower_bound(pass.items.cbegin(), pass.items.cend(), pass.last,
+                                         [](const QGraphicsItem *item, const StackPlace &place) {
+                                             return placeOf(item) < place;
+                                         })
+                        - pass.items.cbegin());
+    }
+}
+
+int SlidePicture::makePassPart(GraphicsScene *slide, const QElapsedTimer &clock)
+{
+    Pass &pass = *m_pass;
+    // Taking the items again costs as much as sorting them all: a slide that changes at every turn
+    // (filled in parts, drawn on, received) is waited for until it has stood still a moment, or
+    // for a while at most, and its items taken once.
+    if (slide->m_contentStamp != pass.stamp) {
+        pass.stamp = slide->m_contentStamp;
+        if (!pass.stale) {
+            pass.stale = true;
+            pass.staleSince.start();
+        }
+        if (pass.staleSince.elapsed() < MostQuietWaitMs)
+            return QuietWaitMs;
+    }
+    if (pass.stale) {
+        renewPassItems(slide);
+        if (!m_pass)
+            return 0;
+        pass.stale = false;
+    }
+    // Each part draws a little at least, however long taking the items took: a slide that changes
+    // at every turn is made all the same.
+    const qint64 until = qMax(TurnNs, clock.nsecsElapsed() + MinPassDrawNs);
+    const ClippedTo clipped(&m_image, pass.region);
+    QPainter painter(&m_image);
+    painter.setRenderHints(m_view->renderHints());
+    painter.setWorldTransform(m_transform);
+    const bool pointers = slide->m_pointersDrawn;
+    slide->m_pointersDrawn = false;
+    QVector<QGraphicsItem *> batch;
+    batch.reserve(PassStep);
+    qint64 drawNs = 0;
+    int drawn = 0;
+    while (pass.next < pass.items.size() && clock.nsecsElapsed() < until) {
+        batch.clear();
+        const int end = qMin(pass.next + PassStep, int(pass.items.size()));
+        for (; pass.next < end; ++pass.next) {
+            QGraphicsItem *item = pass.items.at(pass.next);
+            const StackPlace place = placeOf(item);
+            if (!pass.drewAny || !(place == pass.last)) {
+                pass.drawnAtLast.clear();
+            } else if (pass.drawnAtLast.contains(item)) {
+                continue;
+            }
+            pass.drewAny = true;
+            pass.last = place;
+            pass.drawnAtLast.append(item);
+            // An item is drawn with all it holds, and Qt paints two pixels around for antialiased
+            // edges.
+            QRectF reach = item->sceneBoundingRect();
+            if (!item->childItems().isEmpty())
+                reach |= item->mapRectToScene(item->childrenBoundingRect());
+            const QRect onView = m_transform.mapRect(reach).toAlignedRect().adjusted(-2, -2, 2, 2);
+            if (pass.bounds.intersects(onView) && pass.region.intersects(onView))
+                batch.append(item);
+        }
+        if (batch.isEmpty())
+            continue;
+        QElapsedTimer drawClock;
+        drawClock.start();
+        slide->drawWholeItems(&painter, batch.data(), batch.size());
+        drawNs += drawClock.nsecsElapsed();
+        drawn += batch.size();
+    }
+    const bool whole = pass.next >= pass.items.size();
+    if (whole)
+        m_view->drawForeground(&painter, m_view->mapToScene(pass.bounds).boundingRect());
+    slide->m_pointersDrawn = pointers;
+    painter.end();
+    if (drawn >= 64)
+        m_shapeNs = qMax<qint64>(100, (m_shapeNs + drawNs / drawn) / 2);
+    // Drawing may itself have queued repaints; they are not changes of the slide.
+    m_ignoreChanges = true;
+    slide->settlePendingChanges();
+    m_ignoreChanges = false;
+    pass.stamp = slide->m_contentStamp;
+    m_view->viewport()->update(pass.bounds);
+    if (whole)
+        endPass();
+    return 0;
+}
+
+void SlidePicture::endPass()
+{
+    const std::unique_ptr<Pass> pass = std::move(m_pass);
+    // What the slide changed meanwhile is made again, queued at once: the picture is not whole
+    // before it is.
+    m_done += pass->region - pass->changed;
+    m_queued -= pass->region;
+    if (!pass->changed.isEmpty())
+        queue(pass->changed);
 }
 
 } // namespace KR

@@ -1,12 +1,16 @@
 #pragma once
 // SlidePicture: the viewport of a slide's view kept as a picture, for a slide of so many shapes
 // that one paint of the whole view holds the window up for a second. A large area the view has to
-// paint is taken from the picture; what the picture lacks there is made in tiles, a few per turn of
-// the event loop, each by the view's own paint of that tile (the same pixels), and shown as each
-// tile is done. A small area the picture lacks is painted at once, as before. An area the slide
-// changes leaves the picture until it is made again; the whole picture starts again (as the slide
-// without its shapes) when the view moves, zooms or resizes. The participants' pointers are never
-// in it: they are drawn over it.
+// paint is taken from the picture; what the picture lacks there is made in parts over several turns
+// of the event loop, and shown as it comes. A small area the picture lacks is painted at once, as
+// before. An area the slide changes leaves the picture until it is made again; the whole picture
+// starts again (as the slide without its shapes) when the view moves, zooms or resizes. The
+// participants' pointers are never in it: they are drawn over it.
+//
+// What is missing is made in one pass over the slide's items in stacking order (where their z
+// values tell it), drawing those that reach into it a few at a time, timed: wherever the shapes
+// crowd. A slide whose order only Qt's sort tells is made in tiles instead, each by the view's own
+// paint of that tile, a tile halved while its shapes are reckoned to take longer than a part.
 //
 // Thread contract: GUI thread only.
 
@@ -17,6 +21,9 @@
 #include <QtGui/QRegion>
 #include <QtGui/QTransform>
 
+#include <memory>
+
+class QElapsedTimer;
 class QTimer;
 
 namespace KR {
@@ -35,8 +42,8 @@ public:
     void paint(const QRegion &region);
     // Whether the view's paint event under way is the picture's own paint of a tile.
     bool isPaintingTile() const { return m_paintingTile; }
-    // Whether tiles are waiting to be made.
-    bool isMaking() const { return !m_tiles.isEmpty(); }
+    // Whether parts are waiting to be made.
+    bool isMaking() const { return !m_tiles.isEmpty() || m_pass; }
     // The viewport areas the picture holds as the slide is now.
     QRegion done() const { return m_done; }
     // The picture, its tiles and its memory go (the view is hidden).
@@ -46,6 +53,14 @@ public:
     void setPartNs(qint64 ns) { m_partNs = ns; }
 
 private:
+    struct Pass;
+    // Begins a pass over what is queued: false where the slide's order needs Qt's sort.
+    bool beginPass(GraphicsScene *slide);
+    // Answers how long to wait before the next part (milliseconds).
+    int makePassPart(GraphicsScene *slide, const QElapsedTimer &clock);
+    // The items of the pass afresh after the slide changed, going on above the last drawn.
+    void renewPassItems(GraphicsScene *slide);
+    void endPass();
     // Starts the picture afresh when the view's transform, size or pixel ratio changed.
     void follow();
     void queue(const QRegion &missing);
@@ -60,13 +75,17 @@ private:
     QTransform m_transform;
     QRectF m_sceneRect;
     QRegion m_done;
-    // Tiles waiting to be made, in the order they are made, and the area they cover.
+    // Tiles waiting to be made, in the order they are made, and the area they and the pass under
+    // way cover.
     QVector<QRect> m_tiles;
     QRegion m_queued;
+    std::unique_ptr<Pass> m_pass;
     QTimer *m_timer;
     bool m_paintingTile = false;
     // Changes the picture's own painting queued: none of them is a change of the slide.
     bool m_ignoreChanges = false;
+    // The last turn only took in the slide's changes (they took long): this one makes parts.
+    bool m_settledAlone = false;
     qint64 m_partNs;
     // What one shape costs to paint, as the tiles made so far tell (nanoseconds).
     qint64 m_shapeNs;

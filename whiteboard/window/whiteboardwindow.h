@@ -12,6 +12,7 @@
 
 #include "whiteboard/window/whiteboardcallclient.h"
 #include "whiteboard/items/item.h"
+#include "whiteboard/network/wbnetworkimpl.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/scene/undoview.h"
 #include "whiteboard/tools/wbcombobox.h"
@@ -696,6 +697,11 @@ private:
         // What was parked went out ahead of the slide (it changed meanwhile), how many times.
         bool released = false;
         int restarts = 0;
+        // Once the slide is written whole: its one packet being joined, what goes right after it
+        // (its pictures and upload requests) and what was parked before the slide was whole.
+        std::shared_ptr<WbNetworkImpl::HeldBlock> packet{};
+        QByteArray afterPacket{};
+        QByteArray parkedBefore{};
     };
     std::unique_ptr<SlideSend> m_slideSend;
     // Viewer workbooks not painted while received packets are applied in parts.
@@ -706,7 +712,11 @@ private:
     void beginSlideSend(Workbook *workbook, Document *slide, bool mark);
     void sendSlidePart();
     // Ends the send under way (the slide whole to the participants, or given up) and begins the next.
+    // The slide's packet is joined in parts first (sendSlidePart), parking on meanwhile.
     void endSlideSend(bool whole);
+    // Hands the whole packet on, and what follows it, and begins the next send.
+    void releaseSlideSend();
+    void sendWaitingSlides();
     // The current diagram slide's tools; its slide deletes them.
     QPointer<QToolBar> m_bpmnToolBar;
     // Pieces handed to the client's scene; deleted by the window when still alive.

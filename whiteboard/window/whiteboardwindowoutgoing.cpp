@@ -246,10 +246,19 @@ void WhiteBoardWindow::sendSlidePart()
     if (!m_slideSend)
         return;
     SlideSend &send = *m_slideSend;
-    // The slide or its workbook gone, the meeting left or the presentation given up: nothing of
-    // the slide goes.
-    if (!send.slide || !send.book || send.net != activeNetwork() || !send.net->isConnected() || !isPresenter()) {
+    // The meeting left or the presentation given up: nothing of the slide goes. Once written whole,
+    // the slide goes out whether it is still there or not (it would have gone at once otherwise;
+    // its removal was parked and follows it).
+    if ((!send.packet && (!send.slide || !send.book)) || send.net != activeNetwork() || !send.net->isConnected()
+        || !isPresenter()) {
         endSlideSend(false);
+        return;
+    }
+    if (send.packet) {
+        if (send.packet->joinPart(m_slideSendPartNs))
+            releaseSlideSend();
+        else
+            m_slideSendTimer->start();
         return;
     }
     switch (send.slide->sentHistoryPart(m_slideSendPartNs)) {
@@ -282,28 +291,64 @@ void WhiteBoardWindow::sendSlidePart()
 
 void WhiteBoardWindow::endSlideSend(bool whole)
 {
-    const std::unique_ptr<SlideSend> send = std::move(m_slideSend);
-    const quint16 wb = quint16(send->book ? send->book->id() : 0);
-    const quint16 sid = quint16(send->slide ? send->slide->sceneId() : 0);
-    const QByteArray parked = send->net->takeParked();
-    if (whole) {
-        send->slide->sendSentHistory(send->net);
-        // Made the participants' current slide, as sendSlide does; unless what was parked went
-        // ahead (the slide was rewritten) and the presenter shows another slide by now.
-        if (!send->released || currentDocument() == send->slide)
-            send->net->sendCurrentSlide(wb, sid, false);
-        send->net->sendHold(wb, sid, false);
-        send->book->setResendMark(send->mark);
-        send->book->imageStore()->sendSlideImages(this, sid);
-        send->book->setResendMark(false);
-        requestSlideUploads(send->slide);
-    } else {
-        if (send->slide)
-            send->slide->dropSentHistoryDraft();
-        send->net->dropHold(wb, sid);
+    SlideSend &send = *m_slideSend;
+    const quint16 wb = quint16(send.book ? send.book->id() : 0);
+    const quint16 sid = quint16(send.slide ? send.slide->sceneId() : 0);
+    if (!whole || send.packet) {
+        const std::unique_ptr<SlideSend> ended = std::move(m_slideSend);
+        if (ended->slide)
+            ended->slide->dropSentHistoryDraft();
+        if (!ended->packet)
+            ended->net->dropHold(wb, sid);
+        QByteArray parked = ended->net->takeParked();
+        if (ended->packet && ended->net->isConnected())
+            parked.prepend(ended->parkedBefore);
+        if (!parked.isEmpty())
+            ended->net->sink(parked);
+        sendWaitingSlides();
+        return;
     }
-    if (!parked.isEmpty())
-        send->net->sink(parked);
+    // What was parked so far follows the slide's packet, which is closed now as sendSlide closes
+    // it: the history, the current slide, the hold's end.
+    send.parkedBefore = send.net->takeParked();
+    send.slide->sendSentHistory(send.net);
+    // Made the participants' current slide, as sendSlide does; unless what was parked went
+    // ahead (the slide was rewritten) and the presenter shows another slide by now.
+    if (!send.released || currentDocument() == send.slide)
+        send.net->sendCurrentSlide(wb, sid, false);
+    send.packet = std::make_shared<WbNetworkImpl::HeldBlock>(send.net->endHoldUnjoined(wb, sid));
+    // The slide's pictures and upload requests come right after its packet; what the window sends
+    // meanwhile, after what was parked before.
+    send.net->setParking(true);
+    send.book->setResendMark(send.mark);
+    send.book->imageStore()->sendSlideImages(this, sid);
+    send.book->setResendMark(false);
+    requestSlideUploads(send.slide);
+    send.afterPacket = send.net->takeParked();
+    send.net->setParking(true);
+    // A packet joined within a part goes at once; tens of megabytes are joined a part a turn.
+    if (send.packet->joinPart(m_slideSendPartNs))
+        releaseSlideSend();
+    else
+        m_slideSendTimer->start();
+}
+
+void WhiteBoardWindow::releaseSlideSend()
+{
+    const std::unique_ptr<SlideSend> send = std::move(m_slideSend);
+    const QByteArray packet = send->packet->block();
+    if (!packet.isEmpty())
+        send->net->sink(packet);
+    const QByteArray meanwhile = send->net->takeParked();
+    const QByteArray *const following[] = {&send->afterPacket, &send->parkedBefore, &meanwhile};
+    for (const QByteArray *bytes : following)
+        if (!bytes->isEmpty())
+            send->net->sink(*bytes);
+    sendWaitingSlides();
+}
+
+void WhiteBoardWindow::sendWaitingSlides()
+{
     // The next waiting, as sendSlide would have sent it.
     while (!m_slideSend && !m_slideSendsWaiting.isEmpty()) {
         const SlideSend next = m_slideSendsWaiting.takeFirst();

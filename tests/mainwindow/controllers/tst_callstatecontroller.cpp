@@ -31,6 +31,7 @@ public:
     void setPresentationBarsText(const QString &) override {}
     void setChatAllowed(bool allowed) override { events << QStringLiteral("chat(%1)").arg(allowed); }
     void setMeetingConnected(bool connected, bool) override { events << QStringLiteral("meeting(%1)").arg(connected); }
+    void clearMeetingLists() override { events << QStringLiteral("lists cleared"); }
     bool isPhoneDockShown() override { return false; }
     void arrangeDocksForCall(bool, bool) override {}
     void setAudioWizardEnabled(bool) override {}

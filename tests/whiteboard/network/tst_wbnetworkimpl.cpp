@@ -186,8 +186,32 @@ void TestWbNetworkImpl::largeHoldKeepsEveryByteInOrder()
     QCOMPARE(held.blocks.at(0), hexBytes("0000000000000006 0a 0003 ffff 01") + pictureMessage
                                     + hexBytes("0000000000000006 0a 0003 ffff 00"));
     QVERIFY(commands.size() > 100000);
-    QVERIFY(held.blocks.at(1) == hexBytes("0000000000000006 0a 0003 0007 01") + commands
-                                     + hexBytes("0000000000000006 0a 0003 0007 00"));
+    const QByteArray slideBlock = hexBytes("0000000000000006 0a 0003 0007 01") + commands
+                                  + hexBytes("0000000000000006 0a 0003 0007 00");
+    QVERIFY(held.blocks.at(1) == slideBlock);
+
+    // Ended unjoined while the slides' traffic is parked, and joined a part at a time: the same
+    // block, in several parts; nothing reaches the sink, and what was parked stays parked.
+    CollectingSender parts;
+    parts.sendHold(3, 7, true);
+    sendAll(parts, false);
+    parts.setParking(true);
+    parts.sendCommand(3, 8, 1, 1, {});
+    WbNetworkImpl::HeldBlock joined(parts.endHoldUnjoined(3, 7));
+    QVERIFY(!parts.isHolding(3, 7));
+    QVERIFY(parts.isParking());
+    QVERIFY(parts.endHoldUnjoined(3, 7).isEmpty());
+    int joins = 1;
+    while (!joined.joinPart(0)) {
+        QVERIFY(joined.block().isEmpty());
+        ++joins;
+    }
+    QVERIFY(joins > 2);
+    QVERIFY(joined.block() == slideBlock);
+    QVERIFY(parts.blocks.isEmpty());
+    CollectingSender alone;
+    alone.sendCommand(3, 8, 1, 1, {});
+    QCOMPARE(parts.takeParked(), alone.blocks.value(0));
 }
 
 void TestWbNetworkImpl::holdRules()

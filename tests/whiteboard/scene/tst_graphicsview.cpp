@@ -250,20 +250,28 @@ void TestGraphicsView::resizingNeverChangesTheSlideRect()
 void TestGraphicsView::largeSlideIsPaintedInPartsAsQtPaintsIt_data()
 {
     QTest::addColumn<qreal>("zoom");
-    QTest::newRow("as is") << 1.0;
-    QTest::newRow("zoomed in, scrolled") << 1.7;
-    QTest::newRow("zoomed out") << 0.6;
+    // Shapes crowded into one small spot, as a slide drawn over and over in one place.
+    QTest::addColumn<bool>("crowded");
+    QTest::newRow("as is") << 1.0 << false;
+    QTest::newRow("zoomed in, scrolled") << 1.7 << false;
+    QTest::newRow("zoomed out") << 0.6 << false;
+    QTest::newRow("crowded") << 1.0 << true;
+    QTest::newRow("crowded, zoomed out") << 0.6 << true;
 }
 
 void TestGraphicsView::largeSlideIsPaintedInPartsAsQtPaintsIt()
 {
     QFETCH(qreal, zoom);
+    QFETCH(bool, crowded);
     TestWhiteBoard wb;
     TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
     slide->setGridVisible(true);
     QRandomGenerator random(7);
-    for (int i = 0; i < 1500; ++i)
-        addShape(slide, random);
+    for (int i = 0; i < 1500; ++i) {
+        TestItem *shape = addShape(slide, random);
+        if (crowded)
+            shape->setPos(QPointF(150 + random.bounded(6.0), 100 + random.bounded(4.0)));
+    }
     GraphicsView plain(&wb, &wb.book, slide, QStringLiteral("plain"));
     GraphicsView parts(&wb, &wb.book, slide, QStringLiteral("parts"));
     parts.setPaintInPartsAbove(100);

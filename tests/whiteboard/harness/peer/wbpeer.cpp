@@ -43,8 +43,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -246,13 +248,14 @@ public:
         : m_socket(socket)
         , m_window(window)
     {
+        connect(&m_socket, &QTcpSocket::bytesWritten, this, [this] { pump(); });
         m_pingCheck.setInterval(5);
         connect(&m_pingCheck, &QTimer::timeout, this, [this] {
             if (busy())
                 return;
             m_pingCheck.stop();
             for (const quint32 sequence : std::exchange(m_pings, {}))
-                m_socket.write(WbHarness::frame('R', sequence, QByteArrayLiteral("{\"ok\":true}")));
+                send(WbHarness::frame('R', sequence, QByteArrayLiteral("{\"ok\":true}")));
         });
     }
     bool busy() const { return m_window.isSendingSlide() || m_window.isApplyingPackets(); }
@@ -264,19 +267,7 @@ public:
             QString sender;
             QByteArray bytes;
             in >> channel >> sender >> bytes;
-            m_shown.start();
-            m_applying.start();
-            QElapsedTimer clock;
-            clock.start();
-            const qint64 cpu = threadNs();
-            const KernelShare kernel;
-            emit SignalWhiteboardPacketReceived(channel, bytes, sender);
-            m_applyNs += clock.nsecsElapsed();
-            m_applyCpuNs += threadNs() - cpu;
-            m_applyFaults += kernel.faults();
-            m_applySystemNs += kernel.systemNs();
-            ++m_applied;
-            ++m_packetsWatched;
+            onPacket(channel, sender, bytes);
         } else if (type == 'S') {
             bool connected = false, moderator = false, present = false, presenter = false;
             QString presenterCallId;
@@ -295,18 +286,72 @@ public:
                 return;
             }
             const QJsonObject reply = run(command);
-            m_socket.write(WbHarness::frame('R', sequence, QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+            send(WbHarness::frame('R', sequence, QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+        }
+    }
+
+    // A packet taken off the socket's buffer in place (see main).
+    void onPacket(quint32 channel, const QString &sender, const QByteArray &bytes)
+    {
+        m_shown.start();
+        m_applying.start();
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 cpu = threadNs();
+        const KernelShare kernel;
+        emit SignalWhiteboardPacketReceived(channel, bytes, sender);
+        m_applyNs += clock.nsecsElapsed();
+        m_applyCpuNs += threadNs() - cpu;
+        m_applyFaults += kernel.faults();
+        m_applySystemNs += kernel.systemNs();
+        ++m_applied;
+        ++m_packetsWatched;
+    }
+
+    // Frames go to the socket in order, a slice at a time as it takes them: a packet of tens of
+    // megabytes written at once is copied whole into the socket's own buffer, which the window's
+    // send would be timed doing (a transport takes it off the window thread).
+    void send(const QByteArray &bytes)
+    {
+        if (bytes.isEmpty())
+            return;
+        m_out.push_back(bytes);
+        pump();
+    }
+    void pump()
+    {
+        constexpr qint64 Slice = 256 * 1024;
+        while (!m_out.empty() && m_socket.bytesToWrite() == 0) {
+            const QByteArray &front = m_out.front();
+            const qint64 n = qMin<qint64>(front.size() - m_outOffset, Slice);
+            const qint64 written = m_socket.write(front.constData() + m_outOffset, n);
+            if (written < 0) {
+                m_out.clear();
+                m_outOffset = 0;
+                return;
+            }
+            m_outOffset += written;
+            if (m_outOffset >= front.size()) {
+                m_out.pop_front();
+                m_outOffset = 0;
+            }
         }
     }
 
 public slots:
     void SlotWhiteboardPacketSend(const QByteArray &bytes, bool hello) override
     {
-        WbHarness::writeFrame(m_socket, 'P', bytes, hello);
+        QByteArray head = WbHarness::frame('P', hello);
+        const int fieldAt = head.size();
+        head.resize(fieldAt + 4);
+        qToBigEndian(quint32(bytes.size()), head.data() + fieldAt);
+        qToBigEndian(quint32(head.size() - 4 + bytes.size()), head.data());
+        send(head);
+        send(bytes);
     }
-    void SlotWhiteboardRequestPresenter(bool request) override { m_socket.write(WbHarness::frame('Q', request)); }
-    void SlotWhiteboardForceGrantPresenter() override { m_socket.write(WbHarness::frame('F')); }
-    void SlotGrantWbPresenter(const QString &callGuid) { m_socket.write(WbHarness::frame('G', callGuid)); }
+    void SlotWhiteboardRequestPresenter(bool request) override { send(WbHarness::frame('Q', request)); }
+    void SlotWhiteboardForceGrantPresenter() override { send(WbHarness::frame('F')); }
+    void SlotGrantWbPresenter(const QString &callGuid) { send(WbHarness::frame('G', callGuid)); }
 
 
 private:
@@ -332,6 +377,8 @@ private:
     // socket's further frames unannounced.
     QList<quint32> m_pings;
     QTimer m_pingCheck;
+    std::deque<QByteArray> m_out;
+    qint64 m_outOffset = 0;
     // Time spent applying received packets, and their number, since the last "stats".
     qint64 m_applyNs = 0;
     qint64 m_applyCpuNs = 0;
@@ -726,6 +773,55 @@ QJsonObject PeerClient::state() const
             {QStringLiteral("workbooks"), books}};
 }
 
+namespace {
+
+// A packet frame of megabytes at the front of buffer, whole, goes to the window from where it
+// lies: read from the frame into a packet of its own, it would be copied twice into fresh memory,
+// which the window's apply would be timed doing (a transport hands the packet on as it has it).
+// The buffer is kept in handedOn meanwhile; what follows the frame stays in buffer. True when the
+// buffer held nothing else whole.
+bool takeLargePacket(QByteArray &buffer, std::vector<QByteArray> &handedOn, PeerClient &client)
+{
+    constexpr quint32 Large = 1024 * 1024;
+    if (buffer.size() < 5)
+        return false;
+    const quint32 length = qFromBigEndian<quint32>(buffer.constData());
+    if (length < Large || length > WbHarness::MaxFrame || quint32(buffer.size() - 4) < length || buffer.at(4) != 'P')
+        return false;
+    // The fields as QDataStream writes them: the channel, the sender (UTF-16, its length in bytes,
+    // all ones for none), the packet (its length).
+    const qint64 end = 4 + qint64(length);
+    qint64 at = 5;
+    const auto u32 = [&buffer, &at, end](quint32 *value) {
+        if (end - at < 4)
+            return false;
+        *value = qFromBigEndian<quint32>(buffer.constData() + at);
+        at += 4;
+        return true;
+    };
+    quint32 channel = 0, senderBytes = 0, packetBytes = 0;
+    if (!u32(&channel) || !u32(&senderBytes))
+        return false;
+    QString sender;
+    if (senderBytes != 0xffffffffu) {
+        if (senderBytes % 2 || end - at < qint64(senderBytes))
+            return false;
+        sender.resize(int(senderBytes / 2));
+        for (int i = 0; i < sender.size(); ++i)
+            sender[i] = QChar(qFromBigEndian<quint16>(buffer.constData() + at + 2 * i));
+        at += senderBytes;
+    }
+    if (!u32(&packetBytes) || end - at != qint64(packetBytes))
+        return false;
+    const QByteArray rest = buffer.mid(int(end));
+    handedOn.push_back(std::exchange(buffer, rest));
+    const QByteArray &held = handedOn.back();
+    client.onPacket(channel, sender, QByteArray::fromRawData(held.constData() + at, int(packetBytes)));
+    return buffer.isEmpty();
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     // As the client runs.
@@ -751,8 +847,21 @@ int main(int argc, char **argv)
         QObject::connect(&window, &WhiteBoardWindow::SignalGrantPresentation, &client,
                          &PeerClient::SlotGrantWbPresenter);
         QByteArray buffer;
+        // The buffers large packets were handed on from in place, while the window may still read
+        // them (the last always: what the window keeps of a packet it copies, but not at once).
+        std::vector<QByteArray> handedOn;
         QObject::connect(&socket, &QTcpSocket::readyRead, &client, [&] {
+            if (!window.isApplyingPackets() && handedOn.size() > 1)
+                handedOn.erase(handedOn.begin(), handedOn.end() - 1);
+            // Room for a long frame made once, not grown (and copied) as its bytes come.
+            if (buffer.size() >= 4) {
+                const quint32 length = qFromBigEndian<quint32>(buffer.constData());
+                if (length <= WbHarness::MaxFrame && buffer.capacity() < int(length) + 4)
+                    buffer.reserve(int(length) + 4);
+            }
             buffer += socket.readAll();
+            if (takeLargePacket(buffer, handedOn, client))
+                return;
             if (!WbHarness::takeFrames(buffer, [&](char type, QDataStream &in) { client.onFrame(type, in); }))
                 socket.abort();
         });
