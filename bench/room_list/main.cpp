@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "../session_list/benchsessionshost.h"
+#include "qmlui/data/krscene.h"
 #include "app/core/kr.h"
 #include "qmlui/data/krsessionlist.h"
 #include "service/cplannedsession.h"
@@ -68,7 +69,7 @@ Figures run(BenchHost &host, const QString &body, int rooms)
     const size_t before = heapInUse();
     Figures f;
     {
-        auto model = std::make_unique<KR::KrSessionList>();
+        auto model = std::make_unique<KR::KrSessionList>(KR::KrScene::instance());
         auto dock = std::make_unique<SessionListDockWidget>(nullptr, &host);
         host.dock = dock.get();
         auto *table = new SessionTableView(dock.get());

@@ -1,8 +1,10 @@
 #pragma once
-// The hub's adaptors: one per seam a lower library defines, each stateless, forwarding to the
-// meeting state (meeting/) or to a subsystem object it was handed by constructor. A lower library
-// never includes mainwindow/; it declares what it needs (I<Consumer>Host, pure virtual) and one of
-// these answers it.
+// The hub's adaptors: each seam a lower library defines is answered by one adaptor (or by the
+// window itself), forwarding to the meeting state (meeting/) or to a subsystem object it was
+// handed by constructor; one adaptor often answers several seams of the same consumer, and the few
+// that keep state of their own are named in mainwindow/README.md. A lower library never includes
+// mainwindow/; it declares what it needs (I<Consumer>Host, pure virtual) and one of these answers
+// it (RULES.md at the root).
 //
 // Seam (defined by)                       Adaptor                  Owner
 // ---------------------------------------- ------------------------ ------------------------------
@@ -52,7 +54,7 @@
 //                                                                   audio tuning wizard; its
 //                                                                   controller TqphoneTunerPhone)
 // CorvaViewClientHost (sharingclient),     CorvaViewClientWindowHost MainWindowParts, given to the
-//   telephony section                                                sharing client at its creation
+//   telephony and window-manager sections                            sharing client at its creation
 // IWhiteboardRelayClient                   WhiteboardRelayClient    MainWindowParts (with the
 //   (mainwindow/controllers)                                            sharing client)
 // KR::KrSharingLink (qmlui/data)           SceneSharingLink         MainWindowParts (with the
@@ -77,8 +79,9 @@
 //   (panels/participants)                                           participant dock and its view
 // IMeetingRosterHost (meeting)            ParticipantDockHost      MainWindowParts, given to its
 //                                                                   MeetingRoster with the dock
-// CorvaViewClientHost (sharingclient)      SharingClientWindowHost  MainWindowParts: the options
-//                                                                   tabs; the rest keeps the defaults
+// CorvaViewClientHost (sharingclient):     SharingClientWindowHost  MainWindowParts; the rest
+//   participant list, options panels                                (preferences, updates, the
+//                                                                   Shift key) keeps the defaults
 // IDiagnosticsHost (mainwindow/controllers)  DiagnosticsWindowHost    MainWindowParts
 //   and its tools' and help's seams
 //   (IDiagnosticsToolsHost, IDiagnosticsHelpHost)
@@ -90,27 +93,30 @@
 //   name
 // KrStateHooks, KrStartupServices          start-up bags, filled    tq4/main.cpp
 //   (app/startup)                          in tq4/main.cpp
-//
-// Not adapted yet (no consumer is built into the hub so far), with the issue that adapts them;
-// their role and session questions go to MeetingSession:
-// IKrSceneMainWindow, KrSceneContext (qmlui/scene),
-//   KR::KrSceneHost and its links (qmlui/data) ................ issue 41, 46 (main scene)
-// KR::IKrSceneHost, KR::IKrSceneCallHost, KR::IKrSceneAudioHost, KR::IKrSceneAccountHost,
+// KR::IKrSceneHost, KR::IKrSceneCallHost,  MainSceneHost (scene/)   MainScene, installed in the
+//   KR::IKrSceneAudioHost,                                          program's KR::KrScene
+//   KR::IKrSceneAccountHost,
 //   KR::IKrSceneSharingHost (qmlui/data; the window and its scene, calls, audio, the account and
-//   login, sharing and the meeting's tools): MainSceneHost (scene/), owned by MainScene, answers
-//   all five: the scene's own parts, dialling (the dial controller), the docks, the meeting state, the login window and
-//   the sharing client (SceneSharingLink) and the preferences dialog's account page
-//   (SceneAccountSetupLink), the whiteboard window (SceneWhiteboardLink) and the sharing library's
-//   viewer (SceneViewerLink); the recorder, session table, presenting, logout,
-//   tool tips, splash screen and audio tuner come from the adaptor given to
-//   MainSceneHost::setOthers ........................ issues 43, 44, 46, 47, 51 (their parts)
-// CorvaViewClientHost's telephony, participant list and window manager .. issue 41, 43 (voice)
-// CorvaViewClientHost (sharingclient), its other sections ......... issue 41
-// KR::ITroubleShootingHost (qmlui/web): TroubleShootingHost, owned by MainWindowParts, answers
-//   the troubleshooting page's consent, capture (through DiagnosticsController to the About
-//   dialog), update and information ......... issue 45
-// KR::KrFeedbackLink (qmlui/data): ScenePageLink, owned by MainWindowParts, answers the session
-//   facade's feedback addresses, chat save and print and the room page's online mode ... issue 45
+//   login, sharing and the meeting's tools): the scene's own parts, dialling (the dial
+//   controller), the docks, the meeting state, the login window and the sharing client
+//   (SceneSharingLink) and the preferences dialog's account page (SceneAccountSetupLink), the
+//   whiteboard window (SceneWhiteboardLink) and the sharing library's viewer (SceneViewerLink);
+//   the recorder, session table, presenting, logout, tool tips, splash screen and audio tuner come
+//   from the adaptor given to MainSceneHost::setOthers
+// KR::KrSessionTableLink (qmlui/data;     SessionsWindowHost       MainWindowParts, given to
+//   signals only)                          relays the session table MainSceneHost
+// KR::ITroubleShootingHost (qmlui/web)     TroubleShootingHost      MainWindowParts: the
+//   troubleshooting page's consent, capture (through DiagnosticsController to the About dialog),
+//   update and information
+// KR::KrFeedbackLink (qmlui/data)          ScenePageLink            MainWindowParts: the session
+//   facade's feedback addresses, chat save and print and the room page's online mode
+//
+// Some of the scene's seams are answered outside the hub: its web-service link (KR::KrServiceLink)
+// by KR::KrXpsLink (qmlui/data, over the web-service client), its audio control (KrAudioControl)
+// by KrPhoneAudioControl (qmlui/scene, over the phone), the recordings' KR::KrRecorderLink by the
+// recorder dialog itself (sessions/, handed to the scene by the hub), the pages'
+// KR::KrLearningPlatformLink and KR::KrTroubleShootingLink by BrevlowApi and TroubleShootingApi
+// (qmlui/web).
 
 #include "mainwindow/hosts/accountwindowhost.h"
 #include "mainwindow/hosts/callstatewindowhost.h"

@@ -91,11 +91,13 @@ KrProxyItem *dockedItem(const KrWidgetHost *view, KrSceneWidget id)
 MainScene::MainScene(QMainWindow *window, QObject *parent)
     : QObject(parent), m_window(window), m_resolution(screenResolution())
 {
-    m_sessions = new KR::KrSessionList(this);
+    // The program's scene: the one the host installs itself in (MainSceneHost).
+    KR::KrScene *scene = KR::KrScene::instance();
+    m_sessions = new KR::KrSessionList(scene, this);
     m_participants = new KR::KrParticipantList(this);
-    m_handRaise = new KR::KrHandRaiseList(this);
+    m_handRaise = new KR::KrHandRaiseList(scene, this);
     m_vipParticipants = new KR::KrVipParticipantList(this);
-    m_recordedVideos = new KR::KrRecordedVideoList(this);
+    m_recordedVideos = new KR::KrRecordedVideoList(scene, this);
     m_moderators = new KR::KrModeratorList(this);
     m_translator = new KR::KrTranslator(this);
     // Before the scene exists: its facades take the host when they are created.
@@ -267,6 +269,7 @@ bool MainScene::load(const QUrl &source)
     registerElementTypes();
 
     m_view = new KrWidgetHost;
+    KR::KrScene::attach(m_view->engine(), KR::KrScene::instance());
     m_view->setResizeMode(QQuickWidget::SizeRootObjectToView);
     m_view->engine()->addImportPath(QLatin1String(qmlRoot));
 

@@ -11,19 +11,35 @@ namespace KR {
 
 KrAccountInfo::KrAccountInfo(QObject *parent) : QObject(parent)
 {
-    if (!sceneHost())
+}
+
+KrAccountInfo::KrAccountInfo(KrScene *scene, QObject *parent) : QObject(parent)
+{
+    start(scene);
+}
+
+void KrAccountInfo::classBegin()
+{
+    if (!m_scene)
+        start(KrScene::of(this));
+}
+
+void KrAccountInfo::start(KrScene *scene)
+{
+    m_scene = scene;
+    if (!m_scene->host())
         return;
-    connect(KrScene::instance(), &KrScene::SignalAccountInfoBeforeValidation, this,
+    connect(m_scene, &KrScene::SignalAccountInfoBeforeValidation, this,
             &KrAccountInfo::SlotInfoLoadedBeforeValidation);
-    connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrAccountInfo::SlotValidateFailed);
-    connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrAccountInfo::SlotValidateSuccess);
-    connect(KrScene::instance(), &KrScene::SignalAccountInfoClearFailSwitch, this,
+    connect(m_scene, &KrScene::SignalValidateFail, this, &KrAccountInfo::SlotValidateFailed);
+    connect(m_scene, &KrScene::SignalValidateSuccess, this, &KrAccountInfo::SlotValidateSuccess);
+    connect(m_scene, &KrScene::SignalAccountInfoClearFailSwitch, this,
             &KrAccountInfo::SlotProfileSwitchValidateFail);
 }
 
 CAccountInfo KrAccountInfo::serviceAccount() const
 {
-    KrServiceLink *x = sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
+    KrServiceLink *x = m_scene->accountHost() ? m_scene->accountHost()->service() : nullptr;
     return x ? x->account() : CAccountInfo();
 }
 
@@ -44,15 +60,15 @@ void KrAccountInfo::setDisplayName(const QString &name)
 bool KrAccountInfo::canWb() const
 {
     return skinAllowsWhiteboard() || serviceAccount().wb
-        || (sceneSharingHost() && sceneSharingHost()->whiteboardAllowed());
+        || (m_scene->sharingHost() && m_scene->sharingHost()->whiteboardAllowed());
 }
 
 void KrAccountInfo::setCanWb(bool allowed)
 {
-    if (!sceneSharingHost())
+    if (!m_scene->sharingHost())
         return;
     const bool before = canWb();
-    sceneSharingHost()->setWhiteboardAllowed(allowed);
+    m_scene->sharingHost()->setWhiteboardAllowed(allowed);
     // The scene's bindings follow the property only when it says it changed.
     if (canWb() != before)
         emit canWbChanged();
@@ -68,13 +84,13 @@ void KrAccountInfo::setCanWhiteboard(bool allowed)
 
 void KrAccountInfo::applyAuthServer()
 {
-    if (KrAccountSetupLink *setup = sceneAccountHost() ? sceneAccountHost()->setup() : nullptr)
+    if (KrAccountSetupLink *setup = m_scene->accountHost() ? m_scene->accountHost()->setup() : nullptr)
         setup->setCustomWebServerUrl(m_enteredServer);
 }
 
 void KrAccountInfo::validateAccount()
 {
-    KrAccountSetupLink *setup = sceneAccountHost() ? sceneAccountHost()->setup() : nullptr;
+    KrAccountSetupLink *setup = m_scene->accountHost() ? m_scene->accountHost()->setup() : nullptr;
     if (!setup)
         return;
     setup->setHoldValidation(true);
@@ -93,21 +109,21 @@ void KrAccountInfo::validateAccount()
 
 void KrAccountInfo::clearAccount()
 {
-    if (KrAccountSetupLink *setup = sceneAccountHost() ? sceneAccountHost()->setup() : nullptr)
+    if (KrAccountSetupLink *setup = m_scene->accountHost() ? m_scene->accountHost()->setup() : nullptr)
         setup->clearAccount();
     emit clearInfo();
 }
 
 void KrAccountInfo::logout()
 {
-    if (sceneAccountHost())
-        sceneAccountHost()->actionLogout();
+    if (m_scene->accountHost())
+        m_scene->accountHost()->actionLogout();
 }
 
 void KrAccountInfo::showJoinMeeting()
 {
-    if (sceneAccountHost())
-        sceneAccountHost()->showJoinMeeting();
+    if (m_scene->accountHost())
+        m_scene->accountHost()->showJoinMeeting();
 }
 
 bool KrAccountInfo::isTQAccount() { return Skin::accountSkin() == QLatin1String("tq"); }
@@ -122,9 +138,9 @@ void KrAccountInfo::SlotInfoLoadedBeforeValidation()
 
 void KrAccountInfo::SlotValidateSuccess()
 {
-    if (sceneHost()) {
-        sceneAccountHost()->closeLogin();
-        sceneHost()->showAllWindows();
+    if (m_scene->host()) {
+        m_scene->accountHost()->closeLogin();
+        m_scene->host()->showAllWindows();
     }
     m_validated = true;
     m_account = serviceAccount();
@@ -137,14 +153,14 @@ void KrAccountInfo::SlotValidateFailed()
     m_validated = false;
     emit validateFail();
     setCanWhiteboard(false);
-    if (KrAccountSetupLink *setup = sceneAccountHost() ? sceneAccountHost()->setup() : nullptr)
+    if (KrAccountSetupLink *setup = m_scene->accountHost() ? m_scene->accountHost()->setup() : nullptr)
         setup->updateAccountControls();
 }
 
 void KrAccountInfo::SlotProfileSwitchValidateFail()
 {
     const QVariantList profiles = Kr::settingValue(QStringLiteral("_accountProfiles")).toList();
-    KrAccountSetupLink *setup = sceneAccountHost() ? sceneAccountHost()->setup() : nullptr;
+    KrAccountSetupLink *setup = m_scene->accountHost() ? m_scene->accountHost()->setup() : nullptr;
     const int index = setup ? setup->currentProfileIndex() : -1;
     QString user, password, server;
     if (index >= 0 && index < profiles.size()) {

@@ -6,14 +6,18 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtQml/QQmlParserStatus>
 
 #include "service/caccountinfo.h"
 
 namespace KR {
 
-class KrAccountInfo : public QObject
+class KrScene;
+
+class KrAccountInfo : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString userName READ userName WRITE setUserName)
     Q_PROPERTY(QString password READ password WRITE setPassword)
     Q_PROPERTY(QString authServer READ authServer WRITE setAuthServer)
@@ -21,7 +25,13 @@ class KrAccountInfo : public QObject
     Q_PROPERTY(bool isValidated READ isValidated)
     Q_PROPERTY(bool canWb READ canWb WRITE setCanWb NOTIFY canWbChanged)
 public:
+    // Made by a QML engine: it joins the engine's scene when the engine begins it.
     explicit KrAccountInfo(QObject *parent = nullptr);
+    // Made in code, in the given scene.
+    explicit KrAccountInfo(KrScene *scene, QObject *parent = nullptr);
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     QString userName() const { return m_account.username; }
     QString password() const { return QString(); }
@@ -62,6 +72,8 @@ public slots:
     void SlotProfileSwitchValidateFail();
 
 private:
+    // Joins the scene: its announcements and the main window's parts it follows.
+    void start(KrScene *scene);
     CAccountInfo serviceAccount() const;
     static bool skinAllowsWhiteboard();
 
@@ -71,6 +83,7 @@ private:
     QString m_enteredUserName;
     QString m_enteredPassword;
     QString m_enteredServer;
+    QPointer<KrScene> m_scene;
 };
 
 } // namespace KR

@@ -8,18 +8,20 @@
 
 namespace KR {
 
-KrHandRaiseList::KrHandRaiseList(QObject *parent) : KrRowModel(parent) {}
+KrHandRaiseList::KrHandRaiseList(QObject *parent) : KrRowModel(parent), m_scene(new KrScene(this)) {}
+
+KrHandRaiseList::KrHandRaiseList(KrScene *scene, QObject *parent) : KrRowModel(parent), m_scene(scene) {}
 
 void KrHandRaiseList::init()
 {
-    if (!sceneHost())
+    if (!m_scene->host())
         return;
-    m_roster = sceneHost()->roster();
+    m_roster = m_scene->host()->roster();
     if (m_roster) {
         connect(m_roster, &MeetingRoster::handQueued, this, &KrHandRaiseList::SlotHandRaiseItemAdded);
         connect(m_roster, &MeetingRoster::handDequeued, this, &KrHandRaiseList::SlotHandRaiseItemRemoved);
     }
-    if (MeetingSession *session = sceneHost()->session())
+    if (MeetingSession *session = m_scene->host()->session())
         connect(session, &MeetingSession::inCallChanged, this, &KrHandRaiseList::SlotClearList);
 }
 
@@ -47,7 +49,7 @@ void KrHandRaiseList::SlotHandRaiseItemAdded(CParticipant *p)
     if (indexOf(m_rows, [&](const KrHandRaiseItem &i) { return i.guid == item.guid; }) >= 0)
         return; // the hand is already up: keep its place in the queue
     appendRow(item);
-    if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
+    if (KrNotifications *hub = m_scene->host() ? m_scene->host()->notifications() : nullptr)
         hub->emitParticipantRaisedHand();
 }
 
@@ -59,7 +61,7 @@ void KrHandRaiseList::SlotHandRaiseItemRemoved(CParticipant *p)
     const int row = indexOf(m_rows, [&](const KrHandRaiseItem &i) { return i.guid == guid; });
     if (row >= 0)
         removeRowAt(row);
-    if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
+    if (KrNotifications *hub = m_scene->host() ? m_scene->host()->notifications() : nullptr)
         hub->emitParticipantLoweredHand();
 }
 

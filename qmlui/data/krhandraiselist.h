@@ -12,6 +12,8 @@ class MeetingRoster;
 
 namespace KR {
 
+class KrScene;
+
 
 struct KrHandRaiseItem
 {
@@ -27,7 +29,10 @@ class KrHandRaiseList : public KrRowModel<KrHandRaiseItem>
 public:
     enum Roles { NameRole = 33, RoleRole, TimeRole };
 
+    // A list of a scene of its own, without a main window.
     explicit KrHandRaiseList(QObject *parent = nullptr);
+    // The list of the given scene.
+    explicit KrHandRaiseList(KrScene *scene, QObject *parent = nullptr);
 
     void init();
     QHash<int, QByteArray> roleNames() const override;
@@ -41,6 +46,7 @@ protected:
     QVariant itemData(const KrHandRaiseItem &item, int role) const override;
 
 private:
+    QPointer<KrScene> m_scene;
     QPointer<MeetingRoster> m_roster;
 };
 

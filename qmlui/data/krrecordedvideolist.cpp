@@ -42,24 +42,26 @@ bool mergeKeepingToggle(KrRecordedVideoItem &kept, const KrRecordedVideoItem &w)
 }
 } // namespace
 
-KrRecordedVideoList::KrRecordedVideoList(QObject *parent) : KrRowModel(parent) {}
+KrRecordedVideoList::KrRecordedVideoList(QObject *parent) : KrRowModel(parent), m_scene(new KrScene(this)) {}
+
+KrRecordedVideoList::KrRecordedVideoList(KrScene *scene, QObject *parent) : KrRowModel(parent), m_scene(scene) {}
 
 void KrRecordedVideoList::init()
 {
-    if (!sceneHost())
+    if (!m_scene->host())
         return;
-    if (KrRecorderLink *table = sceneSharingHost()->recordDialog()) {
+    if (KrRecorderLink *table = m_scene->sharingHost()->recordDialog()) {
         connect(table, &KrRecorderLink::SignalSessionAdded, this, &KrRecordedVideoList::SlotSessionAdded);
         connect(table, &KrRecorderLink::SignalSessionUpdated, this, &KrRecordedVideoList::SlotSessionUpdated);
         connect(table, &KrRecorderLink::SignalSessionRemoved, this, &KrRecordedVideoList::SlotSessionRemoved);
         connect(table, &KrRecorderLink::SignalListLoaded, this, &KrRecordedVideoList::SlotListLoaded);
     }
-    connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrRecordedVideoList::SlotRefreshList);
+    connect(m_scene, &KrScene::SignalValidateSuccess, this, &KrRecordedVideoList::SlotRefreshList);
     if (KrServiceLink *s = service()) {
         connect(s, &KrServiceLink::SignalXpsStartRecording, this, &KrRecordedVideoList::SlotStartRecording);
         connect(s, &KrServiceLink::SignalXpsStopRecording, this, &KrRecordedVideoList::SlotStopRecording);
     }
-    m_hasRecorder = sceneSharingHost()->recorderTerminal() && sceneSharingHost()->recorderTerminal()->hasRecorder();
+    m_hasRecorder = m_scene->sharingHost()->recorderTerminal() && m_scene->sharingHost()->recorderTerminal()->hasRecorder();
 }
 
 QHash<int, QByteArray> KrRecordedVideoList::roleNames() const
@@ -99,11 +101,11 @@ QVariant KrRecordedVideoList::itemData(const KrRecordedVideoItem &item, int role
 
 KrRecorderLink *KrRecordedVideoList::recorder() const
 {
-    return sceneSharingHost() ? sceneSharingHost()->recordDialog() : nullptr;
+    return m_scene->sharingHost() ? m_scene->sharingHost()->recordDialog() : nullptr;
 }
 KrServiceLink *KrRecordedVideoList::service() const
 {
-    return sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
+    return m_scene->accountHost() ? m_scene->accountHost()->service() : nullptr;
 }
 
 KrRecordedVideoItem KrRecordedVideoList::itemFrom(const CRecordedSession &s) const
@@ -125,13 +127,13 @@ KrRecordedVideoItem KrRecordedVideoList::itemFrom(const CRecordedSession &s) con
 
 QString KrRecordedVideoList::currentRoomCode() const
 {
-    KrSessionList *rooms = sceneHost() ? sceneHost()->roomList() : nullptr;
+    KrSessionList *rooms = m_scene->host() ? m_scene->host()->roomList() : nullptr;
     return rooms ? rooms->currentAccessCode() : QString();
 }
 
 QString KrRecordedVideoList::meetingCode() const
 {
-    KrSharingLink *sharing = sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr;
+    KrSharingLink *sharing = m_scene->sharingHost() ? m_scene->sharingHost()->sharingClient() : nullptr;
     const QString code = sharing ? sharing->sessionAccessCode() : QString();
     return code.isEmpty() ? currentRoomCode() : code;
 }
@@ -380,8 +382,8 @@ void KrRecordedVideoList::toggle(int i)
 {
     if (i < 0 || i >= m_rows.size())
         return;
-    const bool shift = sceneHost() && sceneHost()->shiftDown();
-    const bool ctrl = sceneHost() && sceneHost()->ctrlDown();
+    const bool shift = m_scene->host() && m_scene->host()->shiftDown();
+    const bool ctrl = m_scene->host() && m_scene->host()->ctrlDown();
     if (shift) {
         if (m_anchor == -1) {
             invert(i);
@@ -516,8 +518,8 @@ void KrRecordedVideoList::recordSession()
     if (KrRecorderLink *r = recorder())
         r->recordStart(true);
     // A user recording alone is heard.
-    KrParticipantList *participants = sceneHost() ? sceneHost()->participants() : nullptr;
-    KrSessionOptions *facade = KrScene::instance()->sessionOptions();
+    KrParticipantList *participants = m_scene->host() ? m_scene->host()->participants() : nullptr;
+    KrSessionOptions *facade = m_scene->sessionOptions();
     if (participants && facade && participants->count() == 1)
         facade->unmuteMyVoip();
 }
@@ -532,7 +534,7 @@ void KrRecordedVideoList::stopRecording()
             r->stopPlayback();
     } else if (Pref::getBool(QStringLiteral("pref_autoShareRecordings_tq5")) &&
                Kr::confirmYesNo(tr("Do you want to share the recording in this meeting?"),
-                                sceneHost() ? sceneHost()->window() : nullptr)) {
+                                m_scene->host() ? m_scene->host()->window() : nullptr)) {
         const KrRecordedVideoItem before = m_rows.at(m_currentIndex);
         shareRecordingTo(before.key, before.number, true);
         // The row keeps its shared mark as it was; only the number joins its shares.
@@ -545,11 +547,11 @@ void KrRecordedVideoList::stopRecording()
     }
     if (r)
         r->stopRecording();
-    if (KrRecorderTerminalLink *terminal = sceneSharingHost() ? sceneSharingHost()->recorderTerminal() : nullptr)
+    if (KrRecorderTerminalLink *terminal = m_scene->sharingHost() ? m_scene->sharingHost()->recorderTerminal() : nullptr)
         terminal->recorderPlay(false);
     if (r) {
         r->setViewerWasRecorded(false, false);
-        r->setViewerConnected(sceneInCall(), true);
+        r->setViewerConnected(m_scene->inCall(), true);
     }
 }
 
@@ -560,7 +562,7 @@ void KrRecordedVideoList::playCurrent()
         return;
     r->setSelectedKey(currentKey());
     r->playStart();
-    if (!sceneInCall())
+    if (!m_scene->inCall())
         return;
     if (r->playbackPaused()) {
         r->pausePlayback();
@@ -568,7 +570,7 @@ void KrRecordedVideoList::playCurrent()
     }
     r->setViewerWasRecorded(true, false);
     r->setViewerConnected(true, true);
-    if (KrRecorderTerminalLink *terminal = sceneSharingHost()->recorderTerminal()) {
+    if (KrRecorderTerminalLink *terminal = m_scene->sharingHost()->recorderTerminal()) {
         terminal->recorderJumpTo(1);
         terminal->recorderPause(false);
     }
@@ -577,7 +579,7 @@ void KrRecordedVideoList::playCurrent()
 
 void KrRecordedVideoList::SlotDelayedPlayRecordingIntoSession()
 {
-    KrRecorderTerminalLink *terminal = sceneSharingHost() ? sceneSharingHost()->recorderTerminal() : nullptr;
+    KrRecorderTerminalLink *terminal = m_scene->sharingHost() ? m_scene->sharingHost()->recorderTerminal() : nullptr;
     KrRecorderLink *r = recorder();
     if (!m_hasRecorder || !terminal || !r)
         return;

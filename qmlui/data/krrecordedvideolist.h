@@ -12,6 +12,8 @@
 
 namespace KR {
 
+class KrScene;
+
 class KrRecorderLink;
 class KrServiceLink;
 
@@ -52,7 +54,10 @@ public:
         IsMineRole
     };
 
+    // A list of a scene of its own, without a main window (a list that a document declares).
     explicit KrRecordedVideoList(QObject *parent = nullptr);
+    // The list of the given scene.
+    explicit KrRecordedVideoList(KrScene *scene, QObject *parent = nullptr);
 
     void init();
     QHash<int, QByteArray> roleNames() const override;
@@ -117,6 +122,7 @@ protected:
     QVariant itemData(const KrRecordedVideoItem &item, int role) const override;
 
 private:
+    QPointer<KrScene> m_scene;
     enum class View { Everything, Room, Trash, None };
 
     QString currentRoomCode() const;

@@ -11,18 +11,34 @@ namespace KR {
 
 KrRecordingOptions::KrRecordingOptions(QObject *parent) : QObject(parent)
 {
-    if (!sceneHost())
+}
+
+KrRecordingOptions::KrRecordingOptions(KrScene *scene, QObject *parent) : QObject(parent)
+{
+    start(scene);
+}
+
+void KrRecordingOptions::classBegin()
+{
+    if (!m_scene)
+        start(KrScene::of(this));
+}
+
+void KrRecordingOptions::start(KrScene *scene)
+{
+    m_scene = scene;
+    if (!m_scene->host())
         return;
-    KrScene::instance()->registerRecordingOptions(this);
-    if (MeetingSession *session = sceneSession())
+    m_scene->registerRecordingOptions(this);
+    if (MeetingSession *session = m_scene->session())
         connect(session, &MeetingSession::inCallChanged, this, &KrRecordingOptions::SlotConnectedChanged);
-    m_recordings = sceneHost()->recordedVideos();
-    m_recorder = sceneSharingHost()->recordDialog();
+    m_recordings = m_scene->host()->recordedVideos();
+    m_recorder = m_scene->sharingHost()->recordDialog();
     if (m_recorder)
         connect(m_recorder, &KrRecorderLink::SignalIsPlayingRecordingChanged, this,
                 &KrRecordingOptions::SlotIsPlayingRecordingChanged);
     // The viewer exists only once the scene is loaded.
-    connect(KrScene::instance(), &KrScene::SignalQmlViewFinishedLoaded, this, &KrRecordingOptions::initializeViewerConnections);
+    connect(m_scene, &KrScene::SignalQmlViewFinishedLoaded, this, &KrRecordingOptions::initializeViewerConnections);
 }
 
 void KrRecordingOptions::setPlaying(bool playing)
@@ -113,19 +129,19 @@ void KrRecordingOptions::stopRecording()
 
 void KrRecordingOptions::pausePlayback()
 {
-    if (KrRecorderTerminalLink *t = sceneSharingHost() ? sceneSharingHost()->recorderTerminal() : nullptr)
+    if (KrRecorderTerminalLink *t = m_scene->sharingHost() ? m_scene->sharingHost()->recorderTerminal() : nullptr)
         t->recorderPause(true);
     m_paused = true;
-    if (sceneInCall() && m_recorder)
+    if (m_scene->inCall() && m_recorder)
         m_recorder->pausePlayback();
 }
 
 void KrRecordingOptions::resumePlayback()
 {
-    if (KrRecorderTerminalLink *t = sceneSharingHost() ? sceneSharingHost()->recorderTerminal() : nullptr)
+    if (KrRecorderTerminalLink *t = m_scene->sharingHost() ? m_scene->sharingHost()->recorderTerminal() : nullptr)
         t->recorderPause(false);
     m_paused = false;
-    if (sceneInCall() && m_recorder)
+    if (m_scene->inCall() && m_recorder)
         m_recorder->playbackStartGo();
 }
 
@@ -151,13 +167,13 @@ void KrRecordingOptions::SlotPlaybackResumed()
     m_paused = false;
     m_playing = true;
     emit isPlayingRecordingChanged();
-    if (sceneInCall() && m_recorder)
+    if (m_scene->inCall() && m_recorder)
         m_recorder->playbackStartGo();
 }
 
 void KrRecordingOptions::initializeViewerConnections()
 {
-    KrViewerLink *viewer = sceneSharingHost() ? sceneSharingHost()->viewer() : nullptr;
+    KrViewerLink *viewer = m_scene->sharingHost() ? m_scene->sharingHost()->viewer() : nullptr;
     if (!viewer || m_viewerConnected)
         return;
     m_viewerConnected = true;

@@ -5,19 +5,29 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtQml/QQmlParserStatus>
 
 namespace KR {
+
+class KrScene;
 
 class KrRecordedVideoList;
 class KrRecorderLink;
 
-class KrRecordingOptions : public QObject
+class KrRecordingOptions : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool isPlayingRecording READ isPlayingRecording)
     Q_PROPERTY(bool isPlaybackPaused READ isPlaybackPaused)
 public:
+    // Made by a QML engine: it joins the engine's scene when the engine begins it.
     explicit KrRecordingOptions(QObject *parent = nullptr);
+    // Made in code, in the given scene.
+    explicit KrRecordingOptions(KrScene *scene, QObject *parent = nullptr);
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     bool isPlayingRecording() const { return m_playing; }
     bool isPlaybackPaused() const { return m_paused; }
@@ -46,6 +56,8 @@ public slots:
     void initializeViewerConnections();
 
 private:
+    // Joins the scene: its announcements and the main window's parts it follows.
+    void start(KrScene *scene);
     void setPlaying(bool playing);
 
     QPointer<KrRecordedVideoList> m_recordings;
@@ -53,6 +65,7 @@ private:
     bool m_playing = false;
     bool m_paused = false;
     bool m_viewerConnected = false;
+    QPointer<KrScene> m_scene;
 };
 
 } // namespace KR

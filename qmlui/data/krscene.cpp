@@ -1,5 +1,6 @@
 #include "qmlui/data/krscene.h"
 
+#include <QtQml/QQmlEngine>
 #include <QtWidgets/QMenu>
 
 #include "qmlui/data/krrecordingoptions.h"
@@ -7,10 +8,37 @@
 
 namespace KR {
 
+namespace {
+// The engine's property that holds its scene.
+constexpr const char *sceneProperty = "_kr_scene";
+} // namespace
+
+KrScene::KrScene(QObject *parent) : QObject(parent)
+{
+}
+
 KrScene *KrScene::instance()
 {
     static KrScene scene;
     return &scene;
+}
+
+void KrScene::attach(QQmlEngine *engine, KrScene *scene)
+{
+    if (engine)
+        engine->setProperty(sceneProperty, QVariant::fromValue<QObject *>(scene));
+}
+
+KrScene *KrScene::of(const QObject *made)
+{
+    QQmlEngine *engine = made ? qmlEngine(made) : nullptr;
+    if (!engine)
+        return nullptr;
+    if (auto *scene = qobject_cast<KrScene *>(engine->property(sceneProperty).value<QObject *>()))
+        return scene;
+    // An engine that nobody gave a scene (a document loaded on its own, as tests and benchmarks
+    // do): its objects belong to the program's scene.
+    return instance();
 }
 
 KrSessionOptions *KrScene::sessionOptions() const

@@ -5,7 +5,11 @@
 // them or forwards its own signals to them); the scene's objects take the host's seams and connect
 // to the signals. The facades that the scene declares register here (the first of each kind wins;
 // later ones keep working unregistered). Menus run through a seam so that tests do not block.
-// GUI thread only.
+//
+// The scene's objects never look their scene up: one made in code is handed it by constructor; one
+// that a QML engine makes takes the scene attached to that engine (attach(), of()) when the engine
+// begins it (QQmlParserStatus::classBegin, before any of its properties is set), which is the
+// constructor's place for a type the engine builds. GUI thread only.
 
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
@@ -24,6 +28,7 @@
 
 class QAction;
 class QMenu;
+class QQmlEngine;
 class QWidget;
 
 namespace KR {
@@ -52,7 +57,18 @@ class KrScene : public QObject
 {
     Q_OBJECT
 public:
+    explicit KrScene(QObject *parent = nullptr);
+    // The program's scene, which the main window installs itself in and attaches to the engines it
+    // loads the scene's documents in. Only the main window and tests ask for it; the scene's own
+    // objects are handed their scene.
     static KrScene *instance();
+
+    // The scene whose objects the engine makes from now on (null: none). The scene outlives the
+    // engine's objects.
+    static void attach(QQmlEngine *engine, KrScene *scene);
+    // The scene of the engine that made a QML object: the one attached to it, or else the
+    // program's. Null for an object that no engine made.
+    static KrScene *of(const QObject *made);
 
     // The installed main window, or null: one object answering all of the scene's seams. The host
     // outlives its installation: it installs null before it goes.
@@ -66,6 +82,22 @@ public:
     IKrSceneSharingHost *sharingHost() const { return m_hosts.sharing; }
     // The main window widget, or null.
     QWidget *mainWidget() const { return m_hosts.window ? m_hosts.window->window() : nullptr; }
+    // The installed main window's meeting session, or null.
+    MeetingSession *session() const { return m_hosts.window ? m_hosts.window->session() : nullptr; }
+    // A data call is connected or a voice call is active (the session's answer); false without a host.
+    bool inCall() const
+    {
+        MeetingSession *s = session();
+        return s && s->isInCall();
+    }
+    // What the meeting's participants may do, or null without a host.
+    MeetingCapabilities *capabilities() const { return m_hosts.window ? m_hosts.window->capabilities() : nullptr; }
+    // Whether the local user may act so; nothing without a host.
+    bool localUserMay(MeetingCapabilities::Action action) const
+    {
+        const MeetingCapabilities *c = capabilities();
+        return c && c->may(action);
+    }
 
     KrSessionOptions *sessionOptions() const;
     KrRecordingOptions *recordingOptions() const;
@@ -127,8 +159,6 @@ signals:
     void SignalHideHistoryRequested();
 
 private:
-    KrScene() = default;
-
     KrSceneHosts m_hosts;
     QPointer<KrSessionOptions> m_sessionOptions;
     QPointer<KrRecordingOptions> m_recordingOptions;
@@ -136,6 +166,8 @@ private:
     MenuRunner m_menuRunner;
 };
 
+// The program's scene's seams, for the scene's objects that are not handed their scene yet (the
+// session options, the participant lists, the shared screen, the pages' troubleshooting API).
 // The installed main window's seams, or null.
 inline IKrSceneHost *sceneHost()
 {
@@ -144,7 +176,7 @@ inline IKrSceneHost *sceneHost()
 // The meeting session of the installed main window, or null.
 inline MeetingSession *sceneSession()
 {
-    IKrSceneHost *host = KrScene::instance()->host();
+    IKrSceneHost *host = sceneHost();
     return host ? host->session() : nullptr;
 }
 // A data call is connected or a voice call is active (the session's answer); false without a host.

@@ -14,21 +14,23 @@
 
 namespace KR {
 
-KrSessionList::KrSessionList(QObject *parent) : KrRowModel(parent) {}
+KrSessionList::KrSessionList(QObject *parent) : KrRowModel(parent), m_scene(new KrScene(this)) {}
+
+KrSessionList::KrSessionList(KrScene *scene, QObject *parent) : KrRowModel(parent), m_scene(scene) {}
 
 void KrSessionList::init()
 {
-    if (!sceneHost())
+    if (!m_scene->host())
         return;
-    if (KrSessionTableLink *table = sceneSharingHost()->sessionTable()) {
+    if (KrSessionTableLink *table = m_scene->sharingHost()->sessionTable()) {
         connect(table, &KrSessionTableLink::SignalSessionAdded, this, &KrSessionList::SlotSessionAdded);
         connect(table, &KrSessionTableLink::SignalSessionRemoved, this, &KrSessionList::SlotSessionRemoved);
         connect(table, &KrSessionTableLink::SignalSessionUpdated, this, &KrSessionList::SlotSessionUpdated);
         connect(table, &KrSessionTableLink::SignalListLoadingFinished, this, &KrSessionList::SlotListLoaded);
     }
-    connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrSessionList::SlotClearList);
-    connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrSessionList::SlotClearList);
-    if (KrServiceLink *service = sceneAccountHost()->service())
+    connect(m_scene, &KrScene::SignalValidateFail, this, &KrSessionList::SlotClearList);
+    connect(m_scene, &KrScene::SignalValidateSuccess, this, &KrSessionList::SlotClearList);
+    if (KrServiceLink *service = m_scene->accountHost()->service())
         connect(service, &KrServiceLink::SignalXpsGetSessions, this, &KrSessionList::SlotGetSessions);
 }
 
@@ -102,7 +104,7 @@ void KrSessionList::SlotSessionRemoved(const QString &accessCode)
         removeRowAt(row);
         reindex();
     }
-    if (KrSessionOptions *facade = KrScene::instance()->sessionOptions())
+    if (KrSessionOptions *facade = m_scene->sessionOptions())
         facade->emitSessionRemoved();
 }
 
@@ -130,7 +132,7 @@ void KrSessionList::SlotListLoaded() { emit listLoaded(); }
 
 void KrSessionList::updateSessionList()
 {
-    KrServiceLink *service = sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
+    KrServiceLink *service = m_scene->accountHost() ? m_scene->accountHost()->service() : nullptr;
     if (m_requestOutstanding || !service || !service->account().validated)
         return;
     service->getMeetings();
@@ -149,7 +151,7 @@ void KrSessionList::SlotGetSessions(bool bSuccess, const CPlannedSessionVector &
     rows.reserve(rSessions.size());
     QSet<QString> codes;
     QString newRoom;
-    KrServiceLink *service = sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
+    KrServiceLink *service = m_scene->accountHost() ? m_scene->accountHost()->service() : nullptr;
     for (const CPlannedSession &s : rSessions) {
         bool ok = false;
         int moderators = s.curMod.toInt(&ok, 10);
@@ -192,7 +194,7 @@ void KrSessionList::SlotGetSessions(bool bSuccess, const CPlannedSessionVector &
         const int row = indexOfAccessCode(newRoom);
         if (row >= 0)
             rowChanged(row);
-        if (KrSessionOptions *facade = KrScene::instance()->sessionOptions())
+        if (KrSessionOptions *facade = m_scene->sessionOptions())
             facade->emitSessionAdded();
     }
     m_requestOutstanding = false;
@@ -220,7 +222,7 @@ void KrSessionList::setCurrentRoomAccessCode(const QString &accessCode)
         m_currentIndex = row;
 }
 
-bool KrSessionList::hideList() { return sceneCallHost() && sceneCallHost()->scheduleInitialDial(); }
+bool KrSessionList::hideList() { return m_scene->callHost() && m_scene->callHost()->scheduleInitialDial(); }
 
 void KrSessionList::setIsVisible(int index, bool isVisible)
 {
@@ -242,8 +244,8 @@ QString KrSessionList::getName(int index) const
 
 void KrSessionList::checkConnectedSession()
 {
-    KrSharingLink *sharing = sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr;
-    KrSessionOptions *facade = KrScene::instance()->sessionOptions();
+    KrSharingLink *sharing = m_scene->sharingHost() ? m_scene->sharingHost()->sharingClient() : nullptr;
+    KrSessionOptions *facade = m_scene->sessionOptions();
     const QString code = sharing ? sharing->sessionAccessCode() : QString();
     const bool inProgress = facade && facade->isSessionInProgress();
     // Only the rows whose mark changes are announced: a list of thousands of rooms is looked at

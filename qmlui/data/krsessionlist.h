@@ -12,6 +12,8 @@
 
 namespace KR {
 
+class KrScene;
+
 struct KrSessionItem
 {
     QString name;
@@ -41,7 +43,10 @@ public:
         HasVoipRole // readable by number only: it has no name
     };
 
+    // A list of a scene of its own, without a main window (a list that a document declares).
     explicit KrSessionList(QObject *parent = nullptr);
+    // The list of the given scene.
+    explicit KrSessionList(KrScene *scene, QObject *parent = nullptr);
 
     void init();
     QHash<int, QByteArray> roleNames() const override;
@@ -85,6 +90,7 @@ protected:
     QVariant itemData(const KrSessionItem &item, int role) const override;
 
 private:
+    QPointer<KrScene> m_scene;
     void addItem(const KrSessionItem &item);
     // The rows' access codes: a sign-in's list of thousands of rooms is announced room by room, and
     // each announcement looks its room up.

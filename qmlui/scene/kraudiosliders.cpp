@@ -15,9 +15,9 @@
 
 namespace {
 
-KrAudioControl *sceneAudio()
+KrAudioControl *sceneAudio(const KR::KrScene *scene)
 {
-    KR::IKrSceneAudioHost *host = KR::sceneAudioHost();
+    KR::IKrSceneAudioHost *host = scene ? scene->audioHost() : nullptr;
     return host ? host->audio() : nullptr;
 }
 
@@ -26,7 +26,10 @@ KrAudioControl *sceneAudio()
 KrAudioSliderItem::KrAudioSliderItem(bool input, QQuickItem *parent)
     : KrProxyItem(parent), m_input(input), m_maxSize(input ? QSize() : QSize(100, 21))
 {
-    KR::KrScene *scene = KR::KrScene::instance();
+}
+
+void KrAudioSliderItem::sceneJoined(KR::KrScene *scene)
+{
     connect(scene, &KR::KrScene::SignalAudioTunerOpened, this, &KrAudioSliderItem::tunerOpened);
     connect(scene, &KR::KrScene::SignalAudioTunerClosed, this, &KrAudioSliderItem::tunerClosed);
 }
@@ -51,7 +54,7 @@ void KrAudioSliderItem::widgetEmbedded(QWidget *widget)
 
 bool KrAudioSliderItem::isMuted()
 {
-    KrAudioControl *audio = sceneAudio();
+    KrAudioControl *audio = sceneAudio(scene());
     if (!audio)
         return false;
     return m_input ? audio->isMicMuted() : audio->isSpeakerMuted();
@@ -61,16 +64,16 @@ void KrAudioSliderItem::toggleMute()
 {
     if (m_input) {
         // The main window mutes the local participant and tells the others.
-        if (KR::IKrSceneAudioHost *host = KR::sceneAudioHost())
+        if (KR::IKrSceneAudioHost *host = scene()->audioHost())
             host->setLocalParticipantMuted(!host->isMicMuted());
-    } else if (KrAudioControl *audio = sceneAudio()) {
+    } else if (KrAudioControl *audio = sceneAudio(scene())) {
         audio->setSpeakerMuted(!audio->isSpeakerMuted());
     }
 }
 
 void KrAudioSliderItem::showDevices(QObject *object)
 {
-    KrAudioControl *audio = sceneAudio();
+    KrAudioControl *audio = sceneAudio(scene());
     if (!m_menu) {
         m_menu = new QMenu;
         connect(m_menu, &QMenu::triggered, this, &KrAudioSliderItem::changeDevice);
@@ -96,7 +99,9 @@ void KrAudioSliderItem::showDevices(QObject *object)
     if (!item)
         return;
     const QPoint p = item->mapToScene(QPointF(0, 0)).toPoint();
-    KR::KrScene *scene = KR::KrScene::instance();
+    KR::KrScene *scene = this->scene();
+    if (!scene)
+        return;
     QWidget *main = scene->mainWidget();
     const QPoint g = main ? main->mapToGlobal(QPoint(-2, -16)) : QPoint();
     scene->execMenu(m_menu, QPoint(p.x() + g.x() + 13, p.y() + g.y() + 58));
@@ -104,7 +109,7 @@ void KrAudioSliderItem::showDevices(QObject *object)
 
 void KrAudioSliderItem::changeDevice(QAction *device)
 {
-    KrAudioControl *audio = sceneAudio();
+    KrAudioControl *audio = sceneAudio(scene());
     if (!audio || !device || device->data().isValid())
         return;
     if (m_input)
@@ -127,7 +132,7 @@ void KrAudioSliderItem::audioDevicesChanged()
         return;
     if (auto *slider = qobject_cast<QAbstractSlider *>(widget()))
         slider->setValue(gain);
-    if (KrAudioControl *audio = sceneAudio()) {
+    if (KrAudioControl *audio = sceneAudio(scene())) {
         if (m_input)
             audio->setMicGain(gain);
         else
@@ -145,7 +150,7 @@ void KrAudioSliderItem::tunerOpened()
         slider->setMaximumSize(100, 21);
     }
     if (m_input) {
-        if (KR::IKrSceneAudioHost *host = KR::sceneAudioHost())
+        if (KR::IKrSceneAudioHost *host = scene()->audioHost())
             host->setAudioTunerOpen(true);
     }
 }
@@ -153,9 +158,9 @@ void KrAudioSliderItem::tunerOpened()
 void KrAudioSliderItem::tunerClosed()
 {
     if (m_input) {
-        if (KR::IKrSceneCallHost *calls = KR::sceneCallHost())
+        if (KR::IKrSceneCallHost *calls = scene()->callHost())
             calls->hangUp(-1, false); // every call, without asking about the recording
-        if (KR::IKrSceneAudioHost *audio = KR::sceneAudioHost())
+        if (KR::IKrSceneAudioHost *audio = scene()->audioHost())
             audio->setAudioTunerOpen(false);
     }
     m_tunerOpen = false;
@@ -170,13 +175,17 @@ void KrAudioSliderItem::tunerClosed()
 
 KrAudioInputSlider::KrAudioInputSlider(QQuickItem *parent) : KrAudioSliderItem(true, parent)
 {
-    connect(KR::KrScene::instance(), &KR::KrScene::SignalAudioDevicesChanged, this,
-            &KrAudioInputSlider::SlotAudioDevicesChanged);
+}
+
+void KrAudioInputSlider::sceneJoined(KR::KrScene *scene)
+{
+    KrAudioSliderItem::sceneJoined(scene);
+    connect(scene, &KR::KrScene::SignalAudioDevicesChanged, this, &KrAudioInputSlider::SlotAudioDevicesChanged);
 }
 
 bool KrAudioInputSlider::isAudioInputSliderSupported()
 {
-    KrAudioControl *audio = sceneAudio();
+    KrAudioControl *audio = sceneAudio(scene());
     return audio && audio->canSetMicGain();
 }
 
@@ -193,13 +202,17 @@ void KrAudioInputSlider::SlotAudioDevicesChanged()
 
 KrAudioOutputSlider::KrAudioOutputSlider(QQuickItem *parent) : KrAudioSliderItem(false, parent)
 {
-    connect(KR::KrScene::instance(), &KR::KrScene::SignalAudioDevicesChanged, this,
-            &KrAudioOutputSlider::SlotAudioDevicesChanged);
+}
+
+void KrAudioOutputSlider::sceneJoined(KR::KrScene *scene)
+{
+    KrAudioSliderItem::sceneJoined(scene);
+    connect(scene, &KR::KrScene::SignalAudioDevicesChanged, this, &KrAudioOutputSlider::SlotAudioDevicesChanged);
 }
 
 bool KrAudioOutputSlider::isAudioOutputSliderSupported()
 {
-    KrAudioControl *audio = sceneAudio();
+    KrAudioControl *audio = sceneAudio(scene());
     return audio && audio->canSetSpeakerGain();
 }
 
@@ -211,21 +224,24 @@ void KrAudioOutputSlider::SlotAudioDevicesChanged()
 
 KrRecordedVideoSlider::KrRecordedVideoSlider(QQuickItem *parent) : KrProxyItem(parent)
 {
-    KR::KrScene *scene = KR::KrScene::instance();
+    setEnabled(false);
+    setObjectName(QStringLiteral("videoSliderProxy"));
+}
+
+void KrRecordedVideoSlider::sceneJoined(KR::KrScene *scene)
+{
     connect(scene, &KR::KrScene::SignalPlaybackStarted, this, &KrRecordedVideoSlider::SlotPlaybackStarted);
     connect(scene, &KR::KrScene::SignalQmlViewFinishedLoaded, this, &KrRecordedVideoSlider::initialize);
-    if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost()) {
+    if (KR::IKrSceneSharingHost *host = scene->sharingHost()) {
         if (KR::KrRecorderLink *recorder = host->recordDialog())
             connect(recorder, &KR::KrRecorderLink::SignalPaused, this, &KrRecordedVideoSlider::SlotPausedVideo);
     }
-    setEnabled(false);
-    setObjectName(QStringLiteral("videoSliderProxy"));
 }
 
 void KrRecordedVideoSlider::initialize()
 {
     if (!m_found) {
-        KR::IKrSceneSharingHost *host = KR::sceneSharingHost();
+        KR::IKrSceneSharingHost *host = scene()->sharingHost();
         if (KR::KrViewerLink *viewer = host ? host->viewer() : nullptr) {
             connect(viewer, &KR::KrViewerLink::SignalShowSliderToolTip, this,
                     &KrRecordedVideoSlider::SlotShowSliderToolTip);

@@ -32,6 +32,7 @@ protected:
     void showVolumeControl();
     void audioDevicesChanged();
     void widgetEmbedded(QWidget *widget) override;
+    void sceneJoined(KR::KrScene *scene) override;
 
 private:
     void tunerOpened();
@@ -50,6 +51,8 @@ public:
     explicit KrAudioInputSlider(QQuickItem *parent = nullptr);
 signals:
     void audioInputDeviceChanged();
+protected:
+    void sceneJoined(KR::KrScene *scene) override;
 public slots:
     bool isAudioInputSliderSupported();
     void showInputDevicesContext(QObject *object);
@@ -65,6 +68,8 @@ public:
     explicit KrAudioOutputSlider(QQuickItem *parent = nullptr);
 signals:
     void audioOutputDeviceChanged();
+protected:
+    void sceneJoined(KR::KrScene *scene) override;
 public slots:
     bool isAudioOutputSliderSupported();
 private slots:
@@ -100,6 +105,7 @@ private slots:
 
 protected:
     void widgetEmbedded(QWidget *widget) override;
+    void sceneJoined(KR::KrScene *scene) override;
 
 private:
     bool m_found = false;

@@ -109,7 +109,8 @@ bool KrChatInputWidget::eventFilter(QObject *watched, QEvent *event)
         actions.removeLast();
     QMenu menu;
     menu.addActions(actions);
-    KR::KrScene::instance()->execMenu(&menu, static_cast<QContextMenuEvent *>(event)->globalPos());
+    if (KR::KrScene *scene = this->scene())
+        scene->execMenu(&menu, static_cast<QContextMenuEvent *>(event)->globalPos());
     return true;
 }
 

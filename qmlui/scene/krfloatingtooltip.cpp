@@ -10,7 +10,22 @@
 
 KrFloatingToolTip::KrFloatingToolTip(QObject *parent) : QObject(parent)
 {
-    KR::KrScene *scene = KR::KrScene::instance();
+}
+
+KrFloatingToolTip::KrFloatingToolTip(KR::KrScene *scene, QObject *parent) : QObject(parent)
+{
+    start(scene);
+}
+
+void KrFloatingToolTip::classBegin()
+{
+    if (!m_scene)
+        start(KR::KrScene::of(this));
+}
+
+void KrFloatingToolTip::start(KR::KrScene *scene)
+{
+    m_scene = scene;
     connect(scene, &KR::KrScene::SignalQmlViewFinishedLoaded, this, &KrFloatingToolTip::initialize);
     connect(scene, &KR::KrScene::SignalIsMinimized, this, qOverload<bool>(&KrFloatingToolTip::hide));
     connect(scene, &KR::KrScene::SignalWindowDeactivated, this, qOverload<>(&KrFloatingToolTip::hide));
@@ -26,8 +41,9 @@ void KrFloatingToolTip::initialize()
     // The newest scene gets the window; one window is enough for the run.
     if (m_window)
         return;
-    m_window = new KrWidgetHost(KR::KrScene::instance()->mainWidget(),
+    m_window = new KrWidgetHost(mainWidget(),
                                 Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    KR::KrScene::attach(m_window->engine(), m_scene);
     m_window->view()->installEventFilter(this);
     m_window->setMinimumSize(1, 1);
     m_window->setAttribute(Qt::WA_TranslucentBackground);
@@ -54,9 +70,14 @@ void KrFloatingToolTip::setText(const QString &text)
     m_window->resize(m_window->view()->size());
 }
 
+QWidget *KrFloatingToolTip::mainWidget() const
+{
+    return m_scene ? m_scene->mainWidget() : nullptr;
+}
+
 void KrFloatingToolTip::activateMainWindow()
 {
-    if (QWidget *main = KR::KrScene::instance()->mainWidget())
+    if (QWidget *main = mainWidget())
         main->activateWindow();
 }
 
@@ -65,7 +86,7 @@ void KrFloatingToolTip::showFloatingToolTip(int x, int y, bool useGlobalCoordina
     if (m_window) {
         QPoint at(x, y);
         if (!useGlobalCoordinates) {
-            QWidget *main = KR::KrScene::instance()->mainWidget();
+            QWidget *main = mainWidget();
             at += main ? main->mapToGlobal(QPoint(-2, -16)) : QPoint(-2, -16);
         }
         m_window->move(at);
@@ -76,7 +97,7 @@ void KrFloatingToolTip::showFloatingToolTip(int x, int y, bool useGlobalCoordina
 
 void KrFloatingToolTip::showFloatingToolTip(int x, int y, QObject *obj)
 {
-    QWidget *main = KR::KrScene::instance()->mainWidget();
+    QWidget *main = mainWidget();
     if (!main || !main->isVisible() || !main->isActiveWindow())
         return;
     auto *item = qobject_cast<QQuickItem *>(obj);

@@ -5,16 +5,28 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtQml/QQmlParserStatus>
 
 #include "qmlui/scene/krwidgethost.h"
 
-class KrFloatingToolTip : public QObject
+namespace KR {
+class KrScene;
+}
+
+class KrFloatingToolTip : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString text READ text WRITE setText)
 public:
+    // Made by a QML engine: it joins the engine's scene when the engine begins it.
     explicit KrFloatingToolTip(QObject *parent = nullptr);
+    // Made in code, in the given scene.
+    explicit KrFloatingToolTip(KR::KrScene *scene, QObject *parent = nullptr);
     ~KrFloatingToolTip() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     QString text() const { return m_text; }
     void setText(const QString &text);
@@ -36,7 +48,11 @@ private slots:
     void initialize();
 
 private:
+    void start(KR::KrScene *scene);
     void activateMainWindow();
+    QWidget *mainWidget() const;
+
+    QPointer<KR::KrScene> m_scene;
 
     QPointer<KrWidgetHost> m_window;
     QString m_text;

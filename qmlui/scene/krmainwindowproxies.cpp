@@ -27,25 +27,33 @@ void KrRecordedVideosListWidget::geometryChanged(const QRectF &newGeometry, cons
 
 KrAudioTuningButton::KrAudioTuningButton(QQuickItem *parent) : KrProxyItem(parent)
 {
-    connect(KR::KrScene::instance(), &KR::KrScene::SignalAddedAudioTuningButton, this,
-            &KrAudioTuningButton::SlotTakeAudioButton);
+}
+
+void KrAudioTuningButton::sceneJoined(KR::KrScene *scene)
+{
+    connect(scene, &KR::KrScene::SignalAddedAudioTuningButton, this, &KrAudioTuningButton::SlotTakeAudioButton);
 }
 
 void KrAudioTuningButton::SlotTakeAudioButton()
 {
-    KrWidgetRegistry::instance()->claim(widgetName(), this);
+    if (KrWidgetRegistry *registry = KrWidgetRegistry::of(scene()))
+        registry->claim(widgetName(), this);
 }
 
 KrParticipantListWidget::KrParticipantListWidget(QQuickItem *parent) : KrProxyItem(parent)
+{
+}
+
+void KrParticipantListWidget::sceneJoined(KR::KrScene *)
 {
     if (KR::KrParticipantList *model = participantModel())
         connect(model, &KR::KrParticipantList::participantCountChanged, this,
                 &KrParticipantListWidget::participantCountChanged);
 }
 
-KR::KrParticipantList *KrParticipantListWidget::participantModel()
+KR::KrParticipantList *KrParticipantListWidget::participantModel() const
 {
-    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::IKrSceneHost *host = scene() ? scene()->host() : nullptr;
     return host ? host->participants() : nullptr;
 }
 
@@ -62,31 +70,35 @@ void KrParticipantListWidget::widgetEmbedded(QWidget *widget)
 
 KrHandRaiseListWidget::KrHandRaiseListWidget(QQuickItem *parent) : KrProxyItem(parent)
 {
-    connect(KR::KrScene::instance(), &KR::KrScene::SignalLocalParticipantHandGranted, this,
+}
+
+void KrHandRaiseListWidget::sceneJoined(KR::KrScene *scene)
+{
+    connect(scene, &KR::KrScene::SignalLocalParticipantHandGranted, this,
             &KrHandRaiseListWidget::SlotLocalParticipantHandGranted);
 }
 
 void KrHandRaiseListWidget::raiseHand()
 {
-    if (KR::KrSessionOptions *options = KR::KrScene::instance()->sessionOptions())
+    if (KR::KrSessionOptions *options = scene()->sessionOptions())
         options->raiseHand();
 }
 
 void KrHandRaiseListWidget::lowerHand()
 {
-    if (KR::KrSessionOptions *options = KR::KrScene::instance()->sessionOptions())
+    if (KR::KrSessionOptions *options = scene()->sessionOptions())
         options->lowerHand();
 }
 
 bool KrHandRaiseListWidget::isHandRaised()
 {
-    KR::KrSessionOptions *options = KR::KrScene::instance()->sessionOptions();
+    KR::KrSessionOptions *options = scene()->sessionOptions();
     return options && options->isHandRaised();
 }
 
 void KrHandRaiseListWidget::SlotLocalParticipantHandGranted(bool granted)
 {
-    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::IKrSceneHost *host = scene()->host();
     KR::KrNotifications *hub = host ? host->notifications() : nullptr;
     if (!hub)
         return;
@@ -94,7 +106,7 @@ void KrHandRaiseListWidget::SlotLocalParticipantHandGranted(bool granted)
         hub->emitParticipantRaisedHand();
     else
         hub->emitParticipantLoweredHand();
-    if (KR::KrSessionOptions *options = KR::KrScene::instance()->sessionOptions()) {
+    if (KR::KrSessionOptions *options = scene()->sessionOptions()) {
         options->emitRaiseHandChanged();
         options->emitRaiseHandGrantedChanged();
     }

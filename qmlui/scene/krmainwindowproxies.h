@@ -121,6 +121,8 @@ public:
     explicit KrAudioTuningButton(QQuickItem *parent = nullptr);
 public slots:
     void SlotTakeAudioButton();
+protected:
+    void sceneJoined(KR::KrScene *scene) override;
 };
 
 class KrParticipantListWidget : public KrProxyItem
@@ -136,8 +138,9 @@ public slots:
     int participantCount();
 protected:
     void widgetEmbedded(QWidget *widget) override;
+    void sceneJoined(KR::KrScene *scene) override;
 private:
-    static KR::KrParticipantList *participantModel();
+    KR::KrParticipantList *participantModel() const;
 };
 
 class KrHandRaiseListWidget : public KrProxyItem
@@ -152,6 +155,8 @@ public slots:
     void raiseHand();
     void lowerHand();
     bool isHandRaised();
+protected:
+    void sceneJoined(KR::KrScene *scene) override;
 private slots:
     void SlotLocalParticipantHandGranted(bool granted);
 };

@@ -4,6 +4,7 @@
 #include <QtQuick/QQuickWindow>
 #include <QtWidgets/QWidget>
 
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwidgethost.h"
 #include "qmlui/scene/krwidgetregistry.h"
 
@@ -19,8 +20,8 @@ KrProxyItem::KrProxyItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 
 KrProxyItem::~KrProxyItem()
 {
-    if (!m_claimedName.isEmpty())
-        KrWidgetRegistry::instance()->unclaim(m_claimedName, this);
+    if (KrWidgetRegistry *registry = m_claimedName.isEmpty() ? nullptr : KrWidgetRegistry::of(m_scene))
+        registry->unclaim(m_claimedName, this);
     if (m_host)
         m_host->removeItem(this);
 }
@@ -32,7 +33,8 @@ QString KrProxyItem::widgetName() const
 
 bool KrProxyItem::isPrimary() const
 {
-    return !m_claimedName.isEmpty() && KrWidgetRegistry::instance()->firstHolder(m_claimedName) == this;
+    KrWidgetRegistry *registry = KrWidgetRegistry::of(m_scene);
+    return registry && !m_claimedName.isEmpty() && registry->firstHolder(m_claimedName) == this;
 }
 
 void KrProxyItem::setFrozen(bool frozen)
@@ -87,6 +89,25 @@ void KrProxyItem::paint(QPainter *painter)
         painter->drawImage(QRectF(0, 0, width(), height()), m_snapshot);
 }
 
+KR::KrScene *KrProxyItem::scene() const
+{
+    return m_scene;
+}
+
+void KrProxyItem::joinScene(KR::KrScene *scene)
+{
+    if (m_scene || !scene)
+        return;
+    m_scene = scene;
+    sceneJoined(scene);
+}
+
+void KrProxyItem::classBegin()
+{
+    QQuickPaintedItem::classBegin();
+    joinScene(KR::KrScene::of(this));
+}
+
 void KrProxyItem::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
@@ -97,14 +118,15 @@ void KrProxyItem::componentComplete()
 
 void KrProxyItem::claimWidget()
 {
+    KrWidgetRegistry *registry = KrWidgetRegistry::of(m_scene);
     const QString name = widgetName();
-    if (name == m_claimedName)
+    if (!registry || name == m_claimedName)
         return;
     if (!m_claimedName.isEmpty())
-        KrWidgetRegistry::instance()->unclaim(m_claimedName, this);
+        registry->unclaim(m_claimedName, this);
     m_claimedName = name;
     if (!name.isEmpty())
-        KrWidgetRegistry::instance()->claim(name, this);
+        registry->claim(name, this);
 }
 
 void KrProxyItem::itemChange(ItemChange change, const ItemChangeData &value)

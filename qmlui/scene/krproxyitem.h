@@ -5,6 +5,8 @@
 // registry under widgetName() (the object name unless a type fixes it); while the item is
 // "frozen", the widget is hidden and the item paints a picture of it instead (under a modal
 // dimming). The item is the focus proxy of its widget for Tab and programmatic focus.
+// An item belongs to one scene (KR::KrScene): the engine that makes it hands it the scene attached
+// to that engine when it begins the item; an item made in code joins the scene it is given.
 
 #include <QtCore/QPointer>
 #include <QtGui/QImage>
@@ -12,6 +14,10 @@
 
 #include "qmlui/scene/krwidgetholder.h"
 #include "qmlui/scene/krwidgethost.h"
+
+namespace KR {
+class KrScene;
+}
 
 class KrProxyItem : public QQuickPaintedItem, public KrWidgetHolder
 {
@@ -39,11 +45,19 @@ public:
 
     void paint(QPainter *painter) override;
 
+    // The scene the item belongs to; null until it joined one.
+    KR::KrScene *scene() const;
+    // Joins the scene (an item made in code; once, before it is shown).
+    void joinScene(KR::KrScene *scene);
+
 signals:
     void frozenChanged();
 
 protected:
+    void classBegin() override;
     void componentComplete() override;
+    // Class steps once the item belongs to its scene: connections to its announcements.
+    virtual void sceneJoined(KR::KrScene *scene) { Q_UNUSED(scene) }
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void focusInEvent(QFocusEvent *event) override;
     // Class steps when a widget arrives or leaves (attributes, connections, geometry).
@@ -57,6 +71,7 @@ private:
 
     QPointer<QWidget> m_widget;
     QPointer<KrWidgetHost> m_host;
+    QPointer<KR::KrScene> m_scene;
     QString m_claimedName;
     QImage m_snapshot;
     bool m_frozen = false;

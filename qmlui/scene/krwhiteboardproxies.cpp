@@ -60,7 +60,10 @@ void KrWbToolBarItem::widgetEmbedded(QWidget *widget)
 
 WbHistoryWidget::WbHistoryWidget(QQuickItem *parent) : KrProxyItem(parent)
 {
-    KR::KrScene *scene = KR::KrScene::instance();
+}
+
+void WbHistoryWidget::sceneJoined(KR::KrScene *scene)
+{
     connect(scene, &KR::KrScene::SignalHistoryIsVisibleChanged, this, &WbHistoryWidget::SlotIsHistoryVisibleChanged);
     connect(scene, &KR::KrScene::SignalUseCustomHistoryView, this, &WbHistoryWidget::SlotUseCustomHistoryView);
 }
@@ -72,7 +75,8 @@ QString WbHistoryWidget::widgetName() const
 
 void WbHistoryWidget::closeHistory()
 {
-    emit KR::KrScene::instance()->SignalHideHistoryRequested();
+    if (KR::KrScene *scene = this->scene())
+        emit scene->SignalHideHistoryRequested();
 }
 
 void WbHistoryWidget::SlotIsHistoryVisibleChanged(bool b)
@@ -88,7 +92,7 @@ void WbHistoryWidget::SlotUseCustomHistoryView(bool bUseCustom)
     m_useCustom = bUseCustom;
     claimWidget();
     // The custom list is built from the undo stack when it is shown.
-    KR::IKrSceneSharingHost *host = KR::sceneSharingHost();
+    KR::IKrSceneSharingHost *host = scene() ? scene()->sharingHost() : nullptr;
     if (KR::KrWhiteboardLink *wb = host ? host->whiteboard() : nullptr; wb && bUseCustom && widget())
         wb->rebuildCustomHistory();
 }

@@ -107,6 +107,8 @@ signals:
     void hideHistory();
 public slots:
     void closeHistory();
+protected:
+    void sceneJoined(KR::KrScene *scene) override;
 private slots:
     void SlotIsHistoryVisibleChanged(bool b);
     void SlotUseCustomHistoryView(bool bUseCustom);

@@ -2,12 +2,21 @@
 
 #include <QtWidgets/QWidget>
 
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwidgetholder.h"
+
+KrWidgetRegistry *KrWidgetRegistry::of(KR::KrScene *scene)
+{
+    if (!scene)
+        return nullptr;
+    if (auto *registry = scene->findChild<KrWidgetRegistry *>(QString(), Qt::FindDirectChildrenOnly))
+        return registry;
+    return new KrWidgetRegistry(scene);
+}
 
 KrWidgetRegistry *KrWidgetRegistry::instance()
 {
-    static KrWidgetRegistry registry;
-    return &registry;
+    return of(KR::KrScene::instance());
 }
 
 void KrWidgetRegistry::park(QWidget *widget)

@@ -3,11 +3,16 @@
 // lives in one place at a time: the newest holder that claims it shows it and the previous one
 // shows nothing; when the newest goes (an undocked panel closes), the widget returns to the holder
 // before it. A widget that no holder shows is hidden and parentless; its owner keeps it.
+// Each scene (KR::KrScene) has one registry: its items and the main window's scene part share it.
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QVector>
+
+namespace KR {
+class KrScene;
+}
 
 class KrWidgetHolder;
 class QWidget;
@@ -16,6 +21,9 @@ class KrWidgetRegistry : public QObject
 {
     Q_OBJECT
 public:
+    // The scene's registry, made on its first use (null without a scene).
+    static KrWidgetRegistry *of(KR::KrScene *scene);
+    // The program's scene's registry (the main window's scene part and tests).
     static KrWidgetRegistry *instance();
 
     // Makes widget the one shown under name (null removes it); the current holder shows the new one.
@@ -34,6 +42,8 @@ public:
     KrWidgetHolder *firstHolder(const QString &name) const;
 
 private:
+    explicit KrWidgetRegistry(QObject *parent) : QObject(parent) {}
+
     struct Entry
     {
         QPointer<QWidget> widget;

@@ -106,7 +106,22 @@ private:
 
 KrWindowManager::KrWindowManager(QObject *parent) : QObject(parent)
 {
-    KR::KrScene *scene = KR::KrScene::instance();
+}
+
+KrWindowManager::KrWindowManager(KR::KrScene *scene, QObject *parent) : QObject(parent)
+{
+    start(scene);
+}
+
+void KrWindowManager::classBegin()
+{
+    if (!m_scene)
+        start(KR::KrScene::of(this));
+}
+
+void KrWindowManager::start(KR::KrScene *scene)
+{
+    m_scene = scene;
     scene->setWindowManager(this);
     connect(scene, &KR::KrScene::SignalWindowDeactivated, this, &KrWindowManager::SlotTq4Deactivated);
     connect(scene, &KR::KrScene::SignalQmlViewFinishedLoaded, this, &KrWindowManager::SlotQmlFinishedLoaded);
@@ -149,20 +164,21 @@ KrWindowManager::~KrWindowManager()
         m_miniToolBar->removeEventFilter(this);
         delete m_miniToolBar.data();
     }
-    if (m_feedbackHolder->m_claimed)
-        KrWidgetRegistry::instance()->unclaim(feedbackName(), m_feedbackHolder.get());
+    if (m_feedbackHolder && m_feedbackHolder->m_claimed && m_scene)
+        KrWidgetRegistry::of(m_scene)->unclaim(feedbackName(), m_feedbackHolder.get());
     delete m_feedback.data();
-    KR::KrScene::instance()->setWindowManager(nullptr);
+    if (m_scene)
+        m_scene->setWindowManager(nullptr);
 }
 
 QWidget *KrWindowManager::mainWidget() const
 {
-    return KR::KrScene::instance()->mainWidget();
+    return m_scene->mainWidget();
 }
 
 QObject *KrWindowManager::contextObject(KrSceneObject id)
 {
-    KR::KrScene *scene = KR::KrScene::instance();
+    KR::KrScene *scene = m_scene;
     KR::IKrSceneHost *host = scene->host();
     switch (id) {
     case KrSceneObject::WindowManager: return this;
@@ -190,6 +206,7 @@ void KrWindowManager::setContextObjects(KrDeclarativeView *view, KrSceneView whi
 KrDeclarativeView *KrWindowManager::createPanelWindow(Panel panel)
 {
     auto *view = new KrDeclarativeView(mainWidget());
+    KR::KrScene::attach(view->engine(), m_scene);
     view->setWindowFlags(Qt::Tool);
     view->setResizeMode(QQuickWidget::SizeRootObjectToView);
     view->hide();
@@ -351,12 +368,12 @@ bool KrWindowManager::isHandRaisePanelUndocked() { return m_panels[HandRaisePane
 
 void KrWindowManager::undockFeedbackPanel()
 {
-    KrWidgetRegistry *registry = KrWidgetRegistry::instance();
+    KrWidgetRegistry *registry = KrWidgetRegistry::of(m_scene);
     if (!registry->widget(feedbackName()))
         return;
     m_feedbackHolder->m_claimed = true;
     registry->claim(feedbackName(), m_feedbackHolder.get());
-    if (QObject *options = KR::KrScene::instance()->sessionOptions())
+    if (QObject *options = m_scene->sessionOptions())
         m_feedback->setWindowTitle(options->property("feedbackTitle").toString());
     m_feedback->show();
 }
@@ -366,7 +383,7 @@ void KrWindowManager::hideUndockedFeedbackPanel()
     const bool claimed = m_feedbackHolder->m_claimed;
     m_feedbackHolder->m_claimed = false;
     if (claimed)
-        KrWidgetRegistry::instance()->unclaim(feedbackName(), m_feedbackHolder.get());
+        KrWidgetRegistry::of(m_scene)->unclaim(feedbackName(), m_feedbackHolder.get());
     m_feedback->close();
 }
 
@@ -508,6 +525,7 @@ void KrWindowManager::createMiniToolBar()
     if (m_miniToolBar)
         return;
     m_miniToolBar = new KrDeclarativeView;
+    KR::KrScene::attach(m_miniToolBar->engine(), m_scene);
     QWidget *main = mainWidget();
     if (main)
         m_miniToolBar->setWindowIcon(main->windowIcon());
@@ -605,9 +623,9 @@ void KrWindowManager::showAll()
 {
     if (m_miniMode)
         createPendingMiniToolBar();
-    KR::IKrSceneHost *main = KR::sceneHost();
-    KR::IKrSceneAccountHost *account = KR::sceneAccountHost();
-    if (KR::IKrSceneAudioHost *audio = KR::sceneAudioHost(); audio && audio->isAudioTunerVisible())
+    KR::IKrSceneHost *main = m_scene->host();
+    KR::IKrSceneAccountHost *account = m_scene->accountHost();
+    if (KR::IKrSceneAudioHost *audio = m_scene->audioHost(); audio && audio->isAudioTunerVisible())
         return;
     QWidget *window = main ? main->window() : nullptr;
     if (window && !(window->windowFlags() & Qt::WindowMaximizeButtonHint))
@@ -742,7 +760,7 @@ void KrWindowManager::restorePanelFlags()
         if (shown)
             panel.window->show();
     }
-    KR::IKrSceneHost *main = KR::sceneHost();
+    KR::IKrSceneHost *main = m_scene->host();
     if (!m_annotationToolBarVisible && main)
         main->restoreFromMinimized();
 }
@@ -846,7 +864,7 @@ void KrWindowManager::hideToolTip()
 
 void KrWindowManager::enableToolTips(bool enable)
 {
-    if (KR::IKrSceneHost *main = KR::sceneHost())
+    if (KR::IKrSceneHost *main = m_scene->host())
         main->setToolTipsDisabled(!enable);
 }
 
@@ -899,7 +917,7 @@ bool KrWindowManager::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Close:
             if (m_feedbackHolder->m_claimed) {
                 hideUndockedFeedbackPanel();
-                if (KR::KrSessionOptions *options = KR::KrScene::instance()->sessionOptions())
+                if (KR::KrSessionOptions *options = m_scene->sessionOptions())
                     options->emitShowFeedback();
             }
             break;

@@ -9,6 +9,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtQml/QQmlParserStatus>
 #include <QtWidgets/QMenu>
 
 #include <memory>
@@ -17,14 +18,19 @@
 #include "qmlui/scene/krdeclarativeview.h"
 #include "qmlui/scene/krscenenames.h"
 
+namespace KR {
+class KrScene;
+}
+
 class QAction;
 class QQuickItem;
 class QVBoxLayout;
 class QWidget;
 
-class KrWindowManager : public QObject
+class KrWindowManager : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qreal height READ height WRITE setHeight NOTIFY heightChanged)
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged)
     Q_PROPERTY(qreal minimumWidth READ minimumWidth WRITE setMinimumWidth)
@@ -39,8 +45,14 @@ class KrWindowManager : public QObject
 public:
     enum Panel { TextChatPanel, ParticipantPanel, HandRaisePanel };
 
+    // Made by a QML engine: it joins the engine's scene when the engine begins it.
     explicit KrWindowManager(QObject *parent = nullptr);
+    // Made in code, in the given scene.
+    explicit KrWindowManager(KR::KrScene *scene, QObject *parent = nullptr);
     ~KrWindowManager() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     qreal height() const;
     void setHeight(qreal h);
@@ -242,6 +254,9 @@ private slots:
     void SlotTq4Deactivated();
 
 private:
+    // Joins the scene: registers, connects to its announcements, builds the menus and windows.
+    void start(KR::KrScene *scene);
+
     struct PanelState
     {
         // Children of the main window: gone already when the window goes before the scene.
@@ -311,6 +326,7 @@ private:
     bool m_miniModeBeforeAnnotation = false;
     QString m_speakerPhoneIcon;
     bool m_speakerPhoneOffered = false;
+    QPointer<KR::KrScene> m_scene;
     bool m_useWebWb = false;
     bool m_miniMode = false;
 };

@@ -85,7 +85,7 @@ QAction *KrWindowManager::addMeetingsEntry(QMenu *menu, KR::KrMeetingsWindow whi
             showLibraryPanel(QStringLiteral("recordings"));
         else if (which == KR::KrMeetingsWindow::HowToVideos)
             showLibraryPanel(QStringLiteral("videos"));
-        else if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost())
+        else if (KR::IKrSceneSharingHost *host = m_scene->sharingHost())
             host->showMeetingsWindow(which);
     });
     return action;
@@ -127,13 +127,13 @@ QPoint KrWindowManager::menuPosition(QObject *item, int dx, int dy)
 
 void KrWindowManager::showJoinMeeting()
 {
-    if (KR::IKrSceneAccountHost *host = KR::sceneAccountHost())
+    if (KR::IKrSceneAccountHost *host = m_scene->accountHost())
         host->showJoinMeeting();
 }
 
 void KrWindowManager::showPlayRecording()
 {
-    if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost())
+    if (KR::IKrSceneSharingHost *host = m_scene->sharingHost())
         host->playRecording();
 }
 
@@ -141,49 +141,49 @@ void KrWindowManager::showPlayRecording()
 
 void KrWindowManager::showPreferencesDialog()
 {
-    if (KR::IKrSceneAccountHost *host = KR::sceneAccountHost())
+    if (KR::IKrSceneAccountHost *host = m_scene->accountHost())
         host->showPreferencesDialog();
 }
 
 bool KrWindowManager::isPreferencesDialogVisible() const
 {
-    KR::IKrSceneAccountHost *host = KR::sceneAccountHost();
+    KR::IKrSceneAccountHost *host = m_scene->accountHost();
     return host && host->isPreferencesDialogVisible();
 }
 
 void KrWindowManager::showSupportDialog()
 {
-    if (KR::IKrSceneAccountHost *host = KR::sceneAccountHost())
+    if (KR::IKrSceneAccountHost *host = m_scene->accountHost())
         host->showSupportDialog();
 }
 
 void KrWindowManager::showFileManager()
 {
-    if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost())
+    if (KR::IKrSceneSharingHost *host = m_scene->sharingHost())
         host->showFileManager();
 }
 
 void KrWindowManager::showInfoDialog()
 {
-    if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost())
+    if (KR::IKrSceneSharingHost *host = m_scene->sharingHost())
         host->showCallInfoDialog();
 }
 
 void KrWindowManager::showAudioTuningWizardDialog()
 {
-    if (KR::IKrSceneAudioHost *host = KR::sceneAudioHost())
+    if (KR::IKrSceneAudioHost *host = m_scene->audioHost())
         host->showAudioTuningWizard();
 }
 
 void KrWindowManager::hideAudioTuningWizardDialog()
 {
-    if (KR::IKrSceneAudioHost *host = KR::sceneAudioHost())
+    if (KR::IKrSceneAudioHost *host = m_scene->audioHost())
         host->hideAudioTuningWizard();
 }
 
 void KrWindowManager::showAnnotationToolBar(bool show)
 {
-    if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost())
+    if (KR::IKrSceneSharingHost *host = m_scene->sharingHost())
         host->showAnnotationToolBar(show, true);
 }
 
@@ -191,7 +191,7 @@ void KrWindowManager::showAnnotationToolBar() { showAnnotationToolBar(true); }
 
 void KrWindowManager::showAnnotationToolBarFromMiniToolBar(bool show)
 {
-    if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost())
+    if (KR::IKrSceneSharingHost *host = m_scene->sharingHost())
         host->showAnnotationToolBar(show, false);
 }
 
@@ -201,13 +201,13 @@ void KrWindowManager::SlotShowAnnotationToolBar() { showAnnotationToolBar(true);
 
 void KrWindowManager::toggleSpeakerPhoneButton()
 {
-    if (KR::IKrSceneAudioHost *host = KR::sceneAudioHost())
+    if (KR::IKrSceneAudioHost *host = m_scene->audioHost())
         host->toggleSpeakerPhone();
 }
 
 bool KrWindowManager::isSpeakerPhoneConfiguredAndVoipEnabled() const
 {
-    KR::IKrSceneAudioHost *host = KR::sceneAudioHost();
+    KR::IKrSceneAudioHost *host = m_scene->audioHost();
     return host && host->isSpeakerPhoneConfiguredAndVoipEnabled();
 }
 
@@ -229,7 +229,7 @@ void KrWindowManager::SlotSetupChanged()
 void KrWindowManager::SlotPreferencesDialogVisibilityChanged()
 {
     // Whoever may use the main window gets it back; otherwise only the login window stays.
-    KR::IKrSceneAccountHost *host = KR::sceneAccountHost();
+    KR::IKrSceneAccountHost *host = m_scene->accountHost();
     KR::KrServiceLink *service = host ? host->service() : nullptr;
     if (service && service->account().validated) {
         host->closeLogin();
@@ -244,10 +244,10 @@ void KrWindowManager::SlotPreferencesDialogVisibilityChanged()
 
 int KrWindowManager::createSession()
 {
-    KR::IKrSceneAccountHost *account = KR::sceneAccountHost();
+    KR::IKrSceneAccountHost *account = m_scene->accountHost();
     KR::KrServiceLink *service = account ? account->service() : nullptr;
     if (service && service->account().validated) {
-        auto *dialog = new addRoom(KR::KrScene::instance()->mainWidget());
+        auto *dialog = new addRoom(m_scene->mainWidget());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     }
@@ -256,14 +256,14 @@ int KrWindowManager::createSession()
 
 bool KrWindowManager::isCurrentTabSharedWb()
 {
-    KR::IKrSceneSharingHost *host = KR::sceneSharingHost();
+    KR::IKrSceneSharingHost *host = m_scene->sharingHost();
     KR::KrWhiteboardLink *wb = host ? host->whiteboard() : nullptr;
     return wb && wb->isCurrentWorkbookShared();
 }
 
 void KrWindowManager::setWbPasteEnabled(bool enabled)
 {
-    KR::IKrSceneSharingHost *host = KR::sceneSharingHost();
+    KR::IKrSceneSharingHost *host = m_scene->sharingHost();
     if (KR::KrWhiteboardLink *wb = host ? host->whiteboard() : nullptr)
         wb->setPasteEnabled(enabled);
 }
@@ -276,7 +276,7 @@ void KrWindowManager::showRoomActionsContextMenu(int, int, QObject *item)
     if (!actions.isEmpty())
         actions.first()->setVisible(Skin::accountSkin() != QLatin1String(hvkSkin));
     // Hosting and editing a planned meeting are a host account's.
-    KR::IKrSceneAccountHost *account = KR::sceneAccountHost();
+    KR::IKrSceneAccountHost *account = m_scene->accountHost();
     KR::KrServiceLink *service = account ? account->service() : nullptr;
     const bool hostAccount = service && service->account().isHost;
     retranslateMeetingsEntries(m_roomActionsMenu);
@@ -285,11 +285,11 @@ void KrWindowManager::showRoomActionsContextMenu(int, int, QObject *item)
             action->setVisible(hostAccount);
         else if (action->objectName() == QLatin1String("actionEditMeeting")) {
             action->setVisible(hostAccount);
-            KR::IKrSceneSharingHost *sharing = KR::sceneSharingHost();
+            KR::IKrSceneSharingHost *sharing = m_scene->sharingHost();
             action->setEnabled(sharing && sharing->canEditChosenMeeting());
         }
     }
-    KR::KrScene::instance()->execMenu(m_roomActionsMenu, menuPosition(item, 23, 55));
+    m_scene->execMenu(m_roomActionsMenu, menuPosition(item, 23, 55));
 }
 
 void KrWindowManager::showJoinRoomsMenu(QObject *item)
@@ -300,11 +300,11 @@ void KrWindowManager::showJoinRoomsMenu(QObject *item)
     connect(m_joinOtherAction, &QAction::triggered, this, &KrWindowManager::showJoinMeeting);
     connect(m_playRecordingAction, &QAction::triggered, this, &KrWindowManager::showPlayRecording);
 
-    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::IKrSceneHost *host = m_scene->host();
     addMeetingsEntry(m_roomsMenu, KR::KrMeetingsWindow::Recordings);
     addMeetingsEntry(m_roomsMenu, KR::KrMeetingsWindow::HowToVideos);
     KR::KrSessionList *rooms = host ? host->roomList() : nullptr;
-    KR::IKrSceneAccountHost *account = KR::sceneAccountHost();
+    KR::IKrSceneAccountHost *account = m_scene->accountHost();
     KR::KrServiceLink *service = account ? account->service() : nullptr;
     const bool offerNoVoip = service && service->account().optJoinNoVoip;
     const int rows = rooms ? rooms->rowCount() : 0;
@@ -329,7 +329,7 @@ void KrWindowManager::showJoinRoomsMenu(QObject *item)
     }
     if (!item)
         return;
-    KR::KrScene::instance()->execMenu(m_roomsMenu, menuPosition(item, 23, 55));
+    m_scene->execMenu(m_roomsMenu, menuPosition(item, 23, 55));
 }
 
 void KrWindowManager::SlotRoomsMenuActionTriggered(QAction *action)
@@ -341,14 +341,14 @@ void KrWindowManager::SlotRoomsMenuActionTriggered(QAction *action)
         return;
     const QString code = data.at(0).toString();
     const bool voice = data.at(1).toBool();
-    KR::IKrSceneCallHost *calls = KR::sceneCallHost();
+    KR::IKrSceneCallHost *calls = m_scene->callHost();
     if (!calls || code.isEmpty())
         return;
-    if (KR::sceneInCall()) {
+    if (m_scene->inCall()) {
         QMessageBox box(QMessageBox::Question, QString(), tr("Disconnect and dial the selected room?"),
-                        QMessageBox::Yes | QMessageBox::No, KR::KrScene::instance()->mainWidget());
+                        QMessageBox::Yes | QMessageBox::No, m_scene->mainWidget());
         if (Kr::dialogSeam()->exec(&box) != QMessageBox::Yes) {
-            if (KR::IKrSceneAccountHost *account = KR::sceneAccountHost())
+            if (KR::IKrSceneAccountHost *account = m_scene->accountHost())
                 account->enableLoginInputs();
             return;
         }
@@ -378,7 +378,7 @@ void KrWindowManager::addPresenterEntry(QMenu *menu, const QString &callGuid, bo
                                         void (KrWindowManager::*revoke)())
 {
     const QIcon user(QStringLiteral(":/Images/Resources/user.png"));
-    MeetingRoster *roster = KR::sceneHost() ? KR::sceneHost()->roster() : nullptr;
+    MeetingRoster *roster = m_scene->host() ? m_scene->host()->roster() : nullptr;
     CParticipant *presenter = nullptr;
     if (known && roster && !callGuid.isEmpty())
         roster->findParticipantByCallGuid(callGuid, &presenter);
@@ -393,7 +393,7 @@ void KrWindowManager::addPresenterEntry(QMenu *menu, const QString &callGuid, bo
 void KrWindowManager::addChangePresenterMenu(QMenu *menu, void (KrWindowManager::*chosen)())
 {
     QMenu *sub = menu->addMenu(QIcon(QStringLiteral(":/Images/Resources/user_into.png")), tr("Change Presenter"));
-    MeetingRoster *roster = KR::sceneHost() ? KR::sceneHost()->roster() : nullptr;
+    MeetingRoster *roster = m_scene->host() ? m_scene->host()->roster() : nullptr;
     if (!roster)
         return;
     for (CParticipant *participant : roster->listed()) {
@@ -405,20 +405,20 @@ void KrWindowManager::addChangePresenterMenu(QMenu *menu, void (KrWindowManager:
 
 void KrWindowManager::revokePresenter()
 {
-    if (KR::KrSessionOptions *session = KR::KrScene::instance()->sessionOptions())
+    if (KR::KrSessionOptions *session = m_scene->sessionOptions())
         session->stopCurrentPresenter();
 }
 
 void KrWindowManager::revokeWbPresenter()
 {
-    if (KR::KrSessionOptions *session = KR::KrScene::instance()->sessionOptions())
+    if (KR::KrSessionOptions *session = m_scene->sessionOptions())
         session->stopCurrentWbPresenter();
 }
 
 void KrWindowManager::SlotChangePresenterContextMenuItemSelected()
 {
     auto *action = qobject_cast<QAction *>(sender());
-    KR::KrSessionOptions *session = KR::KrScene::instance()->sessionOptions();
+    KR::KrSessionOptions *session = m_scene->sessionOptions();
     if (action && session)
         session->makePresenter(action->data().toString());
 }
@@ -426,7 +426,7 @@ void KrWindowManager::SlotChangePresenterContextMenuItemSelected()
 void KrWindowManager::SlotChangeWbPresenterContextMenuItemSelected()
 {
     auto *action = qobject_cast<QAction *>(sender());
-    KR::KrSessionOptions *session = KR::KrScene::instance()->sessionOptions();
+    KR::KrSessionOptions *session = m_scene->sessionOptions();
     if (action && session)
         session->grantWhiteboardPresentationToGuest(action->data().toString());
 }
@@ -434,20 +434,20 @@ void KrWindowManager::SlotChangeWbPresenterContextMenuItemSelected()
 void KrWindowManager::showPresentationSettingsMenu(QObject *item)
 {
     QMenu *menu = toolBarMenu(m_presentationMenu);
-    KR::KrSessionOptions *session = KR::KrScene::instance()->sessionOptions();
+    KR::KrSessionOptions *session = m_scene->sessionOptions();
     if (session) {
         if (session->isSessionInProgress() && session->isPresenter())
             connect(menu->addAction(QIcon(QStringLiteral(":/Images/Resources/media_stop.png")), tr("Stop Presenting")),
                     &QAction::triggered, this, &KrWindowManager::revokePresenter);
-        if (KR::localUserMay(MeetingCapabilities::Action::Moderate)) {
-            KR::KrSharingLink *sharing = KR::sceneSharingHost() ? KR::sceneSharingHost()->sharingClient() : nullptr;
+        if (m_scene->localUserMay(MeetingCapabilities::Action::Moderate)) {
+            KR::KrSharingLink *sharing = m_scene->sharingHost() ? m_scene->sharingHost()->sharingClient() : nullptr;
             addPresenterEntry(menu, sharing ? sharing->grantedPresenterCallGuid() : QString(), session->isPresentationGranted(),
                               &KrWindowManager::revokePresenter);
             addChangePresenterMenu(menu, &KrWindowManager::SlotChangePresenterContextMenuItemSelected);
         }
     }
     if (item)
-        KR::KrScene::instance()->execMenu(menu, menuPosition(item, 0, 65) + QPoint(toolBarMenuX() - left() + 23, 0));
+        m_scene->execMenu(menu, menuPosition(item, 0, 65) + QPoint(toolBarMenuX() - left() + 23, 0));
 }
 
 void KrWindowManager::showWhiteboardMenu(QObject *item)
@@ -455,7 +455,7 @@ void KrWindowManager::showWhiteboardMenu(QObject *item)
     QMenu *menu = toolBarMenu(m_whiteboardMenu);
     connect(menu->addAction(QIcon(QStringLiteral(":/Images/Resources/whiteboard_24x24.png")), tr("Show Board")),
             &QAction::triggered, this, &KrWindowManager::showWhiteBoardTab);
-    if (KR::KrSessionOptions *session = KR::KrScene::instance()->sessionOptions()) {
+    if (KR::KrSessionOptions *session = m_scene->sessionOptions()) {
         if (session->isSessionInProgress() && session->isWbPresenterLocal())
             connect(menu->addAction(QIcon(QStringLiteral(":/Images/Resources/media_stop.png")),
                                     tr("Stop Presenting Board")),
@@ -466,7 +466,7 @@ void KrWindowManager::showWhiteboardMenu(QObject *item)
         addChangePresenterMenu(menu, &KrWindowManager::SlotChangeWbPresenterContextMenuItemSelected);
     }
     if (item)
-        KR::KrScene::instance()->execMenu(menu, menuPosition(item, 0, 65) + QPoint(toolBarMenuX() - left() + 23, 0));
+        m_scene->execMenu(menu, menuPosition(item, 0, 65) + QPoint(toolBarMenuX() - left() + 23, 0));
 }
 
 void KrWindowManager::fillDevicesMenu(QMenu *menu, const QStringList &devices, int current, bool input)
@@ -492,22 +492,22 @@ void KrWindowManager::showInputDevicesMenu(QObject *item)
     QMenu *menu = toolBarMenu(m_microphonesMenu);
     if (created)
         connect(menu, &QMenu::triggered, this, &KrWindowManager::SlotChangeAudioInputDevice);
-    KR::IKrSceneAudioHost *audioHost = KR::sceneAudioHost();
+    KR::IKrSceneAudioHost *audioHost = m_scene->audioHost();
     KrAudioControl *audio = audioHost ? audioHost->audio() : nullptr;
     fillDevicesMenu(menu, audio ? audio->micDevices() : QStringList(), audio ? audio->currentMicDeviceIndex() : -1, true);
-    if (Skin::accountSkin() != QLatin1String(hvkSkin) && KR::localUserMay(MeetingCapabilities::Action::GrantPresentation)) {
+    if (Skin::accountSkin() != QLatin1String(hvkSkin) && m_scene->localUserMay(MeetingCapabilities::Action::GrantPresentation)) {
         menu->addSeparator();
         QAction *mute = menu->addAction(QIcon(QStringLiteral(":/Images/Resources/all-muted.png")), tr("Mute All Participants"));
         QAction *unmute = menu->addAction(QIcon(QStringLiteral(":/Images/Resources/all-unmuted.png")),
                                           tr("Unmute All Participants"));
         mute->setData(QStringLiteral("muteAll"));
         unmute->setData(QStringLiteral("unmuteAll"));
-        KR::KrScene *scene = KR::KrScene::instance();
+        KR::KrScene *scene = m_scene;
         connect(mute, &QAction::triggered, scene, [scene] { emit scene->SignalMuteAllRequested(true); });
         connect(unmute, &QAction::triggered, scene, [scene] { emit scene->SignalMuteAllRequested(false); });
     }
     if (item)
-        KR::KrScene::instance()->execMenu(menu, menuPosition(item, 0, 58) + QPoint(toolBarMenuX() - left() + 13, 0));
+        m_scene->execMenu(menu, menuPosition(item, 0, 58) + QPoint(toolBarMenuX() - left() + 13, 0));
 }
 
 void KrWindowManager::showOutputDevicesMenu(QObject *item)
@@ -516,16 +516,16 @@ void KrWindowManager::showOutputDevicesMenu(QObject *item)
     QMenu *menu = toolBarMenu(m_speakersMenu);
     if (created)
         connect(menu, &QMenu::triggered, this, &KrWindowManager::SlotChangeAudioOutputDevice);
-    KrAudioControl *audio = KR::sceneAudioHost() ? KR::sceneAudioHost()->audio() : nullptr;
+    KrAudioControl *audio = m_scene->audioHost() ? m_scene->audioHost()->audio() : nullptr;
     fillDevicesMenu(menu, audio ? audio->speakerDevices() : QStringList(),
                     audio ? audio->currentSpeakerDeviceIndex() : -1, false);
     if (item)
-        KR::KrScene::instance()->execMenu(menu, menuPosition(item, 0, 58) + QPoint(toolBarMenuX() - left() + 13, 0));
+        m_scene->execMenu(menu, menuPosition(item, 0, 58) + QPoint(toolBarMenuX() - left() + 13, 0));
 }
 
 void KrWindowManager::SlotChangeAudioInputDevice(QAction *action)
 {
-    KrAudioControl *audio = KR::sceneAudioHost() ? KR::sceneAudioHost()->audio() : nullptr;
+    KrAudioControl *audio = m_scene->audioHost() ? m_scene->audioHost()->audio() : nullptr;
     // Only device entries carry no data.
     if (action && audio && !action->data().isValid() && action->text() != tr("Volume Control"))
         audio->setMicDevice(action->text());
@@ -533,7 +533,7 @@ void KrWindowManager::SlotChangeAudioInputDevice(QAction *action)
 
 void KrWindowManager::SlotChangeAudioOutputDevice(QAction *action)
 {
-    KrAudioControl *audio = KR::sceneAudioHost() ? KR::sceneAudioHost()->audio() : nullptr;
+    KrAudioControl *audio = m_scene->audioHost() ? m_scene->audioHost()->audio() : nullptr;
     if (action && audio && !action->data().isValid() && action->text() != tr("Volume Control"))
         audio->setSpeakerDevice(action->text());
 }
@@ -567,7 +567,7 @@ QString KrWindowManager::freeCaptureFile(const QString &folder)
 
 void KrWindowManager::captureAndSavePresentation()
 {
-    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::IKrSceneHost *host = m_scene->host();
     QObject *root = host ? host->mainScene() : nullptr;
     auto *area = qobject_cast<QQuickItem *>(KrSceneNames::findInScene(root, KrSceneObject::WhiteBoardTab));
     KrWidgetHost *surface = area ? KrWidgetHost::forWindow(area->window()) : nullptr;
@@ -581,7 +581,7 @@ void KrWindowManager::captureAndSavePresentation()
     if (picture.isNull())
         return;
 
-    KR::KrSharingLink *sharing = KR::sceneSharingHost()->sharingClient();
+    KR::KrSharingLink *sharing = m_scene->sharingHost()->sharingClient();
     const CActiveSession session = sharing ? sharing->activeSession() : CActiveSession();
     const QString base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/tq5");
     const QString folder = captureFolder(base, session.title, session.pin);

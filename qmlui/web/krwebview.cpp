@@ -80,9 +80,9 @@ void makeStoragePrivate(const QString &appData, const QString &storage)
     Kr::makePrivateFile(storage + QStringLiteral("/WebpageIcons.db"));
 }
 
-bool isAudioTunerOpen()
+bool isAudioTunerOpen(const KrScene *scene)
 {
-    IKrSceneAudioHost *host = sceneAudioHost();
+    IKrSceneAudioHost *host = scene ? scene->audioHost() : nullptr;
     return host && host->isAudioTunerVisible();
 }
 
@@ -95,12 +95,22 @@ KrWebView::KrWebView(QQuickItem *parent) : KrProxyItem(parent)
     connect(&m_resubmitTimer, &QTimer::timeout, this, &KrWebView::SlotTimerWeb);
     m_bridge->setTimer(&m_resubmitTimer);
 
-    m_portalConnections << connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrWebView::SlotClearUrl)
-                        << connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrWebView::SlotClearUrl);
     if (Xps *xps = Xps::instance())
         m_portalConnections << connect(xps, &Xps::SignalXpsGetClosestServers, this, &KrWebView::SlotPortalKnown);
     if (!browsersDeferred())
         createBrowser();
+}
+
+KrWebView::KrWebView(KrScene *scene, QQuickItem *parent) : KrWebView(parent)
+{
+    joinScene(scene);
+}
+
+void KrWebView::sceneJoined(KrScene *scene)
+{
+    if (!m_detached)
+        m_portalConnections << connect(scene, &KrScene::SignalValidateSuccess, this, &KrWebView::SlotClearUrl)
+                            << connect(scene, &KrScene::SignalValidateFail, this, &KrWebView::SlotClearUrl);
 }
 
 void KrWebView::setBrowsersDeferred(bool deferred) { browsersDeferred() = deferred; }
@@ -140,8 +150,8 @@ void KrWebView::createBrowser()
     m_progress->hide();
     m_view->installEventFilter(this);
     // Shown over the item from here on, as if it had been there when the item was completed.
-    if (m_completed)
-        KrWidgetRegistry::instance()->registerWidget(widgetName(), m_view.get());
+    if (KrWidgetRegistry *registry = KrWidgetRegistry::of(scene()); registry && m_completed)
+        registry->registerWidget(widgetName(), m_view.get());
 }
 
 QWebView *KrWebView::browser()
@@ -152,8 +162,9 @@ QWebView *KrWebView::browser()
 
 KrWebView::~KrWebView()
 {
-    if (m_view && !widgetName().isEmpty() && KrWidgetRegistry::instance()->widget(widgetName()) == m_view.get())
-        KrWidgetRegistry::instance()->registerWidget(widgetName(), nullptr);
+    KrWidgetRegistry *registry = KrWidgetRegistry::of(scene());
+    if (registry && m_view && !widgetName().isEmpty() && registry->widget(widgetName()) == m_view.get())
+        registry->registerWidget(widgetName(), nullptr);
     // The pages go before the managers and the bridge they use; a page being deleted still reports
     // its load as finished, which must not reach this half-destroyed view.
     if (m_view) {
@@ -176,11 +187,11 @@ QString KrWebView::widgetName() const
 void KrWebView::componentComplete()
 {
     m_completed = true;
-    if (m_view)
-        KrWidgetRegistry::instance()->registerWidget(widgetName(), m_view.get());
+    if (KrWidgetRegistry *registry = KrWidgetRegistry::of(scene()); registry && m_view)
+        registry->registerWidget(widgetName(), m_view.get());
     KrProxyItem::componentComplete();
     if (!m_detached) {
-        if (KrSessionOptions *options = KrScene::instance()->sessionOptions())
+        if (KrSessionOptions *options = scene() ? scene()->sessionOptions() : nullptr)
             m_portalConnections << connect(options, &KrSessionOptions::SignalCallJS, this, &KrWebView::callJS);
     }
 }
@@ -299,7 +310,7 @@ void KrWebView::detachFromPortal()
 
 void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
 {
-    if (isAudioTunerOpen())
+    if (isAudioTunerOpen(scene()))
         return;
     const QString portal = portalUrl();
     createBrowser();
@@ -394,7 +405,7 @@ void KrWebView::submitLoginForm(const QString &user, const QString &password)
 
 void KrWebView::blankUrl()
 {
-    if (!isAudioTunerOpen())
+    if (!isAudioTunerOpen(scene()))
         rebuildPage(false);
 }
 
@@ -422,7 +433,7 @@ void KrWebView::SlotEnterRoom(const QString &accessCode)
 void KrWebView::tellPageOnlineState()
 {
     // The session options tell the learning platform's page (when they have the call).
-    if (KrSessionOptions *options = KrScene::instance()->sessionOptions())
+    if (KrSessionOptions *options = scene() ? scene()->sessionOptions() : nullptr)
         QMetaObject::invokeMethod(options, "checkIfOnline", Q_ARG(QString, QStringLiteral("-123")));
 }
 
@@ -445,7 +456,7 @@ void KrWebView::SlotOnlineMode()
 
 void KrWebView::setWbUrl()
 {
-    IKrSceneAccountHost *host = sceneAccountHost();
+    IKrSceneAccountHost *host = scene() ? scene()->accountHost() : nullptr;
     KrServiceLink *service = host ? host->service() : nullptr;
     const QString webHost = service ? service->webHost() : QString();
     if (webHost.isEmpty())

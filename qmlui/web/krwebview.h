@@ -43,7 +43,10 @@ public:
     static constexpr int FirstResubmitMs = 10000;
     static constexpr int LaterResubmitMs = 60000;
 
+    // Made by a QML engine: it joins the engine's scene when the engine begins it.
     explicit KrWebView(QQuickItem *parent = nullptr);
+    // Made in code, in the given scene.
+    explicit KrWebView(KrScene *scene, QQuickItem *parent = nullptr);
     ~KrWebView() override;
 
     QString widgetName() const override;
@@ -115,6 +118,7 @@ public slots:
 protected:
     void componentComplete() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void sceneJoined(KrScene *scene) override;
 
 private:
     QWebView *browser();

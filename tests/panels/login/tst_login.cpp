@@ -235,7 +235,7 @@ private slots:
     {
         m_scene = std::make_unique<SceneHost>();
         m_seam = std::make_unique<ServerQuestionSeam>(&m_scene->log);
-        m_account = std::make_unique<KrAccountInfo>();
+        m_account = std::make_unique<KrAccountInfo>(KR::KrScene::instance());
         m_scene->account = m_account.get();
         m_options = std::make_unique<KrSessionOptions>();
         m_scene->link.onValidate = [this] {

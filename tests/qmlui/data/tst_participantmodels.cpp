@@ -448,7 +448,7 @@ private slots:
     {
         KrNotifications hub;
         host->hub = &hub;
-        KrHandRaiseList model;
+        KrHandRaiseList model(KrScene::instance());
         model.init();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy raised(&hub, &KrNotifications::participantRaisedHand);

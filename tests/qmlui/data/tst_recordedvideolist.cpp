@@ -67,9 +67,9 @@ private slots:
     {
         host = new FakeHost;
         table = &host->recorder;
-        rooms = new KrSessionList;
+        rooms = new KrSessionList(KrScene::instance());
         host->rooms = rooms;
-        model = new KrRecordedVideoList;
+        model = new KrRecordedVideoList(KrScene::instance());
         model->init();
         tester = new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     }

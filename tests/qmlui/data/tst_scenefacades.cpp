@@ -208,7 +208,7 @@ private slots:
 
     void startSharingJoinsThenPresentsOnce()
     {
-        KrSessionList rooms;
+        KrSessionList rooms(KrScene::instance());
         host->rooms = &rooms;
         KrSessionOptions facade;
         host->log.take();
@@ -267,7 +267,7 @@ private slots:
         MemorySecrets secrets;
         Kr::setSecretStore(&secrets);
         host->setupDialog.profiles = QStringList{"ann"};
-        KrAccountInfo account;
+        KrAccountInfo account(KrScene::instance());
         account.setProperty("userName", QStringLiteral("bob"));
         account.setProperty("password", QStringLiteral("s3cret"));
         account.setProperty("authServer", QStringLiteral("https://web.example"));
@@ -314,7 +314,7 @@ private slots:
     {
         const QVariantMap ann{{"username", "ann"}, {"password", "pw"}, {"server", "https://a.example"}};
         Kr::setSetting(QStringLiteral("_accountProfiles"), QVariantList{ann});
-        KrAccountInfo account;
+        KrAccountInfo account(KrScene::instance());
         QSignalSpy refreshed(&account, &KrAccountInfo::infoUpdatedBeforeValidate);
         emit host->scene()->SignalAccountInfoClearFailSwitch();
         QCOMPARE(account.userName(), QStringLiteral("ann"));
@@ -328,11 +328,11 @@ private slots:
 
     void recordingFacadeDrivesTheRecorder()
     {
-        KrRecordedVideoList recordings;
+        KrRecordedVideoList recordings(KrScene::instance());
         host->recordings = &recordings;
         recordings.init();
         KrViewerLink &viewer = host->viewerLink;
-        KrRecordingOptions facade;
+        KrRecordingOptions facade(KrScene::instance());
         QCOMPARE(host->scene()->recordingOptions(), &facade);
         QSignalSpy playing(&facade, &KrRecordingOptions::isPlayingRecordingChanged);
         host->log.take();

@@ -43,7 +43,7 @@ private slots:
     {
         FakeHost host;
         KrSessionTableLink &table = host.table;
-        KrSessionList model;
+        KrSessionList model(KrScene::instance());
         model.init();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.roleNames().value(40), QByteArray("isConnected"));
@@ -103,7 +103,7 @@ private slots:
         FakeHost host;
         host.xps.accountRecord.validated = true;
         host.xps.created = QStringLiteral("Room 4321");
-        KrSessionList model;
+        KrSessionList model(KrScene::instance());
         model.init();
         KrSessionOptions facade;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -172,7 +172,7 @@ private slots:
     void manyRoomsAnnouncedAndLookedAt()
     {
         FakeHost host;
-        KrSessionList model;
+        KrSessionList model(KrScene::instance());
         model.init();
         constexpr int rooms = 20000;
         CPlannedSessionVector reply;

@@ -105,7 +105,7 @@ private slots:
         registerSceneTypes();
         FakeHost main; // installed as the scene's host while it lives
         main.widget.setGeometry(100, 80, 400, 300);
-        KrFloatingToolTip tip;
+        KrFloatingToolTip tip(KR::KrScene::instance());
         tip.setText(QStringLiteral("early"));
         QCOMPARE(tip.text(), QString());
         tip.showFloatingToolTip(); // before the scene loaded: nothing to show

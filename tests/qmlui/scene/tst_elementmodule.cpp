@@ -1,16 +1,20 @@
 // The element module "KrProxyWidgets" 1.0: its 50 types in their order, each creatable by a
-// document, provided classes taking the place of placeholders (the first provider wins), and the
-// table of names its items share with the documents.
+// document, provided classes taking the place of placeholders (the first provider wins), the
+// table of names its items share with the documents, and the scene a document's objects belong to.
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QtTest>
+#include <QtWidgets/QPushButton>
 
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krelementmodule.h"
 #include "qmlui/scene/krmainwindowproxies.h"
 #include "qmlui/scene/krproxyitem.h"
 #include "qmlui/scene/krscenenames.h"
+#include "qmlui/scene/krwidgetregistry.h"
+#include "qmlui/scene/krwindowmanager.h"
 
 // What a later library provides for one of the module's types.
 class ProvidedOptions : public QObject
@@ -53,6 +57,49 @@ private slots:
         KrElementModule::registerTypes();
         KrElementModule::registerTypes(); // a second call registers nothing twice
         QVERIFY(!KrElementModule::provide(QStringLiteral("KrAccountInfo"), KrElementModule::registerAs<OtherOptions>));
+    }
+
+    // A document's objects take the scene of the engine that makes them: they register with it,
+    // follow its announcements and claim widgets from its registry, never the program's; an engine
+    // that was given no scene makes objects of the program's scene.
+    void documentObjectsBelongToTheSceneOfTheirEngine()
+    {
+        KR::KrScene *program = KR::KrScene::instance();
+        KR::KrScene own;
+        QQmlEngine engine;
+        KR::KrScene::attach(&engine, &own);
+
+        QScopedPointer<QObject> manager(create(&engine, QStringLiteral("KrWindowManager")));
+        QVERIFY(manager);
+        QCOMPARE(own.windowManager(), manager.data());
+        QVERIFY(program->windowManager() != manager.data());
+
+        const QString name = KrSceneNames::widget(KrSceneWidget::AudioTuningButton);
+        QPushButton ownButton, programButton;
+        KrWidgetRegistry::of(&own)->registerWidget(name, &ownButton);
+        KrWidgetRegistry::instance()->registerWidget(name, &programButton);
+        QScopedPointer<QObject> object(create(&engine, QStringLiteral("KrAudioTuningButton")));
+        auto *item = qobject_cast<KrProxyItem *>(object.data());
+        QVERIFY(item);
+        QCOMPARE(item->scene(), &own);
+        QCOMPARE(item->widget(), &ownButton);
+        // The program's announcement is not this scene's: the item's widget stays.
+        emit program->SignalAddedAudioTuningButton();
+        QVERIFY(!KrWidgetRegistry::instance()->currentHolder(name));
+        QCOMPARE(item->widget(), &ownButton);
+        emit own.SignalAddedAudioTuningButton();
+        QCOMPARE(KrWidgetRegistry::of(&own)->currentHolder(name), static_cast<KrWidgetHolder *>(item));
+
+        QQmlEngine plain;
+        QScopedPointer<QObject> other(create(&plain, QStringLiteral("KrAudioTuningButton")));
+        auto *programItem = qobject_cast<KrProxyItem *>(other.data());
+        QVERIFY(programItem);
+        QCOMPARE(programItem->scene(), program);
+        QCOMPARE(programItem->widget(), &programButton);
+        other.reset();
+        object.reset();
+        KrWidgetRegistry::instance()->registerWidget(name, nullptr);
+        KrWidgetRegistry::of(&own)->registerWidget(name, nullptr);
     }
 
     void fiftyTypesInTheirOrder()

@@ -27,7 +27,7 @@ private slots:
         QQuickItem *item = sceneItem(&host, "whiteBoardTab");
         QVERIFY(item);
 
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         QRect shownAt;
         QTimer probe;
         connect(&probe, &QTimer::timeout, this, [&] {

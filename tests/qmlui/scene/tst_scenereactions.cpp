@@ -128,7 +128,7 @@ private slots:
         m_main = std::make_unique<FakeHost>();
         m_main->lastDialed = QStringLiteral("87654321");
         m_translator = std::make_unique<KrTranslator>();
-        m_rooms = std::make_unique<KrSessionList>();
+        m_rooms = std::make_unique<KrSessionList>(KR::KrScene::instance());
         m_rooms->init();
         m_main->rooms = m_rooms.get();
         m_host = std::make_unique<KrWidgetHost>();

@@ -37,7 +37,7 @@ private slots:
     {
         QPointer<KrDeclarativeView> chat;
         {
-            KrWindowManager wm;
+            KrWindowManager wm(KR::KrScene::instance());
             chat = wm.panelWindow(KrWindowManager::TextChatPanel);
             QVERIFY(chat && !chat->isVisible());
             QCOMPARE(chat->parentWidget(), &m_main->widget);
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QPoint, handRaise);
         QFETCH(QPoint, requested);
         QFETCH(QPoint, placed);
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         wm.panelWindow(KrWindowManager::ParticipantPanel)->move(participant);
         wm.panelWindow(KrWindowManager::HandRaisePanel)->move(handRaise);
         wm.setTextChatPanelPos(requested.x(), requested.y());
@@ -78,7 +78,7 @@ private slots:
 
     void restoreClampsAndSizesOnlyPositiveSizes()
     {
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         wm.restoreParticipantView(-20, 30, 0, 300);
         QCOMPARE(wm.participantPanelX(), 0);
         QCOMPARE(wm.participantPanelY(), 30);
@@ -90,7 +90,7 @@ private slots:
 
     void slideChangesWithin50msGiveOneSignal()
     {
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         QSignalSpy slide(&wm, &KrWindowManager::currentHostWhiteBoardSlideChanged);
         QSignalSpy workbook(&wm, &KrWindowManager::currentWbWorkbookChanged);
         for (int i = 0; i < 5; ++i)
@@ -113,7 +113,7 @@ private slots:
         caret.setPosition(4);
         input.setTextCursor(caret);
 
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         QSignalSpy closed(&wm, &KrWindowManager::undockedTextChatPanelClosed);
         wm.undockTextChatPanel();
         KrDeclarativeView *panel = wm.panelWindow(KrWindowManager::TextChatPanel);
@@ -145,7 +145,7 @@ private slots:
         QObject accountDialog(&mainScene);
         accountDialog.setObjectName(KrSceneNames::object(KrSceneObject::AccountDialog));
         m_main->sceneRoot = &mainScene;
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         m_main->widget.show();
         emit KrScene::instance()->SignalQmlViewFinishedLoaded();
         KrDeclarativeView *mini = wm.miniToolBarWindow();
@@ -191,7 +191,7 @@ private slots:
         QObject mainScene;
         m_main->sceneRoot = &mainScene;
         for (const bool byMode : {true, false}) {
-            KrWindowManager wm;
+            KrWindowManager wm(KR::KrScene::instance());
             m_main->widget.show();
             wm.setMiniToolBarDeferred(true);
             emit KrScene::instance()->SignalQmlViewFinishedLoaded();
@@ -221,7 +221,7 @@ private slots:
 
     void showAllWhileTheTunerIsOpenChangesNothing()
     {
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         m_main->tunerVisible = true;
         m_main->widget.hide();
         wm.showAll();
@@ -231,7 +231,7 @@ private slots:
 
     void signedOutShowAllShowsTheLoginWindow()
     {
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         m_main->showMain = false;
         m_main->widget.show();
         wm.showAll();
@@ -241,7 +241,7 @@ private slots:
 
     void mainWindowGeometryThroughTheFacade()
     {
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         wm.setHeight(500);
         QCOMPARE(m_main->widget.height(), 520);
         QCOMPARE(wm.height(), 500.0);
@@ -261,7 +261,7 @@ private slots:
     void panelsStayOnTopWhileAnnotating()
     {
         QFETCH(bool, fromMini);
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         if (fromMini)
             wm.switchToMiniToolbarMode();
         KrDeclarativeView *chat = wm.panelWindow(KrWindowManager::TextChatPanel);

@@ -59,7 +59,7 @@ private slots:
     {
         registerSceneTypes();
         m_main = std::make_unique<FakeHost>();
-        m_rooms = std::make_unique<KrSessionList>();
+        m_rooms = std::make_unique<KrSessionList>(KR::KrScene::instance());
         m_rooms->init();
         m_main->rooms = m_rooms.get();
         // Two rooms, the first with voice; a room name with parentheses of its own.
@@ -96,7 +96,7 @@ private slots:
         QFETCH(bool, noVoipOption);
         QFETCH(QStringList, texts);
         m_main->xps.accountRecord.optJoinNoVoip = noVoipOption;
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         QObject item;
         wm.showJoinRoomsMenu(&item);
         QCOMPARE(menuTexts(wm.roomsMenu()), texts);
@@ -116,7 +116,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, dialled);
         m_main->xps.accountRecord.optJoinNoVoip = true;
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         wm.showJoinRoomsMenu(nullptr); // built, not shown
         QVERIFY(m_menuPoints.isEmpty());
         QAction *action = actionNamed(wm.roomsMenu(), entry);
@@ -141,7 +141,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QString, opened);
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         wm.showJoinRoomsMenu(nullptr);
         m_main->log.take();
         QAction *action = actionNamed(wm.roomsMenu(), entry);
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QVariantList, arguments);
         QFETCH(QString, opened);
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         m_main->log.take();
         const QByteArray name = operation.toLatin1();
         const bool called = arguments.isEmpty()
@@ -193,7 +193,7 @@ private slots:
     // windows back.
     void closedTunerIsHidden()
     {
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         m_main->log.take();
         emit KrScene::instance()->SignalAudioTunerClosed();
         QVERIFY(m_main->log.take().contains(QStringLiteral("hideTuner")));
@@ -204,7 +204,7 @@ private slots:
     void speakerPhoneProperties()
     {
         m_main->speakerPhoneOffered = false;
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         QSignalSpy icon(&wm, &KrWindowManager::speakerPhoneIconChanged);
         QSignalSpy offered(&wm, &KrWindowManager::isSpeakerPhoneConfiguredAndVoipEnabledChanged);
         QCOMPARE(wm.property("currentSpeakerPhoneIcon").toString(), QString());
@@ -242,7 +242,7 @@ private slots:
         QFETCH(bool, mainShown);
         m_main->xps.accountRecord.validated = signedIn;
         m_main->showMain = signedIn;
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         QSignalSpy changed(&wm, &KrWindowManager::preferencesDialogVisibleChanged);
         m_main->widget.setVisible(!mainShown);
         m_main->log.take();
@@ -271,7 +271,7 @@ private slots:
         QFETCH(QStringList, calls);
         m_main->meetingSession.setInCall(true);
         m_main->seam.answers << answer;
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         wm.showJoinRoomsMenu(nullptr);
         m_main->log.take();
         wm.SlotRoomsMenuActionTriggered(actionNamed(wm.roomsMenu(), "Plain (87654321)"));
@@ -299,7 +299,7 @@ private slots:
         QFETCH(QStringList, shown);
         m_main->xps.accountRecord.isHost = hostAccount;
         m_main->canEditMeeting = canEdit;
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         QObject item;
         wm.showRoomActionsContextMenu(0, 0, &item);
         QStringList visible;
@@ -330,7 +330,7 @@ private slots:
     void editingWaitsForAChosenMeeting()
     {
         m_main->xps.accountRecord.isHost = true;
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         QObject item;
         wm.showRoomActionsContextMenu(0, 0, &item);
         QVERIFY(!actionNamed(wm.roomActionsMenu(), "Edit Meeting...")->isEnabled());
@@ -342,7 +342,7 @@ private slots:
     void menusOpenAtTheAskingItem()
     {
         m_main->widget.move(100, 50);
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         QQuickItem item;
         item.setPosition(QPointF(40.4, 12.6));
         wm.showRoomActionsContextMenu(0, 0, &item);
@@ -394,7 +394,7 @@ private slots:
         m_main->sceneRoot = host.rootObject();
         m_main->sharing.session.title = QStringLiteral("AB test");
         m_main->sharing.session.pin = QStringLiteral("123");
-        KrWindowManager wm;
+        KrWindowManager wm(KR::KrScene::instance());
         wm.captureAndSavePresentation();
         wm.captureAndSavePresentation();
         const QString base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

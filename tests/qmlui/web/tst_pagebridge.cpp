@@ -4,6 +4,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtTest/QtTest>
 
+#include "qmlui/data/krscene.h"
 #include "qmlui/web/ikrpagebridgehost.h"
 #include "qmlui/web/krwebcredentials.h"
 #include "qmlui/web/krwebview.h"
@@ -123,7 +124,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QStringList, calls);
         QFETCH(QString, answers);
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QVERIFY(loadPage(view.webView(), m_server.url("https", "/page/bridge")));
         QCOMPARE(runJs(view.webView(), script), QStringLiteral("ok"));
         QCOMPARE(takeCalls(), calls);
@@ -132,7 +133,7 @@ private slots:
 
     void dialInACallAsksFirst()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QVERIFY(loadPage(view.webView(), m_server.url("https", "/page/bridge")));
         m_host.connected = true;
         m_host.leave = false;
@@ -145,7 +146,7 @@ private slots:
 
     void deleteRoomDeclinedSendsNothing()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QVERIFY(loadPage(view.webView(), m_server.url("https", "/page/bridge")));
         m_host.yes = false;
         runJs(view.webView(), "kr.call('confirmDeleteRoom', '77')");
@@ -154,7 +155,7 @@ private slots:
 
     void clipboardGetsThePageText()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QVERIFY(loadPage(view.webView(), m_server.url("https", "/page/bridge")));
         runJs(view.webView(), "kr.call('copyToClipboard', 'room 123 \\u00e9')");
         QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), QString::fromUtf8("room 123 \xc3\xa9"));
@@ -162,7 +163,7 @@ private slots:
 
     void doneLoadingStopsTheResubmitTimerAndIsForwarded()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QVERIFY(loadPage(view.webView(), m_server.url("https", "/page/bridge")));
         view.resubmitTimer()->start(10000);
         runJs(view.webView(), "kr.call('genericCmd', '{\"action\":\"DONELOADING\"}')");
@@ -172,7 +173,7 @@ private slots:
 
     void pageCannotDeleteTheBridge()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QVERIFY(loadPage(view.webView(), m_server.url("https", "/page/bridge")));
         QPointer<WebViewBridgeObject> bridge = view.bridge();
         runJs(view.webView(), "window.webviewbridgeobject.deleteLater()");
@@ -194,7 +195,7 @@ private slots:
     void otherPagesGetNoBridge()
     {
         QFETCH(QString, url);
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QVERIFY(loadPage(view.webView(), url));
         QCOMPARE(runJs(view.webView(), "kr.call('doRevalidate')"), QStringLiteral("no bridge"));
         QVERIFY(takeCalls().isEmpty());
@@ -209,7 +210,7 @@ private slots:
     void redirectsWithinTheServiceKeepTheBridge()
     {
         QFETCH(QString, kind);
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QVERIFY(loadPage(view.webView(), m_server.url("https", "/redirect/" + kind)));
         QCOMPARE(runJs(view.webView(), "document.title"), QStringLiteral("target"));
         QCOMPARE(runJs(view.webView(), "kr.call('showCallInfo')"), QStringLiteral("ok"));
@@ -217,7 +218,7 @@ private slots:
 
     void loopingRedirectEnds()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QSignalSpy done(view.webView(), &QWebView::loadFinished);
         view.webView()->load(QUrl(m_server.url("https", "/redirect/loop")));
         QVERIFY(done.wait(15000));
@@ -226,7 +227,7 @@ private slots:
 
     void aCallKeptFromBeforeANavigationDoesNothing()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QVERIFY(loadPage(view.webView(), m_server.url("https", "/page/bridge")));
         WebViewBridgeObject *bridge = view.bridge();
         QVERIFY(loadPage(view.webView(), m_server.url("foreign", "/page/foreign")));
@@ -239,7 +240,7 @@ private slots:
 
     void foreignFrameInsideTheServicePageCannotReachTheBridge()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QVERIFY(loadPage(view.webView(), m_server.url("https", "/page/bridge")));
         const QString foreign = m_server.url("foreign", "/page/inner");
         QSignalSpy done(view.webView(), &QWebView::loadFinished);
@@ -255,7 +256,7 @@ private slots:
 
     void selfSignedServerIsRefused()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QSignalSpy done(view.webView(), &QWebView::loadFinished);
         view.webView()->load(QUrl(m_server.url("selfsigned", "/page/self")));
         QVERIFY(done.wait(10000));
@@ -282,7 +283,7 @@ private slots:
         m_account.username = QStringLiteral("alice");
         m_account.password = QStringLiteral("s3cret");
         const int before = m_server.lines("AUTH").size();
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QSignalSpy done(view.webView(), &QWebView::loadFinished);
         view.webView()->load(QUrl(m_server.url(which, "/auth/" + QString(QTest::currentDataTag()).replace(' ', '-'))));
         QVERIFY(done.wait(10000));
@@ -301,7 +302,7 @@ private slots:
         m_account.username = QStringLiteral("alice");
         m_account.password = QStringLiteral("wrong");
         const int before = m_server.lines("AUTH").size();
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QSignalSpy done(view.webView(), &QWebView::loadFinished);
         view.webView()->load(QUrl(m_server.url("https", "/auth/wrong")));
         QVERIFY(done.wait(10000));

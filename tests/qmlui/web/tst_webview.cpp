@@ -77,7 +77,7 @@ private slots:
 
     void setUrlLoadsOnlyWithARoomOrOffline()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         view.setUrl(m_server.url("https", "/page/a"));
         QVERIFY(!view.isLoading());
         QCOMPARE(view.pendingUrl(), m_server.url("https", "/page/a"));
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, url);
         QFETCH(QString, loaded);
         QFETCH(QString, remembered);
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         view.setCurrentAccessCode(QStringLiteral("42"));
         view.setUrl(url);
         if (loaded != QLatin1String("about:blank")) // that one finishes at once
@@ -139,7 +139,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, current);
         QFETCH(bool, loads);
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         view.initializeUrl(code, false);
         QCOMPARE(view.currentAccessCode(), current);
         QCOMPARE(!requested(view).isEmpty(), loads);
@@ -149,7 +149,7 @@ private slots:
 
     void initializeUrlDoesNothingWhileTheTuningWizardShows()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         m_host->tunerVisible = true;
         view.initializeUrl(QStringLiteral("42"), false);
         QVERIFY(view.currentAccessCode().isEmpty());
@@ -165,7 +165,7 @@ private slots:
 
     void noneWithoutAccountShowsBlankAndStaysFresh()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         view.initializeUrl(QStringLiteral("none"), false);
         QCOMPARE(requested(view), QStringLiteral("about:blank"));
         QVERIFY(view.isFreshPage());
@@ -176,7 +176,7 @@ private slots:
 
     void aShownRoomPageGetsTheRoomAsACommand()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QSignalSpy done(view.webView(), &QWebView::loadFinished);
         view.initializeUrl(QStringLiteral("5"), false);
         QVERIFY(done.wait(10000));
@@ -225,7 +225,7 @@ private slots:
         m_account.sesurl = listLate ? QString() : m_server.url("https", "/room/%1");
         if (listLate)
             m_portal.clear();
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QSignalSpy done(view.webView(), &QWebView::loadFinished);
         for (const QChar step : steps) {
             switch (step.toLatin1()) {
@@ -266,7 +266,7 @@ private slots:
             }
             return true;
         });
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         view.SlotClearUrl();
         view.initializeUrl(QStringLiteral("5"), true);
         view.initializeUrl(QStringLiteral("5"), false);
@@ -281,7 +281,7 @@ private slots:
 
     void resubmitsAfterTenThenSixtySeconds()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         view.setCurrentAccessCode(QStringLiteral("1"));
         view.setUrl(m_server.url("https", "/room/%1"));
         QVERIFY(view.resubmitTimer()->isActive());
@@ -300,7 +300,7 @@ private slots:
 
     void networkErrorsGoOfflineOnce()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         Kr::setSettingString(OfflineKey, m_server.url("https", "/page/remembered"));
         QSignalSpy done(view.webView(), &QWebView::loadFinished);
         // Connection refused: a network-domain error that is not 203.
@@ -324,7 +324,7 @@ private slots:
 
     void loginFormOnlyOnTheServicePage()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QVERIFY(loadPage(view.webView(), m_server.url("foreign", "/room/1")));
         const int before0 = m_server.lines("LOGIN").size();
         view.submitLoginForm(QStringLiteral("alice"), QStringLiteral("s3cret"));
@@ -340,7 +340,7 @@ private slots:
 
     void localContentReadsNoFilesOrSites()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QTemporaryDir dir;
         QFile secret(dir.filePath("secret.txt"));
         QVERIFY(secret.open(QIODevice::WriteOnly));
@@ -360,7 +360,7 @@ private slots:
     // icon database and what an earlier run left 0600.
     void pageStorageIsTheOwnersAlone()
     {
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         QVERIFY(view.webView());
         const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         for (const QString &folder : QStringList{appData, storageFolder(), storageFolder() + QStringLiteral("/LocalStorage"),
@@ -373,7 +373,7 @@ private slots:
     void offlineModeShowsTheCachedPageWithTheServerStopped()
     {
         // Last, as it stops the server.
-        KrWebView view;
+        KrWebView view(KR::KrScene::instance());
         view.setCurrentAccessCode(QStringLiteral("9"));
         QSignalSpy done(view.webView(), &QWebView::loadFinished);
         view.setUrl(m_server.url("https", "/page/cached?cache=1"));
@@ -383,7 +383,7 @@ private slots:
         view.webView()->setHtml(QStringLiteral("<title>elsewhere</title>"));
         m_server.stop();
 
-        KrWebView later; // a new start: its own manager on the same disk cache
+        KrWebView later(KR::KrScene::instance()); // a new start: its own manager on the same disk cache
         done.clear();
         QSignalSpy laterDone(later.webView(), &QWebView::loadFinished);
         later.SlotOfflineMode();

@@ -7,6 +7,7 @@
 
 #include "../scene/scenehelpers.h"
 #include "app/core/kr.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwidgetregistry.h"
 #include "qmlui/web/krwebview.h"
 
@@ -105,7 +106,7 @@ private slots:
         QCOMPARE(KrWidgetRegistry::instance()->widget(QStringLiteral("feedbackWebView")), feedback->webView());
         QTRY_COMPARE(feedback->webView()->geometry(), QRect(400, 20, 200, 300));
 
-        KrWebView later;
+        KrWebView later(KR::KrScene::instance());
         QVERIFY(later.hasBrowser());
         host.reset();
         QVERIFY(!KrWidgetRegistry::instance()->widget(QStringLiteral("webView")));
