@@ -189,14 +189,11 @@ QPoint Document::snapped(const QPointF &p) const
 // --- Factories ---
 
 namespace {
-// How far above the one before a new shape is stacked.
-constexpr double ZStep = 0.1;
-
 template <typename T>
 T *placed(GraphicsScene *slide, T *item)
 {
     item->setZValue(slide->nextZValue());
-    slide->setNextZValue(slide->nextZValue() + ZStep);
+    slide->setNextZValue(slide->nextZValue() + GraphicsScene::ZStep);
     return item;
 }
 } // namespace
@@ -288,11 +285,8 @@ void Document::addShape(Item *item)
     // or new items would take the ids of items still on the slide.
     setLastItemId(qMax(lastItemId(), item->id() + 1));
     // The same for the stacking: a slide read from a file, copied or received gets its items here
-    // with the z they were made with, and a shape drawn next must go above them all (not under
-    // them, nor level with one). A z that is no finite number moves nothing.
-    const double z = item->zValue();
-    if (qIsFinite(z) && z + ZStep > nextZValue())
-        setNextZValue(z + ZStep);
+    // with the z they were made with.
+    keepNextZAbove(item->zValue());
     if (item->type() == Item::ImageItem) {
         auto *image = dynamic_cast<Image *>(item);
         WbImageStore *store = workbook() ? workbook()->imageStore() : nullptr;

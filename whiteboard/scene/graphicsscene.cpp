@@ -340,8 +340,10 @@ void GraphicsScene::setShapeRotateAngle(Item *item, qreal angle, QPointF pos)
 
 void GraphicsScene::setShapeZOrder(Item *item, qreal z)
 {
-    if (item)
-        item->setZValue(z);
+    if (!item)
+        return;
+    item->setZValue(z);
+    keepNextZAbove(z);
 }
 
 void GraphicsScene::moveShape(Item *item, QPointF pos)

@@ -144,6 +144,16 @@ public:
     void setToolBrush(const QBrush &brush, int style);
     double nextZValue() const { return m_nextZValue; }
     void setNextZValue(double z) { m_nextZValue = z; }
+    // How far above the one before a new shape is stacked.
+    static constexpr double ZStep = 0.1;
+    // A shape that reaches the next z (read from a file, copied, received, brought to the front)
+    // lifts it: a shape drawn next goes above them all, never under one nor level with it. A z that
+    // is no finite number moves nothing.
+    void keepNextZAbove(double z)
+    {
+        if (qIsFinite(z) && z + ZStep > m_nextZValue)
+            m_nextZValue = z + ZStep;
+    }
     // The drawing tool and its style chosen for the slide; -1 until one is chosen.
     int currentTool() const { return m_currentTool; }
     int currentToolStyle() const { return m_currentToolStyle; }

@@ -843,6 +843,45 @@ private slots:
             QCOMPARE(sent.value(QStringLiteral("z")).toDouble(), z);
         }
     }
+
+    // Brought to the front again and again, a shape climbs by small steps past the z the next
+    // shape would take; a shape drawn afterwards still goes on top, here and at the others.
+    void aShapeDrawnAfterBringingToFrontGoesOnTop()
+    {
+        Bound presenter;
+        presenter.state(true, true, true, true);
+        Document *slide = presenter.slide();
+        dragEllipse(slide, QPointF(20, 20), QPointF(80, 70));
+        dragEllipse(slide, QPointF(40, 30), QPointF(100, 80));
+        auto *toFront = presenter.window.findChild<QAction *>(QStringLiteral("actionZOrderBringToFront"));
+        QVERIFY(toFront);
+        for (int i = 0; i < 30; ++i) {
+            // The lower of the two each time.
+            QGraphicsItem *lower = slide->items(QPointF(60, 50), Qt::IntersectsItemShape, Qt::AscendingOrder).value(0);
+            QVERIFY(lower);
+            slide->clearSelection();
+            lower->setSelected(true);
+            toFront->trigger();
+        }
+        double highest = -1;
+        for (QGraphicsItem *g : slide->items(QPointF(60, 50), Qt::IntersectsItemShape))
+            highest = qMax(highest, g->zValue());
+        QVERIFY(highest > 0.1);
+        slide->clearSelection();
+        presenter.client.packets.clear();
+        dragEllipse(slide, QPointF(30, 25), QPointF(110, 90));
+        const double z = shapeZs(slide).last();
+        QVERIFY2(z > highest, qPrintable(QStringLiteral("new z %1, highest %2").arg(z).arg(highest)));
+        QGraphicsItem *top = slide->items(QPointF(60, 50), Qt::IntersectsItemShape, Qt::DescendingOrder).value(0);
+        QVERIFY(top);
+        QCOMPARE(top->zValue(), z);
+        QVariantMap sent;
+        for (const QVariantList &m : presenter.client.messages())
+            if (m.value(0) == QLatin1String("command"))
+                sent = m.value(5).toMap();
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent.value(QStringLiteral("z")).toDouble(), z);
+    }
 };
 
 QTEST_MAIN(TestWbPresentation)
