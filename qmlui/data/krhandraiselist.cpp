@@ -8,7 +8,7 @@
 
 namespace KR {
 
-KrHandRaiseList::KrHandRaiseList(QObject *parent) : KrRowModel(parent), m_scene(new KrScene(this)) {}
+KrHandRaiseList::KrHandRaiseList(QObject *parent) : KrRowModel(parent), m_scene(KrScene::instance()) {}
 
 KrHandRaiseList::KrHandRaiseList(KrScene *scene, QObject *parent) : KrRowModel(parent), m_scene(scene) {}
 

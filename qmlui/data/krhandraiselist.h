@@ -29,7 +29,8 @@ class KrHandRaiseList : public KrRowModel<KrHandRaiseItem>
 public:
     enum Roles { NameRole = 33, RoleRole, TimeRole };
 
-    // A list of a scene of its own, without a main window.
+    // A list made without its scene (a list that a document declares) belongs to the program's
+    // scene, as the objects of an engine given no scene do.
     explicit KrHandRaiseList(QObject *parent = nullptr);
     // The list of the given scene.
     explicit KrHandRaiseList(KrScene *scene, QObject *parent = nullptr);

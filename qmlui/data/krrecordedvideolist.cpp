@@ -42,7 +42,7 @@ bool mergeKeepingToggle(KrRecordedVideoItem &kept, const KrRecordedVideoItem &w)
 }
 } // namespace
 
-KrRecordedVideoList::KrRecordedVideoList(QObject *parent) : KrRowModel(parent), m_scene(new KrScene(this)) {}
+KrRecordedVideoList::KrRecordedVideoList(QObject *parent) : KrRowModel(parent), m_scene(KrScene::instance()) {}
 
 KrRecordedVideoList::KrRecordedVideoList(KrScene *scene, QObject *parent) : KrRowModel(parent), m_scene(scene) {}
 

@@ -54,7 +54,8 @@ public:
         IsMineRole
     };
 
-    // A list of a scene of its own, without a main window (a list that a document declares).
+    // A list made without its scene (a list that a document declares) belongs to the program's
+    // scene, as the objects of an engine given no scene do.
     explicit KrRecordedVideoList(QObject *parent = nullptr);
     // The list of the given scene.
     explicit KrRecordedVideoList(KrScene *scene, QObject *parent = nullptr);

@@ -14,7 +14,7 @@
 
 namespace KR {
 
-KrSessionList::KrSessionList(QObject *parent) : KrRowModel(parent), m_scene(new KrScene(this)) {}
+KrSessionList::KrSessionList(QObject *parent) : KrRowModel(parent), m_scene(KrScene::instance()) {}
 
 KrSessionList::KrSessionList(KrScene *scene, QObject *parent) : KrRowModel(parent), m_scene(scene) {}
 

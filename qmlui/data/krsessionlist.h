@@ -43,7 +43,8 @@ public:
         HasVoipRole // readable by number only: it has no name
     };
 
-    // A list of a scene of its own, without a main window (a list that a document declares).
+    // A list made without its scene (a list that a document declares) belongs to the program's
+    // scene, as the objects of an engine given no scene do.
     explicit KrSessionList(QObject *parent = nullptr);
     // The list of the given scene.
     explicit KrSessionList(KrScene *scene, QObject *parent = nullptr);
