@@ -64,10 +64,12 @@ kr_build() {
 # calling script exits. Xvfb picks a free display itself, so runs started side by side never share one.
 # -noreset: by default the server resets whenever its last client leaves, and refuses connections while
 # it does; tests start and end all the time, so a test starting at that moment could not open the display.
+# -ardelay: a key xdotool presses is released at once, but under load the release can come late enough
+# for the server to repeat it, and a toggle acts twice.
 kr_start_xvfb() {
   local out n=""
   out=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -maxclients 2048 -noreset -nolisten tcp +extension XTEST +extension RANDR 3>"$out" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -maxclients 2048 -noreset -ardelay 60000 -nolisten tcp +extension XTEST +extension RANDR 3>"$out" >/dev/null 2>&1 &
   KR_XVFB_PID=$!
   trap 'kill "$KR_XVFB_PID" 2>/dev/null || true' EXIT
   for _ in $(seq 100); do

@@ -50,8 +50,11 @@ public:
             dup2(null, 2);
             const QByteArray screen = QByteArray::number(width) + 'x' + QByteArray::number(height) + 'x'
                                       + QByteArray::number(depth);
+            // xdotool presses and releases a key at once, but on a loaded machine the release can
+            // come late enough for the server to repeat the key, and a toggle pressed once acts
+            // twice: the repeat waits a minute.
             execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.constData(), "-nolisten", "tcp",
-                   "+extension", "MIT-SHM", static_cast<char *>(nullptr));
+                   "+extension", "MIT-SHM", "-ardelay", "60000", static_cast<char *>(nullptr));
             _exit(127);
         }
         close(fds[1]);
