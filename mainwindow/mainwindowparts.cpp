@@ -165,7 +165,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_setupPhone = std::make_unique<SetupPhoneLink>(m_neighbours.phone);
     m_setup->setPhone(m_setupPhone.get());
     if (m_client) {
-        m_setupSharing = std::make_unique<SetupSharingLink>(*m_client, m_neighbours.store);
+        m_setupSharing = std::make_unique<SetupSharingLink>(*m_client, *m_session);
         m_setup->setSharing(m_setupSharing.get());
     }
     m_setup->initializeDialog();

@@ -1219,10 +1219,13 @@ private slots:
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         QVERIFY(parts->setup().transferMore(0));
+        // The store's reports reach the meeting's session queued.
         KrStateEngine::instance()->setConnecting(KrStateEngine::Data);
-        QVERIFY(!parts->setup().transferMore(0));
+        QTRY_VERIFY(!parts->setup().transferMore(0));
+        QVERIFY(parts->session().isConnecting());
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
-        QVERIFY(parts->setup().transferMore(0));
+        QTRY_VERIFY(parts->setup().transferMore(0));
+        QVERIFY(!parts->session().isConnecting());
 
         // The scene sees the sharing client through its adaptor, which keeps what the client only
         // announces: the meeting lock, whether the local user presents, the last display size.
