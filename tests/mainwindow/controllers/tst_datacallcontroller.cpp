@@ -20,6 +20,7 @@
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
 #include "qmlui/data/krnotifications.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "service/krconnection.h"
 #include "service/xps.h"
@@ -523,7 +524,7 @@ void TestDataCallController::autoAcceptOnlyForTheModerator()
 void TestDataCallController::sceneFollowsTheJoinThroughTheHub()
 {
     MeetingCallWindowHost host(nullptr, nullptr, Xps::instance());
-    KR::KrSessionOptions options;
+    KR::KrSessionOptions options{KR::KrScene::instance()};
     KR::KrNotifications notifications;
     HubWiring::meetingScene(host, &options, &notifications);
     DialController dial(host, host, host, *m_session, *m_may, nullptr, m_phone);
