@@ -60,9 +60,11 @@
 #include "qmlui/data/krtranslator.h"
 #include "panels/participants/participantlistview.h"
 #include "preferences/setup.h"
+#include "qmlui/web/krwebcredentials.h"
 #include "qmlui/web/krwebview.h"
 #include "preferences/updater/krupdater.h"
 #include "panels/participants/participantlistdockwidget.h"
+#include "service/xps.h"
 #include "sharingclient/corvapresenter.h"
 #include "sharingclient/corvaviewcall.h"
 #include "telephony/ui/dialogvoiptuner.h"
@@ -161,11 +163,19 @@ KrResult<void> MainWindowParts::buildParts()
     KR::KrWebView::setPortalRequest([setup = QPointer<Setup>(m_setup)] {
         return setup && KR_SUCCEEDED(setup->requestServerListForRoomPage());
     });
+    // The pages' portal address and the account that answers their sign-in are the web-service
+    // client's.
+    KR::KrWebView::setPortalSource([service = QPointer<Xps>(m_neighbours.service)] {
+        return service ? service->sessionUrl() : QString();
+    });
+    KrWebCredentials::setAccountSource([service = QPointer<Xps>(m_neighbours.service)] {
+        return service ? service->account() : CAccountInfo();
+    });
     // Through it the dialog creates the voice engine at start-up and sets its devices and account.
     m_setupPhone = std::make_unique<SetupPhoneLink>(m_neighbours.phone);
     m_setup->setPhone(m_setupPhone.get());
     if (m_client) {
-        m_setupSharing = std::make_unique<SetupSharingLink>(*m_client, m_neighbours.store);
+        m_setupSharing = std::make_unique<SetupSharingLink>(*m_client, *m_session);
         m_setup->setSharing(m_setupSharing.get());
     }
     m_setup->initializeDialog();
@@ -305,7 +315,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_scene->sceneHost().setNeighbours({m_window.data(), m_session.get(), m_roster.get(), m_capabilities.get(),
                                         m_login.data(),
                                         m_sceneSharing.get(), m_sceneSharing.get(), m_sceneAccount.get(),
-                                        m_setup.data(), m_tuner.data()});
+                                        m_setup.data(), m_tuner.data(), m_neighbours.service});
     HubWiring::meetingWindow(*this);
     m_supportService = std::make_unique<XpsSupportService>();
     m_about = new DialogAbout(*m_supportService, m_window);

@@ -65,7 +65,7 @@ void MainWindowParts::setUpWhiteboard()
     m_wbLink->setWindow(m_whiteboard.get());
     m_dockHost->setWhiteboard(m_whiteboard.get());
 
-    KrWidgetRegistry *registry = KrWidgetRegistry::instance();
+    KrWidgetRegistry *registry = KrWidgetRegistry::of(KR::KrScene::instance());
     for (const auto &piece : m_whiteboard->scenePieces()) {
         registry->registerWidget(piece.first, piece.second);
         m_wbPieceNames << piece.first;
@@ -84,7 +84,7 @@ void MainWindowParts::tearDownWhiteboard()
     // The registry forgets the pieces before their owner deletes them (the names are the
     // window's alone).
     for (const QString &name : qAsConst(m_wbPieceNames))
-        KrWidgetRegistry::instance()->registerWidget(name, nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name, nullptr);
     m_wbPieceNames.clear();
     if (m_wbRelay)
         m_wbRelay->setWhiteboard(nullptr, nullptr, nullptr);

@@ -333,7 +333,7 @@ bool tq4::ConfirmAndDisconnect(const QString &question, bool unregister)
 {
     if (m_dial)
         return m_dial->ConfirmAndDisconnect(question, unregister);
-    if (KrStateEngine::instance()->isCallActive() && !question.isEmpty()
+    if (m_meeting && m_meeting->isCallBusy() && !question.isEmpty()
         && !Kr::confirmYesNo(question, errorParent(), true, true))
         return false;
     Kr::syncSettings();

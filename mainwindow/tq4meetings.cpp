@@ -47,7 +47,7 @@ long tq4::SlotEditPlannedSession(CPlannedSession &session, QWidget *parent)
 
 bool tq4::chosenMeeting(CPlannedSession *out) const
 {
-    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::IKrSceneHost *host = KR::KrScene::instance()->host();
     KR::KrSessionList *rooms = host ? host->roomList() : nullptr;
     const QString code = rooms ? rooms->currentAccessCode() : QString();
     SessionListDockWidget *list = m_sessions ? m_sessions->sessionList() : nullptr;

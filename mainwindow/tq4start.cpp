@@ -532,6 +532,6 @@ void tq4::SlotGotVHUrl(const QString &url, int width, int height)
 
 void tq4::SlotActionAuto_Developer()
 {
-    if (KR::IKrSceneCallHost *host = KR::sceneCallHost())
+    if (KR::IKrSceneCallHost *host = KR::KrScene::instance()->callHost())
         host->refreshWebView();
 }

@@ -9,10 +9,10 @@
 #include "app/core/pref.h"
 #include "app/desktop/krsystemtray.h"
 #include "app/startup/krstate.h"
-#include "app/startup/krstateengine.h"
 #include "app/startup/tqapp.h"
 #include "mainwindow/controllers/dialcontroller.h"
 #include "mainwindow/controllers/phonecontroller.h"
+#include "meeting/meetingsession.h"
 #include "preferences/updater/krupdater.h"
 #include "telephony/ui/incomingdialog.h"
 #include "widgets/krdockwidget.h"
@@ -520,7 +520,7 @@ void tq4::hotKeyPause()
     SlotRestoreWindow();
     if (m_dial)
         m_dial->ShowPhonePanel(false);
-    if (!KrStateEngine::instance()->isCallActive() && m_ui.editNumber) {
+    if (!(m_meeting && m_meeting->isCallBusy()) && m_ui.editNumber) {
         m_ui.editNumber->setReadOnly(false);
         const QString clip = QGuiApplication::clipboard()->text().trimmed();
         CorvaViewClient *sharing = CorvaViewClient::existing();

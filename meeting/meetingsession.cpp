@@ -29,6 +29,16 @@ void MeetingSession::setDataConnected(bool connected)
     update(this, m_dataConnected, connected, &MeetingSession::dataConnectedChanged);
 }
 
+void MeetingSession::setVoiceConnected(bool connected)
+{
+    update(this, m_voiceConnected, connected, &MeetingSession::voiceConnectedChanged);
+}
+
+void MeetingSession::setConnecting(bool connecting)
+{
+    update(this, m_connecting, connecting, &MeetingSession::connectingChanged);
+}
+
 void MeetingSession::setLocalModerator(bool moderator)
 {
     update(this, m_localModerator, moderator, &MeetingSession::localModeratorChanged);

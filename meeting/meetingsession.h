@@ -36,6 +36,14 @@ public:
     bool isInCall() const { return m_inCall; }
     // The data call is connected.
     bool isDataConnected() const { return m_dataConnected; }
+    // The voice call is connected.
+    bool isVoiceConnected() const { return m_voiceConnected; }
+    // A data or voice call is being set up: dialled, neither connected nor given up yet. It may be
+    // so while the other channel is connected already.
+    bool isConnecting() const { return m_connecting; }
+    // A channel is connected or being set up: a call from its dialling to its end (also a late
+    // voice call being ended, which the hub does not take for the meeting's: isInCall).
+    bool isCallBusy() const { return m_dataConnected || m_voiceConnected || m_connecting; }
     bool isLocalModerator() const { return m_localModerator; }
     bool isLocalHost() const { return m_localHost; }
     bool isLocalPresenter() const { return m_localPresenter; }
@@ -53,6 +61,8 @@ public:
     void setActiveSession(const CActiveSession &session);
     void setInCall(bool inCall);
     void setDataConnected(bool connected);
+    void setVoiceConnected(bool connected);
+    void setConnecting(bool connecting);
     void setLocalModerator(bool moderator);
     void setLocalHost(bool host);
     void setLocalPresenter(bool presenter);
@@ -63,7 +73,7 @@ public:
     // The data call connected (its call id, whether it is encrypted) and ended. Every report is
     // announced, an end also when no start came before it (a connect that was given up late): the
     // consumers reset either way. The answers above stay the state store's (isInCall,
-    // isDataConnected): these are the moments, not the state.
+    // isDataConnected, isVoiceConnected, isConnecting): these are the moments, not the state.
     void startCall(const QString &callGuid, bool encrypted);
     void endCall();
 
@@ -71,6 +81,8 @@ signals:
     void activeSessionChanged(const CActiveSession &session);
     void inCallChanged(bool inCall);
     void dataConnectedChanged(bool connected);
+    void voiceConnectedChanged(bool connected);
+    void connectingChanged(bool connecting);
     void localModeratorChanged(bool moderator);
     void localHostChanged(bool host);
     void localPresenterChanged(bool presenter);
@@ -84,6 +96,8 @@ private:
     CActiveSession m_activeSession;
     bool m_inCall = false;
     bool m_dataConnected = false;
+    bool m_voiceConnected = false;
+    bool m_connecting = false;
     bool m_localModerator = false;
     bool m_localHost = false;
     bool m_localPresenter = false;

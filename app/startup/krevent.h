@@ -22,6 +22,8 @@ signals:
     void SignalConnectedData(bool connected, bool outgoing, bool encrypted);
     void SignalConnectedVoip(bool connected, bool outgoing, bool encrypted);
     void SignalConnectedCall(bool connected);
+    // A channel is being set up (dialled, neither connected nor given up yet), or no longer.
+    void SignalConnecting(bool connecting);
     void SignalSessionAccessCode(const QString &code);
     void SignalSessionTitle(const QString &title);
     void SignalSessionDialInNumbers(const QString &number, const QString &number2);

@@ -105,10 +105,13 @@ void KrStateEngine::setConnecting(int channel)
 {
     checkInitialized();
     QMutexLocker locker(&m_lock);
+    const bool wasConnecting = m_voiceConnecting || m_dataConnecting;
     if (channel == Voice)
         m_voiceConnecting = true;
     else if (channel == Data)
         m_dataConnecting = true;
+    if (!wasConnecting && (m_voiceConnecting || m_dataConnecting) && m_event)
+        emit m_event->SignalConnecting(true);
 }
 
 void KrStateEngine::setConnected(int channel, bool connected, bool outgoing, bool encrypted)
@@ -118,6 +121,7 @@ void KrStateEngine::setConnected(int channel, bool connected, bool outgoing, boo
     const bool oldData = m_dataConnected;
     const bool oldVoice = m_voiceConnected;
     const bool oldAny = oldData || oldVoice;
+    const bool wasConnecting = m_voiceConnecting || m_dataConnecting;
     if (channel == Voice) {
         m_voiceConnecting = false;
         m_voiceConnected = connected;
@@ -143,6 +147,11 @@ void KrStateEngine::setConnected(int channel, bool connected, bool outgoing, boo
         if (m_event)
             emit m_event->SignalConnectedCall(newAny);
     }
+    // After the channel's report: a receiver that follows both never sees a channel that has just
+    // connected as neither connecting nor connected.
+    const bool connecting = m_voiceConnecting || m_dataConnecting;
+    if (connecting != wasConnecting && m_event)
+        emit m_event->SignalConnecting(connecting);
 }
 
 bool KrStateEngine::isConnected(int channel) const
@@ -172,14 +181,14 @@ bool KrStateEngine::isEncrypted(int channel) const
     return m_voiceEncrypted || m_dataEncrypted;
 }
 
-bool KrStateEngine::isCallActive() const
+bool KrStateEngine::isConnecting() const
 {
-    if (isConnected(-1))
-        return true;
     checkInitialized();
     QMutexLocker locker(&m_lock);
     return m_voiceConnecting || m_dataConnecting;
 }
+
+bool KrStateEngine::isCallActive() const { return isConnected(-1) || isConnecting(); }
 
 QString KrStateEngine::sessionAccessCode() const
 {

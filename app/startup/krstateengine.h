@@ -38,6 +38,9 @@ public:
     bool isConnected(int channel) const;
     bool isDisconnected(int channel) const;
     bool isEncrypted(int channel) const;
+    // A channel is being set up: dialled, neither connected nor given up yet.
+    bool isConnecting() const;
+    // A channel is connected or being set up.
     bool isCallActive() const;
 
     QString sessionAccessCode() const;

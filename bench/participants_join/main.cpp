@@ -119,9 +119,9 @@ Result run(QApplication &app, bool shown, int count = kParticipants)
     if (shown)
         dock.show();
     Result r;
-    KR::KrParticipantList participants;
-    KR::KrModeratorList moderators;
-    KR::KrVipParticipantList vips;
+    KR::KrParticipantList participants{KR::KrScene::instance()};
+    KR::KrModeratorList moderators{KR::KrScene::instance()};
+    KR::KrVipParticipantList vips{KR::KrScene::instance()};
     // As their init does in the client: the moderator and VIP models keep their items in the
     // participant model's store.
     moderators.shareItemsWith(&participants);

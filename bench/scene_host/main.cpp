@@ -23,6 +23,7 @@
 #include "qmlui/scene/krelementmodule.h"
 #include "qmlui/scene/krproxyitem.h"
 #include "qmlui/scene/krwidgethost.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwidgetregistry.h"
 
 namespace {
@@ -141,7 +142,7 @@ Result runScene(const QString &sceneFile)
     start.start();
     auto widgets = makeWidgets();
     for (int i = 0; i < kWidgets; ++i)
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("w%1").arg(i), widgets[i].get());
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("w%1").arg(i), widgets[i].get());
     Result r;
     {
         KrWidgetHost host;
@@ -150,7 +151,7 @@ Result runScene(const QString &sceneFile)
         r = measure(&host, static_cast<Repainter *>(widgets[0].get()), start);
     }
     for (int i = 0; i < kWidgets; ++i)
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("w%1").arg(i), nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("w%1").arg(i), nullptr);
     return r;
 }
 

@@ -19,6 +19,7 @@
 #include "qmlui/scene/krelementmodule.h"
 #include "qmlui/scene/krscenenames.h"
 #include "qmlui/scene/krwidgethost.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwidgetregistry.h"
 
 namespace {
@@ -124,7 +125,7 @@ Result runScene(const QString &sceneFile)
     start.start();
     Viewer viewer;
     const QString name = KrSceneNames::widget(KrSceneWidget::SharedScreen);
-    KrWidgetRegistry::instance()->registerWidget(name, &viewer);
+    KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name, &viewer);
     Result r;
     {
         KrWidgetHost host;
@@ -138,7 +139,7 @@ Result runScene(const QString &sceneFile)
         }
         r = measure(&host, &viewer, 0, start);
     }
-    KrWidgetRegistry::instance()->registerWidget(name, nullptr);
+    KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name, nullptr);
     return r;
 }
 

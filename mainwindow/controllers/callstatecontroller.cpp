@@ -128,6 +128,8 @@ void CallStateController::SlotConnectedData(bool connected, bool outgoing, bool 
 void CallStateController::SlotConnectedVoip(bool connected, bool outgoing, bool encrypted)
 {
     Q_UNUSED(encrypted);
+    // The session tells the channel as the store does, also a late call that is ended below.
+    m_session.setVoiceConnected(connected);
     if (!connected)
         m_lateVoiceRefused = false;
     // The voice call of a meeting whose data call was lost, connected only now with nothing dialled

@@ -9,7 +9,7 @@
 // through the UserIdleSource given, so tests drive both.
 //
 // The call's state has one home, the MeetingSession given: the store's reports of the meeting's
-// call and of the data channel are written there as they arrive here, before anything reacts to
+// call and of its data and voice channels are written there as they arrive here, before anything reacts to
 // them, so the session's answers and signals and these reactions tell the same moment.
 //
 // Threads: GUI thread only; the store's signals arrive queued.

@@ -6,7 +6,6 @@
 #include "app/core/krdialogseam.h"
 #include "app/core/krlog.h"
 #include "app/startup/krstate.h"
-#include "app/startup/krstateengine.h"
 #include "app/startup/options.h"
 #include "mainwindow/controllers/imeetingcallhost.h"
 #include "mainwindow/controllers/imeetingcallpartshost.h"
@@ -552,8 +551,8 @@ void DialController::SlotAddVoiceToCall()
 
 void DialController::ShowPhonePanel(bool focusNumber)
 {
-    KrStateEngine *store = KrStateEngine::existing();
-    if (m_service.isPhoneEnabled() && store && (store->isConnected(0) || store->isDisconnected(2)))
+    // Not beside a data call without voice.
+    if (m_service.isPhoneEnabled() && (m_session.isVoiceConnected() || !m_session.isDataConnected()))
         m_host.showPhonePanel(focusNumber);
 }
 
@@ -585,8 +584,7 @@ bool DialController::PrepareToDial()
 
 bool DialController::ConfirmAndDisconnect(const QString &question, bool unregister)
 {
-    KrStateEngine *store = KrStateEngine::existing();
-    if (store && store->isCallActive() && !question.isEmpty()
+    if (m_session.isCallBusy() && !question.isEmpty()
         && !Kr::confirmYesNo(question, m_host.dialogParent(), true, true))
         return false;
     Kr::syncSettings();
@@ -610,11 +608,10 @@ void DialController::UpdateCallControls()
     if (m_client)
         m_session.setLocalModerator(m_client->presentation()->isLocalModerator());
     emit SignalQmlViewUpdate();
-    KrStateEngine *store = KrStateEngine::existing();
-    const bool voice = store && store->isConnected(0);
-    const bool data = store && store->isConnected(1);
-    const bool either = store && store->isConnected(2);
-    const bool connecting = !either && store && store->isCallActive();
+    const bool voice = m_session.isVoiceConnected();
+    const bool data = m_session.isDataConnected();
+    const bool either = voice || data;
+    const bool connecting = !either && m_session.isConnecting();
     const CActiveSession session = m_session.activeSession();
     const bool moderator = m_session.isLocalModerator();
     CallControls controls;

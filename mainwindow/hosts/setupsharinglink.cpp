@@ -1,6 +1,6 @@
 #include "mainwindow/hosts/setupsharinglink.h"
 
-#include "app/startup/krstateengine.h"
+#include "meeting/meetingsession.h"
 #include "sharingclient/corvaviewclient.h"
 
 void SetupSharingLink::SetUseGip(bool on) { m_client.SetUseGip(on); }
@@ -10,6 +10,7 @@ void SetupSharingLink::SetScaled(bool on) { m_client.SetScaled(on); }
 
 bool SetupSharingLink::isCallBusy()
 {
-    // The store counts a call from its set-up (connecting) to its end.
-    return (m_store && m_store->isCallActive()) || m_client.call()->isInCall();
+    // The session counts a call from its set-up (connecting) to its end; the client knows of its
+    // own call before the store's report comes.
+    return m_session.isCallBusy() || m_client.call()->isInCall();
 }

@@ -5,12 +5,12 @@
 #include "preferences/isetupsharing.h"
 
 class CorvaViewClient;
-class KrStateEngine;
+class MeetingSession;
 
 class SetupSharingLink : public ISetupSharing
 {
 public:
-    SetupSharingLink(CorvaViewClient &client, KrStateEngine *store) : m_client(client), m_store(store) {}
+    SetupSharingLink(CorvaViewClient &client, const MeetingSession &session) : m_client(client), m_session(session) {}
 
     void SetUseGip(bool on) override;
     void SetUseJp2k(bool on) override;
@@ -20,5 +20,5 @@ public:
 
 private:
     CorvaViewClient &m_client;
-    KrStateEngine *m_store; // start-up deletes it after the window
+    const MeetingSession &m_session;
 };

@@ -82,7 +82,7 @@ constexpr KrSceneWidget requiredChatWidgets[] = {
 // (the scene loads before any undocked panel exists).
 KrProxyItem *dockedItem(const KrWidgetHost *view, KrSceneWidget id)
 {
-    auto *item = dynamic_cast<KrProxyItem *>(KrWidgetRegistry::instance()->firstHolder(KrSceneNames::widget(id)));
+    auto *item = dynamic_cast<KrProxyItem *>(KrWidgetRegistry::of(KR::KrScene::instance())->firstHolder(KrSceneNames::widget(id)));
     return item && view && item->host() == view ? item : nullptr;
 }
 
@@ -94,11 +94,11 @@ MainScene::MainScene(QMainWindow *window, QObject *parent)
     // The program's scene: the one the host installs itself in (MainSceneHost).
     KR::KrScene *scene = KR::KrScene::instance();
     m_sessions = new KR::KrSessionList(scene, this);
-    m_participants = new KR::KrParticipantList(this);
+    m_participants = new KR::KrParticipantList(scene, this);
     m_handRaise = new KR::KrHandRaiseList(scene, this);
-    m_vipParticipants = new KR::KrVipParticipantList(this);
+    m_vipParticipants = new KR::KrVipParticipantList(scene, this);
     m_recordedVideos = new KR::KrRecordedVideoList(scene, this);
-    m_moderators = new KR::KrModeratorList(this);
+    m_moderators = new KR::KrModeratorList(scene, this);
     m_translator = new KR::KrTranslator(this);
     // Before the scene exists: its facades take the host when they are created.
     m_host = std::make_unique<MainSceneHost>(*this, window);
@@ -121,7 +121,7 @@ MainScene::~MainScene()
     // widgets back to the registry, which parks them without a parent.
     delete m_view.data();
     // Then the widgets the scene showed; nobody else owns them once the form gave them up.
-    KrWidgetRegistry *registry = KrWidgetRegistry::instance();
+    KrWidgetRegistry *registry = KrWidgetRegistry::of(KR::KrScene::instance());
     for (const Owned &owned : qAsConst(m_widgets)) {
         const QString name = KrSceneNames::widget(owned.id);
         if (registry->widget(name) == owned.widget)
@@ -226,7 +226,7 @@ void MainScene::registerWidget(KrSceneWidget id, QWidget *widget)
     QWidget *previous = registeredWidget(id);
     if (previous == widget)
         return;
-    KrWidgetRegistry::instance()->registerWidget(name, widget);
+    KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name, widget);
     for (int i = 0; i < m_widgets.size(); ++i) {
         if (m_widgets.at(i).id == id) {
             delete m_widgets.at(i).widget.data();
@@ -361,7 +361,7 @@ void MainScene::onStatusChanged(QQuickWidget::Status status)
 
 bool MainScene::returnToScene(KrSceneWidget id)
 {
-    KrWidgetRegistry *registry = KrWidgetRegistry::instance();
+    KrWidgetRegistry *registry = KrWidgetRegistry::of(KR::KrScene::instance());
     const QString name = KrSceneNames::widget(id);
     KrProxyItem *docked = dockedItem(m_view, id);
     if (!docked)

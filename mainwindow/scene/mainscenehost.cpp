@@ -25,6 +25,7 @@
 #include "qmlui/scene/krwindowmanager.h"
 #include "qmlui/web/krwebview.h"
 #include "preferences/setup.h"
+#include "service/xps.h"
 #include "sharingclient/annotation/annotationtoolbar.h"
 #include "telephony/tqphone.h"
 #include "telephony/ui/dialogvoiptuner.h"
@@ -61,6 +62,7 @@ void MainSceneHost::setNeighbours(const MainSceneNeighbours &neighbours)
     m_setup = neighbours.setup;
     m_preferences = neighbours.preferences;
     m_tuner = neighbours.audioTuner;
+    m_xps = neighbours.service;
 }
 
 MeetingCapabilities *MainSceneHost::capabilities() { return m_capabilities; }
@@ -97,9 +99,9 @@ KR::KrServiceLink *MainSceneHost::service()
 {
     if (KR::KrServiceLink *link = m_others.account ? m_others.account->service() : nullptr)
         return link;
-    // The client's one web-service client; the link reaches it when called.
-    if (!m_service)
-        m_service = std::make_unique<KR::KrXpsLink>();
+    // The client's one web-service client.
+    if (!m_service && m_xps)
+        m_service = std::make_unique<KR::KrXpsLink>(*m_xps);
     return m_service.get();
 }
 

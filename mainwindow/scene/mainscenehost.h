@@ -7,8 +7,8 @@
 // dialog's adaptors), and hands every other question to the window's other parts (`others`:
 // recorder, session table, whiteboard, viewer, presenting, account),
 // answering "none" while those are not given. Without others, the
-// web service is the client's one web-service client and the audio sliders work on the telephony
-// controller.
+// web service is the client's one web-service client it is given (none without one) and the audio
+// sliders work on the telephony controller.
 // Installed in KR::KrScene by MainScene for the scene's life.
 
 #include <QtCore/QPointer>
@@ -27,6 +27,7 @@ class DialogVoipTuner;
 class KrPhoneAudioControl;
 class Setup;
 class SceneViewerLink;
+class Xps;
 namespace KR {
 class KrXpsLink;
 }
@@ -55,6 +56,7 @@ struct MainSceneNeighbours
     KR::KrAccountSetupLink *setup = nullptr; // the preferences dialog's account adaptor; outlives the scene
     Setup *preferences = nullptr; // the preferences dialog: its speakerphone and visibility
     DialogVoipTuner *audioTuner = nullptr; // the audio tuning wizard the scene's buttons open
+    Xps *service = nullptr; // the web-service client the scene's web-service link forwards to
 };
 
 class ModerationController;
@@ -199,6 +201,7 @@ private:
     KR::KrAccountSetupLink *m_setup = nullptr;
     QPointer<Setup> m_preferences;
     QPointer<DialogVoipTuner> m_tuner;
+    QPointer<Xps> m_xps;
     std::function<void()> m_logout;
     QPointer<KR::KrWhiteboardLink> m_whiteboard;
     std::unique_ptr<SceneViewerLink> m_viewer;

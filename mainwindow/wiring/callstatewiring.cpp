@@ -6,6 +6,7 @@
 #include "mainwindow/controllers/accountcontroller.h"
 #include "mainwindow/controllers/callstatecontroller.h"
 #include "mainwindow/controllers/datacallcontroller.h"
+#include "mainwindow/controllers/dialcontroller.h"
 #include "mainwindow/tq4.h"
 #include "meeting/meetingsession.h"
 
@@ -69,6 +70,18 @@ void HubWiring::callState(MainWindowParts &parts)
     // The window tells the tray and its own boxes of each change of the session's call.
     check(parts, QObject::connect(&parts.session(), &MeetingSession::inCallChanged, window, &tq4::SignalConnectedCall),
           "MeetingSession::inCallChanged");
+    // The call controls show the channels as the session has them: a channel's report may come
+    // after the sharing client's or the phone's news that drew them last.
+    DialController *dial = &parts.dial();
+    check(parts, QObject::connect(&parts.session(), &MeetingSession::dataConnectedChanged, dial,
+                                  &DialController::UpdateCallControls),
+          "MeetingSession::dataConnectedChanged");
+    check(parts, QObject::connect(&parts.session(), &MeetingSession::voiceConnectedChanged, dial,
+                                  &DialController::UpdateCallControls),
+          "MeetingSession::voiceConnectedChanged");
+    check(parts, QObject::connect(&parts.session(), &MeetingSession::connectingChanged, dial,
+                                  &DialController::UpdateCallControls),
+          "MeetingSession::connectingChanged");
     // An automatic redial that fails is no error box: the next try follows after the back-off.
     parts.dataCalls().setAutomaticRedialQuery([calls] { return calls->isRedialing(); });
     check(parts, QObject::connect(&parts.dataCalls(), &DataCallController::SignalAutomaticRedialFailed, calls,

@@ -14,6 +14,7 @@
 #include "qmlui/data/krscene.h"
 #include "qmlui/scene/krscenenames.h"
 #include "qmlui/scene/krwidgetregistry.h"
+#include "service/xps.h"
 #include "sharingclient/corvaviewclient.h"
 
 void HubWiring::scene(MainWindowParts &parts)
@@ -34,6 +35,12 @@ void HubWiring::scene(MainWindowParts &parts)
     check(parts, QObject::connect(&parts.window(), &tq4::SignalQmlViewFinishedLoaded, hub,
                                   &KR::KrScene::SignalQmlViewFinishedLoaded, Qt::UniqueConnection),
           "tq4::SignalQmlViewFinishedLoaded");
+    // The service's list of servers names the portal that the scene's room pages wait for (the
+    // service outlives these parts: the relay goes with their scene part).
+    if (Xps *service = parts.neighbours().service)
+        check(parts, QObject::connect(service, &Xps::SignalXpsGetClosestServers, &parts.scene(),
+                                      [hub] { emit hub->SignalPortalKnown(); }),
+              "Xps::SignalXpsGetClosestServers");
     // The local microphone and raised hand as the moderation rules leave them (a moderator's
     // unmute, an accepted hand, a mute from the service) reach the scene's session facade, whose
     // microphone and raise-hand buttons show them.
@@ -107,7 +114,7 @@ void HubWiring::sceneRequests(CorvaViewClient *client, RightsController *rights,
     // The viewer belongs to the sharing library: the registry only lends it to the scene's item.
     const auto lend = [](QWidget *viewer) {
         if (viewer)
-            KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::SharedScreen), viewer);
+            KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(KrSceneNames::widget(KrSceneWidget::SharedScreen), viewer);
     };
     lend(qobject_cast<QWidget *>(client->viewerWidget()));
     QObject::connect(client, &CorvaViewClient::SignalViewerInit, client, lend);

@@ -8,8 +8,6 @@
 
 namespace KR {
 
-KrHandRaiseList::KrHandRaiseList(QObject *parent) : KrRowModel(parent), m_scene(KrScene::instance()) {}
-
 KrHandRaiseList::KrHandRaiseList(KrScene *scene, QObject *parent) : KrRowModel(parent), m_scene(scene) {}
 
 void KrHandRaiseList::init()

@@ -29,10 +29,7 @@ class KrHandRaiseList : public KrRowModel<KrHandRaiseItem>
 public:
     enum Roles { NameRole = 33, RoleRole, TimeRole };
 
-    // A list made without its scene (a list that a document declares) belongs to the program's
-    // scene, as the objects of an engine given no scene do.
-    explicit KrHandRaiseList(QObject *parent = nullptr);
-    // The list of the given scene.
+    // The list of the given scene (its main-window part makes it; no document declares one).
     explicit KrHandRaiseList(KrScene *scene, QObject *parent = nullptr);
 
     void init();

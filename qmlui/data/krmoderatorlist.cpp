@@ -7,8 +7,10 @@
 
 namespace KR {
 
-KrModeratorList::KrModeratorList(QObject *parent)
-    : KrModeratorMarkRows(parent, {Field::Name, Field::Role, Field::Time, Field::Guid, Field::IsModerator, Field::IsHost})
+KrModeratorList::KrModeratorList(QObject *parent) : KrModeratorList(nullptr, parent) {}
+
+KrModeratorList::KrModeratorList(KrScene *scene, QObject *parent)
+    : KrModeratorMarkRows(scene, parent, {Field::Name, Field::Role, Field::Time, Field::Guid, Field::IsModerator, Field::IsHost})
 {
 }
 

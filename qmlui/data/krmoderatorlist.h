@@ -21,7 +21,10 @@ class KrModeratorList : public KrModeratorMarkRows
 public:
     enum Roles { NameRole = 33, RoleRole, TimeRole, GuidRole, IsModeratorRole, IsHostRole };
 
+    // A model of no scene: it follows nothing.
     explicit KrModeratorList(QObject *parent = nullptr);
+    // The model of the given scene.
+    explicit KrModeratorList(KrScene *scene, QObject *parent = nullptr);
 
     void init();
 

@@ -11,8 +11,10 @@
 
 namespace KR {
 
-KrParticipantList::KrParticipantList(QObject *parent)
-    : KrModeratorMarkRows(parent, {Field::Name, Field::Role, Field::Time, Field::Guid, Field::IsModerator,
+KrParticipantList::KrParticipantList(QObject *parent) : KrParticipantList(nullptr, parent) {}
+
+KrParticipantList::KrParticipantList(KrScene *scene, QObject *parent)
+    : KrModeratorMarkRows(scene, parent, {Field::Name, Field::Role, Field::Time, Field::Guid, Field::IsModerator,
                                    Field::IsHandRaised, Field::IsSelected, Field::IsHost})
 {
 }

@@ -35,7 +35,10 @@ public:
         IsHostRole
     };
 
+    // A model of no scene: it follows nothing.
     explicit KrParticipantList(QObject *parent = nullptr);
+    // The model of the given scene.
+    explicit KrParticipantList(KrScene *scene, QObject *parent = nullptr);
     ~KrParticipantList() override;
 
     // Takes the main-window link and connects to the roster and the main window.

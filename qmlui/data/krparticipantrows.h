@@ -38,8 +38,9 @@ public:
     // numbered from 33.
     enum class Field { Name, Role, Time, Guid, IsModerator, IsHandRaised, IsSelected, IsHost };
 
-    KrParticipantRows(QObject *parent, QVector<Field> fields)
-        : KrRowModel(parent), m_store(KrParticipantStore::create(&m_place)), m_fields(std::move(fields))
+    // A model of the given scene (null: of none; it follows nothing then).
+    KrParticipantRows(KrScene *scene, QObject *parent, QVector<Field> fields)
+        : KrRowModel(parent), m_scene(scene), m_store(KrParticipantStore::create(&m_place)), m_fields(std::move(fields))
     {
     }
     ~KrParticipantRows() override { m_store->freePlace(m_place); }
@@ -91,6 +92,12 @@ protected:
         }
         return QVariant();
     }
+
+    // The scene's seams and answers; null (or nothing) without a scene or its host.
+    IKrSceneHost *sceneHost() const { return m_scene ? m_scene->host() : nullptr; }
+    IKrSceneSharingHost *sceneSharingHost() const { return m_scene ? m_scene->sharingHost() : nullptr; }
+    bool sceneInCall() const { return m_scene && m_scene->inCall(); }
+    bool localUserMay(MeetingCapabilities::Action action) const { return m_scene && m_scene->localUserMay(action); }
 
     // Follows the meeting's roster (the scene host's): entries, leaves and updates go to the
     // model's slots, and a change of the session's call clears the model. False without a host.
@@ -330,6 +337,7 @@ private:
         return int(place - m_rows.cbegin());
     }
 
+    KrScene *m_scene; // outlives its models
     int m_place = 0; // set by the store's creation below: declared first
     std::shared_ptr<KrParticipantStore> m_store; // shared with the scene's other participant models
     const QVector<Field> m_fields;

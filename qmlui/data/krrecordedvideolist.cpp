@@ -42,8 +42,6 @@ bool mergeKeepingToggle(KrRecordedVideoItem &kept, const KrRecordedVideoItem &w)
 }
 } // namespace
 
-KrRecordedVideoList::KrRecordedVideoList(QObject *parent) : KrRowModel(parent), m_scene(KrScene::instance()) {}
-
 KrRecordedVideoList::KrRecordedVideoList(KrScene *scene, QObject *parent) : KrRowModel(parent), m_scene(scene) {}
 
 void KrRecordedVideoList::init()

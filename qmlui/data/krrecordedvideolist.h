@@ -54,10 +54,7 @@ public:
         IsMineRole
     };
 
-    // A list made without its scene (a list that a document declares) belongs to the program's
-    // scene, as the objects of an engine given no scene do.
-    explicit KrRecordedVideoList(QObject *parent = nullptr);
-    // The list of the given scene.
+    // The list of the given scene (its main-window part makes it; no document declares one).
     explicit KrRecordedVideoList(KrScene *scene, QObject *parent = nullptr);
 
     void init();

@@ -125,8 +125,10 @@ signals:
     void SignalValidateFail();
     void SignalAccountInfoBeforeValidation();
     void SignalAccountInfoClearFailSwitch();
+    // The service's list of servers answered: the portal's address may be known now.
+    void SignalPortalKnown();
 
-    // --- The meeting (its call's state is the session's: sceneSession()) ---
+    // --- The meeting (its call's state is the session's: session()) ---
     void SignalConnectFail(int code, const QString &message);
     void SignalLocalMuted(bool muted);
     void SignalControlRejected();
@@ -165,53 +167,5 @@ private:
     QPointer<QObject> m_windowManager;
     MenuRunner m_menuRunner;
 };
-
-// The program's scene's seams, for the scene's objects that are not handed their scene yet (the
-// session options, the participant lists, the shared screen, the pages' troubleshooting API).
-// The installed main window's seams, or null.
-inline IKrSceneHost *sceneHost()
-{
-    return KrScene::instance()->host();
-}
-// The meeting session of the installed main window, or null.
-inline MeetingSession *sceneSession()
-{
-    IKrSceneHost *host = sceneHost();
-    return host ? host->session() : nullptr;
-}
-// A data call is connected or a voice call is active (the session's answer); false without a host.
-inline bool sceneInCall()
-{
-    MeetingSession *session = sceneSession();
-    return session && session->isInCall();
-}
-inline IKrSceneCallHost *sceneCallHost()
-{
-    return KrScene::instance()->callHost();
-}
-inline IKrSceneAudioHost *sceneAudioHost()
-{
-    return KrScene::instance()->audioHost();
-}
-inline IKrSceneAccountHost *sceneAccountHost()
-{
-    return KrScene::instance()->accountHost();
-}
-inline IKrSceneSharingHost *sceneSharingHost()
-{
-    return KrScene::instance()->sharingHost();
-}
-// What the meeting's participants may do, or null without a host.
-inline MeetingCapabilities *sceneCapabilities()
-{
-    IKrSceneHost *h = sceneHost();
-    return h ? h->capabilities() : nullptr;
-}
-// Whether the local user may act so; nothing without a host.
-inline bool localUserMay(MeetingCapabilities::Action action)
-{
-    const MeetingCapabilities *c = sceneCapabilities();
-    return c && c->may(action);
-}
 
 } // namespace KR

@@ -14,13 +14,19 @@
 
 namespace KR {
 
-KrSessionList::KrSessionList(QObject *parent) : KrRowModel(parent), m_scene(KrScene::instance()) {}
+KrSessionList::KrSessionList(QObject *parent) : KrRowModel(parent) {}
 
 KrSessionList::KrSessionList(KrScene *scene, QObject *parent) : KrRowModel(parent), m_scene(scene) {}
 
+void KrSessionList::classBegin()
+{
+    if (!m_scene)
+        m_scene = KrScene::of(this);
+}
+
 void KrSessionList::init()
 {
-    if (!m_scene->host())
+    if (!m_scene || !m_scene->host())
         return;
     if (KrSessionTableLink *table = m_scene->sharingHost()->sessionTable()) {
         connect(table, &KrSessionTableLink::SignalSessionAdded, this, &KrSessionList::SlotSessionAdded);
@@ -104,7 +110,7 @@ void KrSessionList::SlotSessionRemoved(const QString &accessCode)
         removeRowAt(row);
         reindex();
     }
-    if (KrSessionOptions *facade = m_scene->sessionOptions())
+    if (KrSessionOptions *facade = m_scene ? m_scene->sessionOptions() : nullptr)
         facade->emitSessionRemoved();
 }
 
@@ -132,7 +138,7 @@ void KrSessionList::SlotListLoaded() { emit listLoaded(); }
 
 void KrSessionList::updateSessionList()
 {
-    KrServiceLink *service = m_scene->accountHost() ? m_scene->accountHost()->service() : nullptr;
+    KrServiceLink *service = m_scene && m_scene->accountHost() ? m_scene->accountHost()->service() : nullptr;
     if (m_requestOutstanding || !service || !service->account().validated)
         return;
     service->getMeetings();
@@ -151,7 +157,7 @@ void KrSessionList::SlotGetSessions(bool bSuccess, const CPlannedSessionVector &
     rows.reserve(rSessions.size());
     QSet<QString> codes;
     QString newRoom;
-    KrServiceLink *service = m_scene->accountHost() ? m_scene->accountHost()->service() : nullptr;
+    KrServiceLink *service = m_scene && m_scene->accountHost() ? m_scene->accountHost()->service() : nullptr;
     for (const CPlannedSession &s : rSessions) {
         bool ok = false;
         int moderators = s.curMod.toInt(&ok, 10);
@@ -194,7 +200,7 @@ void KrSessionList::SlotGetSessions(bool bSuccess, const CPlannedSessionVector &
         const int row = indexOfAccessCode(newRoom);
         if (row >= 0)
             rowChanged(row);
-        if (KrSessionOptions *facade = m_scene->sessionOptions())
+        if (KrSessionOptions *facade = m_scene ? m_scene->sessionOptions() : nullptr)
             facade->emitSessionAdded();
     }
     m_requestOutstanding = false;
@@ -222,7 +228,10 @@ void KrSessionList::setCurrentRoomAccessCode(const QString &accessCode)
         m_currentIndex = row;
 }
 
-bool KrSessionList::hideList() { return m_scene->callHost() && m_scene->callHost()->scheduleInitialDial(); }
+bool KrSessionList::hideList()
+{
+    return m_scene && m_scene->callHost() && m_scene->callHost()->scheduleInitialDial();
+}
 
 void KrSessionList::setIsVisible(int index, bool isVisible)
 {
@@ -244,8 +253,8 @@ QString KrSessionList::getName(int index) const
 
 void KrSessionList::checkConnectedSession()
 {
-    KrSharingLink *sharing = m_scene->sharingHost() ? m_scene->sharingHost()->sharingClient() : nullptr;
-    KrSessionOptions *facade = m_scene->sessionOptions();
+    KrSharingLink *sharing = m_scene && m_scene->sharingHost() ? m_scene->sharingHost()->sharingClient() : nullptr;
+    KrSessionOptions *facade = m_scene ? m_scene->sessionOptions() : nullptr;
     const QString code = sharing ? sharing->sessionAccessCode() : QString();
     const bool inProgress = facade && facade->isSessionInProgress();
     // Only the rows whose mark changes are announced: a list of thousands of rooms is looked at

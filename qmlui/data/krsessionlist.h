@@ -6,6 +6,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtQml/QQmlParserStatus>
 
 #include "qmlui/data/krrowmodel.h"
 #include "service/cplannedsession.h"
@@ -27,9 +28,10 @@ struct KrSessionItem
     bool hasVoip = false;
 };
 
-class KrSessionList : public KrRowModel<KrSessionItem>
+class KrSessionList : public KrRowModel<KrSessionItem>, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
 public:
     enum Roles {
         NameRole = 33,
@@ -43,11 +45,14 @@ public:
         HasVoipRole // readable by number only: it has no name
     };
 
-    // A list made without its scene (a list that a document declares) belongs to the program's
-    // scene, as the objects of an engine given no scene do.
+    // Made by a QML engine (a list that a document declares): it belongs to the engine's scene,
+    // taken when the engine begins it; until then, and made so in code, to none.
     explicit KrSessionList(QObject *parent = nullptr);
     // The list of the given scene.
     explicit KrSessionList(KrScene *scene, QObject *parent = nullptr);
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     void init();
     QHash<int, QByteArray> roleNames() const override;

@@ -22,24 +22,30 @@
 
 namespace KR {
 
-namespace {
-
-// The meeting's roster, null without a host.
-MeetingRoster *roster() { return sceneHost() ? sceneHost()->roster() : nullptr; }
-
-CParticipant *localParticipant()
-{
-    MeetingRoster *r = roster();
-    return r ? r->localParticipant() : nullptr;
-}
-
-} // namespace
-
 KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
 {
-    KrScene *scene = KrScene::instance();
-    IKrSceneHost *h = scene->host();
-    if (h) {
+    m_myVoipMuted = false;
+    emit myVoipMuteChanged();
+    m_feedbackTitle = tr("Feedback");
+}
+
+KrSessionOptions::KrSessionOptions(KrScene *scene, QObject *parent) : KrSessionOptions(parent)
+{
+    start(scene);
+}
+
+void KrSessionOptions::classBegin()
+{
+    if (!m_scene)
+        start(KrScene::of(this));
+}
+
+void KrSessionOptions::start(KrScene *scene)
+{
+    m_scene = scene;
+    if (!m_scene)
+        return;
+    if (IKrSceneHost *h = scene->host()) {
         scene->registerSessionOptions(this);
         m_roomList = h->roomList();
         m_participants = h->participants();
@@ -81,10 +87,34 @@ KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
         if (m_participants)
             connect(m_participants, &KrParticipantList::presenterChanged, this, &KrSessionOptions::presenterChanged);
     }
-    m_myVoipMuted = false;
-    emit myVoipMuteChanged();
-    m_feedbackTitle = tr("Feedback");
     makePageApis();
+}
+
+IKrSceneHost *KrSessionOptions::sceneHost() const { return m_scene ? m_scene->host() : nullptr; }
+IKrSceneCallHost *KrSessionOptions::sceneCallHost() const { return m_scene ? m_scene->callHost() : nullptr; }
+IKrSceneAudioHost *KrSessionOptions::sceneAudioHost() const { return m_scene ? m_scene->audioHost() : nullptr; }
+IKrSceneAccountHost *KrSessionOptions::sceneAccountHost() const { return m_scene ? m_scene->accountHost() : nullptr; }
+IKrSceneSharingHost *KrSessionOptions::sceneSharingHost() const { return m_scene ? m_scene->sharingHost() : nullptr; }
+MeetingSession *KrSessionOptions::sceneSession() const { return m_scene ? m_scene->session() : nullptr; }
+bool KrSessionOptions::sceneInCall() const { return m_scene && m_scene->inCall(); }
+MeetingCapabilities *KrSessionOptions::sceneCapabilities() const { return m_scene ? m_scene->capabilities() : nullptr; }
+
+bool KrSessionOptions::localUserMay(MeetingCapabilities::Action action) const
+{
+    return m_scene && m_scene->localUserMay(action);
+}
+
+MeetingRoster *KrSessionOptions::roster() const { return sceneHost() ? sceneHost()->roster() : nullptr; }
+
+CParticipant *KrSessionOptions::localParticipant() const
+{
+    MeetingRoster *r = roster();
+    return r ? r->localParticipant() : nullptr;
+}
+
+KrWhiteboardLink *KrSessionOptions::whiteboard() const
+{
+    return sceneSharingHost() ? sceneSharingHost()->whiteboard() : nullptr;
 }
 
 KrSessionOptions::~KrSessionOptions() = default;
@@ -483,7 +513,7 @@ void KrSessionOptions::startSharing(bool)
     if (!sceneCallHost() || !session)
         return;
     if (session->isInCall()) {
-        QTimer::singleShot(300, this, [] {
+        QTimer::singleShot(300, this, [this] {
             if (IKrSceneCallHost *h = sceneCallHost())
                 h->actionStartPresentation();
         });

@@ -9,12 +9,26 @@
 #include <QtCore/QPointer>
 #include <QtCore/QScopedPointer>
 #include <QtCore/QStringList>
+#include <QtQml/QQmlParserStatus>
 
 #include <functional>
 
+#include "meeting/meetingcapabilities.h"
+
+class CParticipant;
+class MeetingRoster;
+class MeetingSession;
 class QWidget;
 
 namespace KR {
+
+class IKrSceneAccountHost;
+class IKrSceneAudioHost;
+class IKrSceneCallHost;
+class IKrSceneHost;
+class IKrSceneSharingHost;
+class KrScene;
+class KrWhiteboardLink;
 
 class KrFeedbackLink;
 class KrLearningPlatformLink;
@@ -23,9 +37,10 @@ class KrSessionList;
 class KrSharingLink;
 class KrTroubleShootingLink;
 
-class KrSessionOptions : public QObject
+class KrSessionOptions : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool isSessionInProgress READ isSessionInProgress)
     Q_PROPERTY(bool isPresenter READ isPresenter)
     Q_PROPERTY(bool isWbSharing READ isWbSharing)
@@ -40,8 +55,16 @@ class KrSessionOptions : public QObject
     Q_PROPERTY(int rowCount READ rowCount)
     Q_PROPERTY(bool newRoom READ newRoom WRITE setNewRoom)
 public:
+    // Made by a QML engine: it joins the engine's scene when the engine begins it.
     explicit KrSessionOptions(QObject *parent = nullptr);
+    // Made in code, in the given scene.
+    explicit KrSessionOptions(KrScene *scene, QObject *parent = nullptr);
     ~KrSessionOptions() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
+    // The scene it belongs to; null until it joined one.
+    KrScene *scene() const { return m_scene; }
 
     // A recording playback joins with an 8-character access code.
     static bool isPlaybackCode(const QString &code) { return code.size() == 8; }
@@ -78,8 +101,8 @@ public:
     // the factory before the scene makes its facades. Without one the page slots do nothing.
     struct PageApiFactory
     {
-        std::function<KrLearningPlatformLink *(QObject *owner)> learningPlatform;
-        std::function<KrTroubleShootingLink *(QObject *owner)> troubleShooting;
+        std::function<KrLearningPlatformLink *(KrSessionOptions *owner)> learningPlatform;
+        std::function<KrTroubleShootingLink *(KrSessionOptions *owner)> troubleShooting;
     };
     static void setPageApiFactory(const PageApiFactory &factory);
     // Not owned; null for none. The main window installs it and removes it before it goes.
@@ -278,8 +301,24 @@ public slots:
     void SlotValidateFail();
 
 private:
+    // Joins the scene: registers with it and follows its host's objects and announcements.
+    void start(KrScene *scene);
     // Makes the owned page-facing objects and sends their answers to the room page.
     void makePageApis();
+    // The scene's seams and answers; null (or nothing) without a scene or before its host is
+    // installed.
+    IKrSceneHost *sceneHost() const;
+    IKrSceneCallHost *sceneCallHost() const;
+    IKrSceneAudioHost *sceneAudioHost() const;
+    IKrSceneAccountHost *sceneAccountHost() const;
+    IKrSceneSharingHost *sceneSharingHost() const;
+    MeetingSession *sceneSession() const;
+    bool sceneInCall() const;
+    MeetingCapabilities *sceneCapabilities() const;
+    bool localUserMay(MeetingCapabilities::Action action) const;
+    MeetingRoster *roster() const;
+    CParticipant *localParticipant() const;
+    KrWhiteboardLink *whiteboard() const;
     // "dupplicateSharedSlide" with the given guests, and the current slide's names when there is one.
     void sendSlideCopy(const QString &guests);
     void setGuestCopyMarker();
@@ -292,6 +331,7 @@ private:
     bool askDisconnectAndDial();
     void hideRemoteSupportBar();
 
+    KrScene *m_scene = nullptr; // outlives its objects
     QPointer<KrSessionList> m_roomList;
     bool m_wbSharing = false;
     bool m_wbShowing = false;

@@ -29,8 +29,6 @@ KrFeedbackLink *g_feedbackLink = nullptr;
 
 constexpr quint32 MediaWhiteboard = krFourCc("BWRK");
 
-KrWhiteboardLink *whiteboard() { return sceneSharingHost() ? sceneSharingHost()->whiteboard() : nullptr; }
-
 } // namespace
 
 void KrSessionOptions::setPageApiFactory(const PageApiFactory &factory) { pageApiFactory() = factory; }
@@ -52,9 +50,8 @@ void KrSessionOptions::makePageApis()
     }
     if (m_troubleShooting)
         connect(m_troubleShooting, &KrTroubleShootingLink::SignalCallbackResult, this, &KrSessionOptions::SlotCallJS);
-    KrScene *scene = KrScene::instance();
-    connect(scene, &KrScene::SignalValidateSuccess, this, &KrSessionOptions::SlotValidateSuccess);
-    connect(scene, &KrScene::SignalValidateFail, this, &KrSessionOptions::SlotValidateFail);
+    connect(m_scene, &KrScene::SignalValidateSuccess, this, &KrSessionOptions::SlotValidateSuccess);
+    connect(m_scene, &KrScene::SignalValidateFail, this, &KrSessionOptions::SlotValidateFail);
 }
 
 // --- Whiteboard sharing -----------------------------------------------------------------------------

@@ -6,8 +6,10 @@
 
 namespace KR {
 
-KrVipParticipantList::KrVipParticipantList(QObject *parent)
-    : KrParticipantRows(parent, {Field::Name, Field::Role, Field::Time, Field::Guid, Field::IsModerator, Field::IsHandRaised})
+KrVipParticipantList::KrVipParticipantList(QObject *parent) : KrVipParticipantList(nullptr, parent) {}
+
+KrVipParticipantList::KrVipParticipantList(KrScene *scene, QObject *parent)
+    : KrParticipantRows(scene, parent, {Field::Name, Field::Role, Field::Time, Field::Guid, Field::IsModerator, Field::IsHandRaised})
 {
 }
 

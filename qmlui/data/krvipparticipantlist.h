@@ -18,7 +18,10 @@ class KrVipParticipantList : public KrParticipantRows
 public:
     enum Roles { NameRole = 33, RoleRole, TimeRole, GuidRole, IsModeratorRole, IsHandRaisedRole };
 
+    // A model of no scene: it follows nothing.
     explicit KrVipParticipantList(QObject *parent = nullptr);
+    // The model of the given scene.
+    explicit KrVipParticipantList(KrScene *scene, QObject *parent = nullptr);
 
     void init();
 

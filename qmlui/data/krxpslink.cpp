@@ -5,9 +5,9 @@
 
 namespace KR {
 
-KrXpsLink::KrXpsLink(QObject *parent) : KrServiceLink(parent)
+KrXpsLink::KrXpsLink(Xps &service, QObject *parent) : KrServiceLink(parent), m_xps(service)
 {
-    Xps *xps = Xps::instance();
+    Xps *xps = &service;
     connect(xps, &Xps::SignalXpsLock, this, &KrServiceLink::SignalXpsLock);
     connect(xps, &Xps::SignalXpsUnLock, this, &KrServiceLink::SignalXpsUnLock);
     connect(xps, &Xps::SignalXpsGetSessions, this, &KrServiceLink::SignalXpsGetSessions);
@@ -15,21 +15,21 @@ KrXpsLink::KrXpsLink(QObject *parent) : KrServiceLink(parent)
     connect(xps, &Xps::SignalXpsStopRecording, this, &KrServiceLink::SignalXpsStopRecording);
 }
 
-CAccountInfo KrXpsLink::account() const { return Xps::instance()->account(); }
-long KrXpsLink::lock() { return Xps::instance()->lock(nullptr); }
-long KrXpsLink::unlock() { return Xps::instance()->unlock(nullptr); }
-long KrXpsLink::getMeetings() { return Xps::instance()->getMeetings(nullptr); }
-QString KrXpsLink::createdMeetingName() const { return Xps::instance()->lastMeetingName(); }
-void KrXpsLink::setCreatedMeetingName(const QString &name) { Xps::instance()->setLastMeetingName(name); }
-long KrXpsLink::deleteRecording(const CRecordedSession &r) { return Xps::instance()->deleteRecording(r, nullptr); }
-long KrXpsLink::undeleteRecording(const CRecordedSession &r) { return Xps::instance()->undeleteRecording(r); }
+CAccountInfo KrXpsLink::account() const { return m_xps.account(); }
+long KrXpsLink::lock() { return m_xps.lock(nullptr); }
+long KrXpsLink::unlock() { return m_xps.unlock(nullptr); }
+long KrXpsLink::getMeetings() { return m_xps.getMeetings(nullptr); }
+QString KrXpsLink::createdMeetingName() const { return m_xps.lastMeetingName(); }
+void KrXpsLink::setCreatedMeetingName(const QString &name) { m_xps.setLastMeetingName(name); }
+long KrXpsLink::deleteRecording(const CRecordedSession &r) { return m_xps.deleteRecording(r, nullptr); }
+long KrXpsLink::undeleteRecording(const CRecordedSession &r) { return m_xps.undeleteRecording(r); }
 
 long KrXpsLink::shareRecording(const QString &accessCode, const QString &key, bool share)
 {
-    return Xps::instance()->shareRecording(accessCode, key, share);
+    return m_xps.shareRecording(accessCode, key, share);
 }
 
-long KrXpsLink::getRecordings(const QString &) { return Xps::instance()->getRecordings(nullptr); }
+long KrXpsLink::getRecordings(const QString &) { return m_xps.getRecordings(nullptr); }
 
 QString KrXpsLink::webHost() const
 {

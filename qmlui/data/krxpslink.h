@@ -1,7 +1,10 @@
 #pragma once
-// KrXpsLink: the scene's web-service link over the client's one web-service client (Xps).
+// KrXpsLink: the scene's web-service link over the client's one web-service client (Xps), which
+// whoever makes the link hands it and which outlives it.
 
 #include "qmlui/data/krservicelink.h"
+
+class Xps;
 
 namespace KR {
 
@@ -9,7 +12,7 @@ class KrXpsLink : public KrServiceLink
 {
     Q_OBJECT
 public:
-    explicit KrXpsLink(QObject *parent = nullptr);
+    explicit KrXpsLink(Xps &xps, QObject *parent = nullptr);
 
     CAccountInfo account() const override;
     long lock() override;
@@ -22,6 +25,9 @@ public:
     long shareRecording(const QString &accessCode, const QString &key, bool share) override;
     long getRecordings(const QString &accessCode) override;
     QString webHost() const override;
+
+private:
+    Xps &m_xps;
 };
 
 } // namespace KR

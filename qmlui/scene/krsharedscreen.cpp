@@ -32,13 +32,18 @@ constexpr double tooLargeRatio = 0.8;
 
 KrSharedScreen::KrSharedScreen(QQuickItem *parent) : KrProxyItem(parent)
 {
-    KR::KrScene *scene = KR::KrScene::instance();
-    connect(scene, &KR::KrScene::SignalQmlViewFinishedLoaded, this, &KrSharedScreen::initialize);
-    connect(scene, &KR::KrScene::SignalPresentationGranted, this, &KrSharedScreen::SlotPresentationGrantedChanged);
-    if (MeetingSession *session = KR::sceneSession())
-        connect(session, &MeetingSession::inCallChanged, this, &KrSharedScreen::SlotConnectedCall);
     setAcceptHoverEvents(true);
 }
+
+void KrSharedScreen::sceneJoined(KR::KrScene *scene)
+{
+    connect(scene, &KR::KrScene::SignalQmlViewFinishedLoaded, this, &KrSharedScreen::initialize);
+    connect(scene, &KR::KrScene::SignalPresentationGranted, this, &KrSharedScreen::SlotPresentationGrantedChanged);
+    if (MeetingSession *session = scene->session())
+        connect(session, &MeetingSession::inCallChanged, this, &KrSharedScreen::SlotConnectedCall);
+}
+
+KR::IKrSceneCallHost *KrSharedScreen::callHost() const { return scene() ? scene()->callHost() : nullptr; }
 
 KrSharedScreen::~KrSharedScreen()
 {
@@ -68,7 +73,7 @@ QWidget *KrSharedScreen::viewer() const
 
 bool KrSharedScreen::hasPresenter() const
 {
-    KR::IKrSceneCallHost *host = KR::sceneCallHost();
+    KR::IKrSceneCallHost *host = callHost();
     return host && host->hasPresenter();
 }
 
@@ -82,7 +87,7 @@ bool KrSharedScreen::isRemoteShareTooLarge(const QSize &viewer, const QRect &reg
 
 void KrSharedScreen::refreshTabs()
 {
-    if (KR::IKrSceneCallHost *host = KR::sceneCallHost())
+    if (KR::IKrSceneCallHost *host = callHost())
         host->refreshWebView();
 }
 
@@ -132,7 +137,7 @@ void KrSharedScreen::widgetEmbedded(QWidget *widget)
         if (auto *controls = qobject_cast<IViewerControls *>(widget))
             controls->AddViewerListener(this);
         widget->installEventFilter(this);
-        if (KR::KrSessionOptions *session = KR::KrScene::instance()->sessionOptions())
+        if (KR::KrSessionOptions *session = scene() ? scene()->sessionOptions() : nullptr)
             connect(session, &KR::KrSessionOptions::presenterChanged, this, &KrSharedScreen::SlotUpdateViewer,
                     Qt::UniqueConnection);
         disableScaling();
@@ -166,7 +171,8 @@ void KrSharedScreen::SlotConnectedCall(bool connected)
 void KrSharedScreen::setScaling(bool scaled)
 {
     Kr::setSetting(QLatin1String(scaleKey), scaled);
-    emit KR::KrScene::instance()->SignalSharedScreenScaled(scaled);
+    if (KR::KrScene *s = scene())
+        emit s->SignalSharedScreenScaled(scaled);
     QWidget *v = viewer();
     if (!v)
         return;
@@ -206,7 +212,8 @@ void KrSharedScreen::changeZoom(int delta)
     const int zoom = v->property(zoomProperty).toInt();
     if (v->property(scaledProperty).toBool()) {
         Kr::setSetting(QLatin1String(scaleKey), false);
-        emit KR::KrScene::instance()->SignalSharedScreenScaled(false);
+        if (KR::KrScene *s = scene())
+            emit s->SignalSharedScreenScaled(false);
         v->setProperty(scaledProperty, false);
     }
     const bool inBounds = delta > 0 ? zoom <= ZoomInLimit : zoom >= ZoomOutLimit;
@@ -236,8 +243,8 @@ void KrSharedScreen::geometryChanged(const QRectF &newGeometry, const QRectF &ol
     const int w = qRound(newGeometry.width());
     const int h = qRound(newGeometry.height());
     v->resize(w, h);
-    if (w > 0 && h > 0)
-        emit KR::KrScene::instance()->SignalSharedScreenViewerSize(w, h);
+    if (w > 0 && h > 0 && scene())
+        emit scene()->SignalSharedScreenViewerSize(w, h);
     canvasResizeSoon();
     update();
 }
@@ -249,7 +256,7 @@ void KrSharedScreen::enableScalingIfRemoteShareTooLarge()
         return;
     if (isRemoteShareTooLarge(v->size(), regionOfInterest()) && !v->property(remoteControlProperty).toBool()) {
         enableScaling();
-        KR::KrRecordingOptions *recording = KR::KrScene::instance()->recordingOptions();
+        KR::KrRecordingOptions *recording = scene() ? scene()->recordingOptions() : nullptr;
         if (recording && recording->isPlayingRecording())
             QTimer::singleShot(maximiseDelayMs, this, &KrSharedScreen::SlotMaximiseOnScaling);
         else
@@ -263,7 +270,7 @@ void KrSharedScreen::enableScalingIfRemoteShareTooLarge()
 
 void KrSharedScreen::SlotMaximiseOnScaling()
 {
-    QWidget *window = KR::KrScene::instance()->mainWidget();
+    QWidget *window = scene() ? scene()->mainWidget() : nullptr;
     if (!viewer() || !isScaled() || !window || window->windowState() == Qt::WindowMaximized)
         return;
     window->showMaximized();

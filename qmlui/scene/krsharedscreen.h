@@ -13,6 +13,9 @@
 #include "qmlui/scene/krproxyitem.h"
 
 class QCursor;
+namespace KR {
+class IKrSceneCallHost;
+}
 
 class KrSharedScreen : public KrProxyItem, private IViewerListener
 {
@@ -68,6 +71,8 @@ public slots:
     void SlotMaximiseOnScaling();
 
 protected:
+    // Follows the scene's loading, the presentation grant and the meeting's call.
+    void sceneJoined(KR::KrScene *scene) override;
     void widgetEmbedded(QWidget *widget) override;
     void widgetReleased(QWidget *widget) override;
     void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -81,6 +86,8 @@ private:
     void ViewerGotTile() override { emit gotTile(); }
     // Stops hearing the viewer heard so far (while it still exists).
     void releaseViewer();
+    // The scene's call seam; null before the item joined a scene or without a host.
+    KR::IKrSceneCallHost *callHost() const;
 
     void setScaling(bool scaled);
     void changeZoom(int delta);

@@ -14,11 +14,6 @@ KrWidgetRegistry *KrWidgetRegistry::of(KR::KrScene *scene)
     return new KrWidgetRegistry(scene);
 }
 
-KrWidgetRegistry *KrWidgetRegistry::instance()
-{
-    return of(KR::KrScene::instance());
-}
-
 void KrWidgetRegistry::park(QWidget *widget)
 {
     if (!widget)

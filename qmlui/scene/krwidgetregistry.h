@@ -23,8 +23,6 @@ class KrWidgetRegistry : public QObject
 public:
     // The scene's registry, made on its first use (null without a scene).
     static KrWidgetRegistry *of(KR::KrScene *scene);
-    // The program's scene's registry (the main window's scene part and tests).
-    static KrWidgetRegistry *instance();
 
     // Makes widget the one shown under name (null removes it); the current holder shows the new one.
     void registerWidget(const QString &name, QWidget *widget);

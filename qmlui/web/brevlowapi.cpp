@@ -26,8 +26,6 @@
 #include "app/core/kr.h"
 #include "app/core/krfilewriter.h"
 #include "app/core/krlog.h"
-#include "qmlui/data/krscene.h"
-#include "qmlui/data/krsessionoptions.h"
 #include "qmlui/web/brevlowfiles.h"
 #include "qmlui/web/brevlownetwork.h"
 #include "qmlui/web/krwebtrust.h"
@@ -117,10 +115,8 @@ BrevlowApi::Hooks &BrevlowApi::defaultHooks()
 {
     static Hooks hooks = [] {
         Hooks h;
-        h.isOffline = [] {
-            KrSessionOptions *facade = KrScene::instance()->sessionOptions();
-            return facade && facade->isOfflineMode();
-        };
+        // A bridge made for a session facade asks the facade's scene (KrPageApis).
+        h.isOffline = [] { return false; };
         h.isTrusted = [](const QUrl &url) { return KrWebTrust::isTrustedPage(url); };
         h.chooseFolder = [](const QString &start) {
             return QFileDialog::getExistingDirectory(nullptr, BrevlowApi::tr("Select Grading Base Folder"), start,

@@ -6,7 +6,6 @@
 #include "app/core/krlog.h"
 #include "qmlui/web/krwebtrust.h"
 #include "service/caccountinfo.h"
-#include "service/xps.h"
 
 namespace {
 
@@ -22,9 +21,7 @@ void KrWebCredentials::setAccountSource(AccountSource s) { source() = std::move(
 
 CAccountInfo KrWebCredentials::account()
 {
-    if (source())
-        return source()();
-    return Xps::instance()->account();
+    return source() ? source()() : CAccountInfo();
 }
 
 KrWebCredentials::Answer KrWebCredentials::answer(QNetworkReply *reply, QAuthenticator *authenticator)

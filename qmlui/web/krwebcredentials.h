@@ -18,7 +18,8 @@ class KrWebCredentials
 public:
     static constexpr int MaxAttempts = 3;
 
-    // Where the signed-in account comes from (the web-service client's by default); tests replace it.
+    // Where the signed-in account comes from: set by the program from its web-service client, by
+    // tests from theirs; no account while none is set.
     using AccountSource = std::function<CAccountInfo()>;
     static void setAccountSource(AccountSource source);
     static CAccountInfo account();

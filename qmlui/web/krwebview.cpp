@@ -95,8 +95,6 @@ KrWebView::KrWebView(QQuickItem *parent) : KrProxyItem(parent)
     connect(&m_resubmitTimer, &QTimer::timeout, this, &KrWebView::SlotTimerWeb);
     m_bridge->setTimer(&m_resubmitTimer);
 
-    if (Xps *xps = Xps::instance())
-        m_portalConnections << connect(xps, &Xps::SignalXpsGetClosestServers, this, &KrWebView::SlotPortalKnown);
     if (!browsersDeferred())
         createBrowser();
 }
@@ -110,7 +108,8 @@ void KrWebView::sceneJoined(KrScene *scene)
 {
     if (!m_detached)
         m_portalConnections << connect(scene, &KrScene::SignalValidateSuccess, this, &KrWebView::SlotClearUrl)
-                            << connect(scene, &KrScene::SignalValidateFail, this, &KrWebView::SlotClearUrl);
+                            << connect(scene, &KrScene::SignalValidateFail, this, &KrWebView::SlotClearUrl)
+                            << connect(scene, &KrScene::SignalPortalKnown, this, &KrWebView::SlotPortalKnown);
 }
 
 void KrWebView::setBrowsersDeferred(bool deferred) { browsersDeferred() = deferred; }
@@ -218,9 +217,7 @@ void KrWebView::setPortalRequest(PortalRequest request) { portalRequest() = std:
 
 QString KrWebView::portalUrl()
 {
-    if (portalSource())
-        return portalSource()();
-    return Xps::instance()->sessionUrl();
+    return portalSource() ? portalSource()() : QString();
 }
 
 bool KrWebView::isOffline() const { return m_network && m_network->isOffline(); }

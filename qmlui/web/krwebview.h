@@ -76,7 +76,8 @@ public:
     WebViewBridgeObject *bridge() const { return m_bridge.get(); }
     static QString cacheFolder();
 
-    // The service's portal address (the account's "sesurl"); tests replace it.
+    // The service's portal address (the account's "sesurl"): set by the program from its
+    // web-service client, by tests from theirs; empty while none is set.
     using PortalSource = std::function<QString()>;
     static void setPortalSource(PortalSource source);
     static QString portalUrl();
@@ -103,8 +104,8 @@ public slots:
     void SlotAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
     void SlotJavaScriptWindowObjectCleared();
     void SlotClearUrl();
-    // The service's list of servers answered: a page that waited for its address loads; one
-    // that still has none asks again a few times.
+    // The service's list of servers answered (the scene's SignalPortalKnown): a page that waited
+    // for its address loads; one that still has none asks again a few times.
     void SlotPortalKnown();
     void handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
     void SlotClearWebCache();

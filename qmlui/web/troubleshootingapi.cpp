@@ -34,17 +34,19 @@ const QString ActionInfo = QStringLiteral("action_get_info");
 
 void TroubleShootingApi::setHost(ITroubleShootingHost *host) { g_host = host; }
 
-TroubleShootingApi::TroubleShootingApi(QObject *parent) : KrTroubleShootingLink(parent), m_timer(new QTimer(this))
+TroubleShootingApi::TroubleShootingApi(KrScene *scene, QObject *parent)
+    : KrTroubleShootingLink(parent), m_scene(scene), m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &TroubleShootingApi::checkTimeouts);
     const auto started = std::make_shared<QElapsedTimer>();
     started->start();
     m_clock = [started] { return started->elapsed(); };
-    KrScene *scene = KrScene::instance();
-    if (MeetingSession *session = sceneSession())
-        connect(session, &MeetingSession::inCallChanged, this, &TroubleShootingApi::SlotConnectedCall);
-    connect(scene, &KrScene::SignalLocalMuted, this, &TroubleShootingApi::SlotLocalMuted);
+    if (scene) {
+        if (MeetingSession *session = scene->session())
+            connect(session, &MeetingSession::inCallChanged, this, &TroubleShootingApi::SlotConnectedCall);
+        connect(scene, &KrScene::SignalLocalMuted, this, &TroubleShootingApi::SlotLocalMuted);
+    }
     if (ITroubleShootingHost *host = g_host) {
         connect(host, &ITroubleShootingHost::SignalCapturingPackets, this, &TroubleShootingApi::SlotPacketCapturingPackets);
         connect(host, &ITroubleShootingHost::SignalUploadStarted, this, &TroubleShootingApi::SlotUploadStarted);
@@ -219,28 +221,28 @@ void TroubleShootingApi::dialAccessCode(const QString &id, const QString &access
     PromiseObject *p = createPromise(id, ActionDial, PromiseObject::DefaultTimeoutMs);
     if (!consent(p, tr("The troubleshooting page asks to dial %1. Dial now?").arg(accessCode.toHtmlEscaped())))
         return;
-    if (IKrSceneCallHost *host = sceneCallHost())
+    if (IKrSceneCallHost *host = m_scene ? m_scene->callHost() : nullptr)
         host->dial(accessCode, true, true, true);
 }
 
 void TroubleShootingApi::hangUpCall(const QString &id)
 {
     createPromise(id, ActionHangUp, PromiseObject::DefaultTimeoutMs);
-    if (IKrSceneCallHost *host = sceneCallHost())
+    if (IKrSceneCallHost *host = m_scene ? m_scene->callHost() : nullptr)
         host->hangUp(-1, true);
 }
 
 void TroubleShootingApi::muteMic(const QString &id)
 {
     createPromise(id, ActionMute, PromiseObject::DefaultTimeoutMs);
-    if (IKrSceneAudioHost *host = sceneAudioHost())
+    if (IKrSceneAudioHost *host = m_scene ? m_scene->audioHost() : nullptr)
         host->setLocalParticipantMuted(true);
 }
 
 void TroubleShootingApi::unmuteMic(const QString &id)
 {
     createPromise(id, ActionUnmute, PromiseObject::DefaultTimeoutMs);
-    if (IKrSceneAudioHost *host = sceneAudioHost())
+    if (IKrSceneAudioHost *host = m_scene ? m_scene->audioHost() : nullptr)
         host->setLocalParticipantMuted(false);
 }
 

@@ -21,6 +21,7 @@ class QTimer;
 namespace KR {
 
 class ITroubleShootingHost;
+class KrScene;
 class PromiseObject;
 
 class TroubleShootingApi : public KrTroubleShootingLink
@@ -30,7 +31,9 @@ public:
     // Milliseconds on a monotonic clock.
     using Clock = std::function<qint64()>;
 
-    explicit TroubleShootingApi(QObject *parent = nullptr);
+    // The API of the given scene: it follows the meeting's call and the microphone there and
+    // dials, hangs up and mutes through its host (null: no scene, nothing of the kind).
+    explicit TroubleShootingApi(KrScene *scene, QObject *parent = nullptr);
     ~TroubleShootingApi() override;
 
     // Not owned; null for none (every confirmation is then a no). APIs made afterwards follow its
@@ -83,6 +86,7 @@ private:
     std::vector<std::unique_ptr<PromiseObject>> m_promises; // in the order they were made
     Clock m_clock;
     bool m_manualClock = false;
+    QPointer<KrScene> m_scene;
     QTimer *m_timer;
 };
 

@@ -82,8 +82,6 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("ChatDockWidget::setChatRules writes the rules and applies them to the chat panel")},
         // The session is the state its setters' callers announce: each reader asks it when it
         // acts, and the moment itself goes out from the part that made the change.
-        {QStringLiteral("MeetingSession::dataConnectedChanged"),
-         QStringLiteral("the data call's moments go out as callStarted/callEnded; readers ask isDataConnected")},
         {QStringLiteral("MeetingSession::grantedPresenterCallGuidChanged"),
          QStringLiteral("asked when a remote-control request goes out; KrSharingLink::SignalPresentationGranted tells the grant")},
         {QStringLiteral("MeetingSession::localCallGuidChanged"),

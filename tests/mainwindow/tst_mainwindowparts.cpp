@@ -289,7 +289,7 @@ private slots:
             QCOMPARE(wb->isPasteEnabled(), early == Workbook);
             QCOMPARE(wb->isPresentationHandedOver(), early == GuestMarker);
             QCOMPARE(wb->qmlView(), static_cast<QWidget *>(parts->scene().view()));
-            QCOMPARE(KrWidgetRegistry::instance()->widget(QStringLiteral("wbMenuBar")), wb->formMenuBar());
+            QCOMPARE(KrWidgetRegistry::of(KR::KrScene::instance())->widget(QStringLiteral("wbMenuBar")), wb->formMenuBar());
             // Its announcements reach the scene's facades through the link made before it.
             QSignalSpy paused(parts->scene().sessionOptions(), &KR::KrSessionOptions::wbSharingPausedChanged);
             emit wb->SignalPresentationPausedChanged();
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(wb->ownerWidget(), static_cast<QWidget *>(&parts->window()));
         QVERIFY(wb->currentDocument()); // the first workbook and slide
 
-        KrWidgetRegistry *registry = KrWidgetRegistry::instance();
+        KrWidgetRegistry *registry = KrWidgetRegistry::of(KR::KrScene::instance());
         using Piece = QPair<QString, QWidget *>;
         const QVector<Piece> expected{
             Piece("wbMenuBar", wb->formMenuBar()),         Piece("wbWorkbookBar", wb->workbookBar()),
@@ -957,9 +957,9 @@ private slots:
         QCOMPARE(recorded->dockName(), QStringLiteral("recorded"));
         QCOMPARE(videos->dockName(), QStringLiteral("videos"));
         // The scene may embed both tables by their names.
-        QCOMPARE(KrWidgetRegistry::instance()->widget(QStringLiteral("myRecordingsListWidget")),
+        QCOMPARE(KrWidgetRegistry::of(KR::KrScene::instance())->widget(QStringLiteral("myRecordingsListWidget")),
                  static_cast<QWidget *>(form.listRecordings));
-        QCOMPARE(KrWidgetRegistry::instance()->widget(QStringLiteral("recordingsListWidget")),
+        QCOMPARE(KrWidgetRegistry::of(KR::KrScene::instance())->widget(QStringLiteral("recordingsListWidget")),
                  static_cast<QWidget *>(form.listVideos));
         // Both docks' tables reach the recorder: a selection fills the join fields and becomes the
         // recorder's number; renaming asks "Recording Info", deleting asks the recorder's question.
@@ -1219,10 +1219,13 @@ private slots:
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         QVERIFY(parts->setup().transferMore(0));
+        // The store's reports reach the meeting's session queued.
         KrStateEngine::instance()->setConnecting(KrStateEngine::Data);
-        QVERIFY(!parts->setup().transferMore(0));
+        QTRY_VERIFY(!parts->setup().transferMore(0));
+        QVERIFY(parts->session().isConnecting());
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
-        QVERIFY(parts->setup().transferMore(0));
+        QTRY_VERIFY(parts->setup().transferMore(0));
+        QVERIFY(!parts->session().isConnecting());
 
         // The scene sees the sharing client through its adaptor, which keeps what the client only
         // announces: the meeting lock, whether the local user presents, the last display size.

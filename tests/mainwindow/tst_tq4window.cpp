@@ -140,8 +140,8 @@ private slots:
         tq4 *w = tq4::FactoryCreate(nullptr);
         AnsweringSeam seam;
         Kr::setDialogSeam(&seam);
-        KrStateEngine *engine = KrStateEngine::instance();
-        // Whether a call is up is the meeting state's answer (the hub feeds it from the store).
+        // Whether a call is up or being set up is the meeting state's answer (the hub feeds it from
+        // the store).
         MeetingSession meeting;
         w->setMeetingSession(&meeting);
         const QString question = QStringLiteral("Disconnect from Call and Suspend?");
@@ -150,20 +150,20 @@ private slots:
         QVERIFY(w->ConfirmAndDisconnect(question, false));
         QVERIFY(seam.asked.isEmpty());
 
-        engine->setConnecting(1); // being connected counts as a call already
+        meeting.setConnecting(true); // being connected counts as a call already
         QVERIFY(!w->isInCall());
         QVERIFY(!w->ConfirmAndDisconnect(question, false));
         QCOMPARE(seam.asked, QStringList{question});
 
-        engine->setConnected(0, true, true, false);
+        meeting.setConnecting(false);
+        meeting.setVoiceConnected(true);
         meeting.setInCall(true);
         QVERIFY(w->isInCall());
         seam.answer = QMessageBox::Yes;
         QVERIFY(w->ConfirmAndDisconnect(question, true));
         QCOMPARE(seam.asked.size(), 2);
 
-        engine->setConnected(0, false, true, false);
-        engine->setConnected(1, false, true, false);
+        meeting.setVoiceConnected(false);
         meeting.setInCall(false);
         QVERIFY(!w->isInCall());
         w->setMeetingSession(nullptr);

@@ -32,6 +32,11 @@ class TestMeetingSession : public QObject
             {"dataConnected", {[](S &s, const QVariant &v) { s.setDataConnected(v.toBool()); },
                                [](const S &s) { return QVariant(s.isDataConnected()); },
                                spyOn(&S::dataConnectedChanged)}},
+            {"voiceConnected", {[](S &s, const QVariant &v) { s.setVoiceConnected(v.toBool()); },
+                                [](const S &s) { return QVariant(s.isVoiceConnected()); },
+                                spyOn(&S::voiceConnectedChanged)}},
+            {"connecting", {[](S &s, const QVariant &v) { s.setConnecting(v.toBool()); },
+                            [](const S &s) { return QVariant(s.isConnecting()); }, spyOn(&S::connectingChanged)}},
             {"moderator", {[](S &s, const QVariant &v) { s.setLocalModerator(v.toBool()); },
                            [](const S &s) { return QVariant(s.isLocalModerator()); },
                            spyOn(&S::localModeratorChanged)}},
@@ -60,6 +65,8 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::newRow("in call") << "inCall" << QVariant(false) << QVariant(true);
         QTest::newRow("data connected") << "dataConnected" << QVariant(false) << QVariant(true);
+        QTest::newRow("voice connected") << "voiceConnected" << QVariant(false) << QVariant(true);
+        QTest::newRow("connecting") << "connecting" << QVariant(false) << QVariant(true);
         QTest::newRow("local moderator") << "moderator" << QVariant(false) << QVariant(true);
         QTest::newRow("local host") << "host" << QVariant(false) << QVariant(true);
         QTest::newRow("local presenter") << "presenter" << QVariant(false) << QVariant(true);
@@ -101,6 +108,33 @@ private slots:
                 QVERIFY2(it.value()->isEmpty(), qPrintable(it.key()));
         }
         QVERIFY(sessions.isEmpty());
+    }
+
+    // A call keeps the window busy from its dialling to its end: a channel still being set up
+    // counts, also beside one connected already.
+    void callBusyFromDiallingToEnd_data()
+    {
+        QTest::addColumn<bool>("data");
+        QTest::addColumn<bool>("voice");
+        QTest::addColumn<bool>("connecting");
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("idle") << false << false << false << false;
+        QTest::newRow("dialled") << false << false << true << true;
+        QTest::newRow("data up") << true << false << false << true;
+        QTest::newRow("voice up") << false << true << false << true;
+        QTest::newRow("data up, voice dialled") << true << false << true << true;
+    }
+    void callBusyFromDiallingToEnd()
+    {
+        QFETCH(bool, data);
+        QFETCH(bool, voice);
+        QFETCH(bool, connecting);
+        QFETCH(bool, busy);
+        MeetingSession session;
+        session.setDataConnected(data);
+        session.setVoiceConnected(voice);
+        session.setConnecting(connecting);
+        QCOMPARE(session.isCallBusy(), busy);
     }
 
     // A session carries no identity to compare by; every one handed over is announced.

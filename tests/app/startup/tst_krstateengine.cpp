@@ -16,6 +16,7 @@ public:
         connect(e, &KrEvent::SignalConnectedVoip, this,
                 [=](bool c, bool o, bool x) { add(QStringLiteral("voip(%1%2%3)").arg(b(c), b(o), b(x))); }, q);
         connect(e, &KrEvent::SignalConnectedCall, this, [=](bool c) { add(QStringLiteral("call(%1)").arg(b(c))); }, q);
+        connect(e, &KrEvent::SignalConnecting, this, [=](bool c) { add(QStringLiteral("connecting(%1)").arg(b(c))); }, q);
         connect(e, &KrEvent::SignalSessionAccessCode, this, [=](const QString &t) { add("code(" + t + ")"); }, q);
         connect(e, &KrEvent::SignalSessionTitle, this, [=](const QString &t) { add("title(" + t + ")"); }, q);
         connect(e, &KrEvent::SignalSessionDialInNumbers, this,
@@ -79,14 +80,26 @@ private slots:
             << QStringList{"c1+", "c0+", "c0-", "c1-"}
             << QStringList{"data(100)", "call(1)", "voip(100)", "voip(000)", "data(000)", "code(N/A)", "title(N/A)",
                            "dial(N/A,N/A)", "call(0)"};
-        QTest::newRow("other channel changes nothing") << QStringList{"c7+"} << QStringList{};
+        QTest::newRow("other channel changes nothing") << QStringList{"c7+", "d7"} << QStringList{};
+        // Setting up is told once while any channel is being set up, and its end after the report
+        // of the channel that ended it.
+        QTest::newRow("dialled, answered")
+            << QStringList{"d1", "d1", "c1+"} << QStringList{"connecting(1)", "data(100)", "call(1)", "connecting(0)"};
+        QTest::newRow("dialled, given up") << QStringList{"d0", "c0-"} << QStringList{"connecting(1)", "connecting(0)"};
+        QTest::newRow("one of two answered")
+            << QStringList{"d0", "d1", "c1+", "c0-"}
+            << QStringList{"connecting(1)", "data(100)", "call(1)", "connecting(0)"};
     }
     void callSequences()
     {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, expected);
-        for (const QString &s : steps)
-            engine->setConnected(s.mid(1, 1).toInt(), s.endsWith('+'), false, false);
+        for (const QString &s : steps) {
+            if (s.startsWith('d'))
+                engine->setConnecting(s.mid(1, 1).toInt());
+            else
+                engine->setConnected(s.mid(1, 1).toInt(), s.endsWith('+'), false, false);
+        }
         QCOMPARE(rec->take(), expected);
     }
 
@@ -110,16 +123,16 @@ private slots:
     {
         QVERIFY(!engine->isCallActive());
         engine->setConnecting(0);
-        QVERIFY(engine->isCallActive());
+        QVERIFY(engine->isCallActive() && engine->isConnecting());
         QVERIFY(engine->isDisconnected(0));
         engine->setConnected(1, true, false, false);
         QVERIFY(engine->isConnected(5));
         QVERIFY(!engine->isConnected(0));
         QVERIFY(engine->isConnected(1));
         engine->setConnected(1, false, false, false);
-        QVERIFY(engine->isCallActive()); // voice is still connecting
+        QVERIFY(engine->isCallActive() && engine->isConnecting()); // voice is still connecting
         engine->setConnected(0, false, false, false);
-        QVERIFY(!engine->isCallActive());
+        QVERIFY(!engine->isCallActive() && !engine->isConnecting());
     }
 
     void noticesAndReplay()

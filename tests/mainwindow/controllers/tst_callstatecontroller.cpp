@@ -163,6 +163,12 @@ private slots:
         QCOMPARE(call.size(), 2);
         QCOMPARE(f.host.events.filter(QRegularExpression(QStringLiteral("^(session|meeting)"))),
                  (QStringList{"session(1)", "meeting(1)", "session(0)", "meeting(0)"}));
+        QSignalSpy voice(&f.session, &MeetingSession::voiceConnectedChanged);
+        f.controller.SlotConnectedVoip(true, true, false);
+        QVERIFY(f.session.isVoiceConnected());
+        f.controller.SlotConnectedVoip(false, true, false);
+        QVERIFY(!f.session.isVoiceConnected());
+        QCOMPARE(voice.size(), 2);
     }
 
     void chatFollowsDataChannelAndSkin()

@@ -20,6 +20,7 @@
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
 #include "qmlui/data/krnotifications.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "service/krconnection.h"
 #include "service/xps.h"
@@ -392,35 +393,40 @@ void TestDataCallController::callControls_data()
 {
     QTest::addColumn<bool>("voice");
     QTest::addColumn<bool>("data");
+    QTest::addColumn<bool>("connecting");
     QTest::addColumn<bool>("moderator");
     QTest::addColumn<bool>("type2");
     QTest::addColumn<bool>("peerToPeer");
     QTest::addColumn<bool>("unmuteSelf");
     QTest::addColumn<QString>("shown"); // b(usy) p(resentation) l(ist of participants) h(and raises)
 
-    QTest::newRow("no call") << false << false << true << true << false << false << "";
-    QTest::newRow("data, guest") << false << true << false << false << false << false << "bp";
-    QTest::newRow("data, account of type 2") << false << true << false << true << false << false << "bpl";
-    QTest::newRow("voice only, moderator") << true << false << true << false << false << false << "bl";
-    QTest::newRow("conference moderator") << true << true << true << true << false << false << "bplh";
-    QTest::newRow("peer to peer: no hand raises") << true << true << true << true << true << false << "bpl";
-    QTest::newRow("self-unmuting: no hand raises") << true << true << true << true << false << true << "bpl";
-    QTest::newRow("not type 2: no hand raises") << true << true << true << false << false << false << "bpl";
+    QTest::newRow("no call") << false << false << false << true << true << false << false << "";
+    QTest::newRow("dialled") << false << false << true << true << true << false << false << "b";
+    QTest::newRow("data up, voice dialled") << false << true << true << false << false << false << false << "bp";
+    QTest::newRow("data, guest") << false << true << false << false << false << false << false << "bp";
+    QTest::newRow("data, account of type 2") << false << true << false << false << true << false << false << "bpl";
+    QTest::newRow("voice only, moderator") << true << false << false << true << false << false << false << "bl";
+    QTest::newRow("conference moderator") << true << true << false << true << true << false << false << "bplh";
+    QTest::newRow("peer to peer: no hand raises") << true << true << false << true << true << true << false << "bpl";
+    QTest::newRow("self-unmuting: no hand raises") << true << true << false << true << true << false << true << "bpl";
+    QTest::newRow("not type 2: no hand raises") << true << true << false << true << false << false << false << "bpl";
 }
 
 void TestDataCallController::callControls()
 {
     QFETCH(bool, voice);
     QFETCH(bool, data);
+    QFETCH(bool, connecting);
     QFETCH(bool, moderator);
     QFETCH(bool, type2);
     QFETCH(bool, peerToPeer);
     QFETCH(bool, unmuteSelf);
     QFETCH(QString, shown);
 
-    KrStateEngine *store = KrStateEngine::instance();
-    store->setConnected(KrStateEngine::Voice, voice, true, false);
-    store->setConnected(KrStateEngine::Data, data, true, false);
+    m_session->setVoiceConnected(voice);
+    m_session->setDataConnected(data);
+    m_session->setConnecting(connecting);
+    m_session->setInCall(voice || data);
     CActiveSession session;
     session.unmuteSelf = unmuteSelf;
     m_session->setActiveSession(session);
@@ -430,8 +436,6 @@ void TestDataCallController::callControls()
     dial.setSessionRights(type2, false, peerToPeer);
     QSignalSpy controls(&dial, &DialController::SignalCallControls);
     dial.UpdateCallControls();
-    store->setConnected(KrStateEngine::Voice, false, true, false);
-    store->setConnected(KrStateEngine::Data, false, true, false);
     QCOMPARE(controls.size(), 1);
     const CallControls c = dial.callControls();
     QString got;
@@ -520,7 +524,7 @@ void TestDataCallController::autoAcceptOnlyForTheModerator()
 void TestDataCallController::sceneFollowsTheJoinThroughTheHub()
 {
     MeetingCallWindowHost host(nullptr, nullptr, Xps::instance());
-    KR::KrSessionOptions options;
+    KR::KrSessionOptions options{KR::KrScene::instance()};
     KR::KrNotifications notifications;
     HubWiring::meetingScene(host, &options, &notifications);
     DialController dial(host, host, host, *m_session, *m_may, nullptr, m_phone);

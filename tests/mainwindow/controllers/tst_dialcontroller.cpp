@@ -741,13 +741,11 @@ void TestDialController::phonePanelOnlyWhenVoiceIsPossible()
     QFETCH(bool, voice);
     QFETCH(bool, data);
     QFETCH(bool, shown);
-    KrStateEngine *store = KrStateEngine::instance();
-    store->setConnected(KrStateEngine::Voice, voice, true, false);
-    store->setConnected(KrStateEngine::Data, data, true, false);
+    m_session->setVoiceConnected(voice);
+    m_session->setDataConnected(data);
+    m_session->setInCall(voice || data);
     m_host->phoneEnabled = phoneEnabled;
     m_dial->ShowPhonePanel(true);
-    store->setConnected(KrStateEngine::Voice, false, true, false);
-    store->setConnected(KrStateEngine::Data, false, true, false);
     QCOMPARE(lines(m_events.list), shown ? QStringLiteral("phonePanel(1)") : QString());
 }
 

@@ -255,7 +255,7 @@ private slots:
         panel.resize(400, 300);
         panel.setSource(writeDocument(dir, QStringLiteral("panel.qml"), chatDocument(QString())));
         QCOMPARE(panel.status(), QQuickWidget::Ready);
-        KrWidgetRegistry *registry = KrWidgetRegistry::instance();
+        KrWidgetRegistry *registry = KrWidgetRegistry::of(KR::KrScene::instance());
         for (KrSceneWidget id : chatWidgets)
             QCOMPARE(dynamic_cast<KrProxyItem *>(registry->currentHolder(KrSceneNames::widget(id)))->host(), &panel);
 
@@ -301,7 +301,7 @@ private slots:
         panel.setSource(writeDocument(dir, QStringLiteral("panel.qml"), head + items + box + "}\n"));
         QCOMPARE(panel.status(), QQuickWidget::Ready);
         auto hostOf = [](KrSceneWidget id) {
-            return dynamic_cast<KrProxyItem *>(KrWidgetRegistry::instance()->currentHolder(KrSceneNames::widget(id)))
+            return dynamic_cast<KrProxyItem *>(KrWidgetRegistry::of(KR::KrScene::instance())->currentHolder(KrSceneNames::widget(id)))
                 ->host();
         };
         for (KrSceneWidget id : ids)
@@ -441,7 +441,7 @@ private slots:
         // Given back by their items before they went, never deleted as the surface's children.
         QVERIFY(!hadParent[0]);
         QVERIFY(!hadParent[1]);
-        QCOMPARE(KrWidgetRegistry::instance()->widget(KrSceneNames::widget(KrSceneWidget::ChatInput)), nullptr);
+        QCOMPARE(KrWidgetRegistry::of(KR::KrScene::instance())->widget(KrSceneNames::widget(KrSceneWidget::ChatInput)), nullptr);
     }
 };
 

@@ -237,7 +237,7 @@ private slots:
         m_seam = std::make_unique<ServerQuestionSeam>(&m_scene->log);
         m_account = std::make_unique<KrAccountInfo>(KR::KrScene::instance());
         m_scene->account = m_account.get();
-        m_options = std::make_unique<KrSessionOptions>();
+        m_options = std::make_unique<KrSessionOptions>(KrScene::instance());
         m_scene->link.onValidate = [this] {
             Xps::instance()->validateLogin(m_login->getUsername(), password()->text(), nullptr, QStringLiteral("gui"));
         };

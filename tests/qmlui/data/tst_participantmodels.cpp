@@ -67,7 +67,7 @@ private slots:
 
     void participantModelListsSearchesAndCounts()
     {
-        KrParticipantList model;
+        KrParticipantList model(KR::KrScene::instance());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy counted(&model, &KrParticipantList::participantCountChanged);
         QCOMPARE(model.roleNames().value(33), QByteArray("name"));
@@ -125,7 +125,7 @@ private slots:
 
     void participantModelUpdatesRowsInPlaceKeepingSelection()
     {
-        KrParticipantList model;
+        KrParticipantList model(KR::KrScene::instance());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QList<CParticipant *> list;
         for (int n = 1; n <= 4; ++n) {
@@ -159,7 +159,7 @@ private slots:
     {
         MeetingRoster roster;
         host->meetingRoster = &roster;
-        KrParticipantList model;
+        KrParticipantList model(KR::KrScene::instance());
         host->participantModel = &model;
         model.init();
         QSignalSpy presenter(&model, &KrParticipantList::presenterChanged);
@@ -184,7 +184,7 @@ private slots:
     void localRoleChangeAndPresentation()
     {
         host->sharing.localCall = QStringLiteral("{00000000-0000-0000-0000-000000000001}").toLower();
-        KrParticipantList model;
+        KrParticipantList model(KR::KrScene::instance());
         model.init();
         QSignalSpy role(&model, &KrParticipantList::localParticipantRoleChanged);
         CParticipant *me = person(1, QStringLiteral("Me"));
@@ -231,7 +231,7 @@ private slots:
         this->host->sharing.localClient = me->clientGuid();
         CParticipant *bob = person(2, QStringLiteral("Bob"));
         CParticipant *cid = person(3, QStringLiteral("Cid"), kModerator);
-        KrParticipantList model;
+        KrParticipantList model(KR::KrScene::instance());
         model.init();
         for (CParticipant *p : {me, bob, cid})
             model.SlotParticipantAdded(p);
@@ -265,9 +265,9 @@ private slots:
 
     void moderatorModelFollowsTheModeratorFlag()
     {
-        KrParticipantList participants;
+        KrParticipantList participants(KR::KrScene::instance());
         host->participantModel = &participants;
-        KrModeratorList model;
+        KrModeratorList model(KR::KrScene::instance());
         model.init();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.roleNames().value(38), QByteArray("isHost"));
@@ -308,7 +308,7 @@ private slots:
 
     void vipModelShortListsAndSearchesEveryone()
     {
-        KrVipParticipantList model;
+        KrVipParticipantList model(KR::KrScene::instance());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         CParticipant *ann = person(1, QStringLiteral("Ann"), kModerator);
         CParticipant *bob = person(2, QStringLiteral("Bob"));
@@ -349,7 +349,7 @@ private slots:
     // already shown, not the last row; leaving and coming back makes it a new arrival.
     void vipRowsKeepTheOrderOfArrival()
     {
-        KrVipParticipantList model;
+        KrVipParticipantList model(KR::KrScene::instance());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         CParticipant *ann = person(1, QStringLiteral("Ann"));
         CParticipant *bob = person(2, QStringLiteral("Bob"));
@@ -377,11 +377,11 @@ private slots:
     // on its own row, once, whichever model took the new values first.
     void sharedItemsStayRightForEveryModel()
     {
-        KrParticipantList participants;
+        KrParticipantList participants(KR::KrScene::instance());
         host->participantModel = &participants;
         participants.init();
-        KrModeratorList moderators;
-        KrVipParticipantList vips;
+        KrModeratorList moderators(KR::KrScene::instance());
+        KrVipParticipantList vips(KR::KrScene::instance());
         moderators.init();
         vips.init();
         QAbstractItemModelTester t1(&participants, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -484,9 +484,9 @@ private slots:
         host->meetingRoster = &roster;
         KrNotifications hub;
         host->hub = &hub;
-        KrParticipantList participants;
-        KrModeratorList moderators;
-        KrVipParticipantList vips;
+        KrParticipantList participants(KR::KrScene::instance());
+        KrModeratorList moderators(KR::KrScene::instance());
+        KrVipParticipantList vips(KR::KrScene::instance());
         host->participantModel = &participants;
         participants.init();
         moderators.init();

@@ -264,11 +264,11 @@ private slots:
         model->filterList(QString());
         host->log.take();
         // Recording alone: the user is unmuted so that the recording hears them.
-        KrParticipantList participants;
+        KrParticipantList participants(KR::KrScene::instance());
         host->participantModel = &participants;
         std::unique_ptr<CParticipant> me(makeParticipant(1, QStringLiteral("Me"), QStringLiteral("01")));
         participants.SlotParticipantAdded(me.get());
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         host->log.take();
         model->recordSession();
         QCOMPARE(host->log.take(), (QStringList{"rec:recordStart:1", "localMute:0"}));

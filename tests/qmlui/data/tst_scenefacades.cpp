@@ -1,6 +1,8 @@
 // The session, account and recording facades against a fake main window, sharing client, web
 // service, recorder and preferences dialog; questions are answered through the dialog seam.
 
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <memory>
@@ -51,6 +53,31 @@ private slots:
     }
     void init() { host = std::make_unique<FakeHost>(); }
 
+    // A session facade that a document declares belongs to the scene of the engine that makes it:
+    // it registers there and follows that scene's announcements, not the program's.
+    void aDeclaredFacadeJoinsTheSceneOfItsEngine()
+    {
+        qmlRegisterType<KrSessionOptions>("FacadeTest", 1, 0, "KrSessionOptions");
+        KrScene own;
+        own.setHost(host.get());
+        QQmlEngine engine;
+        KrScene::attach(&engine, &own);
+        QQmlComponent component(&engine);
+        component.setData("import FacadeTest 1.0\nKrSessionOptions {}\n", QUrl());
+        QScopedPointer<QObject> made(component.create());
+        auto *facade = qobject_cast<KrSessionOptions *>(made.data());
+        QVERIFY2(facade, qPrintable(component.errorString()));
+        QCOMPARE(facade->scene(), &own);
+        QCOMPARE(own.sessionOptions(), facade);
+        QVERIFY(KrScene::instance()->sessionOptions() != facade);
+        QVERIFY(!facade->isMyVoipMuted());
+        emit KrScene::instance()->SignalLocalMuted(true);
+        QVERIFY(!facade->isMyVoipMuted());
+        emit own.SignalLocalMuted(true);
+        QVERIFY(facade->isMyVoipMuted());
+        own.setHost(nullptr);
+    }
+
     void guestJoin_data()
     {
         QTest::addColumn<QString>("code");
@@ -74,7 +101,7 @@ private slots:
         QFETCH(bool, connected);
         QFETCH(QString, answer);
         QFETCH(QStringList, calls);
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         host->meetingSession.setInCall(connected);
         host->seam.answers = QStringList{answer};
         host->log.take();
@@ -84,7 +111,7 @@ private slots:
 
     void joinLeaveAndEnd()
     {
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         host->log.take();
         facade.startSession(QStringLiteral("111"));
         QCOMPARE(host->log.take(), QStringList{"dial:111:111"});
@@ -119,7 +146,7 @@ private slots:
         QFETCH(bool, presenter);
         QFETCH(bool, meetingHost);
         QFETCH(QStringList, calls);
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         connect(&facade, &KrSessionOptions::showFloaterBox, this,
                 [this](int kind) { host->log.add(QStringLiteral("floater:%1").arg(kind)); });
         host->meetingSession.setLocalPresenter(presenter);
@@ -137,7 +164,7 @@ private slots:
 
     void handRaiseAndLower()
     {
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         QSignalSpy hand(&facade, &KrSessionOptions::raiseHandChanged);
         host->log.take();
         facade.raiseHand();
@@ -159,7 +186,7 @@ private slots:
 
     void followsTheWhiteboardWindow()
     {
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         QSignalSpy sharing(&facade, &KrSessionOptions::wbSharingChanged);
         QSignalSpy paused(&facade, &KrSessionOptions::wbSharingPausedChanged);
         host->wb.paused = true;
@@ -184,7 +211,7 @@ private slots:
 
     void lockAndUnlock()
     {
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         QSignalSpy unlocked(&facade, &KrSessionOptions::unlockSessionComplete);
         QSignalSpy lockedDone(&facade, &KrSessionOptions::lockSessionComplete);
         QSignalSpy lockState(&facade, &KrSessionOptions::sessionLockedChanged);
@@ -210,7 +237,7 @@ private slots:
     {
         KrSessionList rooms(KrScene::instance());
         host->rooms = &rooms;
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         host->log.take();
         facade.startSharing();
         QCOMPARE(host->log.take(), QStringList());
@@ -230,7 +257,7 @@ private slots:
 
     void connectedCallUpdatesState()
     {
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         QSignalSpy connected(&facade, &KrSessionOptions::connectedChanged);
         QSignalSpy muted(&facade, &KrSessionOptions::myVoipMuteChanged);
         host->sharing.inCall = true;

@@ -73,7 +73,7 @@ private slots:
         model.setIsVisible(5, true); // out of range: ignored
         host.sharing.accessCode = QStringLiteral("111");
         host.sharing.inCall = true;
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         facade.SlotConnectedCall(true);
         model.checkConnectedSession();
         QVERIFY(model.index(0, 0).data(KrSessionList::IsConnectedRole).toBool());
@@ -105,7 +105,7 @@ private slots:
         host.xps.created = QStringLiteral("Room 4321");
         KrSessionList model(KrScene::instance());
         model.init();
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy loaded(&model, &KrSessionList::listLoaded);
         QSignalSpy added(&facade, &KrSessionOptions::sessionAdded);

@@ -97,7 +97,7 @@ private slots:
 
     void guestCopyListToggles()
     {
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         facade.toggleGuestCallGuidToShareCopyOfWb(A);
         facade.toggleGuestCallGuidToShareCopyOfWb(A);
         QCOMPARE(facade.guestCopyList(), QStringList());
@@ -148,7 +148,7 @@ private slots:
             m_host->wb.slideName = QStringLiteral("Slide 2");
             m_host->wb.workbookName = QStringLiteral("Book*");
         }
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         for (const QString &g : guests)
             facade.addGuestCallGuidToShareCopyOfWb(g);
         wbCalls();
@@ -163,7 +163,7 @@ private slots:
 
     void whiteboardRightOnlyWhileModerating()
     {
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         const QString media = QString::number(krFourCc("BWRK"), 16);
         wbCalls();
         facade.grantWhiteboardPresentationToGuest(QStringLiteral("guest-a"));
@@ -182,7 +182,7 @@ private slots:
         m_host->xps.accountRecord.username = QStringLiteral("ann");
         m_host->xps.accountRecord.password = QStringLiteral("pw");
         m_host->xps.accountRecord.account = QStringLiteral("acme");
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         QVERIFY(facade.learningPlatform() && facade.troubleShooting());
         QCOMPARE(facade.learningPlatform()->parent(), &facade);
         QSignalSpy js(&facade, &KrSessionOptions::SignalCallJS);
@@ -218,7 +218,7 @@ private slots:
 
     void feedbackValues()
     {
-        KrSessionOptions facade;
+        KrSessionOptions facade(KR::KrScene::instance());
         QSignalSpy title(&facade, static_cast<void (KrSessionOptions::*)()>(&KrSessionOptions::setFeedbackTitle));
         QCOMPARE(facade.GetFeedbackTitle(), QStringLiteral("Feedback"));
         QCOMPARE(facade.GetFeedbackHeight(), 140);

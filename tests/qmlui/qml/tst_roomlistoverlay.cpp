@@ -6,6 +6,7 @@
 
 #include "qmlui/data/krsessionlist.h"
 #include "qmlui/scene/krproxyitem.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwidgetregistry.h"
 #include "qmltesthelpers.h"
 #include "scenefakes.h"
@@ -85,7 +86,7 @@ private slots:
         QPushButton page(QStringLiteral("room page"));
         int pageClicks = 0;
         connect(&page, &QPushButton::clicked, this, [&] { ++pageClicks; });
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("roomPage"), &page);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("roomPage"), &page);
 
         QTemporaryDir dir;
         KrWidgetHost host;
@@ -154,7 +155,7 @@ private slots:
         }
         QCOMPARE(pageClicks, 1);
 
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("roomPage"), nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("roomPage"), nullptr);
         QVERIFY2(QmlTest::warnings().isEmpty(), qPrintable(QmlTest::takeWarnings().join('\n')));
     }
 };

@@ -5,6 +5,7 @@
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QTextEdit>
 
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwidgetregistry.h"
 #include "qmltesthelpers.h"
 #include "scenefakes.h"
@@ -149,8 +150,8 @@ private slots:
         font.setPointSize(12);
         text.setFont(font);
         input.setFont(font);
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("chatTextBrowser"), &text);
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("chatInputWidget"), &input);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("chatTextBrowser"), &text);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("chatInputWidget"), &input);
         QTRY_VERIFY(input.isVisible());
 
         click(item("fontBigger"));
@@ -167,8 +168,8 @@ private slots:
         QCOMPARE(input.font().pointSize(), 10);
         QCOMPARE(evaluate("config.lastTextChatFontSize").toInt(), 10);
         m_host.reset();
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("chatTextBrowser"), nullptr);
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("chatInputWidget"), nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("chatTextBrowser"), nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("chatInputWidget"), nullptr);
     }
 
     void undockingHidesTheDockedPanelAndRecordsIt()

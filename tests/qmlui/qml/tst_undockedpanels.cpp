@@ -8,6 +8,7 @@
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QTextEdit>
 
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwidgetregistry.h"
 #include "qmltesthelpers.h"
 #include "scenefakes.h"
@@ -227,8 +228,8 @@ private slots:
         font.setPointSize(12);
         text.setFont(font);
         input.setFont(font);
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("chatTextBrowser"), &text);
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("chatInputWidget"), &input);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("chatTextBrowser"), &text);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("chatInputWidget"), &input);
         host.engine()->addImportPath(QStringLiteral("qrc:/qml/qml"));
         host.rootContext()->setContextProperty(QStringLiteral("sessionOptions"), m_session.data());
         host.rootContext()->setContextProperty(QStringLiteral("translator"), nullptr);
@@ -253,8 +254,8 @@ private slots:
         emit m_session->connectedChanged();
         QVERIFY(row->isVisible());
 
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("chatTextBrowser"), nullptr);
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("chatInputWidget"), nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("chatTextBrowser"), nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("chatInputWidget"), nullptr);
     }
 
     void toolTipGrowsWithItsText()

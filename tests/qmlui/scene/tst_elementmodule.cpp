@@ -77,7 +77,7 @@ private slots:
         const QString name = KrSceneNames::widget(KrSceneWidget::AudioTuningButton);
         QPushButton ownButton, programButton;
         KrWidgetRegistry::of(&own)->registerWidget(name, &ownButton);
-        KrWidgetRegistry::instance()->registerWidget(name, &programButton);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name, &programButton);
         QScopedPointer<QObject> object(create(&engine, QStringLiteral("KrAudioTuningButton")));
         auto *item = qobject_cast<KrProxyItem *>(object.data());
         QVERIFY(item);
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(item->widget(), &ownButton);
         // The program's announcement is not this scene's: the item's widget stays.
         emit program->SignalAddedAudioTuningButton();
-        QVERIFY(!KrWidgetRegistry::instance()->currentHolder(name));
+        QVERIFY(!KrWidgetRegistry::of(KR::KrScene::instance())->currentHolder(name));
         QCOMPARE(item->widget(), &ownButton);
         emit own.SignalAddedAudioTuningButton();
         QCOMPARE(KrWidgetRegistry::of(&own)->currentHolder(name), static_cast<KrWidgetHolder *>(item));
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(programItem->widget(), &programButton);
         other.reset();
         object.reset();
-        KrWidgetRegistry::instance()->registerWidget(name, nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name, nullptr);
         KrWidgetRegistry::of(&own)->registerWidget(name, nullptr);
     }
 

@@ -52,9 +52,9 @@ private slots:
     {
         m_main = std::make_unique<FakeHost>();
         m_viewer = std::make_unique<FakeViewer>();
-        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::SharedScreen), m_viewer.get());
-        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::WbMainToolBar), &m_mainBar);
-        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::WbSessionToolBar), &m_sessionBar);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(KrSceneNames::widget(KrSceneWidget::SharedScreen), m_viewer.get());
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(KrSceneNames::widget(KrSceneWidget::WbMainToolBar), &m_mainBar);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(KrSceneNames::widget(KrSceneWidget::WbSessionToolBar), &m_sessionBar);
         m_host = std::make_unique<KrWidgetHost>();
         m_host->engine()->addImportPath(QStringLiteral("qrc:/qml/qml"));
         m_warnings.clear();
@@ -67,9 +67,9 @@ private slots:
             qWarning("%s", qPrintable(e.toString()));
         QVERIFY(m_warnings.isEmpty());
         m_host.reset();
-        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::SharedScreen), nullptr);
-        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::WbMainToolBar), nullptr);
-        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::WbSessionToolBar), nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(KrSceneNames::widget(KrSceneWidget::SharedScreen), nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(KrSceneNames::widget(KrSceneWidget::WbMainToolBar), nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(KrSceneNames::widget(KrSceneWidget::WbSessionToolBar), nullptr);
         m_viewer.reset();
         m_main.reset();
     }

@@ -58,8 +58,8 @@ class TestSceneProxies : public QObject
     std::unique_ptr<KrWidgetHost> m_host;
     FakeHost m_main; // installed as the scene's host first: the facades below register with it
     FakeAudio m_audio;
-    KrSessionOptions m_options;
-    KrParticipantList m_participants;
+    KrSessionOptions m_options{KR::KrScene::instance()};
+    KrParticipantList m_participants{KR::KrScene::instance()};
     KrNotifications m_hub;
     KrTextEdit m_input;
     KrTextBrowser m_browser;
@@ -117,7 +117,7 @@ private slots:
         m_combo.addItems({QStringLiteral("Public Chat"), QString(), QStringLiteral("Ann")});
         const auto all = widgets();
         for (auto it = all.cbegin(); it != all.cend(); ++it)
-            KrWidgetRegistry::instance()->registerWidget(it.key(), it.value());
+            KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(it.key(), it.value());
         m_host.reset(new KrWidgetHost);
         QVERIFY(loadScene(m_host.get(), QStringLiteral("qrc:/test/proxyscene.qml"), QSize(700, 500)));
     }
@@ -127,7 +127,7 @@ private slots:
         m_host.reset();
         const auto all = widgets();
         for (auto it = all.cbegin(); it != all.cend(); ++it)
-            KrWidgetRegistry::instance()->registerWidget(it.key(), nullptr);
+            KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(it.key(), nullptr);
         KrScene::instance()->setMenuRunner(nullptr);
     }
 

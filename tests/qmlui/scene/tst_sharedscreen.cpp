@@ -42,7 +42,7 @@ private slots:
     void init() { m_main = std::make_unique<FakeHost>(); }
     void cleanup()
     {
-        KrWidgetRegistry::instance()->registerWidget(name(), nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name(), nullptr);
         m_main.reset();
     }
 
@@ -77,7 +77,7 @@ private slots:
         QFETCH(bool, in);
         QFETCH(QList<int>, zooms);
         FakeViewer viewer;
-        KrWidgetRegistry::instance()->registerWidget(name(), &viewer);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name(), &viewer);
         QObject owner;
         KrSharedScreen *screen = create(&owner);
         QCOMPARE(screen->viewer(), &viewer);
@@ -96,7 +96,7 @@ private slots:
     void zoomWhileScaledLeavesScalingFromTheCurrentZoom()
     {
         FakeViewer viewer;
-        KrWidgetRegistry::instance()->registerWidget(name(), &viewer);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name(), &viewer);
         QObject owner;
         KrSharedScreen *screen = create(&owner);
         QSignalSpy scaled(KrScene::instance(), &KrScene::SignalSharedScreenScaled);
@@ -132,7 +132,7 @@ private slots:
         FakeViewer fake;
         fake.resize(viewer);
         fake.roi = region;
-        KrWidgetRegistry::instance()->registerWidget(name(), &fake);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name(), &fake);
         QObject owner;
         KrSharedScreen *screen = create(&owner);
         fake.resize(viewer); // the item sized it to itself when it took it
@@ -149,7 +149,7 @@ private slots:
         FakeViewer viewer;
         viewer.roi = QRect(0, 0, 3000, 3000);
         viewer.remote = true;
-        KrWidgetRegistry::instance()->registerWidget(name(), &viewer);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name(), &viewer);
         QObject owner;
         KrSharedScreen *screen = create(&owner);
         screen->enableScalingIfRemoteShareTooLarge();
@@ -176,7 +176,7 @@ private slots:
         QObject owner;
         KrSharedScreen *screen = create(&owner);
         FakeViewer viewer;
-        KrWidgetRegistry::instance()->registerWidget(name(), &viewer);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name(), &viewer);
         QCOMPARE(screen->viewer(), &viewer);
         QSignalSpy roi(screen, &KrSharedScreen::sharedScreenRoiChanged);
         QSignalSpy control(screen, &KrSharedScreen::controlChanged);
@@ -197,7 +197,7 @@ private slots:
     void handCursorsFollowTheButton()
     {
         FakeViewer viewer;
-        KrWidgetRegistry::instance()->registerWidget(name(), &viewer);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name(), &viewer);
         QObject owner;
         KrSharedScreen *screen = create(&owner);
         QCOMPARE(viewer.cursor().shape(), Qt::OpenHandCursor);

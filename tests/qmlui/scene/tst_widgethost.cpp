@@ -14,6 +14,7 @@
 
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwidgetregistry.h"
 #include "scenehelpers.h"
 
@@ -80,7 +81,7 @@ private slots:
         m_slider->setFocusPolicy(Qt::StrongFocus);
         m_marker.reset(redWidget());
 
-        KrWidgetRegistry *registry = KrWidgetRegistry::instance();
+        KrWidgetRegistry *registry = KrWidgetRegistry::of(KR::KrScene::instance());
         registry->registerWidget(QStringLiteral("chatInputWidget"), m_input.get());
         registry->registerWidget(QStringLiteral("chatTextBrowser"), m_browser.get());
         registry->registerWidget(QStringLiteral("webView"), m_web.get());
@@ -96,7 +97,7 @@ private slots:
     {
         m_host.reset();
         for (const QString &name : m_names)
-            KrWidgetRegistry::instance()->registerWidget(name, nullptr);
+            KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(name, nullptr);
         m_input.reset();
         m_browser.reset();
         m_web.reset();

@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "../../support/x11testmain.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwidgetregistry.h"
 #include "scenehelpers.h"
 
@@ -25,8 +26,8 @@ private slots:
         menu.addAction(QStringLiteral("First"));
         menu.addAction(QStringLiteral("Second"));
         button.setMenu(&menu);
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("combo"), &combo);
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("menuButton"), &button);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("combo"), &combo);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("menuButton"), &button);
 
         KrWidgetHost host;
         host.move(120, 90);
@@ -59,8 +60,8 @@ private slots:
         QTRY_VERIFY(shownAt.isValid());
         QCOMPARE(shownAt.topLeft(), button.mapToGlobal(QPoint(0, button.height())));
 
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("combo"), nullptr);
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("menuButton"), nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("combo"), nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(QStringLiteral("menuButton"), nullptr);
     }
 };
 

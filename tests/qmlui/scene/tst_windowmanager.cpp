@@ -105,7 +105,7 @@ private slots:
     void undockingTheChatAndBackKeepsTextAndCaret()
     {
         KrTextEdit input;
-        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::ChatInput), &input);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(KrSceneNames::widget(KrSceneWidget::ChatInput), &input);
         KrWidgetHost mainScene;
         QVERIFY(loadScene(&mainScene, QStringLiteral("qrc:/test/chatscene.qml"), QSize(400, 300)));
         input.setPlainText(QStringLiteral("half typed line"));
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(input.isVisible());
         QCOMPARE(input.toPlainText(), QStringLiteral("halfX typed line"));
         QCOMPARE(input.textCursor().position(), 5);
-        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::ChatInput), nullptr);
+        KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(KrSceneNames::widget(KrSceneWidget::ChatInput), nullptr);
     }
 
     void miniToolBarModeAndBack()

@@ -92,7 +92,7 @@ private slots:
         m_api.reset();
         m_main = std::make_unique<FakeHost>();
         m_main->meetingSession.setInCall(true);
-        m_api.reset(new TroubleShootingApi);
+        m_api.reset(new TroubleShootingApi(KrScene::instance()));
         m_api->setClock([this] { return m_now; });
         m_answers.reset(new QSignalSpy(m_api.get(), &TroubleShootingApi::SignalCallbackResult));
     }

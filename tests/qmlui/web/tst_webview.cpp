@@ -235,7 +235,7 @@ private slots:
             case 'W': QVERIFY(done.wait(10000)); break;
             case 'P':
                 m_portal = m_server.url("https", "/room/%1");
-                emit Xps::instance()->SignalXpsGetClosestServers(true, CServerList(), QStringLiteral("startup"), QString());
+                emit KR::KrScene::instance()->SignalPortalKnown();
                 break;
             }
         }
@@ -257,11 +257,11 @@ private slots:
             if (++asked == 2) {
                 m_portal = m_server.url("https", "/room/%1");
                 QTimer::singleShot(0, [] {
-                    emit Xps::instance()->SignalXpsGetClosestServers(true, CServerList(), QStringLiteral("roompage"), QString());
+                    emit KR::KrScene::instance()->SignalPortalKnown();
                 });
             } else {
                 QTimer::singleShot(0, [] {
-                    emit Xps::instance()->SignalXpsGetClosestServers(false, CServerList(), QStringLiteral("roompage"), QString());
+                    emit KR::KrScene::instance()->SignalPortalKnown();
                 });
             }
             return true;

@@ -53,8 +53,8 @@ private slots:
         auto *room = sceneItem<KrWebView>(host.get(), "webView");
         auto *feedback = sceneItem<KrWebView>(host.get(), "feedbackWebView");
         QVERIFY(room && feedback);
-        QCOMPARE(KrWidgetRegistry::instance()->widget(QStringLiteral("webView")), room->webView());
-        QCOMPARE(KrWidgetRegistry::instance()->widget(QStringLiteral("feedbackWebView")), feedback->webView());
+        QCOMPARE(KrWidgetRegistry::of(KR::KrScene::instance())->widget(QStringLiteral("webView")), room->webView());
+        QCOMPARE(KrWidgetRegistry::of(KR::KrScene::instance())->widget(QStringLiteral("feedbackWebView")), feedback->webView());
         QTRY_VERIFY(room->webView()->isVisible());
         QTRY_COMPARE(room->webView()->geometry(), QRect(10, 20, 300, 200));
         QTRY_COMPARE(feedback->webView()->geometry(), QRect(400, 20, 200, 300));
@@ -62,7 +62,7 @@ private slots:
         room->webView()->setHtml(QStringLiteral("<title>room</title><p>room</p>"));
         QCOMPARE(room->webView()->title(), QStringLiteral("room"));
         host.reset();
-        QVERIFY(!KrWidgetRegistry::instance()->widget(QStringLiteral("webView")));
+        QVERIFY(!KrWidgetRegistry::of(KR::KrScene::instance())->widget(QStringLiteral("webView")));
     }
 
     // A scene loaded with deferred browsers shows none until one is made, by createBrowser() or by
@@ -83,7 +83,7 @@ private slots:
         auto *feedback = sceneItem<KrWebView>(host.get(), "feedbackWebView");
         QVERIFY(room && feedback);
         QVERIFY(!room->hasBrowser() && !feedback->hasBrowser());
-        QVERIFY(!KrWidgetRegistry::instance()->widget(QStringLiteral("webView")));
+        QVERIFY(!KrWidgetRegistry::of(KR::KrScene::instance())->widget(QStringLiteral("webView")));
         // Script for a page not there yet makes no browser; the offline question needs none.
         room->callJS(QStringLiteral("1"));
         QVERIFY(!room->isOffline());
@@ -91,7 +91,7 @@ private slots:
 
         room->createBrowser();
         QVERIFY(room->hasBrowser());
-        QWebView *browser = qobject_cast<QWebView *>(KrWidgetRegistry::instance()->widget(QStringLiteral("webView")));
+        QWebView *browser = qobject_cast<QWebView *>(KrWidgetRegistry::of(KR::KrScene::instance())->widget(QStringLiteral("webView")));
         QVERIFY(browser);
         QCOMPARE(room->webView(), browser);
         QTRY_VERIFY(browser->isVisible());
@@ -103,14 +103,14 @@ private slots:
         feedback->detachFromPortal();
         feedback->setBasicUrl(QStringLiteral("about:blank"));
         QVERIFY(feedback->hasBrowser());
-        QCOMPARE(KrWidgetRegistry::instance()->widget(QStringLiteral("feedbackWebView")), feedback->webView());
+        QCOMPARE(KrWidgetRegistry::of(KR::KrScene::instance())->widget(QStringLiteral("feedbackWebView")), feedback->webView());
         QTRY_COMPARE(feedback->webView()->geometry(), QRect(400, 20, 200, 300));
 
         KrWebView later(KR::KrScene::instance());
         QVERIFY(later.hasBrowser());
         host.reset();
-        QVERIFY(!KrWidgetRegistry::instance()->widget(QStringLiteral("webView")));
-        QVERIFY(!KrWidgetRegistry::instance()->widget(QStringLiteral("feedbackWebView")));
+        QVERIFY(!KrWidgetRegistry::of(KR::KrScene::instance())->widget(QStringLiteral("webView")));
+        QVERIFY(!KrWidgetRegistry::of(KR::KrScene::instance())->widget(QStringLiteral("feedbackWebView")));
     }
 };
 
