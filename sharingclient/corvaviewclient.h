@@ -17,7 +17,8 @@
 // the parts') are announced through the bridge: they reach their receivers after the client's own
 // handling returned, in the order raised, and what a call into the client raises goes out after
 // that call, from the event loop; so receivers on the GUI thread connect directly. Not announced:
-// the viewer's controls and start (SignalViewerInit, SignalCVReady, the play buttons).
+// the viewer's controls and start (SignalViewerInit, SignalCVReady, the play buttons) and the
+// presentation part's SignalLocalIsModeratorChanged (see SlotXpsModeratorStatus).
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
