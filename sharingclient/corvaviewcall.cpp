@@ -14,6 +14,7 @@
 #include "service/chatcommandtable.h"
 #include "sharingclient/corvaviewcallstate.h"
 #include "sharingclient/corvaviewclienthost.h"
+#include "sharingclient/corvavieweventbridge.h"
 #include "sharingclient/corvaviewpresentation.h"
 
 namespace {
@@ -383,7 +384,7 @@ void CorvaViewCall::onConnected(const QString &call, bool encrypted)
     m_state.encrypted = encrypted;
     m_state.xps->setSendCurrentAccount(true);
     m_state.stateEngine->setConnected(KrStateEngine::Data, m_state.dataConnected, m_outgoingFlag, m_state.encrypted);
-    emit SignalConnected(call, encrypted);
+    m_state.announce([this, call, encrypted] { emit SignalConnected(call, encrypted); });
     m_dataConnecting = false;
     if (!m_pointToPoint && m_state.isHost && prefBool(QStringLiteral("pref_autoShare_tq5"), true))
         QTimer::singleShot(2000, this, [this] { m_presentation.SlotExecAutoShare(); });
@@ -393,7 +394,7 @@ void CorvaViewCall::onConnectionFailed(ETq4Result result, const QString &text)
 {
     m_callTimer.stop();
     m_dataConnecting = m_state.dataConnected = m_state.encrypted = false;
-    emit SignalConnectionFailed(result, text);
+    m_state.announce([this, result, text] { emit SignalConnectionFailed(result, text); });
     m_state.xps->setSendCurrentAccount(false);
     m_state.stateEngine->setConnected(KrStateEngine::Data, false, m_outgoingFlag, false);
     resetCallState();
@@ -402,8 +403,8 @@ void CorvaViewCall::onConnectionFailed(ETq4Result result, const QString &text)
 void CorvaViewCall::postConnectionFailed(ETq4Result result, const QString &text)
 {
     ++m_failuresPosted;
-    QMetaObject::invokeMethod(
-        this, [this, result, text] { onConnectionFailed(result, text); }, Qt::QueuedConnection);
+    if (m_state.bridge)
+        m_state.bridge->post([this, result, text] { onConnectionFailed(result, text); });
 }
 
 void CorvaViewCall::onLibraryConnectionFailed(int code)
@@ -433,7 +434,7 @@ void CorvaViewCall::onDisconnected()
     m_outgoingFlag = false;
     m_state.encrypted = false;
     m_presentation.onDisconnected();
-    emit SignalDisconnected();
+    m_state.announce([this] { emit SignalDisconnected(); });
     m_presentation.updatePresentationInformation();
     resetCallState();
     m_presentation.deleteSharingOptionWidgets();
@@ -464,7 +465,7 @@ void CorvaViewCall::takeZap(const ChatCommand &) { m_endAnnounced = true; }
 void CorvaViewCall::takeLock(const ChatCommand &row)
 {
     m_meetingLocked = row.id == ChatCommandId::ServerLock;
-    emit SignalLockStatus(m_meetingLocked);
+    m_state.announce([this, locked = m_meetingLocked] { emit SignalLockStatus(locked); });
 }
 
 void CorvaViewCall::SlotCallTimedOut()
@@ -629,8 +630,11 @@ long CorvaViewCall::dialLocalTest()
 
 void CorvaViewCall::emitActiveSession()
 {
-    emit SignalActiveSession(m_state.accountType, m_state.isHost, m_state.isLocalModerator, m_pointToPoint, m_voiceInCall,
-                             m_state.dataCallStarted, m_sessionFlagL, m_sessionFlagPr, m_sessionFlagPu, m_speed);
+    m_state.announce([this, type = m_state.accountType, host = m_state.isHost, moderator = m_state.isLocalModerator,
+                      pointToPoint = m_pointToPoint, voice = m_voiceInCall, data = m_state.dataCallStarted,
+                      l = m_sessionFlagL, pr = m_sessionFlagPr, pu = m_sessionFlagPu, speed = m_speed] {
+        emit SignalActiveSession(type, host, moderator, pointToPoint, voice, data, l, pr, pu, speed);
+    });
 }
 
 bool CorvaViewCall::isVoiceOnlyCall() const { return m_voiceInCall && !m_state.dataCallStarted; }

@@ -7,6 +7,8 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 
+#include <functional>
+
 #include "service/cactivesession.h"
 #include "service/caccountinfo.h"
 #include "service/xpsrecords.h"
@@ -16,6 +18,7 @@ class QWidget;
 class Xps;
 class KrStateEngine;
 class CorvaViewClientHost;
+class CorvaViewEventBridge;
 
 struct CorvaViewCallState
 {
@@ -25,6 +28,9 @@ struct CorvaViewCallState
     CorvaViewClientHost *host = nullptr;
     Xps *xps = nullptr;
     KrStateEngine *stateEngine = nullptr;
+    // The client's one hand-over to the window: every signal of the client and its parts goes out
+    // through announce(). Null (the client being destroyed): emitted at once.
+    CorvaViewEventBridge *bridge = nullptr;
 
     // The session record of the meeting joined, kept until the data call ends.
     CActiveSession session;
@@ -49,6 +55,9 @@ struct CorvaViewCallState
         accountType = AccountUnknown;
         isHost = isLocalModerator = false;
     }
+
+    // Hands one emit to the bridge (see CorvaViewEventBridge::announce).
+    void announce(std::function<void()> emission) const;
 
     static QString guidToText(const QUuid &id) { return id.toString().toUpper(); }
     // Null for an empty text (everybody).

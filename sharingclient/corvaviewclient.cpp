@@ -32,6 +32,14 @@ CorvaViewClient *CorvaViewClient::instance(QWidget *parent, CorvaViewClientHost 
 
 CorvaViewClient *CorvaViewClient::existing() { return g_instance; }
 
+void CorvaViewCallState::announce(std::function<void()> emission) const
+{
+    if (bridge)
+        bridge->announce(std::move(emission));
+    else
+        emission();
+}
+
 CorvaViewClient::CorvaViewClient(QWidget *parent) : CorvaViewClient(parent, Seams()) {}
 
 CorvaViewClient::CorvaViewClient(QWidget *parent, const Seams &seams)
@@ -53,9 +61,10 @@ CorvaViewClient::CorvaViewClient(QWidget *parent, const Seams &seams)
     m_state.parentWidget = parent;
     m_state.xps = seams.xps ? seams.xps : Xps::instance();
     m_state.stateEngine = KrStateEngine::instance();
+    m_bridge = std::make_unique<CorvaViewEventBridge>(static_cast<ICorvaViewEvents *>(this));
+    m_state.bridge = m_bridge.get();
     m_presentation = std::make_unique<CorvaViewPresentation>(m_state, m_presenter);
     m_call = std::make_unique<CorvaViewCall>(m_state, *m_presentation);
-    m_bridge = std::make_unique<CorvaViewEventBridge>(static_cast<ICorvaViewEvents *>(this));
     bindLibrary();
 }
 
@@ -79,6 +88,7 @@ CorvaViewClient::~CorvaViewClient()
         m_state.view = nullptr;
     }
     resetCallState();
+    m_state.bridge = nullptr;
     m_bridge.reset();
     if (g_instance == this)
         g_instance = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // CorvaViewClient: the client program's one gateway to the sharing library. It creates the
 // library's object and owns the three parts that work with it:
-//   CorvaViewEventBridge   the library's event sink: hands every callback to the GUI thread;
+//   CorvaViewEventBridge   the library's event sink: hands every callback to the GUI thread, and
+//                          the client's one hand-over: every signal of the client and its parts
+//                          goes out through it (CorvaViewCallState::announce);
 //   CorvaViewCall          joining: session lookup, data call, voice legs, failures, the end;
 //   CorvaViewPresentation  presenting, rights, control, moderation and the meeting's messages;
 // and the call state the last two share. On the GUI thread it routes each of the library's
@@ -11,7 +13,12 @@
 // Threads: the library calls the bridge on its own threads. Callbacks marked Direct in the
 // library's list (the media and driver notices, the show and grant questions, the log, the viewer) reach
 // this object on that thread and touch only the thread-safe state store and the log; every
-// other one arrives later on the GUI thread, where all members are changed.
+// other one arrives later on the GUI thread, where all members are changed. The signals below (and
+// the parts') are announced through the bridge: they reach their receivers after the client's own
+// handling returned, in the order raised, and what a call into the client raises goes out after
+// that call, from the event loop; so receivers on the GUI thread connect directly. Not announced:
+// the viewer's controls and start (SignalViewerInit, SignalCVReady, the play buttons) and the
+// presentation part's SignalLocalIsModeratorChanged (see SlotXpsModeratorStatus).
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>

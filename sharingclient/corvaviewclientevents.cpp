@@ -1,5 +1,6 @@
 // The library's callbacks as the bridge delivers them: each goes to the part that keeps state for
-// it, or on as a signal. The Direct ones run on the library's thread.
+// it, or on as a signal, announced through the bridge (it goes out when this handler has
+// returned, in the same turn). The Direct ones run on the library's thread.
 #include "sharingclient/corvaviewclient.h"
 
 #include <QtCore/QThread>
@@ -26,28 +27,35 @@ void CorvaViewClient::EventROIChanged(qint32 left, qint32 top, qint32 right, qin
     m_presentation->onROIChanged(left, top, right, bottom);
 }
 
-void CorvaViewClient::EventIncoming(const QUuid &call, const QString &name) { emit SignalIncoming(text(call), name); }
-void CorvaViewClient::EventResolving() { emit SignalResolving(); }
-void CorvaViewClient::EventConnecting() { emit SignalConnecting(); }
+void CorvaViewClient::EventIncoming(const QUuid &call, const QString &name)
+{
+    m_state.announce([this, call = text(call), name] { emit SignalIncoming(call, name); });
+}
+void CorvaViewClient::EventResolving() { m_state.announce([this] { emit SignalResolving(); }); }
+void CorvaViewClient::EventConnecting() { m_state.announce([this] { emit SignalConnecting(); }); }
 void CorvaViewClient::EventConnected(const QUuid &call, bool encrypted) { m_call->onConnected(text(call), encrypted); }
 void CorvaViewClient::EventDisconnected() { m_call->onDisconnected(); }
-void CorvaViewClient::EventSharingSettingsClosed() { emit SignalSharingSettingsClosed(); }
-void CorvaViewClient::EventStopPresentation() { emit SignalStopPresentation(); }
+void CorvaViewClient::EventSharingSettingsClosed()
+{
+    m_state.announce([this] { emit SignalSharingSettingsClosed(); });
+}
+void CorvaViewClient::EventStopPresentation() { m_state.announce([this] { emit SignalStopPresentation(); }); }
 void CorvaViewClient::EventConnectionFailed(int code) { m_call->onLibraryConnectionFailed(code); }
 
 void CorvaViewClient::EventPresentationRequested(const QUuid &call, bool requested)
 {
-    emit SignalPresentationRequested(text(call), requested);
+    m_state.announce([this, call = text(call), requested] { emit SignalPresentationRequested(call, requested); });
 }
 
 void CorvaViewClient::EventControlRequested(const QUuid &call, bool requested)
 {
-    emit SignalControlRequested(text(call), requested);
+    m_state.announce([this, call = text(call), requested] { emit SignalControlRequested(call, requested); });
 }
 
 void CorvaViewClient::EventMediaRequested(const QUuid &call, quint32 fourCC, bool requested)
 {
-    emit SignalMediaRequested(text(call), fourCC, requested);
+    m_state.announce(
+        [this, call = text(call), fourCC, requested] { emit SignalMediaRequested(call, fourCC, requested); });
 }
 
 void CorvaViewClient::EventMyStatusPresenter(bool presenter, bool presenting, bool desktop)
@@ -75,37 +83,45 @@ void CorvaViewClient::EventMediaGranted(const QUuid &call, quint32 fourCC, bool 
     m_presentation->onMediaGranted(text(call), fourCC, granted);
 }
 
-void CorvaViewClient::EventRateControl(quint32 rate) { emit SignalRateControl(rate); }
+void CorvaViewClient::EventRateControl(quint32 rate) { m_state.announce([this, rate] { emit SignalRateControl(rate); }); }
 
 void CorvaViewClient::EventParticipantEnter(const QUuid &call, const QUuid &client, int type, const QString &name)
 {
-    emit SignalParticipantEnter(text(call), text(client), type, name);
+    m_state.announce([this, call = text(call), client = text(client), type, name] {
+        emit SignalParticipantEnter(call, client, type, name);
+    });
 }
 
-void CorvaViewClient::EventParticipantLeave(const QUuid &call) { emit SignalParticipantLeave(text(call)); }
+void CorvaViewClient::EventParticipantLeave(const QUuid &call)
+{
+    m_state.announce([this, call = text(call)] { emit SignalParticipantLeave(call); });
+}
 
 void CorvaViewClient::EventServerCommandReceived(const QString &command, bool isPrivate)
 {
     if (!m_call->takeServerCommand(command))
-        emit SignalServerCommandReceived(command, isPrivate);
+        m_state.announce([this, command, isPrivate] { emit SignalServerCommandReceived(command, isPrivate); });
 }
 
 void CorvaViewClient::EventChatReceived(const QUuid &call, const QString &message, bool isPrivate)
 {
-    emit SignalChatReceived(text(call), message, isPrivate);
+    m_state.announce([this, call = text(call), message, isPrivate] { emit SignalChatReceived(call, message, isPrivate); });
 }
 
 void CorvaViewClient::EventWhiteboardDataReceived(const QUuid &call, quint32 channel, const QByteArray &data,
                                                   bool isPrivate)
 {
-    emit SignalWhiteboardDataReceived(text(call), channel, data, isPrivate);
+    m_state.announce([this, call = text(call), channel, data, isPrivate] {
+        emit SignalWhiteboardDataReceived(call, channel, data, isPrivate);
+    });
 }
 
 void CorvaViewClient::EventClientCommandReceived(const QUuid &call, const QString &command, bool isPrivate)
 {
     // Whether a "zap" or "end" announces the call's end depends on who sent it: the hub decides
     // (ChatCommandController) and tells the call.
-    emit SignalClientCommandReceived(text(call), command, isPrivate);
+    m_state.announce(
+        [this, call = text(call), command, isPrivate] { emit SignalClientCommandReceived(call, command, isPrivate); });
 }
 
 void CorvaViewClient::EventEndOfPresentation() { m_presentation->onEndOfPresentation(); }
@@ -152,7 +168,7 @@ void CorvaViewClient::EventServerSilent(bool silent)
     KrLog::log(silent ? QStringLiteral("Data: The data server is not answering")
                       : QStringLiteral("Data: The data server answers again"),
                0);
-    emit SignalServerSilent(silent);
+    m_state.announce([this, silent] { emit SignalServerSilent(silent); });
 }
 
 // Made on the GUI thread while the library is created.

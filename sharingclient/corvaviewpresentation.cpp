@@ -95,8 +95,10 @@ void CorvaViewPresentation::refreshPresenting()
 long CorvaViewPresentation::updatePresentationInformation()
 {
     refreshPresenting();
-    emit SignalPresentationInformation(m_state.dataCallStarted && m_state.dataConnected, m_presentationGranted,
-                                       m_isLocalPresenter, m_isPresenting);
+    m_state.announce([this, inCall = m_state.dataCallStarted && m_state.dataConnected, granted = m_presentationGranted,
+                      local = m_isLocalPresenter, presenting = m_isPresenting] {
+        emit SignalPresentationInformation(inCall, granted, local, presenting);
+    });
     return 0;
 }
 
@@ -199,7 +201,7 @@ long CorvaViewPresentation::SlotGrantPresentation(const QString &call, bool gran
             SlotStopPresentation();
         }
     } else if (grant) {
-        // Reported at once; the library's confirmation repeats it.
+        // Reported without waiting for the library; its confirmation repeats it.
         onPresentationGranted(call, true);
     }
     if (!m_state.view)
@@ -219,7 +221,7 @@ void CorvaViewPresentation::onPresentationGranted(const QString &call, bool gran
     else
         deleteSharingOptionWidgets();
     m_state.host->setParticipantAttributeByGuid(call, CorvaViewClientHost::AttributePresenter, granted);
-    emit SignalPresentationGranted(call, granted);
+    m_state.announce([this, call, granted] { emit SignalPresentationGranted(call, granted); });
     updatePresentationInformation();
     if (!(m_presentationGranted && !m_isLocalPresenter) && m_state.view)
         m_state.view->ShowPresentation(false);
@@ -260,7 +262,8 @@ void CorvaViewPresentation::onMyStatusPresenter(bool presenter, bool presenting,
             m_sharingOptionWidgets.append(panel);
         }
     }
-    emit SignalMyStatusPresenter(presenter, presenting, desktop);
+    m_state.announce(
+        [this, presenter, presenting, desktop] { emit SignalMyStatusPresenter(presenter, presenting, desktop); });
 }
 
 void CorvaViewPresentation::deleteSharingOptionWidgets()
@@ -280,13 +283,13 @@ void CorvaViewPresentation::onDisplayChanged(quint32 width, quint32 height, quin
     updatePresentationInformation();
     if (m_state.view)
         m_state.view->ShowPresentation(true);
-    emit SignalDisplayChanged(width, height, bpp);
+    m_state.announce([this, width, height, bpp] { emit SignalDisplayChanged(width, height, bpp); });
 }
 
 void CorvaViewPresentation::onROIChanged(qint32 left, qint32 top, qint32 right, qint32 bottom)
 {
     updatePresentationInformation();
-    emit SignalROIChanged(left, top, right, bottom);
+    m_state.announce([this, left, top, right, bottom] { emit SignalROIChanged(left, top, right, bottom); });
 }
 
 void CorvaViewPresentation::onPresentationVisible(bool visible, bool minimized)
@@ -295,7 +298,7 @@ void CorvaViewPresentation::onPresentationVisible(bool visible, bool minimized)
         return;
     m_presentationVisible = visible;
     m_presentationMinimized = minimized;
-    emit SignalPresentationVisible(visible, minimized);
+    m_state.announce([this, visible, minimized] { emit SignalPresentationVisible(visible, minimized); });
 }
 
 void CorvaViewPresentation::onControlGranted(const QString &call, bool granted)
@@ -303,12 +306,12 @@ void CorvaViewPresentation::onControlGranted(const QString &call, bool granted)
     m_controlGrantedToSomeone = granted;
     m_controlGrantedToMe = granted && call == m_state.localCallGuid;
     m_controlCallGuid = granted ? call : QString();
-    emit SignalControlGranted(call, granted);
+    m_state.announce([this, call, granted] { emit SignalControlGranted(call, granted); });
 }
 
 void CorvaViewPresentation::onMediaGranted(const QString &call, quint32 fourCC, bool granted)
 {
-    emit SignalMediaGranted(call, fourCC, granted);
+    m_state.announce([this, call, fourCC, granted] { emit SignalMediaGranted(call, fourCC, granted); });
 }
 
 void CorvaViewPresentation::onEndOfPresentation()
@@ -316,7 +319,7 @@ void CorvaViewPresentation::onEndOfPresentation()
     m_remoteWidth = m_remoteHeight = m_remoteBpp = 0;
     if (m_state.view)
         m_state.view->ShowPresentation(false);
-    emit SignalPausePresentation();
+    m_state.announce([this] { emit SignalPausePresentation(); });
 }
 
 void CorvaViewPresentation::onDisconnected()
@@ -359,8 +362,8 @@ long CorvaViewPresentation::JustShowShareDialog(bool autoShare)
         m_state.host->switchToMiniToolbarMode();
     updatePresentationInformation();
     if (!autoShare && !shift)
-        emit SignalHideAllTq4Windows();
-    emit SignalPausePresentation();
+        m_state.announce([this] { emit SignalHideAllTq4Windows(); });
+    m_state.announce([this] { emit SignalPausePresentation(); });
     return hr;
 }
 
@@ -512,6 +515,8 @@ long CorvaViewPresentation::SlotXpsModeratorStatus(const bool ok, const QString 
         return lookup;
     }
     m_state.isLocalModerator = moderator;
+    // Emitted at once, not announced: the window reads the local right back inside the call that
+    // changed it (a "moderator" command), and its receiver only reads the flag set above.
     if (m_state.host->setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, moderator))
         emit SignalLocalIsModeratorChanged();
     updatePresentationInformation();

@@ -1,6 +1,7 @@
 #pragma once
 // DataCallController: what the main window does with the data call's events as the sharing
-// client reports them (queued, in the library's order): the session rights of each call set-up,
+// client reports them (from the event loop, in the library's order, never inside a call made into
+// the client): the session rights of each call set-up,
 // connecting, connected, disconnected and failed, the presenter state, and participants entering
 // and leaving, kept in step with the meeting's roster. It ends the road of a join that
 // DialController::Dial starts.
@@ -71,8 +72,8 @@ public slots:
     void SlotCVActiveSession(EAccountType accountType, bool host, bool moderator, bool peerToPeer, bool voice,
                              bool data, bool list, bool privateChat, bool publicChat, ESpeed speed);
     void SlotCVConnecting();
-    // The data call's start and end as the meeting announces them (queued: after the sharing
-    // client's report has returned). The end answers false when an incoming voice call outlived
+    // The data call's start and end as the meeting announces them (after the sharing client's
+    // handling of the library's report has returned). The end answers false when an incoming voice call outlived
     // the data call: the rest of the meeting's end is left alone then.
     void SlotCallStarted(const QString &callGuid, bool encrypted);
     bool SlotCallEnded();

@@ -422,7 +422,10 @@ void RightsController::SlotCVMediaGranted(const QString &call, kruint32 code, bo
         if (granted)
             m_state.isPresenting();
         const bool moderator = m_may.may(MeetingCapabilities::Action::GrantPresentation);
-        const bool connected = m_session.isInCall();
+        // The board travels on the data call: connected once its start was announced, in order
+        // with the grants (the state store's report of the call comes from its own thread, often
+        // after the first grant of a participant who joins while somebody presents).
+        const bool connected = !m_session.localCallGuid().isEmpty();
         if (call.compare(m_session.localCallGuid(), Qt::CaseInsensitive) == 0) {
             emit SignalWhiteboardSharing(call, QString(), granted);
             emit SignalWhiteboardRequestPresenterResponse(granted);

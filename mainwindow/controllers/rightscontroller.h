@@ -14,7 +14,8 @@
 // Automatic support mode fails closed: it is on only with a PIN of at least 4 characters. The PIN
 // is never logged and compared in constant time; it travels scrambled after "PIN=" as peers expect.
 //
-// Threads: GUI thread only; the sharing client's signals arrive queued.
+// Threads: GUI thread only; the sharing client's signals arrive from the event loop, never inside
+// a call the controller makes into the client.
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>

@@ -160,7 +160,10 @@ void WhiteboardRelay::SlotWhiteboardRightChanged(const QString &callGuid, bool g
         w->setWhiteboardPresenter(m_wbPresenter);
     const bool minePresents = !m_wbPresenter.isEmpty()
                               && m_wbPresenter.compare(m_session.localCallGuid(), Qt::CaseInsensitive) == 0;
-    emit SignalWhiteboardCallState(m_session.isInCall(), m_client.mayGrant(), !m_wbPresenter.isEmpty(), minePresents);
+    // Connected: the data call's start was announced (in order with the grants; the state store's
+    // report of the call comes from its own thread, often after the first grant a newcomer hears).
+    const bool connected = !m_session.localCallGuid().isEmpty();
+    emit SignalWhiteboardCallState(connected, m_client.mayGrant(), !m_wbPresenter.isEmpty(), minePresents);
     if (mine)
         emit SignalWhiteboardRequestPresenterResponse(granted);
     emit SignalWhiteboardRightChanged(callGuid, granted, m_client.mayGrant());

@@ -8,7 +8,8 @@
 //
 // It is the client the whiteboard window binds to (KR::WhiteboardCallClient).
 //
-// Threads: GUI thread only; the sharing client's events reach it queued.
+// Threads: GUI thread only; the sharing client's events reach it from the event loop, never inside
+// a call the relay makes into the client.
 
 #include "whiteboard/window/whiteboardcallclient.h"
 

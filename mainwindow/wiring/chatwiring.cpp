@@ -11,9 +11,10 @@
 #include "qmlui/data/krnotifications.h"
 #include "sharingclient/corvaviewclient.h"
 
-// The text channel. What arrives is queued once more, as the participants' entries and the rest
-// of the sharing client's events are (wiring/meetingwiring.cpp, rightswiring.cpp), so that a line
-// or a command never overtakes the entry of its sender. A chat line takes one road: the
+// The text channel. What arrives is taken directly: the sharing client hands its events to this
+// thread once, in the library's order (CorvaViewEventBridge), so a line or a command never
+// overtakes the entry of its sender, which the data-call controller takes the same way
+// (wiring/meetingwiring.cpp). A chat line takes one road: the
 // conversations sort it; a command line goes to the controller, any other line to the window's
 // attention (first, so the window is back before the line shows) and the chat panel, which tells
 // the conversations whether it showed it, and they the scene.
@@ -39,17 +40,15 @@ void HubWiring::chat(const ChatWiring &chat)
         }
     }
     if (CorvaViewClient *client = chat.client) {
-        const auto queued = Qt::QueuedConnection;
         if (conversations) {
-            QObject::connect(client, &CorvaViewClient::SignalChatReceived, conversations, &MeetingConversations::receive,
-                             queued);
+            QObject::connect(client, &CorvaViewClient::SignalChatReceived, conversations, &MeetingConversations::receive);
             QObject::connect(conversations, &MeetingConversations::lineSent, client->presentation(),
                              &CorvaViewPresentation::SlotSendChat);
         }
         QObject::connect(client, &CorvaViewClient::SignalClientCommandReceived, commands,
-                         &ChatCommandController::SlotCVClientCommandReceived, queued);
+                         &ChatCommandController::SlotCVClientCommandReceived);
         QObject::connect(client, &CorvaViewClient::SignalServerCommandReceived, commands,
-                         &ChatCommandController::SlotCVServerCommandReceived, queued);
+                         &ChatCommandController::SlotCVServerCommandReceived);
         if (chat.host)
             QObject::connect(chat.host, &ChatCommandWindowHost::SignalCVSendChat, client->presentation(),
                              &CorvaViewPresentation::SlotSendChat);

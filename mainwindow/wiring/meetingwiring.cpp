@@ -32,9 +32,12 @@
 
 namespace {
 // The sharing client and the meeting controllers: the join and the hang-up go out, the data call's
-// events come back (its start and end through the meeting, see callLife). The events are queued, so they arrive in the library's order after the
-// controller that started the join has returned; the hang-up is direct, so the data call has
-// ended when the leaving routine returns.
+// events come back (its start and end through the meeting, see callLife). The join is queued, so
+// the controller that started it has returned first; the hang-up is direct, so the data call has
+// ended when the leaving routine returns. The events are taken directly: the sharing client has
+// handed them to this thread once (CorvaViewEventBridge), in the library's order, after its own
+// handling returned, and what it raises inside a call made from here goes out from the event loop,
+// not inside that call.
 void connectClient(DialController *dial, DataCallController *calls, CorvaViewClient *client)
 {
     CorvaViewCall *call = client->call();
@@ -45,24 +48,22 @@ void connectClient(DialController *dial, DataCallController *calls, CorvaViewCli
                      Qt::DirectConnection);
     QObject::connect(calls, &DataCallController::SignalCVHangUp, presentation, &CorvaViewPresentation::SlotHangUp,
                      Qt::DirectConnection);
-    QObject::connect(call, &CorvaViewCall::SignalActiveSession, calls, &DataCallController::SlotCVActiveSession, queued);
-    QObject::connect(client, &CorvaViewClient::SignalConnecting, calls, &DataCallController::SlotCVConnecting, queued);
-    QObject::connect(call, &CorvaViewCall::SignalConnectionFailed, calls, &DataCallController::SlotCVConnectionFailed,
-                     queued);
+    QObject::connect(call, &CorvaViewCall::SignalActiveSession, calls, &DataCallController::SlotCVActiveSession);
+    QObject::connect(client, &CorvaViewClient::SignalConnecting, calls, &DataCallController::SlotCVConnecting);
+    QObject::connect(call, &CorvaViewCall::SignalConnectionFailed, calls, &DataCallController::SlotCVConnectionFailed);
     QObject::connect(client, &CorvaViewClient::SignalParticipantEnter, calls,
-                     &DataCallController::SlotCVParticipantEnter, queued);
+                     &DataCallController::SlotCVParticipantEnter);
     QObject::connect(client, &CorvaViewClient::SignalParticipantLeave, calls,
-                     &DataCallController::SlotCVParticipantLeave, queued);
+                     &DataCallController::SlotCVParticipantLeave);
     QObject::connect(presentation, &CorvaViewPresentation::SignalPresentationInformation, calls,
-                     &DataCallController::SlotCVPresentationInformation, queued);
+                     &DataCallController::SlotCVPresentationInformation);
     QObject::connect(presentation, &CorvaViewPresentation::SignalMyStatusPresenter, calls,
-                     &DataCallController::SlotCVMyStatusPresenter, queued);
+                     &DataCallController::SlotCVMyStatusPresenter);
     QObject::connect(calls, &DataCallController::SignalCVShowPresentation, client, &CorvaViewClient::SlotShowPresentation,
                      queued);
     QObject::connect(presentation, &CorvaViewPresentation::SignalPresentationVisible, dial,
-                     &DialController::UpdateCallControls, queued);
-    QObject::connect(client, &CorvaViewClient::SignalServerSilent, calls, &DataCallController::SlotCVServerSilent,
-                     queued);
+                     &DialController::UpdateCallControls);
+    QObject::connect(client, &CorvaViewClient::SignalServerSilent, calls, &DataCallController::SlotCVServerSilent);
 }
 } // namespace
 

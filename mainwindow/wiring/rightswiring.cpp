@@ -24,23 +24,22 @@ void HubWiring::rights(RightsController *rights, ModerationController *moderatio
 {
     if (!rights || !moderation)
         return;
-    const auto queued = Qt::QueuedConnection;
     if (client) {
+        // Taken directly: the sharing client hands its events over once (CorvaViewEventBridge),
+        // including the grants it raises inside the controller's own calls into it.
         CorvaViewPresentation *presentation = client->presentation();
         QObject::connect(client, &CorvaViewClient::SignalPresentationRequested, rights,
-                         &RightsController::SlotCVPresentationRequested, queued);
+                         &RightsController::SlotCVPresentationRequested);
         QObject::connect(presentation, &CorvaViewPresentation::SignalPresentationGranted, rights,
-                         &RightsController::SlotCVPresentationGranted, queued);
+                         &RightsController::SlotCVPresentationGranted);
         QObject::connect(client, &CorvaViewClient::SignalControlRequested, rights,
-                         &RightsController::SlotCVControlRequested, queued);
+                         &RightsController::SlotCVControlRequested);
         QObject::connect(presentation, &CorvaViewPresentation::SignalControlGranted, rights,
-                         &RightsController::SlotCVControlGranted, queued);
-        QObject::connect(client, &CorvaViewClient::SignalMediaRequested, rights, &RightsController::SlotCVMediaRequested,
-                         queued);
+                         &RightsController::SlotCVControlGranted);
+        QObject::connect(client, &CorvaViewClient::SignalMediaRequested, rights, &RightsController::SlotCVMediaRequested);
         QObject::connect(presentation, &CorvaViewPresentation::SignalMediaGranted, rights,
-                         &RightsController::SlotCVMediaGranted, queued);
-        QObject::connect(client->call(), &CorvaViewCall::SignalLockStatus, rights, &RightsController::SlotCVLockStatus,
-                         queued);
+                         &RightsController::SlotCVMediaGranted);
+        QObject::connect(client->call(), &CorvaViewCall::SignalLockStatus, rights, &RightsController::SlotCVLockStatus);
         QObject::connect(rights, &RightsController::SignalCVHangUp, presentation, &CorvaViewPresentation::SlotHangUp,
                          Qt::DirectConnection);
         // The library stopped the local presentation (its own stop, a failed capture): the grant

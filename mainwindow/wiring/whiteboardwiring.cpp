@@ -25,9 +25,9 @@
 
 // The whiteboard relay and its neighbours: whiteboard packets and the whiteboard right from the
 // sharing client, storage slots and upload checks from the web-service client. The sharing
-// client's bridge has already brought its events to the GUI thread; they are queued once more as
-// the rights controller's and the data-call controller's are (rightswiring.cpp,
-// meetingwiring.cpp), so that a packet never overtakes the grant or the call state it follows.
+// client's bridge hands its events to this thread once, in the library's order, so they are taken
+// directly, as the rights controller and the data-call controller take theirs (rightswiring.cpp,
+// meetingwiring.cpp): a packet never overtakes the grant or the call state it follows.
 void HubWiring::whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client)
 {
     if (!relay)
@@ -35,13 +35,12 @@ void HubWiring::whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client)
     const auto queued = Qt::QueuedConnection;
     if (client) {
         QObject::connect(client, &CorvaViewClient::SignalWhiteboardDataReceived, relay,
-                         &WhiteboardRelay::SlotCVWhiteboardDataReceived, queued);
+                         &WhiteboardRelay::SlotCVWhiteboardDataReceived);
         QObject::connect(client->presentation(), &CorvaViewPresentation::SignalMediaGranted, relay,
                          [relay](const QString &call, quint32 fourCC, bool granted) {
                              if (fourCC == KR_RIGHT_WHITEBOARD)
                                  relay->SlotWhiteboardRightChanged(call, granted);
-                         },
-                         queued);
+                         });
     }
     if (Xps *xps = Xps::instance()) {
         QObject::connect(xps, &Xps::SignalXpsS3, relay, &WhiteboardRelay::SlotXpsS3, queued);

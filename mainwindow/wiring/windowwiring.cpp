@@ -62,8 +62,8 @@ void HubWiring::neighbours(MainWindowParts &parts)
     check(parts, QObject::connect(&parts.setup(), &Setup::SignalGotHVUrl, &parts.window(), &tq4::SlotGotVHUrl),
           "Setup::SignalGotHVUrl");
     if (CorvaViewClient *sharing = parts.neighbours().withSharingClient ? CorvaViewClient::existing() : nullptr)
-        check(parts, QObject::connect(sharing, &CorvaViewClient::SignalResolving, &parts.window(), &tq4::SlotCVResolving,
-                                      Qt::QueuedConnection), "CorvaViewClient::SignalResolving");
+        check(parts, QObject::connect(sharing, &CorvaViewClient::SignalResolving, &parts.window(), &tq4::SlotCVResolving),
+              "CorvaViewClient::SignalResolving");
 }
 
 void HubWiring::presence(MainWindowParts &parts)

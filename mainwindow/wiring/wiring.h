@@ -173,8 +173,9 @@ void meetingParts(MainWindowParts &parts);
 // The meeting's host and the scene's session facade and notifications (either may be null): the
 // connecting state, the end of a failed join, a new room, the session list's commands, a workbook.
 void meetingScene(MeetingCallWindowHost &host, KR::KrSessionOptions *options, KR::KrNotifications *notifications);
-// The sharing client's rights events to the rights controller (queued), the supporter's target
-// to the data-call controller, the end of a call, the web service's lock answers.
+// The sharing client's rights events to the rights controller (direct: the client hands them over
+// once, see CorvaViewEventBridge), the supporter's target to the data-call controller, the end of
+// a call, the web service's lock answers.
 void rights(RightsController *rights, ModerationController *moderation, CorvaViewClient *client,
             DataCallController *calls, MeetingSession *session);
 // The local participant's Moderator mark shows the session's moderator right, the one it has.

@@ -1316,11 +1316,12 @@ private slots:
         QSignalSpy started(&session, &MeetingSession::callStarted);
         QSignalSpy ended(&session, &MeetingSession::callEnded);
 
+        // The sharing client announces the start and the end once it has handled the library's
+        // report (CorvaViewEventBridge): every consumer takes them directly.
         emit client->call()->SignalConnected(call, false);
         QCOMPARE(started.size(), 1);
         QVERIFY(recorder->isPlayRequested());
-        QVERIFY(parts->dataCalls().myCallGuid().isEmpty());
-        QTRY_COMPARE(parts->dataCalls().myCallGuid(), call);
+        QCOMPARE(parts->dataCalls().myCallGuid(), call);
 
         emit client->call()->SignalLockStatus(true);
         session.setGrantedPresenterCallGuid(call);
@@ -1330,16 +1331,15 @@ private slots:
         QCOMPARE(ended.size(), 1);
         QVERIFY(!link->isSessionLocked() && !session.isLocalPresenter() && session.grantedPresenterCallGuid().isEmpty());
         QVERIFY(!recorder->isPlayRequested());
-        QCOMPARE(parts->dataCalls().myCallGuid(), call);
-        QVERIFY(session.roles().isConfirmedModerator(other));
-        QTRY_VERIFY(parts->dataCalls().myCallGuid().isEmpty());
+        QVERIFY(parts->dataCalls().myCallGuid().isEmpty());
         QVERIFY(!session.roles().isConfirmedModerator(other));
     }
 
     // What the library reports back to back (the call's start, a participant entering, its
     // version, its first chat line) reaches the meeting in that order, whichever part takes each
     // (the data-call controller, the chat-command controller, the conversations): the line and
-    // the version find the participant.
+    // the version find the participant. The sharing client has handed each to this thread once
+    // already, so each is taken while the client announces it, not queued a second time.
     void libraryReportsKeepTheirOrder()
     {
         KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(nullptr, true));
@@ -1357,12 +1357,13 @@ private slots:
         emit client->SignalChatReceived(eve, QStringLiteral("first words"), true);
         MeetingRoster &roster = parts->roster();
         CParticipant *record = nullptr;
-        QTRY_VERIFY(roster.findParticipantByCallGuid(eve, &record) >= 0 && record);
-        QTRY_COMPARE(record->infoText1(), QStringLiteral("9.8.7"));
+        QCOMPARE(parts->dataCalls().myCallGuid(), me);
+        QVERIFY(roster.findParticipantByCallGuid(eve, &record) >= 0 && record);
+        QCOMPARE(record->infoText1(), QStringLiteral("9.8.7"));
         // A private line is kept in the sender's conversation.
-        QTRY_VERIFY(record->privateChatHistory().contains(QStringLiteral("first words")));
+        QVERIFY(record->privateChatHistory().contains(QStringLiteral("first words")));
         emit client->call()->SignalDisconnected();
-        QTRY_VERIFY(parts->dataCalls().myCallGuid().isEmpty());
+        QVERIFY(parts->dataCalls().myCallGuid().isEmpty());
     }
 
     // The state store reports the call from its own thread, in no order with the participants the

@@ -47,6 +47,7 @@ private slots:
     void cleanupTestCase();
 
     void callbacksFromWorkerThreadArriveOnGuiThreadInOrder();
+    void announcementsCrossOnceInOrderAndNeverInsideACall();
     void noticesGoToStateStoreOnLibraryThread();
     void grantQuestionIsTheHostsOnTheGuiThreadOnly();
     void serverCommands_data();
@@ -214,6 +215,60 @@ void TestCorvaViewClient::callbacksFromWorkerThreadArriveOnGuiThreadInOrder()
                                  QStringLiteral("rate 9000"), QStringLiteral("leave %1").arg(upper)}));
     for (QThread *t : qAsConst(threads))
         QCOMPARE(t, QCoreApplication::instance()->thread());
+}
+
+// What the client announces crosses to the GUI thread once: a library event's signals, and those
+// of the calls a receiver makes back into the client (right after the receiver returned, before the
+// next event), are out before anything the library's thread posts after the events runs. What the
+// client raises inside a call made into it goes out after that call returned, from the event loop,
+// in the order raised.
+void TestCorvaViewClient::announcementsCrossOnceInOrderAndNeverInsideACall()
+{
+    connectCall();
+    CorvaViewPresentation *presentation = m_client->presentation();
+    QStringList seen;
+    bool inCall = false;
+    bool seenInsideACall = false;
+    const auto note = [&](const QString &what) {
+        seen << what;
+        seenInsideACall = seenInsideACall || inCall;
+    };
+    const auto call = [&](const std::function<void()> &into) {
+        inCall = true;
+        into();
+        inCall = false;
+    };
+    connect(m_client, &CorvaViewClient::SignalParticipantEnter, this, [&] {
+        note(QStringLiteral("enter"));
+        call([&] { presentation->GrantMedia(kLocal, 42, false); });
+    });
+    connect(m_client, &CorvaViewClient::SignalChatReceived, this, [&] { note(QStringLiteral("chat")); });
+    connect(presentation, &CorvaViewPresentation::SignalMediaGranted, this,
+            [&](const QString &, kruint32, bool granted) { note(QStringLiteral("media %1").arg(granted)); });
+    connect(presentation, &CorvaViewPresentation::SignalPresentationGranted, this,
+            [&] { note(QStringLiteral("granted")); });
+    connect(presentation, &CorvaViewPresentation::SignalPresentationInformation, this,
+            [&] { note(QStringLiteral("information")); });
+    QStringList beforeMarker;
+    bool marked = false;
+    fire([&](ICorvaViewEvents *e) {
+        e->EventParticipantEnter(QUuid(kOther), QUuid(kThird), 1, QStringLiteral("Bea"));
+        e->EventChatReceived(QUuid(kOther), QStringLiteral("hello"), false);
+        QMetaObject::invokeMethod(
+            this,
+            [&] {
+                beforeMarker = seen;
+                marked = true;
+            },
+            Qt::QueuedConnection);
+    });
+    QTRY_VERIFY(marked);
+    QCOMPARE(beforeMarker, (QStringList {QStringLiteral("enter"), QStringLiteral("media 0"), QStringLiteral("chat")}));
+    seen.clear();
+    call([&] { presentation->SlotGrantPresentation(kOther, true); });
+    QVERIFY(seen.isEmpty());
+    QTRY_COMPARE(seen, (QStringList {QStringLiteral("granted"), QStringLiteral("information")}));
+    QVERIFY(!seenInsideACall);
 }
 
 void TestCorvaViewClient::noticesGoToStateStoreOnLibraryThread()
@@ -609,7 +664,7 @@ void TestCorvaViewClient::grantToAnotherCallReportedAtOnce()
     connectCall();
     QSignalSpy granted(m_client->presentation(), &CorvaViewPresentation::SignalPresentationGranted);
     QVERIFY(KR_SUCCEEDED(m_client->presentation()->SlotGrantPresentation(kOther, true)));
-    QCOMPARE(granted.size(), 1);
+    QTRY_COMPARE(granted.size(), 1);
     QCOMPARE(m_client->presentation()->presenterCallGuid(), kOther);
     QCOMPARE(m_fake->callsOf({QStringLiteral("GrantPresentation")}),
              QStringList {QStringLiteral("GrantPresentation(%1,true)").arg(kOther)});
@@ -657,7 +712,7 @@ void TestCorvaViewClient::presenterStatusAndPanels()
     m_fake->answers.insert(QStringLiteral("IsPresenting"), true);
     QSignalSpy status(m_client->presentation(), &CorvaViewPresentation::SignalMyStatusPresenter);
     m_client->presentation()->onMyStatusPresenter(true, true, false);
-    QCOMPARE(status.size(), 1);
+    QTRY_COMPARE(status.size(), 1);
     const int screens = QGuiApplication::screens().size();
     QCOMPARE(m_host->panels.size(), screens);
     // Only the presenter flag changed: nothing happens.
@@ -678,7 +733,9 @@ void TestCorvaViewClient::presenterStatusAndPanels()
     QTRY_COMPARE(m_fake->callsOf({QStringLiteral("ShowShareDialog")}).size(), 1);
     // Stopping removes the panels.
     m_client->presentation()->onMyStatusPresenter(false, false, false);
-    QCOMPARE(status.size(), 2);
+    QTRY_COMPARE(status.size(), 2);
+    // The second report is this stop: the presenter flag alone raised none.
+    QCOMPARE(status.at(1).at(1), QVariant(false));
     for (const auto &panel : qAsConst(m_host->panels))
         QVERIFY(!panel);
 }
@@ -707,11 +764,11 @@ void TestCorvaViewClient::controlGrantRevokesPreviousHolder()
              (QStringList {QStringLiteral("GrantControl(%1,true)").arg(kOther), QStringLiteral("GrantControl(%1,false)").arg(kOther),
                            QStringLiteral("GrantControl(%1,true)").arg(kThird), QStringLiteral("GrantControl(%1,false)").arg(kThird),
                            QStringLiteral("GrantControl(%1,true)").arg(kThird), QStringLiteral("GrantControl(%1,false)").arg(kThird)}));
-    // A media right revoked from the own call is reported at once.
+    // A media right revoked from the own call is reported without the library's word.
     QSignalSpy media(m_client->presentation(), &CorvaViewPresentation::SignalMediaGranted);
     m_fake->clearCalls();
     m_client->presentation()->GrantMedia(kLocal, 0x4B4D4F49, false);
-    QCOMPARE(media.size(), 1);
+    QTRY_COMPARE(media.size(), 1);
     QCOMPARE(m_fake->calls(), (QStringList {QStringLiteral("GrantMedia(%1,%2,false)").arg(kLocal).arg(0x4B4D4F49),
                                             QStringLiteral("RequestMedia(%1,false)").arg(0x4B4D4F49)}));
 }

@@ -387,7 +387,14 @@ private slots:
         QCOMPARE(target.count(), targets);
 
         f.host.events.clear();
+        // The board's grant finds the data call started even before the state store reports the
+        // call (its report comes from its own thread).
+        QSignalSpy board(&f.rights, &RightsController::SignalWhiteboardCallState);
+        f.session.setInCall(false);
         f.rights.SlotCVMediaGranted(kLocalCall, RightsController::KRWB, true);
+        QCOMPARE(board.size(), 1);
+        QCOMPARE(board[0].at(0), QVariant(true));
+        f.session.setInCall(true);
         f.rights.SlotCVMediaRequested(kSupporter, RightsController::KRWB, true);
         QVERIFY(f.host.only({"grantMedia"}).isEmpty());
         f.clock.advance(4000);

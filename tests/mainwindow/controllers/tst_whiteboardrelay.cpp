@@ -115,11 +115,13 @@ private slots:
     }
 
     // The whiteboard always knows who presents; the answer to our own request goes back to it.
+    // Connected is the data call's start (the local call id), which comes in order with the
+    // grants: the state store's report of the call may come later.
     void presenterFollowsTheRight()
     {
         QSignalSpy answer(relay.get(), &WhiteboardRelay::SignalWhiteboardRequestPresenterResponse);
         QSignalSpy state(relay.get(), &WhiteboardRelay::SignalWhiteboardCallState);
-        session->setInCall(true);
+        QVERIFY(!session->isInCall());
         relay->SlotWhiteboardRightChanged(QStringLiteral("A"), true);
         QCOMPARE(board->whiteboardPresenter(), QStringLiteral("A"));
         relay->SlotWhiteboardRightChanged(QStringLiteral("B"), false);
