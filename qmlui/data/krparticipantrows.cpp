@@ -70,6 +70,10 @@ void KrParticipantRows::setRosterModel(MeetingRosterModel *model)
                 [this, model] { rowsLeaving(model->participants()); });
     }
     m_held->setSourceModel(model);
+    // The proxies map their rows when first asked: asked now, every later row arrives as itself
+    // (a mapping made later would announce everybody already there as arriving).
+    m_held->rowCount();
+    rowCount();
 }
 
 QHash<int, QByteArray> KrParticipantRows::roleNames() const
@@ -155,7 +159,9 @@ bool KrParticipantRows::isShown(const CParticipant *p) const
 
 CParticipant *KrParticipantRows::shownParticipant(const QString &callGuid) const
 {
-    CParticipant *p = m_roster && !callGuid.isEmpty() ? m_roster->participant(callGuid) : nullptr;
+    // The list model's roster finds the record (the roster owns its model).
+    const MeetingRoster *roster = m_source ? qobject_cast<const MeetingRoster *>(m_source->parent()) : nullptr;
+    CParticipant *p = roster && !callGuid.isEmpty() ? roster->participant(callGuid) : nullptr;
     return p && p->callGuid() == callGuid && isShown(p) ? p : nullptr;
 }
 

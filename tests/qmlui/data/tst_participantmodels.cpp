@@ -443,6 +443,27 @@ private slots:
         QCOMPARE(roster->model()->rowCount(), 4);
     }
 
+    // A list that comes to read the roster late holds whom the roster lists already, without
+    // announcing them as joiners; the next one to enter is the one joiner.
+    void aListMadeLateHoldsWhatTheRosterLists()
+    {
+        KrNotifications hub;
+        host->hub = &hub;
+        enter(1, QStringLiteral("Ann"), kModerator);
+        enter(2, QStringLiteral("Bob"), kGuest);
+        KrParticipantList participants;
+        host->participantModel = &participants;
+        QSignalSpy joined(&hub, &KrNotifications::participantJoined);
+        participants.init();
+        KrModeratorList moderators;
+        moderators.init();
+        enter(3, QStringLiteral("Cid"));
+        QCOMPARE(joined.count(), 1);
+        QCOMPARE(participants.count(), 3);
+        QCOMPARE(column(moderators, KrModeratorList::NameRole), QStringList{"Ann"});
+        QCOMPARE(participants.clientGuidOfShown(guid(3)), client(3).toLower());
+    }
+
     void handRaiseRowsAreKeyedByCall()
     {
         KrNotifications hub;
