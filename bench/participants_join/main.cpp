@@ -127,10 +127,12 @@ Result run(QApplication &app, bool shown, int count = kParticipants)
     participants.setRosterModel(roster.model());
     moderators.setRosterModel(roster.model());
     vips.setRosterModel(roster.model());
+    dock.SlotConnectedCall(true);
+    // Counted from the call's start, as the table's are: the new call empties the roster's model,
+    // and the lists over it with it.
     follow(dock, participants, r.sceneResets);
     follow(dock, moderators, r.sceneResets);
     follow(dock, vips, r.sceneResets);
-    dock.SlotConnectedCall(true);
     roster.localParticipantEnter(guid(0), guid(10000), QStringLiteral("Me"));
     QObject::connect(dock.model(), &QAbstractItemModel::modelReset, [&] { ++r.resets; });
     // The listeners the main window wires (chat, QML models) are reached through these signals.

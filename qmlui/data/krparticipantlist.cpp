@@ -15,12 +15,6 @@ KrParticipantList::KrParticipantList(QObject *parent)
     : KrModeratorMarkRows(parent, {Field::Name, Field::Role, Field::Time, Field::Guid, Field::IsModerator,
                                    Field::IsHandRaised, Field::IsSelected, Field::IsHost})
 {
-    // The count is the full list's: it changes as participants come to be held or go.
-    connect(held(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &, int first, int last) { heldArrived(first, last); });
-    connect(held(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex &, int first, int last) { heldLeaving(first, last); });
-    connect(held(), &QAbstractItemModel::rowsRemoved, this, &KrParticipantList::heldLeft);
 }
 
 KrParticipantList::~KrParticipantList() = default;
@@ -52,44 +46,26 @@ bool KrParticipantList::holds(const CParticipant *p) const
     return p->clientGuid().compare(p->displayName(), Qt::CaseInsensitive) != 0;
 }
 
-void KrParticipantList::heldArrived(int first, int last)
+void KrParticipantList::heldArrived(const CParticipant *p)
 {
-    for (int row = first; row <= last; ++row) {
-        const CParticipant *p = held()->participantAt(row);
-        if (!p)
-            continue;
-        if (Skin::currentSkin() == QLatin1String("hvk"))
-            KrLog::log(QStringLiteral("KrParticipantList: Participant added with display name: ") + p->displayName(), 99);
-        else
-            KrLog::log(QStringLiteral("KrParticipantList: Participant added with guid: ") + p->clientGuid(), 99);
-        // A joiner hidden by the search is counted without a word, as it always was.
-        if (!m_searching)
-            emit participantCountChanged();
-        if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
-            hub->emitParticipantJoined();
-    }
+    if (Skin::currentSkin() == QLatin1String("hvk"))
+        KrLog::log(QStringLiteral("KrParticipantList: Participant added with display name: ") + p->displayName(), 99);
+    else
+        KrLog::log(QStringLiteral("KrParticipantList: Participant added with guid: ") + p->clientGuid(), 99);
+    // A joiner hidden by the search is counted without a word, as it always was.
+    if (!m_searching)
+        emit participantCountChanged();
+    if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
+        hub->emitParticipantJoined();
 }
 
-void KrParticipantList::heldLeaving(int first, int last)
+void KrParticipantList::heldLeft(const CParticipant *p, bool wasShown)
 {
-    m_leavingShown.clear();
-    for (int row = first; row <= last; ++row) {
-        const CParticipant *p = held()->participantAt(row);
-        if (!p)
-            continue;
-        log(p, QStringLiteral(" removed."));
-        m_leavingShown.append(shownByFilter(p));
-    }
-}
-
-void KrParticipantList::heldLeft()
-{
-    for (const bool shown : std::exchange(m_leavingShown, {})) {
-        if (shown)
-            emit participantCountChanged();
-        if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
-            hub->emitParticipantDisconnected();
-    }
+    log(p, QStringLiteral(" removed."));
+    if (wasShown)
+        emit participantCountChanged();
+    if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
+        hub->emitParticipantDisconnected();
 }
 
 void KrParticipantList::SlotParticipantAdded(CParticipant *p)

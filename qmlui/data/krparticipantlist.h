@@ -78,12 +78,8 @@ private:
     void log(const CParticipant *p, const QString &suffix) const;
     bool isLocalCall(const QString &guid) const;
     QVector<std::pair<QString, QString>> shownGuidsAndRoles() const;
-    void heldArrived(int first, int last);
-    void heldLeaving(int first, int last);
-    void heldLeft();
-
-    // The participants going from the full list, and whether each was shown, until they went.
-    QVector<bool> m_leavingShown;
+    void heldArrived(const CParticipant *p) override;
+    void heldLeft(const CParticipant *p, bool wasShown) override;
 
     // The local participant's role text as this model took it last.
     QString m_localRoleGuid;

@@ -1,51 +1,14 @@
 #include "qmlui/data/krparticipantrows.h"
 
+#include <algorithm>
+
 #include "meeting/cparticipant.h"
 
 namespace KR {
 
-namespace {
-QVector<CParticipant *> recordsOf(const MeetingRosterModel *model, int first, int last)
-{
-    QVector<CParticipant *> records;
-    for (int row = first; row <= last; ++row) {
-        if (CParticipant *p = model->participantAt(row))
-            records.append(p);
-    }
-    return records;
-}
-} // namespace
-
-// --- The held participants ---
-
-KrHeldParticipants::KrHeldParticipants(KrParticipantRows *rows) : QSortFilterProxyModel(rows), m_rows(rows) {}
-
-CParticipant *KrHeldParticipants::participantAt(int row) const
-{
-    const auto *roster = qobject_cast<const MeetingRosterModel *>(sourceModel());
-    if (!roster || row < 0 || row >= rowCount())
-        return nullptr;
-    return roster->participantAt(mapToSource(index(row, 0)).row());
-}
-
-bool KrHeldParticipants::filterAcceptsRow(int sourceRow, const QModelIndex &) const
-{
-    const auto *roster = qobject_cast<const MeetingRosterModel *>(sourceModel());
-    return roster && m_rows->admits(roster->participantAt(sourceRow));
-}
-
-// --- The shown rows ---
-
 KrParticipantRows::KrParticipantRows(QObject *parent, QVector<Field> fields)
-    : QSortFilterProxyModel(parent), m_fields(std::move(fields)), m_held(new KrHeldParticipants(this))
+    : QAbstractListModel(parent), m_fields(std::move(fields))
 {
-    setSourceModel(m_held);
-    // A row that stops being shown loses its selection; one that comes back comes unselected.
-    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex &, int first, int last) {
-        for (int row = first; row <= last; ++row)
-            m_selected.remove(participantAt(row));
-    });
-    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_selected.clear(); });
 }
 
 KrParticipantRows::~KrParticipantRows() = default;
@@ -56,25 +19,45 @@ void KrParticipantRows::setRosterModel(MeetingRosterModel *model)
         disconnect(m_source, nullptr, this, nullptr);
     m_source = model;
     if (model) {
-        // Before the held participants follow the rows (connected first, so heard first).
-        connect(model, &QAbstractItemModel::rowsInserted, this, [this, model](const QModelIndex &, int first, int last) {
-            rowsEntering(recordsOf(model, first, last));
-        });
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) { entered(first, last); });
         connect(model, &QAbstractItemModel::dataChanged, this,
-                [this, model](const QModelIndex &from, const QModelIndex &to) {
-                    rowsChanging(recordsOf(model, from.row(), to.row()));
-                });
+                [this](const QModelIndex &from, const QModelIndex &to) { changed(from.row(), to.row()); });
         connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                [this, model](const QModelIndex &, int first, int last) { rowsLeaving(recordsOf(model, first, last)); });
-        connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
-                [this, model] { rowsLeaving(model->participants()); });
+                [this](const QModelIndex &, int first, int last) { leaving(first, last); });
+        // The roster empties its model while its records are still there: the rows go with it.
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+            for (const CParticipant *p : m_source->participants())
+                rowLeaving(p);
+            beginResetModel();
+            m_held.clear();
+            m_shown.clear();
+            m_selected.clear();
+        });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
     }
-    m_held->setSourceModel(model);
-    // The proxies map their rows when first asked: asked now, every later row arrives as itself
-    // (a mapping made later would announce everybody already there as arriving).
-    m_held->rowCount();
-    rowCount();
+    rebuild();
 }
+
+void KrParticipantRows::rebuild()
+{
+    beginResetModel();
+    m_held.clear();
+    m_shown.clear();
+    m_selected.clear();
+    if (m_source) {
+        for (CParticipant *p : m_source->participants()) {
+            if (admits(p)) {
+                m_held.append(p);
+                if (shownByFilter(p))
+                    m_shown.append(p);
+            }
+        }
+    }
+    endResetModel();
+}
+
+int KrParticipantRows::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_shown.size(); }
 
 QHash<int, QByteArray> KrParticipantRows::roleNames() const
 {
@@ -109,9 +92,7 @@ QVariant KrParticipantRows::data(const QModelIndex &index, int role) const
 
 CParticipant *KrParticipantRows::participantAt(int row) const
 {
-    if (row < 0 || row >= rowCount())
-        return nullptr;
-    return m_held->participantAt(mapToSource(index(row, 0)).row());
+    return row >= 0 && row < m_shown.size() ? m_shown.at(row) : nullptr;
 }
 
 bool KrParticipantRows::isChatPseudoParticipant(const CParticipant *p)
@@ -129,12 +110,6 @@ bool KrParticipantRows::admits(const CParticipant *p) const
     return p && p->listing() > m_clearedUpTo && !isChatPseudoParticipant(p) && holds(p);
 }
 
-bool KrParticipantRows::filterAcceptsRow(int sourceRow, const QModelIndex &) const
-{
-    const CParticipant *p = m_held->participantAt(sourceRow);
-    return p && shownByFilter(p);
-}
-
 bool KrParticipantRows::shownByFilter(const CParticipant *p) const
 {
     if (m_searching)
@@ -143,18 +118,23 @@ bool KrParticipantRows::shownByFilter(const CParticipant *p) const
     return shownWithoutSearch(p);
 }
 
-int KrParticipantRows::heldCount() const { return m_held->rowCount(); }
-
-bool KrParticipantRows::isHeld(const CParticipant *p) const
+int KrParticipantRows::insertionPlace(const Records &list, const CParticipant *p)
 {
-    const int row = m_source ? m_source->rowOf(p) : -1;
-    return row >= 0 && m_held->mapFromSource(m_source->index(row, 0)).isValid();
+    // A newcomer goes last: no search.
+    const quint32 number = p->listing();
+    if (list.isEmpty() || list.last()->listing() < number)
+        return list.size();
+    const auto place = std::lower_bound(list.cbegin(), list.cend(), number,
+                                        [](const CParticipant *r, quint32 n) { return r->listing() < n; });
+    return int(place - list.cbegin());
 }
 
-bool KrParticipantRows::isShown(const CParticipant *p) const
+int KrParticipantRows::placeIn(const Records &list, const CParticipant *p)
 {
-    const int row = m_source ? m_source->rowOf(p) : -1;
-    return row >= 0 && mapFromSource(m_held->mapFromSource(m_source->index(row, 0))).isValid();
+    if (!p || p->listing() == 0)
+        return -1;
+    const int place = insertionPlace(list, p);
+    return place < list.size() && list.at(place) == p ? place : -1;
 }
 
 CParticipant *KrParticipantRows::shownParticipant(const QString &callGuid) const
@@ -162,14 +142,111 @@ CParticipant *KrParticipantRows::shownParticipant(const QString &callGuid) const
     // The list model's roster finds the record (the roster owns its model).
     const MeetingRoster *roster = m_source ? qobject_cast<const MeetingRoster *>(m_source->parent()) : nullptr;
     CParticipant *p = roster && !callGuid.isEmpty() ? roster->participant(callGuid) : nullptr;
-    return p && p->callGuid() == callGuid && isShown(p) ? p : nullptr;
+    return p && p->callGuid() == callGuid && shownRow(p) >= 0 ? p : nullptr;
 }
+
+// --- Following the roster's list model ---
+
+void KrParticipantRows::entered(int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        if (CParticipant *p = m_source->participantAt(row))
+            settle(p);
+    }
+}
+
+void KrParticipantRows::changed(int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        if (CParticipant *p = m_source->participantAt(row)) {
+            rowChanging(p);
+            settle(p);
+        }
+    }
+}
+
+void KrParticipantRows::leaving(int first, int last)
+{
+    for (int row = last; row >= first; --row) {
+        const CParticipant *p = m_source->participantAt(row);
+        rowLeaving(p);
+        const int place = placeIn(m_held, p);
+        if (place >= 0)
+            letGo(place);
+    }
+}
+
+void KrParticipantRows::settle(CParticipant *p)
+{
+    const int place = placeIn(m_held, p);
+    if (!admits(p)) {
+        if (place >= 0)
+            letGo(place);
+        return;
+    }
+    const bool arrived = place < 0;
+    if (arrived)
+        m_held.insert(insertionPlace(m_held, p), p);
+    const int row = shownRow(p);
+    const bool pass = shownByFilter(p);
+    if (pass && row < 0)
+        showAt(insertionPlace(m_shown, p), p);
+    else if (!pass && row >= 0)
+        hideAt(row);
+    else if (pass)
+        emit dataChanged(index(row, 0), index(row, 0));
+    if (arrived)
+        heldArrived(p);
+}
+
+void KrParticipantRows::letGo(int heldPlace)
+{
+    CParticipant *p = m_held.at(heldPlace);
+    const int row = shownRow(p);
+    if (row >= 0)
+        hideAt(row);
+    m_held.remove(heldPlace);
+    heldLeft(p, row >= 0);
+}
+
+void KrParticipantRows::showAt(int row, CParticipant *p)
+{
+    beginInsertRows(QModelIndex(), row, row);
+    m_shown.insert(row, p);
+    endInsertRows();
+}
+
+void KrParticipantRows::hideAt(int row)
+{
+    beginRemoveRows(QModelIndex(), row, row);
+    m_selected.remove(m_shown.at(row));
+    m_shown.remove(row);
+    endRemoveRows();
+}
+
+void KrParticipantRows::refilter()
+{
+    for (int row = m_shown.size() - 1; row >= 0; --row) {
+        if (!shownByFilter(m_shown.at(row)))
+            hideAt(row);
+    }
+    // The rows are a part of the full list in its order: walk both.
+    int row = 0;
+    for (CParticipant *p : qAsConst(m_held)) {
+        if (row < m_shown.size() && m_shown.at(row) == p)
+            ++row;
+        else if (shownByFilter(p))
+            showAt(row++, p);
+    }
+}
+
+// --- The list's own state ---
 
 void KrParticipantRows::runSearch(const QString &text)
 {
     m_searchText = text;
     m_searching = !text.isEmpty();
-    invalidateFilter();
+    refilter();
 }
 
 void KrParticipantRows::stopSearch()
@@ -177,7 +254,7 @@ void KrParticipantRows::stopSearch()
     if (!m_searching)
         return;
     m_searching = false;
-    invalidateFilter();
+    refilter();
 }
 
 void KrParticipantRows::resettle()
@@ -188,16 +265,18 @@ void KrParticipantRows::resettle()
 
 void KrParticipantRows::clearAll()
 {
-    const QVector<CParticipant *> rows = m_source ? m_source->participants() : QVector<CParticipant *>();
-    m_held->resetWith([&] {
-        if (!rows.isEmpty())
-            m_clearedUpTo = rows.last()->listing();
-    });
+    beginResetModel();
+    if (m_source && !m_source->participants().isEmpty())
+        m_clearedUpTo = m_source->participants().last()->listing();
+    m_held.clear();
+    m_shown.clear();
+    m_selected.clear();
+    endResetModel();
 }
 
 void KrParticipantRows::selectRows(int startIndex, int endIndex)
 {
-    const int size = rowCount();
+    const int size = m_shown.size();
     if (startIndex < 0 || startIndex >= size || endIndex < 0 || endIndex >= size)
         return;
     for (int i = startIndex; i <= endIndex; ++i)
@@ -206,7 +285,7 @@ void KrParticipantRows::selectRows(int startIndex, int endIndex)
 
 void KrParticipantRows::clearRowSelection()
 {
-    for (int i = 0; i < rowCount(); ++i)
+    for (int i = 0; i < m_shown.size(); ++i)
         setSelected(i, false);
 }
 

@@ -1,18 +1,21 @@
 #pragma once
-// KrParticipantRows: what the participant, moderator and VIP lists share. Each is a proxy over the
+// KrParticipantRows: what the participant, moderator and VIP lists share. Each is a view of the
 // roster's one list model (MeetingRosterModel, which the participant dock's table reads too): it
 // holds the roster's listed participants its rule admits (its full list), shows those its filter
 // passes (a text search over names and role texts, or without one what the list shows of its
 // own), and names the roles a view reads (each list gives the fields it shows, in the order of its
-// role numbers, from 33). Every value is read from the participant's record; what a list keeps is
-// its own: the search, the selection, and where the list was emptied (see clearAll).
+// role numbers, from 33). Every value is read from the participant's record when asked; what a
+// list keeps is its own: which records it holds and shows (pointers, in the roster's order), the
+// search, the selection, and where the list was emptied (see clearAll).
 //
-// Two proxies: the held participants (the full list, whose size is the participant list's count),
-// and over them this one, the shown rows. Both keep the roster's order.
+// The roster's rows arrive at its end and keep their order, so a record's place in either list
+// is found by its listing number (a binary search) and a newcomer is appended: a meeting of
+// thousands fills in time linear in its announcements.
 
+#include <QtCore/QAbstractListModel>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
-#include <QtCore/QSortFilterProxyModel>
+#include <QtCore/QVector>
 
 #include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
@@ -20,33 +23,7 @@
 
 namespace KR {
 
-class KrParticipantRows;
-
-// The participants a list holds: the roster's rows its rule admits.
-class KrHeldParticipants : public QSortFilterProxyModel
-{
-public:
-    explicit KrHeldParticipants(KrParticipantRows *rows);
-    CParticipant *participantAt(int row) const;
-    // Runs the rule again for every row.
-    void refilter() { invalidateFilter(); }
-    // Every row goes in one reset (the rule changed for all of them).
-    template <class Change>
-    void resetWith(Change change)
-    {
-        beginResetModel();
-        change();
-        endResetModel();
-    }
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-
-private:
-    KrParticipantRows *m_rows;
-};
-
-class KrParticipantRows : public QSortFilterProxyModel
+class KrParticipantRows : public QAbstractListModel
 {
 public:
     // The record fields a list can show; a list's roles are its fields in the order it gives them,
@@ -56,6 +33,8 @@ public:
     KrParticipantRows(QObject *parent, QVector<Field> fields);
     ~KrParticipantRows() override;
 
+    // A list: rows have no children.
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QHash<int, QByteArray> roleNames() const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
@@ -65,9 +44,10 @@ public:
     // The chat conversations are participant records without rows.
     static bool isChatPseudoParticipant(const CParticipant *p);
 
-    // The list model the list reads (the roster's; init takes the scene host's); every row it has
-    // is the list's from now.
+    // The list model the list reads (the roster's; init takes the scene host's). The list holds
+    // what its rule admits of the model's rows from now (one reset).
     void setRosterModel(MeetingRosterModel *model);
+    MeetingRosterModel *rosterModel() const { return m_source; }
 
 protected:
     static constexpr int FirstRole = 33;
@@ -92,6 +72,7 @@ protected:
             QObject::connect(session, &MeetingSession::inCallChanged, model, &Model::SlotClearList);
         return true;
     }
+
     // Whether the list holds a listed participant (beyond the chat conversations, which none
     // holds); all unless a list says otherwise.
     virtual bool holds(const CParticipant *p) const
@@ -105,36 +86,39 @@ protected:
         Q_UNUSED(p);
         return true;
     }
-    // The roster's rows changed, before the held participants follow: a list whose rule depends on
+    // A changed row of the roster, before the list looks at it again: a list whose rule depends on
     // what happened (not only on the record as it is now) takes note here.
-    virtual void rowsEntering(const QVector<CParticipant *> &entering) { Q_UNUSED(entering); }
-    virtual void rowsChanging(const QVector<CParticipant *> &changing) { Q_UNUSED(changing); }
-    virtual void rowsLeaving(const QVector<CParticipant *> &leaving) { Q_UNUSED(leaving); }
+    virtual void rowChanging(const CParticipant *p) { Q_UNUSED(p); }
+    // A row of the roster goes (its record with it), whether the list held it or not.
+    virtual void rowLeaving(const CParticipant *p) { Q_UNUSED(p); }
+    // A participant came to be held (its row, when shown, is there), or was let go (its row gone).
+    virtual void heldArrived(const CParticipant *p) { Q_UNUSED(p); }
+    virtual void heldLeft(const CParticipant *p, bool wasShown)
+    {
+        Q_UNUSED(p);
+        Q_UNUSED(wasShown);
+    }
 
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
     // Whether the filter passes a held participant (the search, or what the list shows without one).
     bool shownByFilter(const CParticipant *p) const;
-
     // How many participants the full list holds.
-    int heldCount() const;
-    // Whether the list holds / shows the record.
-    bool isHeld(const CParticipant *p) const;
-    bool isShown(const CParticipant *p) const;
-    KrHeldParticipants *held() const { return m_held; }
+    int heldCount() const { return m_held.size(); }
+    bool isHeld(const CParticipant *p) const { return placeIn(m_held, p) >= 0; }
+    // The shown row of the record, -1 when none.
+    int shownRow(const CParticipant *p) const { return placeIn(m_shown, p); }
     // The shown record with that call GUID; null when none.
     CParticipant *shownParticipant(const QString &callGuid) const;
-    // Runs the list's rule again for everybody it could hold.
-    void refilterHeld() { m_held->refilter(); }
 
     // A non-empty text shows every held participant whose name or role contains it (ignoring
-    // case); the empty text shows what shownWithoutSearch admits.
+    // case); the empty text shows what shownWithoutSearch admits. Rows that stay keep their
+    // selection.
     void runSearch(const QString &text);
     // Shows what the empty search shows; the next change of the roster filters with the text again.
     void stopSearch();
     // Brings a stopped search back (a change of the roster came in).
     void resettle();
     // The list lets go of everybody it holds now (one reset): a participant listed from now on is
-    // held again by its rule; those listed before stay out.
+    // held by the list's rule; those listed before stay out.
     void clearAll();
 
     void selectRows(int startIndex, int endIndex);
@@ -146,13 +130,29 @@ protected:
     QString m_searchText;
 
 private:
-    friend class KrHeldParticipants;
+    using Records = QVector<CParticipant *>;
     bool admits(const CParticipant *p) const;
+    // Where the record stands in a list ordered by listing numbers; -1 when not there.
+    static int placeIn(const Records &list, const CParticipant *p);
+    static int insertionPlace(const Records &list, const CParticipant *p);
+
+    void entered(int first, int last);
+    void changed(int first, int last);
+    void leaving(int first, int last);
+    // Holds, or lets go of, the record as the rule says now; shows or hides its row as the filter says.
+    void settle(CParticipant *p);
+    void letGo(int heldPlace);
+    void showAt(int row, CParticipant *p);
+    void hideAt(int row);
+    // The shown rows brought to what the filter passes now.
+    void refilter();
+    void rebuild();
     void setSelected(int row, bool on);
 
     const QVector<Field> m_fields;
-    KrHeldParticipants *m_held;
     QPointer<MeetingRosterModel> m_source;
+    Records m_held;  // the full list
+    Records m_shown; // the rows, a part of the full list
     // Listing numbers up to this one were let go by clearAll.
     quint32 m_clearedUpTo = 0;
     // The selected shown rows' records (a row that stops being shown loses its selection).

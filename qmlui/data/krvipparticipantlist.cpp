@@ -14,28 +14,14 @@ void KrVipParticipantList::init() { followRoster(this); }
 
 bool KrVipParticipantList::shownWithoutSearch(const CParticipant *p) const { return MeetingRosterModel::isVip(p); }
 
-void KrVipParticipantList::rowsEntering(const QVector<CParticipant *> &entering)
-{
-    for (const CParticipant *p : entering)
-        m_unflagged.remove(p);
-}
-
-void KrVipParticipantList::rowsChanging(const QVector<CParticipant *> &changing)
+void KrVipParticipantList::rowChanging(const CParticipant *p)
 {
     // One dropped for losing its flags stays out, and out of searches, through updates that bring
     // none back: its status, a mute.
-    for (const CParticipant *p : changing) {
-        if (MeetingRosterModel::isVip(p))
-            m_unflagged.remove(p);
-        else if (isHeld(p))
-            m_unflagged.insert(p);
-    }
-}
-
-void KrVipParticipantList::rowsLeaving(const QVector<CParticipant *> &leaving)
-{
-    for (const CParticipant *p : leaving)
+    if (MeetingRosterModel::isVip(p))
         m_unflagged.remove(p);
+    else if (isHeld(p))
+        m_unflagged.insert(p);
 }
 
 // The rows follow the roster's list model; the announcements bring back a stopped search.

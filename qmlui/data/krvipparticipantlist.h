@@ -34,9 +34,8 @@ public slots:
 protected:
     bool holds(const CParticipant *p) const override { return !m_unflagged.contains(p); }
     bool shownWithoutSearch(const CParticipant *p) const override;
-    void rowsEntering(const QVector<CParticipant *> &entering) override;
-    void rowsChanging(const QVector<CParticipant *> &changing) override;
-    void rowsLeaving(const QVector<CParticipant *> &leaving) override;
+    void rowChanging(const CParticipant *p) override;
+    void rowLeaving(const CParticipant *p) override { m_unflagged.remove(p); }
 
 private:
     // Participants dropped by an update without a short-list flag: such a participant is held

@@ -391,10 +391,8 @@ private slots:
         KrVipParticipantList vips;
         moderators.init();
         vips.init();
-        for (QSortFilterProxyModel *list : std::initializer_list<QSortFilterProxyModel *>{&participants, &moderators, &vips}) {
-            auto *held = qobject_cast<QAbstractProxyModel *>(list->sourceModel());
-            QVERIFY(held && held->sourceModel() == roster->model());
-        }
+        for (KrParticipantRows *list : std::initializer_list<KrParticipantRows *>{&participants, &moderators, &vips})
+            QCOMPARE(list->rosterModel(), roster->model());
         QAbstractItemModelTester t1(&participants, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester t2(&moderators, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester t3(&vips, QAbstractItemModelTester::FailureReportingMode::QtTest);
