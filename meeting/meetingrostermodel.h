@@ -1,6 +1,6 @@
 #pragma once
 // MeetingRosterModel: the roster's listed participants as the one list model every view of them
-// reads: the participant dock's table and the scene's participant lists are proxies over it. A row
+// reads: the participant dock's table and the scene's participant lists are views of it. A row
 // is a listed record, in the order the records were listed; every value is read from the record
 // when asked, so the model holds a pointer per participant and no copy of its texts.
 //
