@@ -45,10 +45,12 @@ bool MeetingRoster::isChatGuid(const QString &callGuid)
     return sameCall(callGuid, PublicChatGuid) || sameCall(callGuid, AllModeratorsGuid);
 }
 
-MeetingRoster::MeetingRoster(QObject *parent) : QObject(parent) {}
+MeetingRoster::MeetingRoster(QObject *parent) : QObject(parent), m_model(new MeetingRosterModel(this)) {}
 
 MeetingRoster::~MeetingRoster()
 {
+    // The views over the list model let its rows go while their records are still there.
+    m_model->clear();
     delete m_player;
     delete m_recorder;
     QList<CParticipant *> records;
@@ -161,13 +163,8 @@ CParticipant *MeetingRoster::participant(const QString &callGuid) const
 
 QList<CParticipant *> MeetingRoster::listed() const
 {
-    QList<CParticipant *> records;
-    records.reserve(listedCount());
-    for (const Listing &l : m_listedOrder) {
-        if (l.participant)
-            records.append(l.participant);
-    }
-    return records;
+    const QVector<CParticipant *> &rows = m_model->participants();
+    return QList<CParticipant *>(rows.cbegin(), rows.cend());
 }
 
 // --- Names ---
@@ -393,7 +390,6 @@ long MeetingRoster::list(CParticipant *p)
         return KR_E_FAIL;
     }
     p->setListing(++m_lastListed);
-    m_listedOrder.append({m_lastListed, p});
     emit participantListed(p);
     emit countsChanged();
     return 0;
@@ -401,19 +397,7 @@ long MeetingRoster::list(CParticipant *p)
 
 void MeetingRoster::unlist(CParticipant *p)
 {
-    const quint32 number = p->listing();
     p->setListing(0);
-    const auto place = std::lower_bound(m_listedOrder.begin(), m_listedOrder.end(), number,
-                                        [](const Listing &l, quint32 n) { return l.number < n; });
-    if (place == m_listedOrder.end() || place->participant != p)
-        return;
-    place->participant = nullptr;
-    if (++m_listedGaps > 16 && m_listedGaps * 2 > m_listedOrder.size()) {
-        m_listedOrder.erase(std::remove_if(m_listedOrder.begin(), m_listedOrder.end(),
-                                           [](const Listing &l) { return !l.participant; }),
-                            m_listedOrder.end());
-        m_listedGaps = 0;
-    }
 }
 
 // --- Attributes ---
@@ -727,12 +711,11 @@ void MeetingRoster::clear(bool connected)
     keepChat();
     m_chatMeeting.clear();
     m_inPresentation = m_onVoiceBridge = 0;
-    for (const Listing &l : qAsConst(m_listedOrder)) {
-        if (l.participant)
-            l.participant->setListing(0);
-    }
-    m_listedOrder.clear();
-    m_listedGaps = 0;
+    // The rows go while their records are still there to be read.
+    const QVector<CParticipant *> listedRecords = m_model->participants();
+    m_model->clear();
+    for (CParticipant *p : listedRecords)
+        p->setListing(0);
     m_hands.clear();
     m_local = nullptr;
     for (CParticipant **slot : {&m_recorder, &m_player}) {

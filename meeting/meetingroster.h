@@ -26,6 +26,7 @@
 #include <QtCore/QVector>
 
 #include "meeting/cparticipant.h"
+#include "meeting/meetingrostermodel.h"
 #include "service/cfour11.h"
 #include "service/cvoiceparticipant.h"
 
@@ -118,7 +119,9 @@ public:
 
     // The listed participants, in the order they were listed.
     QList<CParticipant *> listed() const;
-    int listedCount() const { return m_listedOrder.size() - m_listedGaps; }
+    int listedCount() const { return m_model->rowCount(); }
+    // The listed participants as the one list model the views read (the roster's child).
+    MeetingRosterModel *model() const { return m_model; }
     int inPresentationCount() const { return m_inPresentation; }
     int onVoiceBridgeCount() const { return m_onVoiceBridge; }
     // The participant whose record carries the Presenter flag (set by the grants this client hears
@@ -178,16 +181,9 @@ private:
     QHash<QString, CParticipant *> m_byChannel; // only looked up, never walked
     QHash<QString, CParticipant *> m_byCallGuid; // walked in the keys' order (reannounceParticipants)
     QHash<QUuid, CParticipant *> m_byClientGuid; // only looked up, never walked
-    // The listed records by their listing number (which each record carries). One that goes leaves
-    // a gap rather than moving everybody after it; the gaps go when they are half the list.
-    struct Listing
-    {
-        quint32 number;
-        CParticipant *participant; // null: a gap
-    };
     void unlist(CParticipant *participant);
-    QVector<Listing> m_listedOrder;
-    int m_listedGaps = 0;
+    // The listed records, in the order of their listing numbers (which each record carries).
+    MeetingRosterModel *m_model;
     quint32 m_lastListed = 0;
     QList<CParticipant *> m_hands;
     CParticipant *m_local = nullptr;

@@ -1,8 +1,8 @@
 // The join storm: participants join the participant dock (enter, then their 16-character status,
 // as the client command arrives), then a moderator mutes them all; with the dock hidden (registry
 // and model alone) and with its table shown and the event loop run after every event, as between
-// network events. The scene's participant, moderator and VIP models follow the dock's signals as
-// in the client. Prints for each storm the total time, the worst single event and the number of
+// network events. The scene's participant, moderator and VIP models read the roster's list model
+// and follow the dock's signals as in the client. Prints for each storm the total time, the worst single event and the number of
 // model resets (the dock's table and the scene's models, after the initial fill).
 // Growth: 500 and 8,000 participants with the dock hidden, in interleaved rounds so that the
 // machine's load moves both alike; the median of the rounds' ratios (goal: at most 16, linear).
@@ -88,7 +88,7 @@ struct Result
     int updates = 0;
 };
 
-// The scene's models wired to the dock as their init wires them.
+// The scene's models hear the roster's announcements as their init wires them.
 template <class Model>
 void follow(ParticipantListDockWidget &dock, Model &model, int &resets)
 {
@@ -122,14 +122,17 @@ Result run(QApplication &app, bool shown, int count = kParticipants)
     KR::KrParticipantList participants{KR::KrScene::instance()};
     KR::KrModeratorList moderators{KR::KrScene::instance()};
     KR::KrVipParticipantList vips{KR::KrScene::instance()};
-    // As their init does in the client: the moderator and VIP models keep their items in the
-    // participant model's store.
-    moderators.shareItemsWith(&participants);
-    vips.shareItemsWith(&participants);
+    // As their init does in the client: the three read the roster's list model, as the dock's
+    // table does.
+    participants.setRosterModel(roster.model());
+    moderators.setRosterModel(roster.model());
+    vips.setRosterModel(roster.model());
+    dock.SlotConnectedCall(true);
+    // Counted from the call's start, as the table's are: the new call empties the roster's model,
+    // and the lists over it with it.
     follow(dock, participants, r.sceneResets);
     follow(dock, moderators, r.sceneResets);
     follow(dock, vips, r.sceneResets);
-    dock.SlotConnectedCall(true);
     roster.localParticipantEnter(guid(0), guid(10000), QStringLiteral("Me"));
     QObject::connect(dock.model(), &QAbstractItemModel::modelReset, [&] { ++r.resets; });
     // The listeners the main window wires (chat, QML models) are reached through these signals.

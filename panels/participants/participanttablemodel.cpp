@@ -40,12 +40,23 @@ void ParticipantTableModel::setRoster(MeetingRoster *roster)
     m_roster = roster;
     if (!roster)
         return;
+    // The rows are the roster's list model's, in the order this view sorts them; which cells a
+    // change repaints is the roster's announcement of the attribute that changed.
+    const MeetingRosterModel *listed = roster->model();
     m_followed = {
-        connect(roster, &MeetingRoster::participantListed, this, &ParticipantTableModel::listed),
-        connect(roster, &MeetingRoster::participantUnlisted, this, &ParticipantTableModel::unlisted),
+        connect(listed, &QAbstractItemModel::rowsInserted, this,
+                [this, listed](const QModelIndex &, int first, int last) {
+                    for (int row = first; row <= last; ++row)
+                        this->listed(listed->participantAt(row));
+                }),
+        connect(listed, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this, listed](const QModelIndex &, int first, int last) {
+                    for (int row = last; row >= first; --row)
+                        unlisted(listed->participantAt(row));
+                }),
+        connect(listed, &QAbstractItemModel::modelReset, this, &ParticipantTableModel::clear),
         connect(roster, &MeetingRoster::participantRenamed, this, &ParticipantTableModel::renamed),
         connect(roster, &MeetingRoster::attributeChanged, this, &ParticipantTableModel::attributeChanged),
-        connect(roster, &MeetingRoster::cleared, this, &ParticipantTableModel::clear),
         // Its records go with it: no row may point to them.
         connect(roster, &QObject::destroyed, this, [this] { setRoster(nullptr); }),
     };

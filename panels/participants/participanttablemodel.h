@@ -4,10 +4,12 @@
 // every cell is worked out from the record when the view asks, so a participant costs the table a
 // pointer and a byte instead of a row of items holding copies of its texts.
 //
-// It follows the roster it is given (setRoster): a participant listed there gets a row, one
-// unlisted loses it before its record goes, a new call empties the table, and a change of a
-// participant repaints the cells that show it. Rows keep the order they were listed in until the
-// view sorts them; a sort moves rows, and new rows go after the last one.
+// It is the dock's view of the roster's one list model (MeetingRosterModel, MeetingRoster::model)
+// it is given by setRoster: a row arrives there, gets one here; one that goes there loses it here
+// before its record goes; a new call empties both; a change of a participant repaints the cells
+// that show it. What the table keeps is its own: the order the view sorted the rows in (rows keep
+// the order they were listed in until the view sorts them; a sort moves rows, and new rows go after
+// the last one), the rows' marks and tips.
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QHash>

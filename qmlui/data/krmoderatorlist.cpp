@@ -16,57 +16,25 @@ KrModeratorList::KrModeratorList(KrScene *scene, QObject *parent)
 
 void KrModeratorList::init()
 {
-    if (followRoster(this)) {
+    if (followRoster(this))
         m_participants = sceneHost()->participants();
-        shareItemsWith(m_participants);
-    }
 }
 
+bool KrModeratorList::holds(const CParticipant *p) const { return p->attribute(Moderator); }
+
+// The rows follow the roster's list model; the announcements bring back a stopped search.
 void KrModeratorList::SlotParticipantAdded(CParticipant *p)
 {
-    if (!p || KrParticipantItem::isChatPseudoParticipant(p) || !p->attribute(Moderator))
-        return;
-    addItem(KrParticipantItem::from(p));
-}
-
-void KrModeratorList::addItem(const KrParticipantItem &item)
-{
-    if (!fullItem(item.guid)) {
-        Entry &added = appendToAll(item);
-        if (!m_searching)
-            appendShown(added);
-        settle(added);
-    } else {
-        resettle();
-    }
-}
-
-void KrModeratorList::SlotParticipantRemoved(CParticipant *p)
-{
     if (p)
-        removeGuid(p->callGuid());
+        resettle();
 }
+
+void KrModeratorList::SlotParticipantRemoved(CParticipant *p) { Q_UNUSED(p); }
 
 void KrModeratorList::SlotParticipantUpdated(CParticipant *p)
 {
-    if (!p || KrParticipantItem::isChatPseudoParticipant(p))
-        return;
-    const KrParticipantItem item = KrParticipantItem::from(p);
-    Entry *slot = fullItem(item.guid);
-    if (!slot) {
-        if (p->attribute(Moderator))
-            addItem(item);
-        else
-            resettle();
-        return;
-    }
-    if (!p->attribute(Moderator)) {
-        removeGuid(item.guid);
+    if (p)
         resettle();
-        return;
-    }
-    replaceInAll(*slot, item);
-    settle(*slot);
 }
 
 void KrModeratorList::SlotClearList(bool b)

@@ -1,6 +1,6 @@
 #pragma once
-// KrModeratorList: the meeting's moderators for the moderator panel. Follows the meeting roster
-// like the participant model but keeps only participants with the Moderator flag; the host alone
+// KrModeratorList: the meeting's moderators for the moderator panel. Reads the roster's list model
+// like the participant list but holds only participants with the Moderator flag; the host alone
 // may mark and apply moderator changes here.
 
 #include <QtCore/QPointer>
@@ -42,10 +42,9 @@ protected:
     bool mayEditModerators() const override;
     // As the participant model shows it.
     QString clientGuidOf(const QString &callGuid) const override;
+    bool holds(const CParticipant *p) const override;
 
 private:
-    void addItem(const KrParticipantItem &item);
-
     QPointer<KrParticipantList> m_participants;
 };
 

@@ -1,5 +1,6 @@
 #include "qmlui/data/krmoderatormarkrows.h"
 
+#include "meeting/cparticipant.h"
 #include "qmlui/data/krsharinglink.h"
 
 namespace KR {
@@ -15,12 +16,18 @@ void KrModeratorMarkRows::clearSelection() { clearRowSelection(); }
 
 void KrModeratorMarkRows::grantSelectedItemsModeratorRights(bool b)
 {
-    for (int i = 0; i < m_rows.size(); ++i) {
+    // The selected rows' clients are taken first: a grant changes the rows it walks.
+    QStringList clientGuids;
+    for (int i = 0; i < rowCount(); ++i) {
+        const CParticipant *p = participantAt(i);
+        if (p && isSelected(p))
+            clientGuids.append(p->clientGuid());
+    }
+    for (const QString &clientGuid : qAsConst(clientGuids)) {
         // Asked again for every row: a grant may take the right to edit away.
         KrSharingLink *s = sharing();
-        if (!m_rows.at(i).isSelected || !s || !mayEditModerators())
+        if (!s || !mayEditModerators())
             continue;
-        const QString clientGuid = m_rows.at(i).entry->item.clientGuid();
         if (b)
             s->addModerator(clientGuid);
         else

@@ -34,99 +34,76 @@ QString KrParticipantList::currentPresenter() const
     return p ? p->displayName() : QString();
 }
 
-void KrParticipantList::log(const KrParticipantItem &item, const QString &suffix) const
+void KrParticipantList::log(const CParticipant *p, const QString &suffix) const
 {
     if (Skin::currentSkin() == QLatin1String("hvk"))
-        KrLog::log(QStringLiteral("KrParticipantList: Participant with display name: ") + item.name + suffix, 99);
+        KrLog::log(QStringLiteral("KrParticipantList: Participant with display name: ") + p->displayName() + suffix, 99);
     else
-        KrLog::log(QStringLiteral("KrParticipantList: Participant with guid: ") + item.clientGuid() + suffix, 99);
+        KrLog::log(QStringLiteral("KrParticipantList: Participant with guid: ") + p->clientGuid() + suffix, 99);
+}
+
+bool KrParticipantList::holds(const CParticipant *p) const
+{
+    // A record named after its client's identifier is no participant to show.
+    return p->clientGuid().compare(p->displayName(), Qt::CaseInsensitive) != 0;
+}
+
+void KrParticipantList::heldArrived(const CParticipant *p)
+{
+    if (Skin::currentSkin() == QLatin1String("hvk"))
+        KrLog::log(QStringLiteral("KrParticipantList: Participant added with display name: ") + p->displayName(), 99);
+    else
+        KrLog::log(QStringLiteral("KrParticipantList: Participant added with guid: ") + p->clientGuid(), 99);
+    // A joiner hidden by the search is counted without a word, as it always was.
+    if (!m_searching)
+        emit participantCountChanged();
+    if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
+        hub->emitParticipantJoined();
+}
+
+void KrParticipantList::heldLeft(const CParticipant *p, bool wasShown)
+{
+    log(p, QStringLiteral(" removed."));
+    if (wasShown)
+        emit participantCountChanged();
+    if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
+        hub->emitParticipantDisconnected();
 }
 
 void KrParticipantList::SlotParticipantAdded(CParticipant *p)
 {
-    if (!p || KrParticipantItem::isChatPseudoParticipant(p))
+    if (!p || isChatPseudoParticipant(p))
         return;
-    addItem(KrParticipantItem::from(p));
-}
-
-void KrParticipantList::addItem(const KrParticipantItem &item)
-{
-    KrLog::log(QStringLiteral("KrParticipantList: Participant about to be added to wb sharing list..."), 99);
-    if (item.clientGuid().compare(item.name, Qt::CaseInsensitive) == 0) {
-        KrLog::log(QStringLiteral("KrParticipantList: Participant with display name: ") + item.name +
-                       QStringLiteral(" not added because the name is the client guid."),
-                   99);
-        return;
+    // The row came with the roster's listing; what is left is the local role and a stopped search.
+    if (isLocalCall(p->callGuid())) {
+        m_localRoleGuid = p->callGuid();
+        m_localRole = p->roleText();
     }
-    if (!fullItem(item.guid)) {
-        Entry &added = appendToAll(item);
-        if (isLocalCall(item.guid)) {
-            m_localRoleGuid = item.guid;
-            m_localRole = item.role;
-        }
-        if (Skin::currentSkin() == QLatin1String("hvk"))
-            KrLog::log(QStringLiteral("KrParticipantList: Participant added with display name: ") + item.name, 99);
-        else
-            KrLog::log(QStringLiteral("KrParticipantList: Participant added with guid: ") + item.clientGuid(), 99);
-        if (!m_searching) {
-            appendShown(added);
-            emit participantCountChanged();
-        }
-        if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
-            hub->emitParticipantJoined();
-        settle(added);
-    } else {
-        log(item, QStringLiteral(" found and not added."));
-        resettle();
-    }
+    resettle();
 }
 
 void KrParticipantList::SlotParticipantRemoved(CParticipant *p)
 {
-    if (!p)
-        return;
-    const QString guid = p->callGuid();
-    const Entry *entry = fullItem(guid);
-    if (!entry)
-        return;
-    log(entry->item, QStringLiteral(" removed."));
-    const int row = shownIndex(guid);
-    removeGuid(guid);
-    if (row >= 0)
-        emit participantCountChanged();
-    if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
-        hub->emitParticipantDisconnected();
+    // The row goes when the roster unlists the record, right after this announcement.
+    Q_UNUSED(p);
 }
 
 void KrParticipantList::SlotParticipantUpdated(CParticipant *p)
 {
     if (!p)
         return;
-    KrParticipantItem r = KrParticipantItem::from(p);
-    Entry *slot = fullItem(r.guid);
-    if (!slot) {
-        log(r, QStringLiteral(" not found when updating - adding it."));
-        addItem(r);
-        return;
+    // The row shows the record as it is; the local participant's role is compared with the one
+    // this list saw last.
+    const QString guid = p->callGuid();
+    if (isLocalCall(guid)) {
+        const bool known = m_localRoleGuid == guid;
+        const QString oldRole = m_localRole;
+        m_localRoleGuid = guid;
+        m_localRole = p->roleText();
+        if (known && oldRole != m_localRole)
+            emit localParticipantRoleChanged();
     }
-    // The entry is shared: another model may have taken the record's new values already, so the
-    // local participant's role is compared with the one this model took last.
-    const bool local = isLocalCall(r.guid);
-    const QString oldRole = local && m_localRoleGuid == r.guid ? m_localRole : slot->item.role;
-    replaceInAll(*slot, r);
-    if (local) {
-        m_localRoleGuid = r.guid;
-        m_localRole = r.role;
-    }
-
-    if (local && oldRole != r.role)
-        emit localParticipantRoleChanged();
-
-    if (shownIndex(r.guid) < 0)
-        log(r, QStringLiteral(" found and not added."));
-    // A shown row keeps its selection: an update of somebody's state is no reason to lose it.
-    if (Entry *now = fullItem(r.guid))
-        settle(*now);
+    resettle();
 }
 
 bool KrParticipantList::isLocalCall(const QString &guid) const
@@ -138,9 +115,11 @@ bool KrParticipantList::isLocalCall(const QString &guid) const
 QVector<std::pair<QString, QString>> KrParticipantList::shownGuidsAndRoles() const
 {
     QVector<std::pair<QString, QString>> out;
-    out.reserve(m_rows.size());
-    for (const KrParticipantRow &row : m_rows)
-        out.append({row.entry->item.guid, row.entry->item.role});
+    out.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row) {
+        if (const CParticipant *p = participantAt(row))
+            out.append({p->callGuid(), p->roleText()});
+    }
     return out;
 }
 
@@ -164,8 +143,8 @@ bool KrParticipantList::mayEditModerators() const
 
 QString KrParticipantList::clientGuidOfShown(const QString &callGuid) const
 {
-    const int row = shownIndex(callGuid);
-    return row >= 0 ? m_rows.at(row).entry->item.clientGuid() : QString();
+    const CParticipant *p = shownParticipant(callGuid);
+    return p ? p->clientGuid() : QString();
 }
 
 bool KrParticipantList::isTempModerator(const QString &callGuid)

@@ -1,8 +1,10 @@
 #pragma once
-// KrParticipantList: the participants of the current meeting as the scene lists them. It mirrors
-// the meeting roster's announcements, offers a text search, a row selection, the moderator marks
-// of the moderator panel (collected, then applied in one step), presentation and control grants,
-// and the local participant's role text.
+// KrParticipantList: the participants of the current meeting as the scene lists them: the roster's
+// listed participants (through its list model) but the chat conversations and any named after
+// their client's identifier. It offers a text search, a row selection, the moderator marks of the
+// moderator panel (collected, then applied in one step), presentation and control grants, and the
+// local participant's role text; it tells the scene's notifier of each participant it comes to
+// hold or lets go.
 
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
@@ -73,12 +75,14 @@ protected:
     // Hosts and moderators, unless the service limits moderators.
     bool mayEditModerators() const override;
     QString clientGuidOf(const QString &callGuid) const override { return clientGuidOfShown(callGuid); }
+    bool holds(const CParticipant *p) const override;
 
 private:
-    void addItem(const KrParticipantItem &item);
-    void log(const KrParticipantItem &item, const QString &suffix) const;
+    void log(const CParticipant *p, const QString &suffix) const;
     bool isLocalCall(const QString &guid) const;
     QVector<std::pair<QString, QString>> shownGuidsAndRoles() const;
+    void heldArrived(const CParticipant *p) override;
+    void heldLeft(const CParticipant *p, bool wasShown) override;
 
     // The local participant's role text as this model took it last.
     QString m_localRoleGuid;

@@ -1,6 +1,8 @@
 #pragma once
-// KrRowModel: the list-model base of the scene's six models: rows of plain item records, announced
-// one by one (insert at its position, remove, change in place); emptying the rows is a reset.
+// KrRowModel: the list-model base of the scene's lists that keep rows of their own (sessions,
+// recordings, raised hands): rows of plain item records, announced one by one (insert at its
+// position, remove, change in place); emptying the rows is a reset. (The participant lists are
+// views of the roster's list model: krparticipantrows.h.)
 // Role numbers start at 33, as the QML documents and page scripts know them.
 // syncRows brings the shown rows to a new filtered set with row removals and insertions only, so a
 // re-run filter keeps the rows that stay (their selection too) and a view never rebuilds itself.

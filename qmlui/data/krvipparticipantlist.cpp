@@ -1,7 +1,6 @@
 #include "qmlui/data/krvipparticipantlist.h"
 
 #include "meeting/cparticipant.h"
-#include "qmlui/data/krparticipantlist.h"
 #include "qmlui/data/krscene.h"
 
 namespace KR {
@@ -13,64 +12,33 @@ KrVipParticipantList::KrVipParticipantList(KrScene *scene, QObject *parent)
 {
 }
 
-void KrVipParticipantList::init()
+void KrVipParticipantList::init() { followRoster(this); }
+
+bool KrVipParticipantList::shownWithoutSearch(const CParticipant *p) const { return MeetingRosterModel::isVip(p); }
+
+void KrVipParticipantList::rowChanging(const CParticipant *p)
 {
-    if (followRoster(this))
-        shareItemsWith(sceneHost()->participants());
+    // One dropped for losing its flags stays out, and out of searches, through updates that bring
+    // none back: its status, a mute.
+    if (MeetingRosterModel::isVip(p))
+        m_unflagged.remove(p);
+    else if (isHeld(p))
+        m_unflagged.insert(p);
 }
 
+// The rows follow the roster's list model; the announcements bring back a stopped search.
 void KrVipParticipantList::SlotParticipantAdded(CParticipant *p)
 {
-    if (!p || KrParticipantItem::isChatPseudoParticipant(p))
-        return;
-    const KrParticipantItem item = KrParticipantItem::from(p);
-    m_unflagged.remove(item.guid);
-    addItem(item);
-}
-
-void KrVipParticipantList::addItem(const KrParticipantItem &item)
-{
-    if (!fullItem(item.guid))
-        settle(appendToAll(item)); // short-listed, or matching the search
-    else
+    if (p)
         resettle();
 }
 
-void KrVipParticipantList::SlotParticipantRemoved(CParticipant *p)
-{
-    if (!p)
-        return;
-    m_unflagged.remove(p->callGuid());
-    removeGuid(p->callGuid());
-}
+void KrVipParticipantList::SlotParticipantRemoved(CParticipant *p) { Q_UNUSED(p); }
 
 void KrVipParticipantList::SlotParticipantUpdated(CParticipant *p)
 {
-    if (!p || KrParticipantItem::isChatPseudoParticipant(p))
-        return;
-    const KrParticipantItem item = KrParticipantItem::from(p);
-    Entry *slot = fullItem(item.guid);
-    if (!slot) {
-        // One dropped for losing its flags stays out, and out of searches, through updates that
-        // bring none back: its status, a mute.
-        if (!item.isVip && m_unflagged.contains(item.guid))
-            return;
-        m_unflagged.remove(item.guid);
-        addItem(item);
-        return;
-    }
-    if (!item.isVip) {
-        removeGuid(item.guid);
-        m_unflagged.insert(item.guid);
-        return;
-    }
-    replaceInAll(*slot, item);
-    const int row = shownRow(arrival(*slot));
-    if (row >= 0) {
-        refreshRow(row); // no search runs for a shown row
-    } else {
-        settle(*slot);
-    }
+    if (p)
+        resettle();
 }
 
 void KrVipParticipantList::SlotClearList(bool b)

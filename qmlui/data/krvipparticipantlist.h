@@ -1,7 +1,8 @@
 #pragma once
 // KrVipParticipantList: the short list of participants that matter when handing over the
-// presentation or control: moderators, presenters, sharers and raised or accepted hands. A search
-// looks through every participant it holds, short-listed or not.
+// presentation or control: moderators, presenters, sharers and raised or accepted hands, read from
+// the roster's list model. A search looks through every participant it holds, short-listed or
+// not.
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
@@ -34,15 +35,15 @@ public slots:
     void SlotClearList(bool b);
 
 protected:
-    bool showsAllWithoutSearch() const override { return false; }
-    bool shownWithoutSearch(const KrParticipantItem &item) const override { return item.isVip; }
+    bool holds(const CParticipant *p) const override { return !m_unflagged.contains(p); }
+    bool shownWithoutSearch(const CParticipant *p) const override;
+    void rowChanging(const CParticipant *p) override;
+    void rowLeaving(const CParticipant *p) override { m_unflagged.remove(p); }
 
 private:
-    void addItem(const KrParticipantItem &item);
-
-    // Call GUIDs dropped by an update without a short-list flag: such a participant is held again
-    // only from an update that carries one (or when it enters again).
-    QSet<QString> m_unflagged;
+    // Participants dropped by an update without a short-list flag: such a participant is held
+    // again only from an update that carries one (or when it enters again).
+    QSet<const CParticipant *> m_unflagged;
 };
 
 } // namespace KR

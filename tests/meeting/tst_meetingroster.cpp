@@ -1,5 +1,6 @@
 #include <functional>
 
+#include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
 
 #include "meeting/imeetingrosterhost.h"
@@ -58,6 +59,62 @@ class TestMeetingRoster : public QObject
 {
     Q_OBJECT
 private slots:
+    // The list model is the listed records: a row arrives with a listing, goes before its record,
+    // shows the record as it is now and tells of its changes; a new call empties it in one reset.
+    void theListModelIsTheListing()
+    {
+        Fixture f;
+        MeetingRosterModel *model = f.roster.model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto rows = [model] {
+            QStringList out;
+            for (int row = 0; row < model->rowCount(); ++row)
+                out << model->index(row, 0).data(MeetingRosterModel::NameRole).toString();
+            return out;
+        };
+        CParticipant *anna = f.enter(1, QStringLiteral("Anna"));
+        CParticipant *bob = f.enter(2, QStringLiteral("Bob"));
+        f.enter(3, QStringLiteral("Carl"));
+        // The chat conversations are records without a listing.
+        f.roster.participantEnter(MeetingRoster::PublicChatGuid, guid(109), TerminalChat, QStringLiteral("Public Chat"));
+        QCOMPARE(rows(), f.names(f.roster.listed()));
+        QCOMPARE(rows(), (QStringList{"Anna", "Bob", "Carl"}));
+        QCOMPARE(model->rowOf(bob), 1);
+        QCOMPARE(model->index(1, 0).data(MeetingRosterModel::ParticipantRole).value<CParticipant *>(), bob);
+        QCOMPARE(model->index(1, 0).data(MeetingRosterModel::CallGuidRole).toString(), bob->callGuid());
+        QCOMPARE(model->index(1, 0).data(MeetingRosterModel::ClientGuidRole).toString(), bob->clientGuid());
+        QVERIFY(!model->index(1, 0).data(MeetingRosterModel::IsVipRole).toBool());
+
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        f.roster.setParticipantAttribute(bob, HandRaised, true);
+        f.roster.renameParticipant(anna, QStringLiteral("Ann"));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+        QCOMPARE(changed.at(1).at(0).toModelIndex().row(), 0);
+        QVERIFY(model->index(1, 0).data(MeetingRosterModel::IsVipRole).toBool());
+        QCOMPARE(rows(), (QStringList{"Ann", "Bob", "Carl"}));
+
+        // The row goes while its record can still be read.
+        QString going;
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [&](const QModelIndex &, int first) { going = model->participantAt(first)->displayName(); });
+        f.roster.participantLeave(guid(2));
+        QCOMPARE(going, QStringLiteral("Bob"));
+        QCOMPARE(rows(), (QStringList{"Ann", "Carl"}));
+        QCOMPARE(model->rowOf(bob), -1);
+        f.enter(4, QStringLiteral("Dora"));
+        QCOMPARE(rows(), (QStringList{"Ann", "Carl", "Dora"}));
+        QCOMPARE(model->rowOf(f.roster.participant(guid(4))), 2);
+
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        f.roster.clear(true);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(f.roster.listedCount(), 0);
+        f.enter(5, QStringLiteral("Eve"));
+        QCOMPARE(rows(), (QStringList{"Eve"}));
+    }
+
     // Every key finds the record after an entry, a rename and a voice leg; none finds it once it
     // left, and the others keep their order.
     void keysFollowTheRecord()

@@ -1,5 +1,5 @@
-// The participant, moderator, VIP and hand-raise models, driven by participant records as the dock
-// announces them, with the model tester watching every change.
+// The participant, moderator, VIP and hand-raise models, driven by the meeting's roster (whose
+// list model the first three read), with the model tester watching every change.
 
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
@@ -51,8 +51,21 @@ class TestParticipantModels : public QObject
 
 private:
     std::unique_ptr<FakeHost> host;
+    std::unique_ptr<MeetingRoster> roster;
     std::vector<std::unique_ptr<CParticipant>> people;
-    CParticipant *person(int n, const QString &name, const QString &state = kGuest)
+    static QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }
+    static QString client(int n) { return QStringLiteral("{00000000-0000-0000-0002-%1}").arg(n, 12, 10, QLatin1Char('0')); }
+    // A participant entering the roster, then (when given) its status.
+    CParticipant *enter(int n, const QString &name, const QString &status = QString())
+    {
+        roster->participantEnter(guid(n), client(n), 1, name);
+        if (!status.isEmpty())
+            roster->applyParticipantStatus(guid(n), status);
+        return roster->participant(guid(n));
+    }
+    void status(int n, const QString &status) { roster->applyParticipantStatus(guid(n), status); }
+    // A record of no roster (the hand-raise list takes the roster's records as it is told of them).
+    CParticipant *record(int n, const QString &name, const QString &state = kGuest)
     {
         people.emplace_back(makeParticipant(n, name, state));
         return people.back().get();
@@ -62,35 +75,30 @@ private slots:
     void init()
     {
         host = std::make_unique<FakeHost>();
+        roster = std::make_unique<MeetingRoster>();
+        host->meetingRoster = roster.get();
         people.clear();
     }
 
     void participantModelListsSearchesAndCounts()
     {
-        KrParticipantList model(KR::KrScene::instance());
+        KrParticipantList model(KrScene::instance());
+        model.init();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy counted(&model, &KrParticipantList::participantCountChanged);
         QCOMPARE(model.roleNames().value(33), QByteArray("name"));
         QCOMPARE(model.roleNames().value(40), QByteArray("isHost"));
 
-        CParticipant *ann = person(1, QStringLiteral("Ann"), kHostModerator);
-        CParticipant *bob = person(2, QStringLiteral("Bob"));
-        CParticipant *cid = person(3, QStringLiteral("Cid"), kModerator);
-        model.SlotParticipantAdded(ann);
-        model.SlotParticipantAdded(ann); // local enter, then enter: one item
-        model.SlotParticipantAdded(bob);
-        model.SlotParticipantAdded(cid);
-        model.SlotParticipantAdded(person(4, QStringLiteral("Public Chat")));
+        enter(1, QStringLiteral("Ann"), kHostModerator);
+        enter(1, QStringLiteral("Ann")); // entering again: one row
+        enter(2, QStringLiteral("Bob"));
+        enter(3, QStringLiteral("Cid"), kModerator);
+        enter(4, QStringLiteral("Public Chat"));
         // The chat entries in another language: known by their call ids.
-        for (const QString &chat : {MeetingRoster::PublicChatGuid, MeetingRoster::AllModeratorsGuid}) {
-            CParticipant *entry = person(8, QString::fromUtf8("Öffentlicher Chat"));
-            entry->setCallGuid(chat);
-            model.SlotParticipantAdded(entry);
-        }
+        for (const QString &chat : {MeetingRoster::PublicChatGuid, MeetingRoster::AllModeratorsGuid})
+            roster->participantEnter(chat, client(8), 0, QString::fromUtf8("Öffentlicher Chat"));
         // A name that is the client GUID text (in another case) is never listed.
-        CParticipant *odd = person(5, QString());
-        odd->setDisplayName(odd->clientGuid().toLower());
-        model.SlotParticipantAdded(odd);
+        enter(5, client(5).toLower());
         QCOMPARE(column(model, KrParticipantList::NameRole), (QStringList{"Ann", "Bob", "Cid"}));
         QCOMPARE(counted.count(), 3);
         QCOMPARE(model.index(0, 0).data(KrParticipantList::RoleRole).toString(), QStringLiteral("Host Moderator"));
@@ -100,18 +108,19 @@ private slots:
         model.findParticipants(QStringLiteral("mod"));
         QCOMPARE(column(model, KrParticipantList::NameRole), (QStringList{"Ann", "Cid"}));
         // A joiner while searching: in the full list; shown only when the search matches.
-        model.SlotParticipantAdded(person(6, QStringLiteral("Dee")));
-        model.SlotParticipantAdded(person(7, QStringLiteral("Modesty")));
+        enter(6, QStringLiteral("Dee"));
+        enter(7, QStringLiteral("Modesty"));
         QCOMPARE(model.count(), 5);
         QCOMPARE(column(model, KrParticipantList::NameRole), (QStringList{"Ann", "Cid", "Modesty"}));
         QCOMPARE(counted.count(), 3);
-        model.SlotParticipantRemoved(bob); // hidden by the search: no count signal
+        roster->participantLeave(guid(2)); // hidden by the search: no count signal
         QCOMPARE(counted.count(), 3);
+        QCOMPARE(model.count(), 4);
         model.findParticipants(QString());
         QCOMPARE(column(model, KrParticipantList::NameRole), (QStringList{"Ann", "Cid", "Dee", "Modesty"}));
-        model.SlotParticipantRemoved(cid);
+        roster->participantLeave(guid(3));
         QCOMPARE(counted.count(), 4);
-        model.SlotParticipantRemoved(cid); // unknown now: nothing
+        roster->participantLeave(guid(3)); // unknown now: nothing
         QCOMPARE(model.count(), 3);
 
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
@@ -121,17 +130,20 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.count(), 0);
         QCOMPARE(reset.count(), 1);
+        // Those of the call that ended stay out through their updates; a newcomer is listed.
+        status(1, kGuest);
+        enter(9, QStringLiteral("Eve"));
+        QCOMPARE(column(model, KrParticipantList::NameRole), (QStringList{"Eve"}));
+        QCOMPARE(model.count(), 1);
     }
 
     void participantModelUpdatesRowsInPlaceKeepingSelection()
     {
-        KrParticipantList model(KR::KrScene::instance());
+        KrParticipantList model(KrScene::instance());
+        model.init();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QList<CParticipant *> list;
-        for (int n = 1; n <= 4; ++n) {
-            list << person(n, QStringLiteral("P%1").arg(n));
-            model.SlotParticipantAdded(list.last());
-        }
+        for (int n = 1; n <= 4; ++n)
+            enter(n, QStringLiteral("P%1").arg(n), kGuest);
         model.selectItems(2, 1); // end before start: nothing
         model.selectItems(0, model.rowCount()); // end out of range: nothing
         QCOMPARE(column(model, KrParticipantList::IsSelectedRole), (QStringList{"false", "false", "false", "false"}));
@@ -139,16 +151,22 @@ private slots:
 
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        setState(list[1], kHand);
-        model.SlotParticipantUpdated(list[1]);
+        roster->setParticipantAttributeByGuid(guid(2), HandRaised, true);
         QCOMPARE(reset.count(), 0);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
         QVERIFY(model.index(1, 0).data(KrParticipantList::IsHandRaisedRole).toBool());
         QCOMPARE(column(model, KrParticipantList::IsSelectedRole), (QStringList{"false", "true", "true", "false"}));
 
-        // An update for an unknown participant adds it.
-        model.SlotParticipantUpdated(person(9, QStringLiteral("Late")));
+        // A row hidden by a search loses its selection; the others keep theirs.
+        model.findParticipants(QStringLiteral("P3"));
+        model.findParticipants(QString());
+        QCOMPARE(column(model, KrParticipantList::IsSelectedRole), (QStringList{"false", "false", "true", "false"}));
+        model.clearSelection();
+        QCOMPARE(column(model, KrParticipantList::IsSelectedRole), (QStringList{"false", "false", "false", "false"}));
+
+        // A newcomer is a new row.
+        enter(9, QStringLiteral("Late"));
         QCOMPARE(model.rowCount(), 5);
         QCOMPARE(reset.count(), 0);
     }
@@ -157,43 +175,41 @@ private slots:
     // from the holder, and one who stops or leaves leaves nobody.
     void currentPresenterFollowsThePresentation()
     {
-        MeetingRoster roster;
-        host->meetingRoster = &roster;
-        KrParticipantList model(KR::KrScene::instance());
+        KrParticipantList model(KrScene::instance());
         host->participantModel = &model;
         model.init();
         QSignalSpy presenter(&model, &KrParticipantList::presenterChanged);
-        roster.participantEnter(guid(1), guid(101), 1, QStringLiteral("Ann"));
-        roster.participantEnter(guid(2), guid(102), 1, QStringLiteral("Bob"));
-        roster.applyParticipantStatus(guid(1), kPresenter);
+        roster->participantEnter(guid(1), guid(101), 1, QStringLiteral("Ann"));
+        roster->participantEnter(guid(2), guid(102), 1, QStringLiteral("Bob"));
+        roster->applyParticipantStatus(guid(1), kPresenter);
         QCOMPARE(model.currentPresenter(), QStringLiteral("Ann"));
-        roster.applyParticipantStatus(guid(1), kPresenter); // unchanged: no signal
+        roster->applyParticipantStatus(guid(1), kPresenter); // unchanged: no signal
         QCOMPARE(presenter.count(), 1);
-        roster.applyParticipantStatus(guid(2), kPresenter);
+        roster->applyParticipantStatus(guid(2), kPresenter);
         QCOMPARE(model.currentPresenter(), QStringLiteral("Bob"));
         QCOMPARE(presenter.count(), 2);
-        roster.applyParticipantStatus(guid(2), kGuest);
+        roster->applyParticipantStatus(guid(2), kGuest);
         QCOMPARE(model.currentPresenter(), QString());
-        roster.applyParticipantStatus(guid(1), kPresenter);
+        roster->applyParticipantStatus(guid(1), kPresenter);
         QCOMPARE(model.currentPresenter(), QStringLiteral("Ann"));
-        roster.participantLeave(guid(1));
+        roster->participantLeave(guid(1));
         QCOMPARE(model.currentPresenter(), QString());
         QCOMPARE(presenter.count(), 5);
     }
 
     void localRoleChangeAndPresentation()
     {
-        host->sharing.localCall = QStringLiteral("{00000000-0000-0000-0000-000000000001}").toLower();
-        KrParticipantList model(KR::KrScene::instance());
+        host->sharing.localCall = guid(1).toLower();
+        KrParticipantList model(KrScene::instance());
         model.init();
         QSignalSpy role(&model, &KrParticipantList::localParticipantRoleChanged);
-        CParticipant *me = person(1, QStringLiteral("Me"));
-        model.SlotParticipantAdded(me);
-        model.SlotParticipantUpdated(me);
+        roster->localParticipantEnter(guid(1), client(1), QStringLiteral("Me"));
+        CParticipant *me = roster->localParticipant();
+        roster->setParticipantAttribute(me, Muted, true); // an update that leaves the role
         QCOMPARE(role.count(), 0);
-        setState(me, kModerator); // "Guest" -> "Guest Moderator"
-        model.SlotParticipantUpdated(me);
+        status(1, kModerator); // "Guest" -> "Guest Moderator"
         QCOMPARE(role.count(), 1);
+        QCOMPARE(model.localParticipantRole(), QStringLiteral("Guest Moderator"));
 
         QCOMPARE(model.presenterCallGuid(), QString());
         QCOMPARE(model.makePresenter(me->callGuid(), true), KR_S_OK);
@@ -227,14 +243,12 @@ private slots:
         this->host->meetingSession.setLocalHost(host);
         this->host->meetingSession.setLocalModerator(moderator);
         this->host->setModerationLimited(limited);
-        CParticipant *me = person(1, QStringLiteral("Me"));
-        this->host->sharing.localClient = me->clientGuid();
-        CParticipant *bob = person(2, QStringLiteral("Bob"));
-        CParticipant *cid = person(3, QStringLiteral("Cid"), kModerator);
-        KrParticipantList model(KR::KrScene::instance());
+        KrParticipantList model(KrScene::instance());
         model.init();
-        for (CParticipant *p : {me, bob, cid})
-            model.SlotParticipantAdded(p);
+        CParticipant *me = enter(1, QStringLiteral("Me"), kGuest);
+        this->host->sharing.localClient = me->clientGuid();
+        CParticipant *bob = enter(2, QStringLiteral("Bob"), kGuest);
+        CParticipant *cid = enter(3, QStringLiteral("Cid"), kModerator);
         model.addTempModerator(me->callGuid());
         model.addTempModerator(bob->callGuid());
         model.removeTempModerator(cid->callGuid());
@@ -259,38 +273,35 @@ private slots:
         // Without marks, during a call, the participant's own flag answers.
         model.clearModeratorList();
         this->host->meetingSession.setInCall(true);
-        if (mayEdit)
+        if (mayEdit) {
             QCOMPARE(model.isTempModerator(bob->callGuid()), false);
+            QCOMPARE(model.isTempModerator(cid->callGuid()), true);
+        }
     }
 
+    // The moderator list holds the participants with the Moderator flag, in the roster's order.
     void moderatorModelFollowsTheModeratorFlag()
     {
-        KrParticipantList participants(KR::KrScene::instance());
+        KrParticipantList participants(KrScene::instance());
         host->participantModel = &participants;
-        KrModeratorList model(KR::KrScene::instance());
+        participants.init();
+        KrModeratorList model(KrScene::instance());
         model.init();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.roleNames().value(38), QByteArray("isHost"));
-        CParticipant *ann = person(1, QStringLiteral("Ann"), kModerator);
-        CParticipant *bob = person(2, QStringLiteral("Bob"));
-        CParticipant *cid = person(3, QStringLiteral("Cid"), kModerator);
-        for (CParticipant *p : {ann, bob, cid}) {
-            participants.SlotParticipantAdded(p);
-            model.SlotParticipantAdded(p);
-        }
+        CParticipant *ann = enter(1, QStringLiteral("Ann"), kModerator);
+        CParticipant *bob = enter(2, QStringLiteral("Bob"), kGuest);
+        CParticipant *cid = enter(3, QStringLiteral("Cid"), kModerator);
         QCOMPARE(column(model, KrModeratorList::NameRole), (QStringList{"Ann", "Cid"}));
-        setState(bob, kModerator);
-        model.SlotParticipantUpdated(bob);
-        QCOMPARE(column(model, KrModeratorList::NameRole), (QStringList{"Ann", "Cid", "Bob"}));
+        status(2, kModerator);
+        QCOMPARE(column(model, KrModeratorList::NameRole), (QStringList{"Ann", "Bob", "Cid"}));
         // A role change rewrites that row only.
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        setState(cid, kHostModerator);
-        model.SlotParticipantUpdated(cid);
+        roster->setParticipantAttributeByGuid(guid(3), Host, true);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(model.index(1, 0).data(KrModeratorList::RoleRole).toString(), QStringLiteral("Host Moderator"));
-        setState(ann, kGuest);
-        model.SlotParticipantUpdated(ann);
-        QCOMPARE(column(model, KrModeratorList::NameRole), (QStringList{"Cid", "Bob"}));
+        QCOMPARE(model.index(2, 0).data(KrModeratorList::RoleRole).toString(), QStringLiteral("Host Moderator"));
+        status(1, kGuest);
+        QCOMPARE(column(model, KrModeratorList::NameRole), (QStringList{"Bob", "Cid"}));
 
         // Marks: the host only; the host counts as moderator.
         host->sharing.localCall = cid->callGuid();
@@ -308,102 +319,87 @@ private slots:
 
     void vipModelShortListsAndSearchesEveryone()
     {
-        KrVipParticipantList model(KR::KrScene::instance());
+        KrVipParticipantList model(KrScene::instance());
+        model.init();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        CParticipant *ann = person(1, QStringLiteral("Ann"), kModerator);
-        CParticipant *bob = person(2, QStringLiteral("Bob"));
-        model.SlotParticipantAdded(ann);
-        model.SlotParticipantAdded(bob);
+        enter(1, QStringLiteral("Ann"), kModerator);
+        enter(2, QStringLiteral("Bob"));
         QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Ann"}));
         model.findParticipants(QStringLiteral("bo"));
         QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Bob"}));
         model.stopFindingParticipants();
         model.findParticipants(QString());
-        setState(bob, kHand);
-        model.SlotParticipantUpdated(bob);
+        status(2, kHand);
         QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Ann", "Bob"}));
-        setState(bob, kGuest);
-        model.SlotParticipantUpdated(bob); // lowered: out of the rows and the full list
+        status(2, kGuest); // lowered: out of the rows and the full list
         QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Ann"}));
         model.findParticipants(QStringLiteral("bo"));
         QCOMPARE(model.rowCount(), 0);
         // Later updates without a flag (a status line, a mute) leave it out of searches; the next
         // one with a flag brings it back.
-        for (int update = 0; update < 2; ++update) {
-            model.SlotParticipantUpdated(bob);
+        for (const bool muted : {true, false}) {
+            roster->setParticipantAttributeByGuid(guid(2), Muted, muted);
             QCOMPARE(model.rowCount(), 0);
         }
-        setState(bob, kHand);
-        model.SlotParticipantUpdated(bob);
+        status(2, kHand);
         QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Bob"}));
-        setState(bob, kGuest);
-        model.SlotParticipantUpdated(bob);
+        status(2, kGuest);
         QCOMPARE(model.rowCount(), 0);
         model.findParticipants(QString());
-        setState(ann, kPresenter);
-        model.SlotParticipantUpdated(ann);
+        status(1, kPresenter);
         QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Ann"}));
+        // A stopped search shows the short list; the next announcement filters with it again.
+        model.findParticipants(QStringLiteral("zz"));
+        model.stopFindingParticipants();
+        QCOMPARE(model.rowCount(), 1);
+        roster->setParticipantAttributeByGuid(guid(1), Muted, true);
+        QCOMPARE(model.rowCount(), 0);
     }
 
-    // A participant that comes onto the short list takes its place by arrival among the rows
-    // already shown, not the last row; leaving and coming back makes it a new arrival.
-    void vipRowsKeepTheOrderOfArrival()
+    // A participant that comes onto the short list takes its place in the roster's order among the
+    // rows already shown, not the last row; leaving and coming back makes it a new arrival.
+    void vipRowsKeepTheRostersOrder()
     {
-        KrVipParticipantList model(KR::KrScene::instance());
+        KrVipParticipantList model(KrScene::instance());
+        model.init();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        CParticipant *ann = person(1, QStringLiteral("Ann"));
-        CParticipant *bob = person(2, QStringLiteral("Bob"));
-        CParticipant *cid = person(3, QStringLiteral("Cid"));
-        for (CParticipant *p : {ann, bob, cid})
-            model.SlotParticipantAdded(p);
+        for (const auto &[n, name] : {std::pair<int, const char *>{1, "Ann"}, {2, "Bob"}, {3, "Cid"}})
+            enter(n, QLatin1String(name));
         QCOMPARE(model.rowCount(), 0);
-        setState(cid, kHand);
-        model.SlotParticipantUpdated(cid);
-        setState(ann, kModerator);
-        model.SlotParticipantUpdated(ann);
+        status(3, kHand);
+        status(1, kModerator);
         QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Ann", "Cid"}));
-        model.SlotParticipantRemoved(ann);
-        model.SlotParticipantAdded(ann);
+        roster->participantLeave(guid(1));
+        enter(1, QStringLiteral("Ann"));
         model.findParticipants(QStringLiteral("i")); // every holder, short-listed or not
         QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Cid"}));
         model.findParticipants(QString());
-        setState(bob, kPresenter);
-        model.SlotParticipantUpdated(bob);
+        status(2, kPresenter);
+        QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Bob", "Cid"}));
+        status(1, kHand);
         QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Bob", "Cid", "Ann"}));
     }
 
-    // The scene's three models keep one item per participant: a model letting a participant go
-    // leaves the others' rows as they are, and a change is announced by every model showing it,
-    // on its own row, once, whichever model took the new values first.
-    void sharedItemsStayRightForEveryModel()
+    // The scene's lists and the dock's table read the roster's one list model: a change is
+    // announced by every list showing it, on its own row, once; each list keeps its own state.
+    void everyListReadsTheRostersModel()
     {
-        KrParticipantList participants(KR::KrScene::instance());
+        KrParticipantList participants(KrScene::instance());
         host->participantModel = &participants;
         participants.init();
-        KrModeratorList moderators(KR::KrScene::instance());
-        KrVipParticipantList vips(KR::KrScene::instance());
+        KrModeratorList moderators(KrScene::instance());
+        KrVipParticipantList vips(KrScene::instance());
         moderators.init();
         vips.init();
+        for (KrParticipantRows *list : std::initializer_list<KrParticipantRows *>{&participants, &moderators, &vips})
+            QCOMPARE(list->rosterModel(), roster->model());
         QAbstractItemModelTester t1(&participants, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester t2(&moderators, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester t3(&vips, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        CParticipant *ann = person(1, QStringLiteral("Ann"), kModerator);
-        CParticipant *bob = person(2, QStringLiteral("Bob"));
-        CParticipant *cid = person(3, QStringLiteral("Cid"), kModerator);
-        host->sharing.localCall = ann->callGuid().toLower();
-        // The order the models hear an announcement in is the order of their connections: try the
-        // participant model last, after the others took the values.
-        auto added = [&](CParticipant *p) {
-            for (KrParticipantRows *m : std::initializer_list<KrParticipantRows *>{&moderators, &vips, &participants})
-                QMetaObject::invokeMethod(m, "SlotParticipantAdded", Q_ARG(CParticipant *, p));
-        };
-        auto updated = [&](CParticipant *p, const QString &state) {
-            setState(p, state);
-            for (KrParticipantRows *m : std::initializer_list<KrParticipantRows *>{&moderators, &vips, &participants})
-                QMetaObject::invokeMethod(m, "SlotParticipantUpdated", Q_ARG(CParticipant *, p));
-        };
-        for (CParticipant *p : {ann, bob, cid})
-            added(p);
+        host->sharing.localCall = guid(1).toLower();
+        CParticipant *ann = enter(1, QStringLiteral("Ann"), kModerator);
+        enter(2, QStringLiteral("Bob"), kGuest);
+        enter(3, QStringLiteral("Cid"), kModerator);
         QCOMPARE(column(participants, KrParticipantList::NameRole), (QStringList{"Ann", "Bob", "Cid"}));
         QCOMPARE(column(moderators, KrModeratorList::NameRole), (QStringList{"Ann", "Cid"}));
         QCOMPARE(column(vips, KrVipParticipantList::NameRole), (QStringList{"Ann", "Cid"}));
@@ -413,7 +409,7 @@ private slots:
         QSignalSpy vChanged(&vips, &QAbstractItemModel::dataChanged);
         QSignalSpy localRole(&participants, &KrParticipantList::localParticipantRoleChanged);
         // Cid becomes host: one change on each model's own row.
-        updated(cid, kHostModerator);
+        roster->setParticipantAttributeByGuid(guid(3), Host, true);
         QCOMPARE(pChanged.count(), 1);
         QCOMPARE(pChanged.first().at(0).toModelIndex().row(), 2);
         QCOMPARE(mChanged.count(), 1);
@@ -423,25 +419,47 @@ private slots:
         QCOMPARE(vips.index(1, 0).data(KrVipParticipantList::RoleRole).toString(), QStringLiteral("Host Moderator"));
         // Ann, the local participant, loses her moderator right: the moderator and VIP models let
         // her go, the participant model keeps her row with her new role and tells of it.
-        updated(ann, kGuest);
+        roster->setParticipantAttributeByGuid(guid(1), Moderator, false);
         QCOMPARE(column(moderators, KrModeratorList::NameRole), (QStringList{"Cid"}));
         QCOMPARE(column(vips, KrVipParticipantList::NameRole), (QStringList{"Cid"}));
         QCOMPARE(participants.index(0, 0).data(KrParticipantList::RoleRole).toString(), QStringLiteral("Guest"));
         QCOMPARE(participants.index(0, 0).data(KrParticipantList::GuidRole).toString(), ann->callGuid());
         QCOMPARE(pChanged.count(), 2);
         QCOMPARE(localRole.count(), 1);
-        // Back on the short lists: a new arrival there, after Cid.
-        updated(ann, kModerator);
-        QCOMPARE(column(moderators, KrModeratorList::NameRole), (QStringList{"Cid", "Ann"}));
-        QCOMPARE(column(vips, KrVipParticipantList::NameRole), (QStringList{"Cid", "Ann"}));
+        // Back on the short lists, in the roster's order.
+        roster->setParticipantAttributeByGuid(guid(1), Moderator, true);
+        QCOMPARE(column(moderators, KrModeratorList::NameRole), (QStringList{"Ann", "Cid"}));
+        QCOMPARE(column(vips, KrVipParticipantList::NameRole), (QStringList{"Ann", "Cid"}));
         QCOMPARE(column(participants, KrParticipantList::NameRole), (QStringList{"Ann", "Bob", "Cid"}));
         QCOMPARE(localRole.count(), 2);
 
         // The participant model's clearing leaves what the others hold.
         participants.SlotClearList(false);
-        QCOMPARE(column(moderators, KrModeratorList::RoleRole), (QStringList{"Host Moderator", "Guest Moderator"}));
-        participants.SlotParticipantAdded(bob);
-        QCOMPARE(column(participants, KrParticipantList::NameRole), (QStringList{"Bob"}));
+        QCOMPARE(column(moderators, KrModeratorList::RoleRole), (QStringList{"Guest Moderator", "Host Moderator"}));
+        enter(4, QStringLiteral("Dee"));
+        QCOMPARE(column(participants, KrParticipantList::NameRole), (QStringList{"Dee"}));
+        QCOMPARE(roster->model()->rowCount(), 4);
+    }
+
+    // A list that comes to read the roster late holds whom the roster lists already, without
+    // announcing them as joiners; the next one to enter is the one joiner.
+    void aListMadeLateHoldsWhatTheRosterLists()
+    {
+        KrNotifications hub;
+        host->hub = &hub;
+        enter(1, QStringLiteral("Ann"), kModerator);
+        enter(2, QStringLiteral("Bob"), kGuest);
+        KrParticipantList participants(KrScene::instance());
+        host->participantModel = &participants;
+        QSignalSpy joined(&hub, &KrNotifications::participantJoined);
+        participants.init();
+        KrModeratorList moderators(KrScene::instance());
+        moderators.init();
+        enter(3, QStringLiteral("Cid"));
+        QCOMPARE(joined.count(), 1);
+        QCOMPARE(participants.count(), 3);
+        QCOMPARE(column(moderators, KrModeratorList::NameRole), QStringList{"Ann"});
+        QCOMPARE(participants.clientGuidOfShown(guid(3)), client(3).toLower());
     }
 
     void handRaiseRowsAreKeyedByCall()
@@ -453,8 +471,8 @@ private slots:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy raised(&hub, &KrNotifications::participantRaisedHand);
         QSignalSpy lowered(&hub, &KrNotifications::participantLoweredHand);
-        CParticipant *ann = person(1, QStringLiteral("Ann"), kHand);
-        CParticipant *bob = person(2, QStringLiteral("Bob"), kHand);
+        CParticipant *ann = record(1, QStringLiteral("Ann"), kHand);
+        CParticipant *bob = record(2, QStringLiteral("Bob"), kHand);
         model.SlotHandRaiseItemAdded(ann);
         model.SlotHandRaiseItemAdded(bob);
         model.SlotHandRaiseItemAdded(ann); // already up: one row, first place kept
@@ -480,13 +498,12 @@ private slots:
 
     void modelsFollowTheRosterThroughACall()
     {
-        MeetingRoster roster;
-        host->meetingRoster = &roster;
+        MeetingRoster &roster = *this->roster;
         KrNotifications hub;
         host->hub = &hub;
-        KrParticipantList participants(KR::KrScene::instance());
-        KrModeratorList moderators(KR::KrScene::instance());
-        KrVipParticipantList vips(KR::KrScene::instance());
+        KrParticipantList participants(KrScene::instance());
+        KrModeratorList moderators(KrScene::instance());
+        KrVipParticipantList vips(KrScene::instance());
         host->participantModel = &participants;
         participants.init();
         moderators.init();
@@ -494,10 +511,10 @@ private slots:
         QAbstractItemModelTester t1(&participants, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester t2(&moderators, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester t3(&vips, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        roster.clear(true);
         QSignalSpy joined(&hub, &KrNotifications::participantJoined);
         QSignalSpy resets(&participants, &QAbstractItemModel::modelReset);
 
-        roster.clear(true);
         roster.localParticipantEnter(guid(0), guid(100), QStringLiteral("Me"));
         for (int n = 1; n <= 6; ++n) {
             roster.participantEnter(guid(n), guid(100 + n), 1, QStringLiteral("P%1").arg(n));
@@ -507,9 +524,9 @@ private slots:
         QCOMPARE(joined.count(), 7);
         QCOMPARE(moderators.rowCount(), 3);
         // P2's status, without a short-list flag, dropped it from the short list; its raised hand
-        // brings it back as a new arrival.
+        // brings it back in its place.
         roster.setParticipantAttributeByGuid(guid(2), HandRaised, true);
-        QCOMPARE(column(vips, KrVipParticipantList::NameRole), (QStringList{"P1", "P3", "P5", "P2"}));
+        QCOMPARE(column(vips, KrVipParticipantList::NameRole), (QStringList{"P1", "P2", "P3", "P5"}));
         roster.participantLeave(guid(3));
         QCOMPARE(participants.rowCount(), 6);
         QCOMPARE(moderators.rowCount(), 2);
@@ -521,9 +538,6 @@ private slots:
         QCOMPARE(moderators.rowCount(), 0);
         QCOMPARE(vips.rowCount(), 0);
     }
-
-private:
-    static QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }
 };
 
 QTEST_MAIN(TestParticipantModels)

@@ -264,10 +264,12 @@ private slots:
         model->filterList(QString());
         host->log.take();
         // Recording alone: the user is unmuted so that the recording hears them.
+        MeetingRoster roster;
         KrParticipantList participants(KR::KrScene::instance());
+        participants.setRosterModel(roster.model());
         host->participantModel = &participants;
-        std::unique_ptr<CParticipant> me(makeParticipant(1, QStringLiteral("Me"), QStringLiteral("01")));
-        participants.SlotParticipantAdded(me.get());
+        roster.participantEnter(QStringLiteral("{00000000-0000-0000-0000-000000000001}"),
+                                QStringLiteral("{00000000-0000-0000-0002-000000000001}"), 1, QStringLiteral("Me"));
         KrSessionOptions facade(KR::KrScene::instance());
         host->log.take();
         model->recordSession();

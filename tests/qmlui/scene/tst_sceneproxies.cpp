@@ -367,13 +367,16 @@ private slots:
         auto *participants = item<KrParticipantListWidget>("participants");
         QCOMPARE(participants->participantCount(), 0);
         QSignalSpy count(participants, &KrParticipantListWidget::participantCountChanged);
-        QScopedPointer<CParticipant> ann(makeParticipant(1, QStringLiteral("Ann")));
-        m_participants.SlotParticipantAdded(ann.data());
+        MeetingRoster roster;
+        m_participants.setRosterModel(roster.model());
+        roster.participantEnter(QStringLiteral("{00000000-0000-0000-0000-000000000001}"),
+                                QStringLiteral("{00000000-0000-0000-0002-000000000001}"), 1, QStringLiteral("Ann"));
         QCOMPARE(participants->participantCount(), 1);
         QCOMPARE(count.count(), 1);
         m_main.participantModel = nullptr;
         QCOMPARE(participants->participantCount(), 0);
         m_main.participantModel = &m_participants;
+        m_participants.setRosterModel(nullptr);
     }
 };
 
