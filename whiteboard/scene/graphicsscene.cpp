@@ -182,9 +182,12 @@ void GraphicsScene::eraseFromIndex(Item *item) const
 {
     if (item->watcher() != this)
         return;
-    auto it = m_idIndex.find(item->watchKey());
-    if (it != m_idIndex.end() && it.value() == item)
-        m_idIndex.erase(it);
+    // remove() rather than erase(): QHash::erase finds the entry after the erased one to answer,
+    // walking the empty buckets up to it, and a slide emptied shape by shape (an undo jump to the
+    // start) leaves more of them to walk each time.
+    const auto it = m_idIndex.constFind(item->watchKey());
+    if (it != m_idIndex.constEnd() && it.value() == item)
+        m_idIndex.remove(item->watchKey());
 }
 
 void GraphicsScene::indexItem(Item *item) const
