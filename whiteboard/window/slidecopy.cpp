@@ -113,6 +113,10 @@ bool SlideCopy::run(int units, qint64 budgetNs)
                 break;
             }
             bool whole = false;
+            // The whole copy marked for repainting first, as a long jump marks its slide: the toolkit
+            // then takes no mark of a shape added, and does not answer them at the next turn by
+            // walking every shape of the copy, a walk that grew with the copy at each of its parts.
+            m_copy->update();
             {
                 // Replayed commands build the copy here; none of them goes to the participants.
                 QScopedValueRollback<bool> duplicating(m_window.m_duplicating, true);
