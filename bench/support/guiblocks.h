@@ -102,6 +102,16 @@ inline void settle(QApplication &app, int ms)
         app.processEvents();
 }
 
+// Turns the event loop while busy() answers true, a minute at most.
+template <typename Busy>
+void settleWhile(QApplication &app, Busy busy)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (busy() && waited.elapsed() < 60000)
+        app.processEvents();
+}
+
 // Shows a view taken out of its window on its own, as the client's scene shows the whiteboard's
 // history view; the caller owns it from then on.
 inline std::unique_ptr<QWidget> showOnItsOwn(QWidget *view)

@@ -21,6 +21,7 @@
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/slidepicture.h"
 #include "whiteboard/scene/undoview.h"
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/shapes/ellipse.h"
@@ -130,6 +131,12 @@ std::vector<Case> largeSlideSteps(QApplication &app, int commands, const QTempor
     settle(app, 200);
     cases.push_back({"first showing", watchBlock(app, [&] { window.workbookBar()->selectSlide(largeIndex); },
                                                  [] { return true; })});
+    // The slide's picture, still made in parts after the first showing's watch ended, is finished
+    // before the autosave: its tiles were counted as the autosave's own work.
+    BenchSupport::settleWhile(app, [&] {
+        const GraphicsView *view = large->firstView();
+        return view && view->picture() && view->picture()->isMaking();
+    });
 
     const Block autosaved = watchBlock(app, [&] { window.autosaveWorkbooks(); }, [&] { return !window.isAutosaving(); });
     window.finishAutosave();

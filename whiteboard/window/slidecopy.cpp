@@ -113,6 +113,10 @@ bool SlideCopy::run(int units, qint64 budgetNs)
                 break;
             }
             bool whole = false;
+            // The whole copy marked for repainting first, as a long jump marks its slide: the toolkit
+            // then takes no mark of a shape added, and does not answer them at the next turn by
+            // walking every shape of the copy, a walk that grew with the copy at each of its parts.
+            m_copy->update();
             {
                 // Replayed commands build the copy here; none of them goes to the participants.
                 QScopedValueRollback<bool> duplicating(m_window.m_duplicating, true);
@@ -160,6 +164,12 @@ void SlideCopy::finishWriting()
         m_phase = Phase::Done;
         return;
     }
+    // The copy takes its source's canvas before any shape: its area index is cut to the slide
+    // the shapes were drawn on. On a new slide's default canvas, the shapes beyond it all piled
+    // into the index's edge cells, which every part's look at the index walked again (a copy
+    // grew with the square of its shapes), and the canvas set at the end rebuilt the whole index
+    // in one go.
+    m_copy->setSceneRect(m_sceneRect);
     // A large copy's index gets its fixed depth while it is still empty.
     if (m_source->getUndoStack()->count() > GraphicsScene::LargeSlideCommands)
         m_copy->useModerateIndex();

@@ -341,6 +341,31 @@ private slots:
         QCOMPARE(b.stack()->count(), before);
     }
 
+    // In a long selection of one kind, the odd shape out is seen wherever it comes: its width
+    // clears the box, its kind narrows the groups.
+    void oddShapeOutSeenInALongSelection()
+    {
+        ToolBench b;
+        QList<QGraphicsItem *> shapes;
+        for (int i = 0; i < 200; ++i)
+            shapes << b.ellipse(QRectF(10 * i, 0, 8, 8));
+        Polygon *wide = b.polygon(QPolygonF(QRectF(0, 50, 20, 20)).mid(0, 4));
+        wide->setPen(QPen(Qt::black, 6));
+        const auto selectAndShow = [&] {
+            b.slide()->clearSelection();
+            for (QGraphicsItem *g : qAsConst(shapes))
+                g->setSelected(true);
+            b.state->updateShapeActions();
+        };
+        shapes << wide;
+        selectAndShow();
+        QVERIFY(b.state->widthSpin()->text().isEmpty());
+        QVERIFY(!b.state->widthGroup()->isHidden() && b.state->sidesGroup()->isHidden());
+        shapes << b.add(b.slide()->createTextItem(QStringLiteral("t"), 1.0));
+        selectAndShow();
+        QVERIFY(b.state->widthGroup()->isHidden() && b.state->styleGroup()->isHidden());
+    }
+
     void mixedStylesShowTheBlankEntry()
     {
         ToolBench b;

@@ -312,14 +312,25 @@ private slots:
 
     // The copy's shapes go into its area index part by part: after each part none is left waiting
     // for the index's own timer (which takes them all at once, one long stop of the window for a
-    // large copy), and an area finds on the copy what it finds on the source.
+    // large copy), and an area finds on the copy what it finds on the source. The copy is filled
+    // on its source's canvas, not on a new slide's default one: its index is cut as the source's,
+    // and the finished copy's index is not built again for a canvas changed at the end.
     void copiedShapesAreIndexedPartByPart()
     {
         auto window = setUpWindow();
         window->setSlideCopyPace(1, 0);
         Workbook *book = window->workbookBar()->currentWorkbook();
         Document *source = book->documentById(0);
+        source->setSceneRect(0, 0, 3200, 400);
+        QVERIFY(source->sceneRect().size() != QSizeF(window->defaultCanvasSize()));
         draw(source, 300);
+        const auto areaIndexOf = [](Document *slide) {
+            QObject *areaIndex = nullptr;
+            for (QObject *child : slide->children())
+                if (child->inherits("QGraphicsSceneIndex"))
+                    areaIndex = child;
+            return areaIndex;
+        };
         window->duplicateCurrentSlide();
         int replayed = 0;
         for (int part = 0; part < 1000 && window->isCopyingSlides(); ++part) {
@@ -329,18 +340,18 @@ private slots:
             if (!copy || copy->getUndoStack()->count() == 0)
                 continue;
             ++replayed;
-            QObject *areaIndex = nullptr;
-            for (QObject *child : copy->children())
-                if (child->inherits("QGraphicsSceneIndex"))
-                    areaIndex = child;
+            QObject *areaIndex = areaIndexOf(copy);
             QVERIFY(areaIndex);
             QVERIFY2(QAbstractEventDispatcher::instance()->registeredTimers(areaIndex).isEmpty(),
                      qPrintable(QStringLiteral("after part %1").arg(part)));
+            QCOMPARE(copy->sceneRect(), source->sceneRect());
         }
         QVERIFY(!window->isCopyingSlides());
         QVERIFY(replayed > 1);
         Document *copy = book->documentById(1);
         QVERIFY(copy);
+        QCOMPARE(copy->sceneRect(), source->sceneRect());
+        QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(areaIndexOf(copy)).isEmpty());
         const QRectF area(10, 5, 20, 10);
         QVERIFY(!source->items(area).isEmpty());
         QCOMPARE(copy->items(area).size(), source->items(area).size());

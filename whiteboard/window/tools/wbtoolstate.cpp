@@ -33,6 +33,7 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolBar>
 #include <cmath>
+#include <typeinfo>
 
 namespace KR {
 
@@ -517,30 +518,48 @@ void WbToolState::showSeveralItems(Document *doc, const QList<Item *> &items)
     // The groups every kind of the selection has; the width alone when no kind narrows them.
     int groups = ShapeRow::WidthGroup | ShapeRow::SidesGroup | ShapeRow::StyleGroup;
     bool narrowed = false;
+    bool styleMixed = false;
+    // A kind's row, and a class's being a polygon, are looked up once for a run of shapes of one
+    // kind and class, and a control shown as mixed is not looked at again: a table search and a
+    // cross cast for each of 160,000 selected shapes held the window for some 40 ms.
+    int kind = -1;
+    const ShapeRow *row = nullptr;
+    const std::type_info *shapeClass = nullptr;
+    bool polygonClass = false;
     for (Item *item : items) {
-        const ShapeRow *row = shapeRow(item->type());
-        const bool narrows = row && row->narrowsMixedSelection;
-        if (narrows) {
-            groups &= row->groups;
-            narrowed = true;
+        const int type = item->type();
+        if (!row || type != kind) {
+            kind = type;
+            row = shapeRow(type);
+            if (row && row->narrowsMixedSelection) {
+                groups &= row->groups;
+                narrowed = true;
+            }
         }
-        if (dynamic_cast<PolygonShape *>(item) && pointCount(item) != s) {
+        const bool narrows = row && row->narrowsMixedSelection;
+        const std::type_info *cls = &typeid(*item);
+        if (cls != shapeClass) {
+            shapeClass = cls;
+            polygonClass = dynamic_cast<PolygonShape *>(item) != nullptr;
+        }
+        if (!sidesMixed && polygonClass && pointCount(item) != s) {
             if (m_bar.sidesSpin)
                 m_bar.sidesSpin->clear();
             s = pointCount(item);
             sidesMixed = true;
         }
-        if (item->pen().width() != w) {
+        if (!widthsMixed && item->pen().width() != w) {
             if (m_bar.widthSpin)
                 m_bar.widthSpin->clear();
             w = item->pen().width();
             widthsMixed = true;
         }
         const bool styled = narrows && (row->groups & ShapeRow::StyleGroup);
-        if (styled && item->style() != t && m_bar.styleCombo) {
+        if (!styleMixed && styled && item->style() != t && m_bar.styleCombo) {
             if (m_bar.styleCombo->findData(-1) < 0)
                 m_bar.styleCombo->addItem(QStringLiteral(" "), -1);
             m_bar.styleCombo->setCurrentIndex(m_bar.styleCombo->findData(-1));
+            styleMixed = true;
         }
     }
     if (!narrowed)
