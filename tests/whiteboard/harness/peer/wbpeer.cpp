@@ -853,13 +853,30 @@ int main(int argc, char **argv)
         QObject::connect(&socket, &QTcpSocket::readyRead, &client, [&] {
             if (!window.isApplyingPackets() && handedOn.size() > 1)
                 handedOn.erase(handedOn.begin(), handedOn.end() - 1);
-            // Room for a long frame made once, not grown (and copied) as its bytes come.
+            // A slice a turn, read straight into the buffer. The socket is unbuffered, and readAll
+            // reads on until the kernel holds nothing more: on loopback, with the relay writing a
+            // slide of tens of megabytes as fast as it is taken, that was most of the slide in one
+            // turn, into an array of fresh memory grown as it came and then copied into the buffer
+            // (over a tenth of a second of the window thread, which a transport, reading on a
+            // thread of its own, never costs it). The socket announces what is left on the next turn.
+            constexpr qint64 ReadSlice = 1024 * 1024;
+            qint64 want = ReadSlice;
             if (buffer.size() >= 4) {
                 const quint32 length = qFromBigEndian<quint32>(buffer.constData());
-                if (length <= WbHarness::MaxFrame && buffer.capacity() < int(length) + 4)
-                    buffer.reserve(int(length) + 4);
+                if (length <= WbHarness::MaxFrame) {
+                    // Room for a long frame made once, not grown (and copied) as its bytes come;
+                    // no read goes past its end while it is not whole.
+                    if (buffer.capacity() < int(length) + 4)
+                        buffer.reserve(int(length) + 4);
+                    const qint64 left = qint64(length) + 4 - buffer.size();
+                    if (left > 0)
+                        want = qMin(want, left);
+                }
             }
-            buffer += socket.readAll();
+            const int had = buffer.size();
+            buffer.resize(had + int(want));
+            const qint64 got = socket.read(buffer.data() + had, want);
+            buffer.resize(had + int(qMax<qint64>(got, 0)));
             if (takeLargePacket(buffer, handedOn, client))
                 return;
             if (!WbHarness::takeFrames(buffer, [&](char type, QDataStream &in) { client.onFrame(type, in); }))
