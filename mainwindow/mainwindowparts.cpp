@@ -315,7 +315,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_scene->sceneHost().setNeighbours({m_window.data(), m_session.get(), m_roster.get(), m_capabilities.get(),
                                         m_login.data(),
                                         m_sceneSharing.get(), m_sceneSharing.get(), m_sceneAccount.get(),
-                                        m_setup.data(), m_tuner.data(), m_neighbours.service});
+                                        m_setup.data(), m_tuner.data(), m_neighbours.service, m_neighbours.phone,
+                                        m_neighbours.skin});
     HubWiring::meetingWindow(*this);
     m_supportService = std::make_unique<XpsSupportService>();
     m_about = new DialogAbout(*m_supportService, m_window);
