@@ -381,7 +381,8 @@ KrResult<void> MainWindowParts::buildParts()
         return sharing && sharing->call()->accessCode() == QLatin1String(KR::Login::TestRecordingAccessCode);
     };
     hooks.disconnectStateEvents = [this] {
-        KrStateEngine *store = KrStateEngine::existing();
+        // The state store start-up handed the window (null once it is gone).
+        KrStateEngine *store = m_hostNeighbours.store;
         if (KrEvent *event = store ? store->event() : nullptr) {
             QObject::disconnect(event, nullptr, m_window.data(), nullptr);
             QObject::disconnect(event, nullptr, m_session.get(), nullptr);
