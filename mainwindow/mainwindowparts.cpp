@@ -315,7 +315,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_scene->sceneHost().setNeighbours({m_window.data(), m_session.get(), m_roster.get(), m_capabilities.get(),
                                         m_login.data(),
                                         m_sceneSharing.get(), m_sceneSharing.get(), m_sceneAccount.get(),
-                                        m_setup.data(), m_tuner.data(), m_neighbours.service});
+                                        m_setup.data(), m_tuner.data(), m_neighbours.service, m_neighbours.phone,
+                                        m_neighbours.skin});
     HubWiring::meetingWindow(*this);
     m_supportService = std::make_unique<XpsSupportService>();
     m_about = new DialogAbout(*m_supportService, m_window);
@@ -380,7 +381,8 @@ KrResult<void> MainWindowParts::buildParts()
         return sharing && sharing->call()->accessCode() == QLatin1String(KR::Login::TestRecordingAccessCode);
     };
     hooks.disconnectStateEvents = [this] {
-        KrStateEngine *store = KrStateEngine::existing();
+        // The state store start-up handed the window (null once it is gone).
+        KrStateEngine *store = m_hostNeighbours.store;
         if (KrEvent *event = store ? store->event() : nullptr) {
             QObject::disconnect(event, nullptr, m_window.data(), nullptr);
             QObject::disconnect(event, nullptr, m_session.get(), nullptr);

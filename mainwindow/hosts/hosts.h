@@ -112,11 +112,11 @@
 //   facade's feedback addresses, chat save and print and the room page's online mode
 //
 // Some of the scene's seams are answered outside the hub: its web-service link (KR::KrServiceLink)
-// by KR::KrXpsLink (qmlui/data, over the web-service client the scene's host hands it), its audio
-// control (KrAudioControl) by KrPhoneAudioControl (qmlui/scene, over the phone), the recordings'
-// KR::KrRecorderLink by the recorder dialog itself (sessions/, handed to the scene by the hub),
-// the pages' KR::KrLearningPlatformLink and KR::KrTroubleShootingLink by BrevlowApi and TroubleShootingApi
-// (qmlui/web).
+// by KR::KrXpsLink (qmlui/data, over the web-service client and the skin the scene's host hands
+// it), its audio control (KrAudioControl) by KrPhoneAudioControl (qmlui/scene, over the phone the
+// scene's host hands it), the recordings' KR::KrRecorderLink by the recorder dialog itself
+// (sessions/, handed to the scene by the hub), the pages' KR::KrLearningPlatformLink and
+// KR::KrTroubleShootingLink by BrevlowApi and TroubleShootingApi (qmlui/web).
 
 #include "mainwindow/hosts/accountwindowhost.h"
 #include "mainwindow/hosts/callstatewindowhost.h"

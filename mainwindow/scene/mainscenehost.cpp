@@ -25,6 +25,7 @@
 #include "qmlui/scene/krwindowmanager.h"
 #include "qmlui/web/krwebview.h"
 #include "preferences/setup.h"
+#include "app/core/skin.h"
 #include "service/xps.h"
 #include "sharingclient/annotation/annotationtoolbar.h"
 #include "telephony/tqphone.h"
@@ -63,6 +64,10 @@ void MainSceneHost::setNeighbours(const MainSceneNeighbours &neighbours)
     m_preferences = neighbours.preferences;
     m_tuner = neighbours.audioTuner;
     m_xps = neighbours.service;
+    if (m_telephony != neighbours.phone)
+        m_audio.reset();
+    m_telephony = neighbours.phone;
+    m_skin = neighbours.skin;
 }
 
 MeetingCapabilities *MainSceneHost::capabilities() { return m_capabilities; }
@@ -101,7 +106,7 @@ KR::KrServiceLink *MainSceneHost::service()
         return link;
     // The client's one web-service client.
     if (!m_service && m_xps)
-        m_service = std::make_unique<KR::KrXpsLink>(*m_xps);
+        m_service = std::make_unique<KR::KrXpsLink>(*m_xps, m_skin.data());
     return m_service.get();
 }
 
@@ -117,6 +122,14 @@ KR::KrAccountSetupLink *MainSceneHost::setup()
     if (m_setup)
         return m_setup;
     return m_others.account ? m_others.account->setup() : nullptr;
+}
+
+bool MainSceneHost::skinAllowsWhiteboard()
+{
+    // The brand's switches 10 and 11 offer the web whiteboard.
+    if (m_skin)
+        return m_skin->current().flag(10) || m_skin->current().flag(11);
+    return m_others.account && m_others.account->skinAllowsWhiteboard();
 }
 
 KR::KrSessionTableLink *MainSceneHost::sessionTable()
@@ -156,9 +169,14 @@ KrAudioControl *MainSceneHost::audio()
 {
     if (KrAudioControl *control = m_others.audio ? m_others.audio->audio() : nullptr)
         return control;
-    // The sliders work on the process's telephony controller once it exists.
-    if (!m_audio && tqphone::existing())
-        m_audio = std::make_unique<KrPhoneAudioControl>(tqphone::existing());
+    // The sliders work on the telephony controller the window was handed, while it lives: the
+    // window's teardown deletes it before the scene goes.
+    if (!m_telephony) {
+        m_audio.reset();
+        return nullptr;
+    }
+    if (!m_audio)
+        m_audio = std::make_unique<KrPhoneAudioControl>(m_telephony.data());
     return m_audio.get();
 }
 
@@ -344,8 +362,8 @@ bool MainSceneHost::isGuestParticipantListAllowed()
 bool MainSceneHost::isMicMuted()
 {
     // Telephony keeps the microphone's state.
-    if (tqphone *phone = tqphone::existing())
-        return phone->isMicMuted();
+    if (m_telephony)
+        return m_telephony->isMicMuted();
     return m_others.audio && m_others.audio->isMicMuted();
 }
 

@@ -7,8 +7,9 @@
 // dialog's adaptors), and hands every other question to the window's other parts (`others`:
 // recorder, session table, whiteboard, viewer, presenting, account),
 // answering "none" while those are not given. Without others, the
-// web service is the client's one web-service client it is given (none without one) and the audio
-// sliders work on the telephony controller.
+// web service is the client's one web-service client it is given (none without one), with the
+// skin it is given for its web host, and the audio sliders work on the telephony controller it is
+// given (none without one).
 // Installed in KR::KrScene by MainScene for the scene's life.
 
 #include <QtCore/QPointer>
@@ -27,7 +28,9 @@ class DialogVoipTuner;
 class KrPhoneAudioControl;
 class Setup;
 class SceneViewerLink;
+class Skin;
 class Xps;
+class tqphone;
 namespace KR {
 class KrXpsLink;
 }
@@ -57,6 +60,9 @@ struct MainSceneNeighbours
     Setup *preferences = nullptr; // the preferences dialog: its speakerphone and visibility
     DialogVoipTuner *audioTuner = nullptr; // the audio tuning wizard the scene's buttons open
     Xps *service = nullptr; // the web-service client the scene's web-service link forwards to
+    // Start-up's telephony controller: the audio sliders, the ringer and the microphone's state.
+    tqphone *phone = nullptr;
+    Skin *skin = nullptr; // the brand in force: the scene's web host, whether it offers the whiteboard
 };
 
 class ModerationController;
@@ -151,6 +157,7 @@ public:
     // KR::IKrSceneAccountHost
     KR::KrServiceLink *service() override;
     KR::KrAccountSetupLink *setup() override;
+    bool skinAllowsWhiteboard() override;
     void actionLogout() override;
     void showLoginWindow() override;
     void hideLoginWindow() override;
@@ -202,6 +209,8 @@ private:
     QPointer<Setup> m_preferences;
     QPointer<DialogVoipTuner> m_tuner;
     QPointer<Xps> m_xps;
+    QPointer<tqphone> m_telephony;
+    QPointer<Skin> m_skin;
     std::function<void()> m_logout;
     QPointer<KR::KrWhiteboardLink> m_whiteboard;
     std::unique_ptr<SceneViewerLink> m_viewer;

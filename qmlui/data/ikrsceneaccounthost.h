@@ -17,6 +17,8 @@ public:
     virtual KrServiceLink *service() = 0;
     // The preferences dialog's account page.
     virtual KrAccountSetupLink *setup() = 0;
+    // The brand in force offers the whiteboard whatever the account's right (false without a skin).
+    virtual bool skinAllowsWhiteboard() = 0;
     virtual void actionLogout() = 0;
 
     // --- The login window ---

@@ -13,7 +13,8 @@ class IKrSceneAudioHost
 public:
     virtual ~IKrSceneAudioHost() = default;
 
-    // The telephony operations of the audio sliders (null while there is no telephony).
+    // The telephony operations of the audio sliders and the ringer (null while there is no
+    // telephony).
     virtual KrAudioControl *audio() = 0;
 
     // --- The local microphone ---

@@ -43,10 +43,9 @@ CAccountInfo KrAccountInfo::serviceAccount() const
     return x ? x->account() : CAccountInfo();
 }
 
-bool KrAccountInfo::skinAllowsWhiteboard()
+bool KrAccountInfo::skinAllowsWhiteboard() const
 {
-    const Skin *skin = Skin::existing();
-    return skin && (skin->current().flag(10) || skin->current().flag(11));
+    return m_scene && m_scene->accountHost() && m_scene->accountHost()->skinAllowsWhiteboard();
 }
 
 void KrAccountInfo::setDisplayName(const QString &name)

@@ -75,7 +75,7 @@ private:
     // Joins the scene: its announcements and the main window's parts it follows.
     void start(KrScene *scene);
     CAccountInfo serviceAccount() const;
-    static bool skinAllowsWhiteboard();
+    bool skinAllowsWhiteboard() const;
 
     CAccountInfo m_account;
     bool m_wbRight = false;

@@ -1,6 +1,6 @@
 #pragma once
-// KrAudioControl: the telephony operations the scene's audio sliders use (gains, mutes, devices).
-// KrPhoneAudioControl maps them to the telephony controller; tests use a fake.
+// KrAudioControl: the telephony operations the scene's audio controls use (gains, mutes, devices,
+// the ringer). KrPhoneAudioControl maps them to the telephony controller; tests use a fake.
 
 #include <QtCore/QStringList>
 
@@ -22,4 +22,6 @@ public:
     // An approximate name match is allowed.
     virtual void setMicDevice(const QString &name) = 0;
     virtual void setSpeakerDevice(const QString &name) = 0;
+    // Silences the ringing of incoming calls (the tool bars' speaker button), or lets it ring.
+    virtual void setRingerMuted(bool muted) = 0;
 };

@@ -11,6 +11,7 @@
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
+#include "qmlui/data/kraudiocontrol.h"
 #include "qmlui/data/krparticipantlist.h"
 #include "qmlui/data/krrecorderlink.h"
 #include "qmlui/data/krscene.h"
@@ -18,7 +19,6 @@
 #include "qmlui/data/krsessionlist.h"
 #include "qmlui/data/krsharinglink.h"
 #include "qmlui/data/krwhiteboardlink.h"
-#include "telephony/tqphone.h"
 
 namespace KR {
 
@@ -452,8 +452,9 @@ void KrSessionOptions::unmuteMyVoip()
 
 void KrSessionOptions::muteSpeakers(bool mute)
 {
-    if (tqphone *phone = tqphone::existing())
-        phone->setRingerMute(mute);
+    // Telephony's ringer; without telephony there is nothing to silence.
+    if (KrAudioControl *audio = sceneAudioHost() ? sceneAudioHost()->audio() : nullptr)
+        audio->setRingerMuted(mute);
 }
 
 void KrSessionOptions::SlotLocalMutedChanged(bool muted)

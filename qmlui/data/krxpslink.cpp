@@ -5,7 +5,8 @@
 
 namespace KR {
 
-KrXpsLink::KrXpsLink(Xps &service, QObject *parent) : KrServiceLink(parent), m_xps(service)
+KrXpsLink::KrXpsLink(Xps &service, const Skin *skin, QObject *parent)
+    : KrServiceLink(parent), m_xps(service), m_skin(skin)
 {
     Xps *xps = &service;
     connect(xps, &Xps::SignalXpsLock, this, &KrServiceLink::SignalXpsLock);
@@ -33,8 +34,7 @@ long KrXpsLink::getRecordings(const QString &) { return m_xps.getRecordings(null
 
 QString KrXpsLink::webHost() const
 {
-    Skin *skin = Skin::existing();
-    return skin && !skin->current().webHost.isEmpty() ? skin->current().webHost : Skin::serviceWebHost();
+    return m_skin && !m_skin->current().webHost.isEmpty() ? m_skin->current().webHost : Skin::serviceWebHost();
 }
 
 } // namespace KR

@@ -1,9 +1,13 @@
 #pragma once
 // KrXpsLink: the scene's web-service link over the client's one web-service client (Xps), which
-// whoever makes the link hands it and which outlives it.
+// whoever makes the link hands it and which outlives it, and the brand in force (Skin), whose web
+// host the scene's pages use.
+
+#include <QtCore/QPointer>
 
 #include "qmlui/data/krservicelink.h"
 
+class Skin;
 class Xps;
 
 namespace KR {
@@ -12,7 +16,8 @@ class KrXpsLink : public KrServiceLink
 {
     Q_OBJECT
 public:
-    explicit KrXpsLink(Xps &xps, QObject *parent = nullptr);
+    // Without a skin (or once it is gone) the web host is the service's own.
+    KrXpsLink(Xps &xps, const Skin *skin, QObject *parent = nullptr);
 
     CAccountInfo account() const override;
     long lock() override;
@@ -28,6 +33,7 @@ public:
 
 private:
     Xps &m_xps;
+    QPointer<const Skin> m_skin;
 };
 
 } // namespace KR

@@ -15,3 +15,4 @@ int KrPhoneAudioControl::currentMicDeviceIndex() { return m_phone->currentMicDev
 int KrPhoneAudioControl::currentSpeakerDeviceIndex() { return m_phone->currentSpeakerDeviceIndex(); }
 void KrPhoneAudioControl::setMicDevice(const QString &name) { m_phone->setMicDevice(name, true); }
 void KrPhoneAudioControl::setSpeakerDevice(const QString &name) { m_phone->setSpeakerDevice(name, true); }
+void KrPhoneAudioControl::setRingerMuted(bool muted) { m_phone->setRingerMute(muted); }

@@ -23,6 +23,7 @@ public:
     int currentSpeakerDeviceIndex() override;
     void setMicDevice(const QString &name) override;
     void setSpeakerDevice(const QString &name) override;
+    void setRingerMuted(bool muted) override;
 
 private:
     tqphone *m_phone;

@@ -26,6 +26,7 @@
 #include "whiteboard/document/document.h"
 #include "whiteboard/window/dialogs/sharingmenu.h"
 #include "whiteboard/window/workbookbar.h"
+#include "../telephony/fakevoip.h"
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLineEdit>
@@ -57,6 +58,7 @@
 
 #include <limits>
 #include "qmlui/data/kraccountinfo.h"
+#include "qmlui/data/krservicelink.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "qmlui/data/krwhiteboardlink.h"
 #include "widgets/krlineedit.h"
@@ -1171,6 +1173,41 @@ private slots:
         host.setPendingDial(QStringLiteral("4711"));
         host.dialNow();
         QCOMPARE(parts->dial().numberText(), QStringLiteral("4711"));
+    }
+
+    // The scene works on the telephony controller and the skin start-up handed the window: the
+    // tool bars' speaker button silences the phone's ringer, the brand's web host and whiteboard
+    // switches reach the scene. The teardown deletes the telephony before the scene goes.
+    void sceneWorksOnTheHandedPhoneAndSkin()
+    {
+        FakeEngine *engine = nullptr;
+        tqphone::setEngineFactory([&engine] { return engine = new FakeEngine; });
+        QVERIFY(tqphone::instance());
+        Skin::instance()->setSkin(QStringLiteral("hvk"));
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        MainSceneHost &host = parts->scene().sceneHost();
+        QTRY_VERIFY(engine);
+        QVERIFY(host.audio());
+        KR::KrSessionOptions *options = parts->scene().sessionOptions();
+        QVERIFY(options);
+        options->muteSpeakers(true);
+        QVERIFY(engine->calls.contains(QStringLiteral("ringerMute 1")));
+        QVERIFY(host.service());
+        QCOMPARE(host.service()->webHost(), Skin::instance()->current().webHost);
+        QVERIFY(host.service()->webHost() != Skin::serviceWebHost());
+        QVERIFY(host.skinAllowsWhiteboard());
+        QVERIFY(parts->scene().accountInfo()->canWb());
+        Skin::instance()->setSkin(QStringLiteral("tq"));
+        QVERIFY(!host.skinAllowsWhiteboard());
+        QVERIFY(!parts->scene().accountInfo()->canWb());
+
+        parts.reset();
+        QVERIFY(!tqphone::existing());
+        tqphone::setEngineFactory(nullptr);
+        Skin::deleteInstance();
     }
 
     void stateStoreFeedsTheMeetingState()

@@ -273,6 +273,7 @@ public:
     bool presenterShown = false, tunerVisible = false;
     bool wbAllowed = false, shift = false, ctrl = false, initialDial = false, micMuted = false;
     bool showMain = true, preferencesVisible = false, speakerPhoneOffered = false;
+    bool skinWhiteboard = false; // the brand's whiteboard switches
     QString lastDialed;
     // The meeting as the local user is in it: tests set its call state (setInCall) and the local
     // presenter.
@@ -316,6 +317,7 @@ public:
     KrRecorderLink *recordDialog() override { return &recorder; }
     KrRecorderTerminalLink *recorderTerminal() override { return &sharing; }
     KrAccountSetupLink *setup() override { return &setupDialog; }
+    bool skinAllowsWhiteboard() override { return skinWhiteboard; }
     KrSessionTableLink *sessionTable() override { return &table; }
     KrWhiteboardLink *whiteboard() override { return hasWhiteboard ? &wb : nullptr; }
     KrViewerLink *viewer() override { return hasViewer ? &viewerLink : nullptr; }

@@ -51,7 +51,11 @@ public:
     int getMicGain(int *out) override { *out = 42; return 0; }
     int setMicLatency(int) override { return 0; }
     int getMicLatency(int *) override { return 0; }
-    int setRingerMute(bool) override { return 0; }
+    int setRingerMute(bool mute) override
+    {
+        calls << QStringLiteral("ringerMute %1").arg(mute);
+        return 0;
+    }
     int getSpeakerMute(bool *out) override { *out = true; return 0; }
     int getSpeakerGain(int *out) override { *out = 17; return 0; }
     int setSpeakerLatency(int) override { return 0; }

@@ -15,6 +15,9 @@
 #include "qmlui/data/krrecordingoptions.h"
 #include "qmlui/data/krsessionlist.h"
 #include "qmlui/data/krsessionoptions.h"
+#include "qmlui/data/krxpslink.h"
+#include "app/core/skin.h"
+#include "service/xps.h"
 
 namespace {
 class MemorySecrets : public KrSecretStore
@@ -335,6 +338,37 @@ private slots:
         account.setDisplayName(QStringLiteral("Bobby"));
         QCOMPARE(account.account().fixedAlias, QStringLiteral("Bobby"));
         QCOMPARE(Kr::settingString(QStringLiteral("pref_acctAlias")), QStringLiteral("Bobby"));
+    }
+
+    // The brand's whiteboard switches come from the scene's host; a facade without a host (a scene
+    // without a skin) never offers the whiteboard on their account.
+    void skinsWhiteboardComesFromTheHost()
+    {
+        KrAccountInfo account(KrScene::instance());
+        QSignalSpy wb(&account, &KrAccountInfo::canWbChanged);
+        QVERIFY(!account.canWb());
+        host->skinWhiteboard = true;
+        QVERIFY(account.canWb());
+        // A validated account without the right of its own keeps the brand's.
+        emit host->scene()->SignalValidateSuccess();
+        QCOMPARE(wb.count(), 1);
+        host.reset();
+        QVERIFY(!account.canWb());
+    }
+
+    // The scene's web host is the brand's, or the service's own without a skin or once it is gone.
+    void webHostIsTheHandedSkins()
+    {
+        struct TestSkin : Skin
+        {
+        };
+        QCOMPARE(KrXpsLink(*Xps::instance(), nullptr).webHost(), Skin::serviceWebHost());
+        auto skin = std::make_unique<TestSkin>();
+        skin->setSkin(QStringLiteral("hvk"));
+        KrXpsLink link(*Xps::instance(), skin.get());
+        QCOMPARE(link.webHost(), QStringLiteral("learn.hvk.dunmere.com"));
+        skin.reset();
+        QCOMPARE(link.webHost(), Skin::serviceWebHost());
     }
 
     void profileSwitchFailureShowsTheProfileAgain()

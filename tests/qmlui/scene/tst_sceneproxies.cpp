@@ -47,6 +47,7 @@ public:
     int currentSpeakerDeviceIndex() override { return 0; }
     void setMicDevice(const QString &name) override { calls << QStringLiteral("mic ") + name; }
     void setSpeakerDevice(const QString &name) override { calls << QStringLiteral("speaker ") + name; }
+    void setRingerMuted(bool muted) override { calls << QStringLiteral("ringerMuted %1").arg(muted); }
 };
 
 const QString kHand = QString::number(KrSharingLink::MediaHand, 16);
@@ -235,6 +236,16 @@ private slots:
         item<KrAudioOutputSlider>("speaker")->toggleMute();
         QCOMPARE(m_main.log.take(), QStringList{QStringLiteral("localMute:1")});
         QCOMPARE(m_audio.calls, QStringList{QStringLiteral("speakerMuted 1")});
+        // The tool bars' speaker button silences telephony's ringer; without telephony it does nothing.
+        m_audio.calls.clear();
+        m_options.muteSpeakers(true);
+        m_options.muteSpeakers(false);
+        QCOMPARE(m_audio.calls, (QStringList{QStringLiteral("ringerMuted 1"), QStringLiteral("ringerMuted 0")}));
+        m_main.audioControl = nullptr;
+        m_options.muteSpeakers(true);
+        m_main.audioControl = &m_audio;
+        QCOMPARE(m_audio.calls.size(), 2);
+        QCOMPARE(m_main.log.take(), QStringList{});
     }
 
     void slidersGoBackToTheOpenTunerAndReturn()
