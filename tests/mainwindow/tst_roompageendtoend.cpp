@@ -61,7 +61,8 @@ private slots:
         QTest::addColumn<int>("serverListStallMs");
         QTest::addColumn<bool>("firstListLost");
         QTest::newRow("server list first") << 0 << false;
-        QTest::newRow("server list after the sign-in") << 15000 << false;
+        // Long enough to outlast a sign-in on a loaded machine under the sanitizers.
+        QTest::newRow("server list after the sign-in") << 30000 << false;
         QTest::newRow("first server list lost") << 0 << true;
     }
 
@@ -111,8 +112,10 @@ private slots:
         // The late list came after the account's rooms; the lost one is asked for again.
         if (firstListLost)
             E2E_VERIFY(waitUntil([&] { return requestsOf(m.service, QStringLiteral("getNearestServer")).size() >= 2; }, 30000));
+        // Signed in before the list came: no room page address yet. (The client asks for the list
+        // again while it has none, so how many requests went out depends on how long the sign-in took.)
         if (serverListStallMs > 0)
-            E2E_VERIFY(requestsOf(m.service, QStringLiteral("getNearestServer")).size() == 1
+            E2E_VERIFY(!requestsOf(m.service, QStringLiteral("getNearestServer")).isEmpty()
                        && !m.host.logged(QStringLiteral("sessionURL=https://")));
 
         // The room page comes from the page server over TLS and shows the chosen room.
