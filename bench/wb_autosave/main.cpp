@@ -95,6 +95,8 @@ void fill(Workbook *book)
 }
 
 constexpr int kLargeCommands = 160000;
+// Rounds of the history view's jumps.
+constexpr int kJumpRounds = 3;
 
 
 struct Case
@@ -119,6 +121,9 @@ std::vector<Case> largeSlideSteps(QApplication &app, int commands, const QTempor
     book->addSlide(-1);
     auto *large = qobject_cast<Document *>(book->slideViews().last()->graphicsScene());
     const int largeIndex = book->count() - 1;
+    // The slide is filled behind the first one, before the event loop turns again, as a slide read
+    // from a file or received whole is: it is neither shown nor painted before its first showing.
+    window.workbookBar()->selectSlide(0);
     large->setSceneRect(0, 0, 1024, 768);
     for (int i = 0; i < commands; ++i) {
         const QPointF at(i % 1000, (i * 7) % 700);
@@ -126,17 +131,22 @@ std::vector<Case> largeSlideSteps(QApplication &app, int commands, const QTempor
             large, large->newLine(QLineF(at, at + QPointF(30, 12)), QPen(Qt::red), 1.0), false, -1));
     }
     book->setModified(true);
-    // The slide as a user meets it after drawing it: its area index built.
-    large->indexAddedItems();
+    // As the end of a file's or a received slide's last part leaves it: its area index built (and,
+    // large, the slide active).
+    large->indexFilledPart();
     settle(app, 200);
-    cases.push_back({"first showing", watchBlock(app, [&] { window.workbookBar()->selectSlide(largeIndex); },
-                                                 [] { return true; })});
-    // The slide's picture, still made in parts after the first showing's watch ended, is finished
-    // before the autosave: its tiles were counted as the autosave's own work.
-    BenchSupport::settleWhile(app, [&] {
+    // The first showing is over when the slide's picture is whole on screen.
+    const auto pictureWhole = [&] {
         const GraphicsView *view = large->firstView();
-        return view && view->picture() && view->picture()->isMaking();
-    });
+        return view && view->isVisible() && view->picture() && !view->picture()->isMaking() &&
+               (QRegion(view->viewport()->rect()) - view->picture()->done()).isEmpty();
+    };
+    if (large->firstView() && large->firstView()->picture())
+        std::fprintf(stderr, "the large slide was painted before its first showing\n");
+    cases.push_back({"first showing",
+                     watchBlock(app, [&] { window.workbookBar()->selectSlide(largeIndex); }, pictureWhole)});
+    if (!pictureWhole())
+        std::fprintf(stderr, "the large slide's picture is not whole after its first showing\n");
 
     const Block autosaved = watchBlock(app, [&] { window.autosaveWorkbooks(); }, [&] { return !window.isAutosaving(); });
     window.finishAutosave();
@@ -167,11 +177,20 @@ std::vector<Case> largeSlideSteps(QApplication &app, int commands, const QTempor
         history->selectionModel()->setCurrentIndex(history->model()->index(row, 0),
                                                    QItemSelectionModel::ClearAndSelect);
     };
-    cases.push_back({"undo jump to the start", watchBlock(app, [&] { clickRow(0); },
-                                                          [&] { return !stack->isJumping() && stack->index() == 0; })});
-    cases.push_back({"redo jump to the end", watchBlock(app, [&] { clickRow(stack->count()); }, [&] {
-                         return !stack->isJumping() && stack->index() == stack->count();
-                     })});
+    // A few rounds: the least processor time of each jump, and the longest block of any round.
+    Block undone, redone;
+    for (int round = 0; round < kJumpRounds; ++round) {
+        BenchSupport::keepBest(&undone, watchBlock(app, [&] { clickRow(0); }, [&] {
+                                   return !stack->isJumping() && stack->index() == 0;
+                               }),
+                               round == 0);
+        BenchSupport::keepBest(&redone, watchBlock(app, [&] { clickRow(stack->count()); }, [&] {
+                                   return !stack->isJumping() && stack->index() == stack->count();
+                               }),
+                               round == 0);
+    }
+    cases.push_back({"undo jump to the start", undone});
+    cases.push_back({"redo jump to the end", redone});
     window.setHistoryVisibility(false);
     history->hide();
     settle(app, 200);

@@ -120,23 +120,6 @@ struct Jumps
     BenchSupport::Block undo, redo;
 };
 
-// Of several rounds of one step: the least whole processor time (what a busy spell of the
-// machine adds least to), and the longest block of them all with what ran in it.
-void keep(BenchSupport::Block *kept, const BenchSupport::Block &round, bool first)
-{
-    if (first) {
-        *kept = round;
-        return;
-    }
-    kept->workMs = std::min(kept->workMs, round.workMs);
-    kept->roundMs = std::min(kept->roundMs, round.roundMs);
-    if (round.cpuMs > kept->cpuMs) {
-        kept->cpuMs = round.cpuMs;
-        kept->ms = round.ms;
-        kept->what = round.what;
-    }
-}
-
 constexpr int kJumpRounds = 3;
 
 // A slide of `lines` lines drawn in a window as a user has it, the history view shown, and the
@@ -166,10 +149,10 @@ Jumps historyJumps(QApplication &app, int lines)
     };
     Jumps jumps;
     for (int round = 0; round < kJumpRounds; ++round) {
-        keep(&jumps.undo,
+        BenchSupport::keepBest(&jumps.undo,
              BenchSupport::watchBlock(app, [&] { pick(0); }, [&] { return !stack->isJumping() && stack->index() == 0; }),
              round == 0);
-        keep(&jumps.redo, BenchSupport::watchBlock(app, [&] { pick(lines); }, [&] {
+        BenchSupport::keepBest(&jumps.redo, BenchSupport::watchBlock(app, [&] { pick(lines); }, [&] {
                  return !stack->isJumping() && stack->index() == lines;
              }),
              round == 0);
