@@ -1,10 +1,11 @@
 // Autosaves a workbook of 30 slides x 300 shapes with about 20 MB of pictures and measures the
 // longest gap between ticks of a 5 ms timer on the GUI thread until the round is done; then, in the same run,
 // the time of writing the same workbook alone. Then, in a window of its own, a slide of 10,000 and
-// then one of 160,000 commands is added and, one after the other: the slide shown the first time,
-// the workbook autosaved, autosaved again with the slide unchanged (its thumbnail kept, not drawn
-// again), the slide duplicated, switched to from another slide, the history view's jump to the
-// start and back to the end, a save on request (Ctrl+S), the workbook opened again, and on the
+// then one of 160,000 commands is added behind another slide and, one after the other: the slide
+// shown the first time (until its picture is whole on screen), the workbook autosaved, autosaved
+// again with the slide unchanged (its thumbnail kept, not drawn again), the slide duplicated,
+// switched to from another slide, the history view's jump to the start and back to the end (three
+// rounds, the least time of each), a save on request (Ctrl+S), the workbook opened again, and on the
 // opened slide Select All and Delete: for each, the longest gap in the GUI thread's own processor
 // time (what a loaded machine's waits for a processor leave out), up to half a second after the
 // step is done, and what ran in it, and the step's whole processor time at both sizes. Last lines:
@@ -105,8 +106,8 @@ struct Case
     Block block;
 };
 
-// A slide of many small shapes in a window of its own, its thumbnail never drawn, as a user sees
-// it, and the user's steps on it, each watched by watchBlock: the first showing of the slide, an
+// A slide of many small shapes in a window of its own, filled behind another slide, its thumbnail
+// never drawn, and the user's steps on it, each watched by watchBlock: the first showing of the slide, an
 // autosave, one with the slide unchanged, a duplicate, a switch back to the slide, the history
 // view's jump to the start and back, a save on request (Ctrl+S, the workbook saved once before),
 // the workbook opened again, and on the opened slide Select All and Delete.
