@@ -21,6 +21,7 @@
 #include "../support/guiblocks.h"
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/slidepicture.h"
 #include "whiteboard/scene/undoview.h"
@@ -136,10 +137,15 @@ std::vector<Case> largeSlideSteps(QApplication &app, int commands, const QTempor
     // large, the slide active).
     large->indexFilledPart();
     settle(app, 200);
-    // The first showing is over when the slide's picture is whole on screen.
+    // The first showing is over when the slide's picture is whole on screen (a view that paints
+    // its slide at once, in its first paint, done when the call returns).
     const auto pictureWhole = [&] {
         const GraphicsView *view = large->firstView();
-        return view && view->isVisible() && view->picture() && !view->picture()->isMaking() &&
+        if (!view || !view->isVisible())
+            return false;
+        if (large->getUndoStack()->count() <= GraphicsScene::LargeSlideCommands)
+            return true;
+        return view->picture() && !view->picture()->isMaking() &&
                (QRegion(view->viewport()->rect()) - view->picture()->done()).isEmpty();
     };
     if (large->firstView() && large->firstView()->picture())
