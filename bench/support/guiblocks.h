@@ -94,6 +94,23 @@ Block watchBlock(QApplication &app, Start start, Done done)
     return block;
 }
 
+// Of several rounds of one step: the least whole processor time (what a busy spell of the
+// machine adds least to), and the longest block of them all with what ran in it.
+inline void keepBest(Block *kept, const Block &round, bool first)
+{
+    if (first) {
+        *kept = round;
+        return;
+    }
+    kept->workMs = std::min(kept->workMs, round.workMs);
+    kept->roundMs = std::min(kept->roundMs, round.roundMs);
+    if (round.cpuMs > kept->cpuMs) {
+        kept->cpuMs = round.cpuMs;
+        kept->ms = round.ms;
+        kept->what = round.what;
+    }
+}
+
 inline void settle(QApplication &app, int ms)
 {
     QElapsedTimer settle;

@@ -1,10 +1,11 @@
 // Autosaves a workbook of 30 slides x 300 shapes with about 20 MB of pictures and measures the
 // longest gap between ticks of a 5 ms timer on the GUI thread until the round is done; then, in the same run,
 // the time of writing the same workbook alone. Then, in a window of its own, a slide of 10,000 and
-// then one of 160,000 commands is added and, one after the other: the slide shown the first time,
-// the workbook autosaved, autosaved again with the slide unchanged (its thumbnail kept, not drawn
-// again), the slide duplicated, switched to from another slide, the history view's jump to the
-// start and back to the end, a save on request (Ctrl+S), the workbook opened again, and on the
+// then one of 160,000 commands is added behind another slide and, one after the other: the slide
+// shown the first time (until its picture is whole on screen), the workbook autosaved, autosaved
+// again with the slide unchanged (its thumbnail kept, not drawn again), the slide duplicated,
+// switched to from another slide, the history view's jump to the start and back to the end (three
+// rounds, the least time of each), a save on request (Ctrl+S), the workbook opened again, and on the
 // opened slide Select All and Delete: for each, the longest gap in the GUI thread's own processor
 // time (what a loaded machine's waits for a processor leave out), up to half a second after the
 // step is done, and what ran in it, and the step's whole processor time at both sizes. Last lines:
@@ -20,6 +21,7 @@
 #include "../support/guiblocks.h"
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/slidepicture.h"
 #include "whiteboard/scene/undoview.h"
@@ -95,6 +97,8 @@ void fill(Workbook *book)
 }
 
 constexpr int kLargeCommands = 160000;
+// Rounds of the history view's jumps.
+constexpr int kJumpRounds = 3;
 
 
 struct Case
@@ -103,8 +107,8 @@ struct Case
     Block block;
 };
 
-// A slide of many small shapes in a window of its own, its thumbnail never drawn, as a user sees
-// it, and the user's steps on it, each watched by watchBlock: the first showing of the slide, an
+// A slide of many small shapes in a window of its own, filled behind another slide, its thumbnail
+// never drawn, and the user's steps on it, each watched by watchBlock: the first showing of the slide, an
 // autosave, one with the slide unchanged, a duplicate, a switch back to the slide, the history
 // view's jump to the start and back, a save on request (Ctrl+S, the workbook saved once before),
 // the workbook opened again, and on the opened slide Select All and Delete.
@@ -119,6 +123,9 @@ std::vector<Case> largeSlideSteps(QApplication &app, int commands, const QTempor
     book->addSlide(-1);
     auto *large = qobject_cast<Document *>(book->slideViews().last()->graphicsScene());
     const int largeIndex = book->count() - 1;
+    // The slide is filled behind the first one, before the event loop turns again, as a slide read
+    // from a file or received whole is: it is neither shown nor painted before its first showing.
+    window.workbookBar()->selectSlide(0);
     large->setSceneRect(0, 0, 1024, 768);
     for (int i = 0; i < commands; ++i) {
         const QPointF at(i % 1000, (i * 7) % 700);
@@ -126,17 +133,27 @@ std::vector<Case> largeSlideSteps(QApplication &app, int commands, const QTempor
             large, large->newLine(QLineF(at, at + QPointF(30, 12)), QPen(Qt::red), 1.0), false, -1));
     }
     book->setModified(true);
-    // The slide as a user meets it after drawing it: its area index built.
-    large->indexAddedItems();
+    // As the end of a file's or a received slide's last part leaves it: its area index built (and,
+    // large, the slide active).
+    large->indexFilledPart();
     settle(app, 200);
-    cases.push_back({"first showing", watchBlock(app, [&] { window.workbookBar()->selectSlide(largeIndex); },
-                                                 [] { return true; })});
-    // The slide's picture, still made in parts after the first showing's watch ended, is finished
-    // before the autosave: its tiles were counted as the autosave's own work.
-    BenchSupport::settleWhile(app, [&] {
+    // The first showing is over when the slide's picture is whole on screen (a view that paints
+    // its slide at once, in its first paint, done when the call returns).
+    const auto pictureWhole = [&] {
         const GraphicsView *view = large->firstView();
-        return view && view->picture() && view->picture()->isMaking();
-    });
+        if (!view || !view->isVisible())
+            return false;
+        if (large->getUndoStack()->count() <= GraphicsScene::LargeSlideCommands)
+            return true;
+        return view->picture() && !view->picture()->isMaking() &&
+               (QRegion(view->viewport()->rect()) - view->picture()->done()).isEmpty();
+    };
+    if (large->firstView() && large->firstView()->picture())
+        std::fprintf(stderr, "the large slide was painted before its first showing\n");
+    cases.push_back({"first showing",
+                     watchBlock(app, [&] { window.workbookBar()->selectSlide(largeIndex); }, pictureWhole)});
+    if (!pictureWhole())
+        std::fprintf(stderr, "the large slide's picture is not whole after its first showing\n");
 
     const Block autosaved = watchBlock(app, [&] { window.autosaveWorkbooks(); }, [&] { return !window.isAutosaving(); });
     window.finishAutosave();
@@ -167,11 +184,20 @@ std::vector<Case> largeSlideSteps(QApplication &app, int commands, const QTempor
         history->selectionModel()->setCurrentIndex(history->model()->index(row, 0),
                                                    QItemSelectionModel::ClearAndSelect);
     };
-    cases.push_back({"undo jump to the start", watchBlock(app, [&] { clickRow(0); },
-                                                          [&] { return !stack->isJumping() && stack->index() == 0; })});
-    cases.push_back({"redo jump to the end", watchBlock(app, [&] { clickRow(stack->count()); }, [&] {
-                         return !stack->isJumping() && stack->index() == stack->count();
-                     })});
+    // A few rounds: the least processor time of each jump, and the longest block of any round.
+    Block undone, redone;
+    for (int round = 0; round < kJumpRounds; ++round) {
+        BenchSupport::keepBest(&undone, watchBlock(app, [&] { clickRow(0); }, [&] {
+                                   return !stack->isJumping() && stack->index() == 0;
+                               }),
+                               round == 0);
+        BenchSupport::keepBest(&redone, watchBlock(app, [&] { clickRow(stack->count()); }, [&] {
+                                   return !stack->isJumping() && stack->index() == stack->count();
+                               }),
+                               round == 0);
+    }
+    cases.push_back({"undo jump to the start", undone});
+    cases.push_back({"redo jump to the end", redone});
     window.setHistoryVisibility(false);
     history->hide();
     settle(app, 200);

@@ -6,7 +6,7 @@
 // printed with how many times longer the slide's stack takes (goal: at most 2). Then what a user
 // does: in the whiteboard window, a slide of 10,000 and then one of 160,000 lines drawn (real
 // shape commands), the history view's first row clicked (every line undone: the shapes leave the
-// slide) and then its last (redone), three times: for each, the longest stretch the GUI thread's
+// slide) and then its last (redone), five times: for each, the longest stretch the GUI thread's
 // processor time stayed away from its event loop in any round, and the least processor time of the
 // whole step over the rounds. Last line: the longest
 // block at 160,000 / 100 ms, and the growth from 1x to 16x over linear (the whole step's processor
@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <functional>
 #include <tuple>
+#include <utility>
 
 using namespace KR;
 
@@ -120,64 +121,61 @@ struct Jumps
     BenchSupport::Block undo, redo;
 };
 
-// Of several rounds of one step: the least whole processor time (what a busy spell of the
-// machine adds least to), and the longest block of them all with what ran in it.
-void keep(BenchSupport::Block *kept, const BenchSupport::Block &round, bool first)
-{
-    if (first) {
-        *kept = round;
-        return;
-    }
-    kept->workMs = std::min(kept->workMs, round.workMs);
-    kept->roundMs = std::min(kept->roundMs, round.roundMs);
-    if (round.cpuMs > kept->cpuMs) {
-        kept->cpuMs = round.cpuMs;
-        kept->ms = round.ms;
-        kept->what = round.what;
-    }
-}
+constexpr int kJumpRounds = 5;
 
-constexpr int kJumpRounds = 3;
-
-// A slide of `lines` lines drawn in a window as a user has it, the history view shown, and the
-// history view's first row picked (every line undone), then its last (redone), kJumpRounds times.
-Jumps historyJumps(QApplication &app, int lines)
+// A slide of `lines` lines drawn in a window as a user has it, with the history view shown.
+class Board
 {
-    WhiteBoardWindow window(nullptr, false, QStringLiteral("bench"));
-    window.setupWindow();
-    window.resize(1280, 900);
-    window.show();
-    Document *slide = window.currentDocument();
-    slide->setSceneRect(0, 0, 1024, 768);
-    for (int i = 0; i < lines; ++i) {
-        const QPointF at(i % 1000, (i * 7) % 700);
-        pushCommand(std::make_unique<AddShapeCommand>(
-            slide, slide->newLine(QLineF(at, at + QPointF(30, 12)), QPen(Qt::red), 1.0), false, -1));
+public:
+    Board(QApplication &app, int lines)
+        : m_lines(lines)
+    {
+        m_window.setupWindow();
+        m_window.resize(1280, 900);
+        m_window.show();
+        Document *slide = m_window.currentDocument();
+        slide->setSceneRect(0, 0, 1024, 768);
+        for (int i = 0; i < lines; ++i) {
+            const QPointF at(i % 1000, (i * 7) % 700);
+            pushCommand(std::make_unique<AddShapeCommand>(
+                slide, slide->newLine(QLineF(at, at + QPointF(30, 12)), QPen(Qt::red), 1.0), false, -1));
+        }
+        slide->indexAddedItems();
+        m_window.setHistoryVisibility(true);
+        m_history = m_window.undoView();
+        m_taken = BenchSupport::showOnItsOwn(m_history);
+        m_stack = slide->getUndoStack();
+        BenchSupport::settle(app, 300);
     }
-    slide->indexAddedItems();
-    window.setHistoryVisibility(true);
-    UndoView *history = window.undoView();
-    const std::unique_ptr<QWidget> taken = BenchSupport::showOnItsOwn(history);
-    BenchSupport::settle(app, 300);
-    UndoStack *stack = slide->getUndoStack();
-    const auto pick = [history](int row) {
-        history->selectionModel()->setCurrentIndex(history->model()->index(row, 0),
-                                                   QItemSelectionModel::ClearAndSelect);
-    };
-    Jumps jumps;
-    for (int round = 0; round < kJumpRounds; ++round) {
-        keep(&jumps.undo,
-             BenchSupport::watchBlock(app, [&] { pick(0); }, [&] { return !stack->isJumping() && stack->index() == 0; }),
-             round == 0);
-        keep(&jumps.redo, BenchSupport::watchBlock(app, [&] { pick(lines); }, [&] {
-                 return !stack->isJumping() && stack->index() == lines;
-             }),
-             round == 0);
-        if (stack->index() != lines)
-            std::fprintf(stderr, "the history view's jumps did not arrive at %d (%d)\n", lines, stack->index());
+
+    // The history view's first row picked (every line undone), then its last (redone).
+    void jumpRound(QApplication &app, Jumps *jumps, bool first)
+    {
+        BenchSupport::keepBest(&jumps->undo, BenchSupport::watchBlock(app, [&] { pick(0); }, [&] {
+                                   return !m_stack->isJumping() && m_stack->index() == 0;
+                               }),
+                               first);
+        BenchSupport::keepBest(&jumps->redo, BenchSupport::watchBlock(app, [&] { pick(m_lines); }, [&] {
+                                   return !m_stack->isJumping() && m_stack->index() == m_lines;
+                               }),
+                               first);
+        if (m_stack->index() != m_lines)
+            std::fprintf(stderr, "the history view's jumps did not arrive at %d (%d)\n", m_lines, m_stack->index());
     }
-    return jumps;
-}
+
+private:
+    void pick(int row)
+    {
+        m_history->selectionModel()->setCurrentIndex(m_history->model()->index(row, 0),
+                                                     QItemSelectionModel::ClearAndSelect);
+    }
+
+    const int m_lines;
+    WhiteBoardWindow m_window{nullptr, false, QStringLiteral("bench")};
+    UndoView *m_history = nullptr;
+    std::unique_ptr<QWidget> m_taken;
+    UndoStack *m_stack = nullptr;
+};
 
 } // namespace
 
@@ -220,8 +218,13 @@ int main(int argc, char **argv)
     std::printf("slide undo stack / bare QUndoStack: %.2fx (goal <= 2x)\n", ratio);
 
     constexpr int kLines = 160000;
-    const Jumps small = historyJumps(app, kLines / 16);
-    const Jumps large = historyJumps(app, kLines);
+    // One slide at a time: a second window standing by takes the event loop's turns too.
+    Jumps small, large;
+    for (const auto &size : {std::make_pair(kLines / 16, &small), std::make_pair(kLines, &large)}) {
+        Board board(app, size.first);
+        for (int round = 0; round < kJumpRounds; ++round)
+            board.jumpRound(app, size.second, round == 0);
+    }
     double worst = 0, worstGrowth = 0;
     const char *worstName = "-", *worstGrowthName = "-";
     for (const auto &step : {std::make_tuple("undo jump to the start", small.undo, large.undo),

@@ -1027,6 +1027,49 @@ void GraphicsScene::adoptThumbnail(GraphicsScene *source)
 
 namespace {
 
+// Sorts keys by below, an order in which the sort may put keys that compare equal in any order.
+// The area index answers a slide's items in the order they took their places in it: for a slide
+// drawn shape by shape, its shapes' stacking order after the few items made with the slide (the
+// selection's handles), and after its history jumped back and forth the reverse of it. Such keys
+// are a few runs, each ascending or descending, and merged in a pass or two: at 160,000 shapes a
+// full sort took a good part of a slide's first showing. Keys of many runs are sorted.
+template <typename Key, typename Below>
+void sortByRuns(std::vector<Key> &keys, Below below)
+{
+    constexpr size_t MostRuns = 16;
+    std::vector<size_t> bounds{0};
+    const size_t n = keys.size();
+    for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        if (j < n && below(keys[j], keys[i])) {
+            while (j < n && !below(keys[j - 1], keys[j]))
+                ++j;
+            std::reverse(keys.begin() + i, keys.begin() + j);
+        } else {
+            while (j < n && !below(keys[j], keys[j - 1]))
+                ++j;
+        }
+        bounds.push_back(j);
+        if (bounds.size() > MostRuns + 1) {
+            std::sort(keys.begin(), keys.end(), below);
+            return;
+        }
+        i = j;
+    }
+    while (bounds.size() > 2) {
+        std::vector<size_t> merged{0};
+        size_t k = 0;
+        for (; k + 2 < bounds.size(); k += 2) {
+            std::inplace_merge(keys.begin() + bounds[k], keys.begin() + bounds[k + 1], keys.begin() + bounds[k + 2],
+                               below);
+            merged.push_back(bounds[k + 2]);
+        }
+        if (k + 1 < bounds.size())
+            merged.push_back(bounds.back());
+        bounds.swap(merged);
+    }
+}
+
 // Whether Qt draws anything of a top-level item: it is shown and not wholly transparent, or it
 // holds a child that shows through its transparency.
 bool drawsSomething(const QGraphicsItem *item)
@@ -1132,7 +1175,7 @@ QVector<QGraphicsItem *> GraphicsScene::stackOrder(std::vector<StackKey> &keys,
     const auto below = [](const StackKey &a, const StackKey &b) {
         return a.behind != b.behind ? a.behind : a.z < b.z;
     };
-    std::sort(keys.begin(), keys.end(), below);
+    sortByRuns(keys, below);
     constexpr int MostOfOneZ = 32;
     QVector<QGraphicsItem *> list;
     list.reserve(int(keys.size()));

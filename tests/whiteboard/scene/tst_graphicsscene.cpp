@@ -96,6 +96,8 @@ private slots:
     void snapToGridRoundsHalfUpAndTowardsZero();
     void contentsRectCoversEveryItem();
     void wholeSlideDrawnAsRenderDrawsIt();
+    void wholeSlideStacksShapesWhateverOrderTheyCameIn_data();
+    void wholeSlideStacksShapesWhateverOrderTheyCameIn();
     void thumbnailFitsIn64KeepingTheAspect();
     void thumbnailIsKeptUntilTheSlideChanges();
     void thumbnailFollowsEveryChangeOfAShownSlide();
@@ -462,6 +464,67 @@ void TestGraphicsScene::wholeSlideDrawnAsRenderDrawsIt()
     over->stackBefore(under);
     QCOMPARE(drawn(true), drawn(false));
     QVERIFY(drawn(true) != tied);
+}
+
+void TestGraphicsScene::wholeSlideStacksShapesWhateverOrderTheyCameIn_data()
+{
+    // The slide's index answers its items in the order they came: a whole drawing stacks them by
+    // z however that order runs. Squares at places 0 to 59 stack by their place, but those named
+    // in "topped", which share the top z, and come in "order".
+    QTest::addColumn<QVector<int>>("order");
+    QTest::addColumn<QVector<int>>("topped");
+    const auto range = [](int from, int to) {
+        QVector<int> places;
+        for (int p = from; from <= to ? p <= to : p >= to; p += from <= to ? 1 : -1)
+            places.append(p);
+        return places;
+    };
+    QTest::newRow("ascending") << range(0, 59) << QVector<int>();
+    QTest::newRow("descending") << range(59, 0) << QVector<int>();
+    QTest::newRow("a few topmost first") << range(57, 59) + range(0, 56) << QVector<int>();
+    QTest::newRow("a few topmost first, then descending") << range(57, 59) + range(56, 0) << QVector<int>();
+    QTest::newRow("tied on top first, then ascending")
+        << QVector<int>{0, 20, 40} + range(1, 19) + range(21, 39) + range(41, 59) << QVector<int>{0, 20, 40};
+    QTest::newRow("tied on top first, then descending")
+        << QVector<int>{40, 0, 20} + range(59, 41) + range(39, 21) + range(19, 1) << QVector<int>{0, 20, 40};
+    QVector<int> updown;
+    for (int block = 0; block < 6; ++block)
+        updown += block % 2 ? range(block * 10 + 9, block * 10) : range(block * 10, block * 10 + 9);
+    QTest::newRow("runs up and down") << updown << QVector<int>();
+    QVector<int> scattered;
+    for (int i = 0; i < 60; ++i)
+        scattered.append((i * 37) % 60);
+    QTest::newRow("more runs than are merged") << scattered << QVector<int>();
+}
+
+void TestGraphicsScene::wholeSlideStacksShapesWhateverOrderTheyCameIn()
+{
+    QFETCH(QVector<int>, order);
+    QFETCH(QVector<int>, topped);
+    QCOMPARE(order.size(), 60);
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 200, 200));
+    // Overlapping squares, each a step right and down of the one below, each of a colour of its
+    // own: any two stacked the other way round change the picture. The topped squares lie apart,
+    // and stack alike in any order.
+    for (int place : order) {
+        QGraphicsRectItem *square = slide->addRect(2 * place, 2 * place, 30, 30, QPen(Qt::NoPen),
+                                                   QBrush(QColor::fromHsv((place * 47) % 360, 255, 255)));
+        square->setZValue(topped.contains(place) ? 100 : place);
+    }
+    QImage whole(200, 200, QImage::Format_RGB32);
+    QImage qt(200, 200, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    qt.fill(Qt::white);
+    {
+        QPainter painter(&whole);
+        slide->renderWhole(&painter, QRectF(whole.rect()));
+    }
+    {
+        QPainter painter(&qt);
+        slide->render(&painter, QRectF(qt.rect()), slide->sceneRect(), Qt::IgnoreAspectRatio);
+    }
+    QCOMPARE(whole, qt);
 }
 
 void TestGraphicsScene::thumbnailFitsIn64KeepingTheAspect()
