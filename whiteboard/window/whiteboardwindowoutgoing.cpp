@@ -318,7 +318,8 @@ void WhiteBoardWindow::endSlideSend(bool whole)
     // ahead (the slide was rewritten) and the presenter shows another slide by now.
     if (!send.released || currentDocument() == send.slide)
         send.net->sendCurrentSlide(wb, sid, false);
-    send.packet = std::make_shared<WbNetworkImpl::HeldBlock>(send.net->endHoldUnjoined(wb, sid), send.net->packetBytes());
+    send.packet =
+        std::make_shared<WbNetworkImpl::HeldBlock>(send.net->endHoldUnjoined(wb, sid), send.net->packetBytes());
     // The slide's pictures and upload requests come right after its packet; what the window sends
     // meanwhile, after what was parked before.
     send.net->setParking(true);
