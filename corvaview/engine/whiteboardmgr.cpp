@@ -1,6 +1,7 @@
 #include "corvaview/engine/whiteboardmgr.h"
 #include "corvaview/base/dispatcher.h"
 #include "corvaview/base/krsleep.h"
+#include "corvaview/base/logger.h"
 #include "corvaview/base/refptr.h"
 #include "corvaview/engine/inetworkcall.h"
 #include "corvaview/engine/ipacket.h"
@@ -51,6 +52,14 @@ long WhiteboardMgr::DetachCall()
     m_pendingCharge = 0;
     // The next call reports its own participants.
     m_participants.clear();
+    // A send waiting for the pool sees that its call is gone; what waited behind it was for this
+    // call and goes nowhere.
+    ++m_callGeneration;
+    if (!m_outgoing.isEmpty()) {
+        defaultLogger()->Log(1, QStringLiteral("WhiteboardMgr: %1 queued message(s) not sent: the call ended")
+                                    .arg(m_outgoing.size()));
+        m_outgoing.clear();
+    }
     return ChannelMgr::DetachCall();
 }
 
@@ -68,27 +77,62 @@ long WhiteboardMgr::SendData(const QUuid &target, const QByteArray &data, bool g
 {
     if (!m_sender || !m_pool)
         return KR_E_FAIL;
-    const QUuid *directed = isPrivate && !target.isNull() ? &target : nullptr;
-    if (data.size() > kMaxSinglePacketData)
-        return SendFragments(directed, data);
+    Outgoing message{target, data, greeting, isPrivate};
+    if (m_sending) {
+        // Called from the events a pool wait runs (a stroke, a timer): the message goes right
+        // after the one going out, never between its fragments, where its first fragment would
+        // make the receivers drop the unfinished one.
+        m_outgoing.append(std::move(message));
+        return KR_S_FALSE;
+    }
+    // The wait runs events that may let go of this manager.
+    const RefPtr<WhiteboardMgr> keep(this);
+    m_sending = true;
+    const long hr = SendNow(message);
+    while (!m_outgoing.isEmpty()) {
+        const Outgoing next = m_outgoing.takeFirst();
+        const long queued = SendNow(next);
+        // Its caller had its answer when it was queued.
+        if (KR_FAILED(queued))
+            defaultLogger()->Log(1, QStringLiteral("WhiteboardMgr: a queued message of %1 bytes was not sent (0x%2)")
+                                        .arg(next.data.size())
+                                        .arg(quint32(queued), 8, 16, QLatin1Char('0')));
+    }
+    m_sending = false;
+    return hr;
+}
+
+long WhiteboardMgr::SendNow(const Outgoing &message)
+{
+    if (!m_sender || !m_pool)
+        return KR_E_FAIL;
+    const QUuid *directed = message.isPrivate && !message.target.isNull() ? &message.target : nullptr;
+    if (message.data.size() > kMaxSinglePacketData)
+        return SendFragments(directed, message.data);
     PacketWriter writer;
-    long hr = writer.Begin(m_pool.get(), greeting ? PacketFormat::WhiteboardGreeting : PacketFormat::ChannelData,
+    long hr = writer.Begin(m_pool.get(),
+                           message.greeting ? PacketFormat::WhiteboardGreeting : PacketFormat::ChannelData,
                            PacketFormat::FlagFirst | PacketFormat::FlagLast, directed);
     if (KR_FAILED(hr))
         return hr;
     writer.PutU32(PacketFormat::TagWhiteboard);
-    writer.PutBytes(data);
+    writer.PutBytes(message.data);
     return SendOnControl(m_sender.get(), writer);
 }
 
 long WhiteboardMgr::WaitForPool()
 {
+    const quint64 call = m_callGeneration;
     for (int attempt = 0; attempt < 3; ++attempt) {
         uchar percent = 100;
         if (KR_FAILED(m_pool->GetFreePercent(&percent)) || percent >= kMinFreePercent)
             break;
         // The wait keeps events flowing, so the queued fragments can leave and free their buffers.
         KRSleep(500);
+        // Those events may have ended the call (or attached another): the rest of the message
+        // has nowhere to go.
+        if (call != m_callGeneration)
+            return KR_E_ABORT;
     }
     return KR_S_OK;
 }
@@ -103,10 +147,12 @@ long WhiteboardMgr::SendFragments(const QUuid *target, const QByteArray &data)
         const int room = PacketFormat::MaxWriteLength - header - (first ? 8 : 0);
         const int chunk = qMin(room, data.size() - offset);
         const bool last = offset + chunk == data.size();
-        WaitForPool();
+        long hr = WaitForPool();
+        if (KR_FAILED(hr))
+            return hr;
         PacketWriter writer;
-        long hr = writer.Begin(m_pool.get(), PacketFormat::ChannelFragment,
-                               (first ? PacketFormat::FlagFirst : 0) | (last ? PacketFormat::FlagLast : 0), target);
+        hr = writer.Begin(m_pool.get(), PacketFormat::ChannelFragment,
+                          (first ? PacketFormat::FlagFirst : 0) | (last ? PacketFormat::FlagLast : 0), target);
         if (KR_FAILED(hr))
             return hr;
         writer.PutU32(PacketFormat::TagWhiteboard);

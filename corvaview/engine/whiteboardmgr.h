@@ -8,11 +8,19 @@
 // goes, which is the growing one itself when no other holds more (a message never larger than
 // the budget divided by the messages in progress always gets through). Unfinished messages
 // expire.
+//
+// One message goes out at a time. Before each fragment the sender waits while the packet pool is
+// low, and that wait runs the thread's events; a send made from them (a stroke, a timer) is
+// queued and goes out right after the message in progress, by the call that sends it, in the
+// order the sends were made.
 
 #include "corvaview/engine/channelmgr.h"
 #include "corvaview/engine/ichannelevents.h"
+#include <QtCore/QByteArray>
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QSet>
+#include <QtCore/QUuid>
 #include <functional>
 
 namespace KR {
@@ -43,6 +51,9 @@ public:
     KR_FORWARD_REFCOUNT
 
     long DetachCall() override;
+    // S_OK once sent; S_FALSE when queued behind a message going out (see the top: it goes right
+    // after it, and a failure then can only be logged); a failure when there is no call, the call
+    // ended while the message waited for the pool, or a packet could not be built or sent.
     long SendData(const QUuid &target, const QByteArray &data, bool greeting, bool isPrivate);
     // A received "KRWB" packet, from the channel router, with the connection it came on.
     long OnPacket(int channel, IPacket *packet);
@@ -63,7 +74,15 @@ private:
         quint32 expected = 0;
         qint64 lastFragmentMs = 0;
     };
+    struct Outgoing {
+        QUuid target;
+        QByteArray data;
+        bool greeting = false;
+        bool isPrivate = false;
+    };
+    long SendNow(const Outgoing &message);
     long SendFragments(const QUuid *target, const QByteArray &data);
+    // E_ABORT when the call ended (or another was attached) during the wait.
     long WaitForPool();
     void DropExpired(qint64 now);
     // What a message counts against the budget.
@@ -82,6 +101,11 @@ private:
     qint64 m_lastExpiryMs = 0;
     QSet<QUuid> m_participants;
     std::function<qint64()> m_clock;
+    // A message is going out; sends made meanwhile wait in m_outgoing.
+    bool m_sending = false;
+    QList<Outgoing> m_outgoing;
+    // Changes with every detach (and so every attach): a wait tells its call from the next.
+    quint64 m_callGeneration = 0;
 };
 
 } // namespace KR

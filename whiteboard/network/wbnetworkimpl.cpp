@@ -9,6 +9,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QIODevice>
+#include <QtCore/QtEndian>
 
 #include <limits>
 #include <utility>
@@ -48,6 +49,11 @@ bool WbNetworkImpl::callbackSet()
 bool WbNetworkImpl::readCallbackSet()
 {
     return true;
+}
+
+qint64 WbNetworkImpl::packetBytes() const
+{
+    return HeldBlock::Unbounded;
 }
 
 void WbNetworkImpl::sendHello(const QString &)
@@ -160,12 +166,14 @@ bool WbNetworkImpl::sendHold(quint16 workbookId, quint16 slideId, bool hold)
     if (!hold) {
         auto it = m_holds.find(key);
         if (it != m_holds.end()) {
-            HeldBlock held(it.value());
+            HeldBlock held(it.value(), packetBytes());
             m_holds.erase(it);
             held.joinPart(std::numeric_limits<qint64>::max());
-            const QByteArray block = held.block();
-            if (!block.isEmpty())
-                sink(block);
+            // Nothing comes between the packets of one hold.
+            for (const QByteArray &packet : held.packets()) {
+                if (!packet.isEmpty())
+                    sink(packet);
+            }
         }
     }
     return true;
@@ -188,34 +196,110 @@ QList<QByteArray> WbNetworkImpl::endHoldUnjoined(quint16 workbookId, quint16 sli
     return held;
 }
 
-WbNetworkImpl::HeldBlock::HeldBlock(QList<QByteArray> parts)
+WbNetworkImpl::HeldBlock::HeldBlock(QList<QByteArray> parts, qint64 packetBytes)
     : m_parts(std::move(parts))
+    , m_packetBytes(qMax<qint64>(1, packetBytes))
 {
-    for (const QByteArray &part : qAsConst(m_parts))
-        m_size += part.size();
+}
+
+QByteArray WbNetworkImpl::HeldBlock::block() const
+{
+    if (!isWhole() || m_packets.isEmpty())
+        return QByteArray();
+    if (m_packets.size() == 1)
+        return m_packets.first();
+    qint64 size = 0;
+    for (const QByteArray &packet : m_packets)
+        size += packet.size();
+    QByteArray joined;
+    joined.reserve(int(qMin<qint64>(size, std::numeric_limits<int>::max() - 64)));
+    for (const QByteArray &packet : m_packets)
+        joined.append(packet);
+    return joined;
+}
+
+void WbNetworkImpl::HeldBlock::beginPacket()
+{
+    // A part larger than a packet is a long message (a picture, a huge shape) or, rarely, many
+    // messages encoded end to end: cut at its messages, each run a packet of its own.
+    if (m_parts.first().size() > m_packetBytes) {
+        const QByteArray part = m_parts.takeFirst();
+        const QList<QPair<qint64, qint64>> runs = messageRuns(part, m_packetBytes);
+        if (runs.size() == 1) {
+            m_packets.append(part);
+            return;
+        }
+        for (const QPair<qint64, qint64> &run : runs)
+            m_packets.append(part.mid(int(run.first), int(run.second)));
+        return;
+    }
+    // The parts gather whole messages, so a packet ends between two parts.
+    qint64 size = 0;
+    int count = 0;
+    for (const QByteArray &part : qAsConst(m_parts)) {
+        if (count > 0 && size + part.size() > m_packetBytes)
+            break;
+        size += part.size();
+        ++count;
+    }
+    // A single part is the packet itself, shared rather than copied.
+    if (count == 1) {
+        m_packets.append(m_parts.takeFirst());
+        return;
+    }
+    m_packets.append(QByteArray());
+    m_packets.last().reserve(int(qMin<qint64>(size, std::numeric_limits<int>::max() - 64)));
+    m_openParts = count;
 }
 
 bool WbNetworkImpl::HeldBlock::joinPart(qint64 budgetNs)
 {
-    if (m_parts.isEmpty())
-        return true;
-    // A single part is the block itself, shared rather than copied.
-    if (!m_reserved && m_parts.size() == 1) {
-        m_block = m_parts.takeFirst();
-        return true;
-    }
-    if (!m_reserved) {
-        m_block.reserve(int(qMin<qint64>(m_size, std::numeric_limits<int>::max() - 64)));
-        m_reserved = true;
-    }
     // The parts are gathered messages of some ten kilobytes, pieces of a history of a megabyte, or
     // a picture: the clock is read after each.
     QElapsedTimer clock;
     clock.start();
-    do {
-        m_block.append(m_parts.takeFirst());
-    } while (!m_parts.isEmpty() && clock.nsecsElapsed() < budgetNs);
-    return m_parts.isEmpty();
+    for (;;) {
+        if (isWhole())
+            return true;
+        if (m_openParts == 0) {
+            beginPacket();
+            if (m_openParts > 0)
+                continue; // only reserved: its first part is copied before the clock is read
+        } else {
+            m_packets.last().append(m_parts.takeFirst());
+            --m_openParts;
+        }
+        if (clock.nsecsElapsed() >= budgetNs)
+            return isWhole();
+    }
+}
+
+QList<QPair<qint64, qint64>> WbNetworkImpl::messageRuns(const QByteArray &block, qint64 packetBytes)
+{
+    const qint64 size = block.size();
+    const QList<QPair<qint64, qint64>> whole{{0, size}};
+    if (size <= packetBytes)
+        return whole;
+    const char *data = block.constData();
+    QList<QPair<qint64, qint64>> runs;
+    qint64 runStart = 0;
+    qint64 at = 0;
+    while (at < size) {
+        // Each message: its payload's length (8 bytes, big-endian), then the payload.
+        if (size - at < 8)
+            return whole;
+        const quint64 payload = qFromBigEndian<quint64>(data + at);
+        if (payload > quint64(WbMessage::MaxPayloadLength) || qint64(payload) > size - at - 8)
+            return whole;
+        const qint64 end = at + 8 + qint64(payload);
+        if (end - runStart > packetBytes && at > runStart) {
+            runs.append({runStart, at - runStart});
+            runStart = at;
+        }
+        at = end;
+    }
+    runs.append({runStart, size - runStart});
+    return runs;
 }
 
 QString WbNetworkImpl::holdKey(quint16 workbookId, quint16 slideId)

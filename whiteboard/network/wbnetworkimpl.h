@@ -1,12 +1,16 @@
 #pragma once
 // WbNetworkImpl: the base of every whiteboard message sender. It builds one message per send
 // operation, holds messages of a workbook/slide pair between an opening and a closing hold
-// message so that a whole slide leaves as one block, hands blocks to its sink, and turns one
-// decoded payload into one call on the receiver.
+// message so that a whole slide leaves as one block (several in a row, when it is larger than the
+// sink's packets), hands blocks to its sink, and turns one decoded payload into one call on the
+// receiver.
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QVariant>
+
+#include <limits>
 
 class QIODevice;
 
@@ -46,6 +50,10 @@ public:
     virtual bool readCallbackSet();
     // Takes one finished message or one released hold buffer; answers whether it was taken.
     virtual bool sink(const QByteArray &block) = 0;
+    // The most bytes a block handed to the sink should hold: a released hold larger than this goes
+    // as several blocks, one after the other, each of whole messages (see HeldBlock). Unbounded
+    // unless the sink's transport caps what it carries.
+    virtual qint64 packetBytes() const;
 
     static QString holdKey(quint16 workbookId, quint16 slideId);
     void sendOrHold(quint16 workbookId, quint16 slideId, const QByteArray &block);
@@ -70,25 +78,43 @@ public:
     // kept, for the caller to join (HeldBlock) and hand on. Nothing when the pair is not held.
     QList<QByteArray> endHoldUnjoined(quint16 workbookId, quint16 slideId);
 
-    // A hold's messages joined into the one block it sends, a part at a time: a slide held for a
+    // A hold's messages joined into the block it sends, a part at a time: a slide held for a
     // participant who joins runs to tens of megabytes, whose one copy (into memory the process
     // never touched before) held the window up for a tenth of a second.
+    // With a packet size, the block is joined into packets of at most that many bytes instead,
+    // each of whole messages in their order, which end to end are the block byte for byte: the
+    // meeting's transport refuses a message of more than some tens of megabytes, and a joining
+    // participant would get nothing of a larger slide. A single message larger than that goes
+    // whole as a packet of its own (it cannot be cut).
     class HeldBlock
     {
     public:
-        explicit HeldBlock(QList<QByteArray> parts = {});
+        static constexpr qint64 Unbounded = std::numeric_limits<qint64>::max();
+        explicit HeldBlock(QList<QByteArray> parts = {}, qint64 packetBytes = Unbounded);
         // Copies on for about budgetNs (one part at least); true once the block is whole.
         bool joinPart(qint64 budgetNs);
-        bool isWhole() const { return m_parts.isEmpty(); }
-        // The whole block (empty while parts are left).
-        QByteArray block() const { return isWhole() ? m_block : QByteArray(); }
+        bool isWhole() const { return m_parts.isEmpty() && m_openParts == 0; }
+        // The whole block (empty while parts are left), joined again when it came in packets.
+        QByteArray block() const;
+        // The packets, in their order (none while parts are left): one, the block, unless it is
+        // larger than the packet size.
+        QList<QByteArray> packets() const { return isWhole() ? m_packets : QList<QByteArray>(); }
 
     private:
+        // Takes the next packet's parts: shared when it is one part, cut at its messages when that
+        // part is larger than a packet, else a packet reserved for the parts copied into it next.
+        void beginPacket();
+
         QList<QByteArray> m_parts;
-        QByteArray m_block;
-        qint64 m_size = 0;
-        bool m_reserved = false;
+        QList<QByteArray> m_packets;
+        qint64 m_packetBytes = Unbounded;
+        // Parts still to be copied into the last packet.
+        int m_openParts = 0;
     };
+    // The spans (offset, length) of whole messages, end to end, that cut block into runs of at
+    // most packetBytes each (a message larger than that is a run of its own). One span, the whole
+    // block, when it fits or its framing cannot be followed to its end.
+    static QList<QPair<qint64, qint64>> messageRuns(const QByteArray &block, qint64 packetBytes);
     // Reads the kind and its fields from a whole decoded payload and calls the receiver.
     // False for a kind outside 0 to 11 or a malformed map (nothing is called; the log names the
     // sender, the participant's call id, when there is one).

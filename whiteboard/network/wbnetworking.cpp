@@ -210,7 +210,18 @@ bool WbNetworking::sink(const QByteArray &block)
 {
     if (!m_connected)
         return false;
-    emit SignalWhiteboardPacketSend(block, false);
+    if (block.size() <= m_packetBytes) {
+        emit SignalWhiteboardPacketSend(block, false);
+        return true;
+    }
+    // A large block not joined in packets (what waited while a slide went out, or while sharing
+    // was paused): cut at its messages, the packets in order and nothing between them.
+    const QList<QPair<qint64, qint64>> runs = messageRuns(block, m_packetBytes);
+    for (const QPair<qint64, qint64> &run : runs) {
+        if (!m_connected)
+            return false;
+        emit SignalWhiteboardPacketSend(runs.size() == 1 ? block : block.mid(int(run.first), int(run.second)), false);
+    }
     return true;
 }
 

@@ -51,7 +51,16 @@ public:
 
     bool isConnected() const override;
     void sendHello(const QString &version) override;
+    // A block larger than packetBytes() goes as several packets, one after the other, each of
+    // whole messages (a message larger than that alone).
     bool sink(const QByteArray &block) override;
+    // The client's transport ignores a message announced larger than 32 MB and keeps at most
+    // 64 MB of unfinished messages of all senders together: a slide sent whole to a participant
+    // who joins (tens of megabytes at 100,000 shapes) goes in packets well under both.
+    static constexpr qint64 DefaultPacketBytes = 8 * 1024 * 1024;
+    qint64 packetBytes() const override { return m_packetBytes; }
+    // Tests make the packets small.
+    void setPacketBytes(qint64 bytes) { m_packetBytes = qMax<qint64>(1, bytes); }
 
 signals:
     void SignalWhiteboardPacketSend(const QByteArray &bytes, bool bHelloPacket);
@@ -90,6 +99,7 @@ private:
     std::deque<Pending> m_pending;
     QTimer m_nextPart;
     qint64 m_partNs = DefaultPartNs;
+    qint64 m_packetBytes = DefaultPacketBytes;
     bool m_applying = false;
     bool m_dropRequested = false;
     bool m_deferred = false;

@@ -219,7 +219,8 @@ public:
     void announceSlide(int workbookId, GraphicsScene *slide);
     // A whole slide to the participants, made their current one (late joiners, a closed workbook).
     // A large slide not yet sent goes out in parts (see whiteboardwindowoutgoing.cpp): held whole
-    // as one packet, as a small one, with what the window sends meanwhile after it.
+    // as one block, as a small one, with what the window sends meanwhile after it. A block larger
+    // than the meeting's packets (WbNetworking::packetBytes) goes as several, one after the other.
     void sendSlide(Workbook *workbook, Document *slide);
     // Whether a slide is going out in parts, or waits to.
     bool isSendingSlide() const { return m_slideSend != nullptr; }
@@ -229,6 +230,8 @@ public:
     // packets received. Tests make them small.
     void setSlideSendPartNs(qint64 ns) { m_slideSendPartNs = ns; }
     void setPacketPartNs(qint64 ns);
+    // The most bytes a packet to the participants holds (WbNetworking). Tests make it small.
+    void setPacketBytes(qint64 bytes);
     // While a slide is duplicated, nothing of its replay leaves the window.
     void sendCommand(int workbookId, int slideId, int itemId, int stackPos, const QVariantMap &map,
                      bool truncated) override;
@@ -697,7 +700,7 @@ private:
         // What was parked went out ahead of the slide (it changed meanwhile), how many times.
         bool released = false;
         int restarts = 0;
-        // Once the slide is written whole: its one packet being joined, what goes right after it
+        // Once the slide is written whole: its packets being joined, what goes right after it
         // (its pictures and upload requests) and what was parked before the slide was whole.
         std::shared_ptr<WbNetworkImpl::HeldBlock> packet{};
         QByteArray afterPacket{};

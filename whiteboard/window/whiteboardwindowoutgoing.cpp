@@ -180,7 +180,8 @@ void WhiteBoardWindow::sendSlide(Workbook *workbook, Document *slide)
     WbNetworkImpl *sink = paused ? static_cast<WbNetworkImpl *>(slide->pauseQueue()) : net;
     const quint16 wb = quint16(workbookId);
     const quint16 sid = quint16(slide->sceneId());
-    // One held block: the participants get the slide whole, as one packet.
+    // One held block: the participants get the slide whole, as one packet (as several in a row
+    // when it is larger than the meeting's packets).
     sink->sendHold(wb, sid, true);
     if (!workbook->isInfoSent()) {
         workbook->sendWorkbookInfo(sink, workbook->fileName(), m_clientVersion, true);
@@ -204,8 +205,9 @@ void WhiteBoardWindow::sendSlide(Workbook *workbook, Document *slide)
 // info goes when not yet sent, and the slide's info waits in the hold; the slide counts as sent
 // from then on. The network then parks everything the window sends of the slides (see
 // WbNetworkImpl::setParking) while the slide's history is written a part at a time, as the slide
-// was when the send began; once it is whole it goes into the hold, which goes out as the one packet
-// sendSlide sends (byte for byte), then the pictures and upload requests, then what was parked.
+// was when the send began; once it is whole it goes into the hold, which goes out as the packets
+// sendSlide sends (byte for byte; one unless the slide is larger than a packet), then the pictures
+// and upload requests, then what was parked.
 // Sends asked for meanwhile wait their turn, in order (a slide that has become small goes as
 // sendSlide sends it, as its turn comes).
 void WhiteBoardWindow::beginSlideSend(Workbook *workbook, Document *slide, bool mark)
@@ -316,7 +318,8 @@ void WhiteBoardWindow::endSlideSend(bool whole)
     // ahead (the slide was rewritten) and the presenter shows another slide by now.
     if (!send.released || currentDocument() == send.slide)
         send.net->sendCurrentSlide(wb, sid, false);
-    send.packet = std::make_shared<WbNetworkImpl::HeldBlock>(send.net->endHoldUnjoined(wb, sid));
+    send.packet =
+        std::make_shared<WbNetworkImpl::HeldBlock>(send.net->endHoldUnjoined(wb, sid), send.net->packetBytes());
     // The slide's pictures and upload requests come right after its packet; what the window sends
     // meanwhile, after what was parked before.
     send.net->setParking(true);
@@ -336,9 +339,12 @@ void WhiteBoardWindow::endSlideSend(bool whole)
 void WhiteBoardWindow::releaseSlideSend()
 {
     const std::unique_ptr<SlideSend> send = std::move(m_slideSend);
-    const QByteArray packet = send->packet->block();
-    if (!packet.isEmpty())
-        send->net->sink(packet);
+    // A slide larger than the transport carries at once goes in several packets, one after the
+    // other: nothing is sent between them.
+    for (const QByteArray &packet : send->packet->packets()) {
+        if (!packet.isEmpty())
+            send->net->sink(packet);
+    }
     const QByteArray meanwhile = send->net->takeParked();
     const QByteArray *const following[] = {&send->afterPacket, &send->parkedBefore, &meanwhile};
     for (const QByteArray *bytes : following)
@@ -369,6 +375,12 @@ void WhiteBoardWindow::setPacketPartNs(qint64 ns)
 {
     if (m_networking)
         m_networking->setPartNs(ns);
+}
+
+void WhiteBoardWindow::setPacketBytes(qint64 bytes)
+{
+    if (m_networking)
+        m_networking->setPacketBytes(bytes);
 }
 
 void WhiteBoardWindow::resendCurrentSlide(bool mark)

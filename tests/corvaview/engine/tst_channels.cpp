@@ -47,6 +47,20 @@ public:
     QList<Board> boards;
 };
 
+// A call that runs a step once, right after the first packet it sends.
+class SteppingCall : public CapturingCall
+{
+public:
+    long Send(int connection, IPacket *packet) override
+    {
+        const long hr = CapturingCall::Send(connection, packet);
+        if (afterFirst)
+            std::exchange(afterFirst, nullptr)();
+        return hr;
+    }
+    std::function<void()> afterFirst;
+};
+
 QByteArray pattern(int size, char seed)
 {
     QByteArray data(size, Qt::Uninitialized);
@@ -260,6 +274,74 @@ private slots:
         QCOMPARE(recorder->boards.size(), 2);
         QCOMPARE(receiver->PendingMessages(), 0);
         UnadviseSink(receiver->BaseObject(), IID_IWhiteboardEvents, &cookie);
+    }
+
+    // Between two fragments the sender waits while the pool is low, and the wait runs the thread's
+    // events. A message sent from them goes right after the one in progress: the receiver gets
+    // every message whole, in the order sent. A call that ends meanwhile ends the message, and what
+    // was queued for it goes nowhere.
+    void aSendDuringThePoolWaitWaitsItsTurn_data()
+    {
+        QTest::addColumn<bool>("endCall");
+        QTest::newRow("sends meanwhile") << false;
+        QTest::newRow("the call ends meanwhile") << true;
+    }
+    void aSendDuringThePoolWaitWaitsItsTurn()
+    {
+        QFETCH(bool, endCall);
+        const RefPtr<SteppingCall> call(new SteppingCall);
+        const RefPtr<WhiteboardMgr> board(new WhiteboardMgr);
+        attach(board.get(), call.get());
+        const QByteArray slide = pattern(10000, 'a'), stroke = pattern(6000, 'b'), note = pattern(100, 'c');
+        QList<RefPtr<IPacket>> held;
+        long strokeSent = 1, noteSent = 1;
+        bool ran = false;
+        call->afterFirst = [&] {
+            // Fewer than 30 % of the pool's packets left free.
+            while (held.size() < 360) {
+                IPacket *packet = nullptr;
+                QCOMPARE(m_pool->Allocate(&packet), KR_S_OK);
+                held << RefPtr<IPacket>::adopt(packet);
+            }
+            QTimer::singleShot(0, this, [&] {
+                ran = true;
+                strokeSent = board->SendData(QUuid(), stroke, false, false);
+                noteSent = board->SendData(QUuid(), note, false, false);
+                if (endCall)
+                    board->DetachCall();
+                held.clear();
+            });
+        };
+        const long slideSent = board->SendData(QUuid(), slide, false, false);
+        QVERIFY(ran);
+        QCOMPARE(m_pool->InUseCount(), 0);
+        if (endCall) {
+            QCOMPARE(slideSent, KR_E_ABORT);
+            QCOMPARE(call->shapes(), QStringList{"1:18:4:4096"});
+            // The next call gets what is sent to it.
+            attach(board.get(), call.get());
+            QCOMPARE(board->SendData(QUuid(), note, false, false), KR_S_OK);
+            QCOMPARE(call->sent.size(), 2);
+        } else {
+            const QUuid me = call->callId;
+            const RefPtr<WhiteboardMgr> receiver(new WhiteboardMgr);
+            receiver->SetParticipant(me, true);
+            const RefPtr<ChannelRecorder> recorder(new ChannelRecorder);
+            unsigned cookie = listen(receiver->BaseObject(), recorder.get(), IID_IWhiteboardEvents);
+            for (const auto &sent : qAsConst(call->sent))
+                receiver->OnPacket(sent.first, packetOf(sent.second, me).get());
+            UnadviseSink(receiver->BaseObject(), IID_IWhiteboardEvents, &cookie);
+            QCOMPARE(recorder->boards.size(), 3);
+            QVERIFY(recorder->boards[0].data == slide);
+            QVERIFY(recorder->boards[1].data == stroke);
+            QVERIFY(recorder->boards[2].data == note);
+            QCOMPARE(slideSent, KR_S_OK);
+            QCOMPARE(call->shapes(), (QStringList{"1:18:4:4096", "1:18:0:4096", "1:18:8:1894", "1:18:4:4096",
+                                                  "1:18:8:1964", "0:16:12:126"}));
+        }
+        // Queued: they go right after the message in progress (or, the call ended, nowhere).
+        QCOMPARE(strokeSent, KR_S_FALSE);
+        QCOMPARE(noteSent, KR_S_FALSE);
     }
 
     // Only participants' fragments take a place, and every participant has one: floods of first

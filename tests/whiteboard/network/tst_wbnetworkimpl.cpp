@@ -70,6 +70,8 @@ private slots:
     void kindBytes();
     void holdBlockBytes();
     void largeHoldKeepsEveryByteInOrder();
+    void heldBlockInPackets_data();
+    void heldBlockInPackets();
     void holdRules();
     void holdKeys_data();
     void holdKeys();
@@ -212,6 +214,88 @@ void TestWbNetworkImpl::largeHoldKeepsEveryByteInOrder()
     CollectingSender alone;
     alone.sendCommand(3, 8, 1, 1, {});
     QCOMPARE(parts.takeParked(), alone.blocks.value(0));
+}
+
+void TestWbNetworkImpl::heldBlockInPackets_data()
+{
+    QTest::addColumn<qint64>("packetBytes");
+    QTest::addColumn<bool>("longMessage");
+    QTest::addColumn<int>("packets");
+    // The slide: the hold, 3000 short commands gathered in chunks of 64 KB, a history piece of a
+    // megabyte holding 4000 more (encoded ahead, end to end), the current slide and the hold's end;
+    // with a message of 300 KB after the short ones (a huge shape), which no packet cuts.
+    QTest::newRow("unbounded") << WbNetworkImpl::HeldBlock::Unbounded << true << 1;
+    QTest::newRow("larger than the block") << qint64(8 * 1024 * 1024) << true << 1;
+    QTest::newRow("a chunk or less each") << qint64(100 * 1024) << false << -1;
+    QTest::newRow("the long message alone") << qint64(100 * 1024) << true << -1;
+    QTest::newRow("a message each") << qint64(1) << true << 3000 + 4000 + 4;
+}
+
+// A hold ended unjoined and joined in packets: each packet whole messages (one larger than a
+// packet alone), end to end the block the hold sends unbounded, byte for byte.
+void TestWbNetworkImpl::heldBlockInPackets()
+{
+    QFETCH(qint64, packetBytes);
+    QFETCH(bool, longMessage);
+    QFETCH(int, packets);
+    CollectingSender s;
+    s.sendHold(3, 7, true);
+    for (int i = 0; i < 3000; ++i)
+        s.sendCommand(3, 7, i, i + 1, {{QStringLiteral("n"), i}});
+    if (longMessage)
+        s.sendCommand(3, 7, 3000, 3000, {{QStringLiteral("d"), QByteArray(300 * 1024, 'p')}});
+    CollectingSender history;
+    for (int i = 0; i < 4000; ++i)
+        history.sendCommand(3, 7, i, 3000 + i + 1, {{QStringLiteral("h"), QString(250, QLatin1Char('x'))}});
+    QByteArray piece;
+    for (const QByteArray &b : qAsConst(history.blocks))
+        piece += b;
+    QVERIFY(piece.size() > 1000 * 1000);
+    s.sendEncoded(3, 7, piece);
+    s.sendCurrentSlide(3, 7, false);
+    const QList<QByteArray> parts = s.endHoldUnjoined(3, 7);
+    QVERIFY(s.blocks.isEmpty());
+    WbNetworkImpl::HeldBlock unbounded(parts);
+    QVERIFY(unbounded.joinPart(std::numeric_limits<qint64>::max()));
+    const QByteArray block = unbounded.block();
+
+    // The messages in a packet, or -1 when it does not end where a message does.
+    const auto wholeMessages = [](const QByteArray &packet) {
+        WbMessage d;
+        int n = 0;
+        bool between = true;
+        qint64 at = 0;
+        while (packet.size() - at >= d.wantedLength()) {
+            const int length = int(d.wantedLength());
+            between = d.feed(QByteArray::fromRawData(packet.constData() + at, length));
+            at += length;
+            if (between) {
+                d.release();
+                ++n;
+            }
+        }
+        return at == packet.size() && between ? n : -1;
+    };
+    WbNetworkImpl::HeldBlock held(parts, packetBytes);
+    while (!held.joinPart(0))
+        QVERIFY(held.packets().isEmpty());
+    const QList<QByteArray> out = held.packets();
+    if (packets > 0)
+        QCOMPARE(out.size(), packets);
+    else
+        QVERIFY(out.size() > 10);
+    QByteArray joined;
+    int messages = 0;
+    for (const QByteArray &packet : out) {
+        joined += packet;
+        const int whole = wholeMessages(packet);
+        QVERIFY(whole > 0);
+        QVERIFY2(packet.size() <= packetBytes || whole == 1, qPrintable(QString::number(packet.size())));
+        messages += whole;
+    }
+    QCOMPARE(messages, 3000 + 4000 + 3 + (longMessage ? 1 : 0));
+    QVERIFY(joined == block);
+    QVERIFY(held.block() == block);
 }
 
 void TestWbNetworkImpl::holdRules()

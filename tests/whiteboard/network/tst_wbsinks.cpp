@@ -4,6 +4,12 @@
 
 #include "wbrecorder.h"
 
+#include "corvaview/base/advisesink.h"
+#include "corvaview/engine/networkcontext.h"
+#include "corvaview/engine/packetallocator.h"
+#include "corvaview/engine/packetformat.h"
+#include "corvaview/engine/whiteboardmgr.h"
+#include "../../corvaview/engine/capturingcall.h"
 #include "whiteboard/network/wbmessage.h"
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/network/wbpeer2peer.h"
@@ -19,6 +25,7 @@
 #include <QtTest/QtTest>
 
 #include <atomic>
+#include <utility>
 
 using namespace KR;
 
@@ -175,6 +182,83 @@ struct FakeHost : WbRecorder
     bool isPresenter() const { return (state >> 16) & 0xFF; }
 };
 
+// The client's whiteboard channel between a presenter and a viewer: what the presenter's sender
+// hands on goes out as the channel's packets (fragments), which the viewer's channel puts together
+// again and hands to the viewer's whiteboard with their sender, as the client's relay does.
+class MeetingChannel : public RefCountObject, public IWhiteboardEvents
+{
+public:
+    MeetingChannel()
+        : RefCountObject(QStringLiteral("MeetingChannel"))
+    {
+        m_context.SetAllocator(m_pool.get());
+        m_sender->SetContext(&m_context);
+        m_sender->AttachCall(m_call.get());
+        m_receiver->SetParticipant(m_presenter, true);
+        AdviseSink(m_receiver->BaseObject(), static_cast<RefCountObject *>(this), IID_IWhiteboardEvents, &m_cookie);
+    }
+    ~MeetingChannel() override
+    {
+        UnadviseSink(m_receiver->BaseObject(), IID_IWhiteboardEvents, &m_cookie);
+        m_sender->DetachCall();
+        m_context.SetAllocator(nullptr);
+    }
+    long QueryInterface(const GUID &iid, void **out) override
+    {
+        *out = nullptr;
+        if (iid != IID_IWhiteboardEvents)
+            return RefCountObject::QueryInterface(iid, out);
+        *out = static_cast<IWhiteboardEvents *>(this);
+        AddRef();
+        return KR_S_OK;
+    }
+    KR_FORWARD_REFCOUNT
+
+    // The presenter's packets, as its sender emits them, into the channel.
+    void connectPresenter(WbNetworking &presenter, WbNetworking &viewer)
+    {
+        m_viewer = &viewer;
+        QObject::connect(&presenter, &WbNetworking::SignalWhiteboardPacketSend, &presenter,
+                         [this](const QByteArray &bytes, bool hello) {
+                             packetSizes << bytes.size();
+                             m_sender->SendData(QUuid(), bytes, hello, false);
+                         });
+    }
+    // Carries what the presenter's channel sent to the viewer's.
+    void deliver()
+    {
+        for (const auto &sent : std::exchange(m_call->sent, {})) {
+            IPacket *packet = nullptr;
+            QVERIFY(KR_SUCCEEDED(m_pool->Allocate(&packet)));
+            const RefPtr<IPacket> held = RefPtr<IPacket>::adopt(packet);
+            uchar *data = nullptr;
+            int size = 0;
+            packet->GetReadBuffer(&data, &size);
+            QVERIFY(size >= sent.second.size());
+            memcpy(data, sent.second.constData(), size_t(sent.second.size()));
+            PacketFormat::StampId(packet, m_presenter);
+            m_receiver->OnPacket(1, packet);
+        }
+    }
+    long OnWhiteboardData(const QUuid &sender, int channel, const QByteArray &data, bool) override
+    {
+        if (m_viewer)
+            m_viewer->packetReceived(quint32(channel), data, sender.toString());
+        return KR_S_OK;
+    }
+    QList<int> packetSizes;
+
+private:
+    NetworkContext m_context;
+    RefPtr<PacketAllocator> m_pool{new PacketAllocator};
+    RefPtr<CapturingCall> m_call{new CapturingCall};
+    RefPtr<WhiteboardMgr> m_sender{new WhiteboardMgr};
+    RefPtr<WhiteboardMgr> m_receiver{new WhiteboardMgr};
+    QUuid m_presenter = QUuid::createUuid();
+    WbNetworking *m_viewer = nullptr;
+    unsigned m_cookie = 0;
+};
+
 const QByteArray kRemove12 = hexBytes("0000000000000005 09 0001 0002");
 const QByteArray kRemove34 = hexBytes("0000000000000005 09 0003 0004");
 } // namespace
@@ -202,6 +286,8 @@ private slots:
     void resetDecodersDropsPartialMessage();
     void callStateChangeWhileHandlingAMessage();
     void hostsTalkThroughPacketSeam();
+    void largeBlocksGoInPacketsOfWholeMessages();
+    void aSlideLargerThanTheChannelCarriesReachesTheViewerWhole();
     void peerToPeerTakesNothing();
 };
 
@@ -617,6 +703,96 @@ void TestWbSinks::hostsTalkThroughPacketSeam()
     presenter.net.sendRemove(1, 2);
     presenter.net.setCallState(true, false, true, false);
     QCOMPARE(helloFlags.count(true), 2);
+}
+
+// A block larger than a packet goes in packets of whole messages, in order, one after the other:
+// a slide's hold ended (joined in packets) as a block handed on whole (what waited behind a slide
+// sent in parts); a message larger than a packet goes whole.
+void TestWbSinks::largeBlocksGoInPacketsOfWholeMessages()
+{
+    WbRecorder r;
+    WbNetworking net(nullptr, &r);
+    QCOMPARE(net.packetBytes(), WbNetworking::DefaultPacketBytes);
+    QSignalSpy sent(&net, &WbNetworking::SignalWhiteboardPacketSend);
+    net.setCallState(true, false, false, true);
+    // Two remove messages (13 bytes each); a hold message is 14.
+    net.setPacketBytes(26);
+    const QByteArray open = hexBytes("0000000000000006 0a 0001 0002 01");
+    const QByteArray close = hexBytes("0000000000000006 0a 0001 0002 00");
+    net.sendHold(1, 2, true);
+    net.sendRemove(1, 2);
+    net.sendRemove(1, 2);
+    net.sendRemove(1, 2);
+    net.sendHold(1, 2, false);
+    WbSave2Array generic(nullptr);
+    generic.sendGeneric({{QStringLiteral("t"), QString(40, QLatin1Char('x'))}});
+    const QByteArray longer = generic.takeData();
+    QVERIFY(longer.size() > 26);
+    QVERIFY(net.sink(kRemove12 + kRemove34 + longer + kRemove12));
+    QList<QByteArray> packets;
+    for (const QList<QVariant> &packet : qAsConst(sent)) {
+        packets << packet.at(0).toByteArray();
+        QCOMPARE(packet.at(1), QVariant(false));
+    }
+    QCOMPARE(packets, (QList<QByteArray>{open, kRemove12 + kRemove12, kRemove12, close, kRemove12 + kRemove34, longer,
+                                         kRemove12}));
+}
+
+// A slide held for a participant who joins, larger than the client's channel takes as one message
+// (32 MB), reaches the viewer's whiteboard whole through the channel, in its order: the hold
+// opens in one packet and closes in another.
+void TestWbSinks::aSlideLargerThanTheChannelCarriesReachesTheViewerWhole()
+{
+    // Keeps each command's place and a sum of its bytes rather than the maps: megabytes of them.
+    struct Viewer : WbRecorder
+    {
+        void onCommand(quint16 wb, quint16 slide, qint32 item, qint32 pos, const QVariantMap &map) override
+        {
+            const QByteArray bytes = map.value(QStringLiteral("d")).toByteArray();
+            calls << QVariantList{"command", wb, slide, item, pos, bytes.size(), qHash(bytes)};
+        }
+    } viewer, expected, presenterHost;
+    WbNetworking presenter(nullptr, &presenterHost);
+    WbNetworking viewerNet(nullptr, &viewer);
+    const RefPtr<MeetingChannel> channel(new MeetingChannel);
+    channel->connectPresenter(presenter, viewerNet);
+    presenter.setCallState(true, true, true, true);
+
+    // Shapes of some eight kilobytes each (a long stroke), 40 MB in all.
+    constexpr int Commands = 5000;
+    const auto shape = [](int i) {
+        QByteArray bytes(8000, Qt::Uninitialized);
+        for (int k = 0; k < bytes.size(); ++k)
+            bytes[k] = char((i * 31 + k) % 251);
+        return QVariantMap{{QStringLiteral("d"), bytes}};
+    };
+    WbSave2Array plain(nullptr);
+    plain.setReadCallback(&expected);
+    presenter.sendHold(3, 7, true);
+    plain.sendHold(3, 7, true);
+    for (int i = 0; i < Commands; ++i) {
+        const QVariantMap map = shape(i);
+        presenter.sendCommand(3, 7, i, i + 1, map);
+        plain.sendCommand(3, 7, i, i + 1, map);
+    }
+    presenter.sendCurrentSlide(3, 7, false);
+    plain.sendCurrentSlide(3, 7, false);
+    QVERIFY(channel->packetSizes.isEmpty());
+    presenter.sendHold(3, 7, false);
+    plain.sendHold(3, 7, false);
+    QVERIFY(plain.data().size() > qint64(WhiteboardMgr::kMaxMessageBytes));
+    plain.read();
+    QCOMPARE(expected.calls.size(), Commands + 3);
+
+    channel->deliver();
+    // Applied a part at a time as the event loop turns.
+    QTRY_VERIFY_WITH_TIMEOUT(!viewerNet.isApplying(), 60000);
+    QCOMPARE(viewer.calls.size(), expected.calls.size());
+    QVERIFY(viewer.calls == expected.calls);
+    // In several packets, each within what the channel takes.
+    QVERIFY(channel->packetSizes.size() > 1);
+    for (const int size : qAsConst(channel->packetSizes))
+        QVERIFY(size <= qint64(WhiteboardMgr::kMaxMessageBytes));
 }
 
 void TestWbSinks::peerToPeerTakesNothing()

@@ -7,6 +7,8 @@
 
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/network/wbmessage.h"
+#include "whiteboard/network/wbmessagekind.h"
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/network/wbsave2array.h"
 #include "whiteboard/scene/undostack.h"
@@ -607,7 +609,8 @@ private slots:
     // A slide too large to go at once goes out in parts as the one packet a slide sent at once is:
     // the hold, the slide's info, its history byte for byte as the slide was when the send began,
     // the current slide and the end of the hold. What the presenter sends meanwhile of the slides
-    // (a new shape on it) follows the packet; a pointer goes at once.
+    // (a new shape on it) follows the packet; a pointer goes at once. With packets smaller than the
+    // slide, the same bytes go as several packets in a row.
     void aLargeSlideGoesInPartsAsOnePacket()
     {
         Bound b;
@@ -697,6 +700,49 @@ private slots:
         }
         QCOMPARE(order, (QStringList{"undoIndex", "command", "slide"}));
         QVERIFY(b.client.packets.at(rewritten).bytes.contains(now.takeData()));
+
+        // Packets smaller than the slide: the same bytes go as several packets in a row, each of
+        // whole messages, nothing between them.
+        const auto hold = [&](bool on) {
+            WbMessage m;
+            m.write(quint8(Hold)).write(wb).write(sid).write(on);
+            return m.finish();
+        };
+        const auto decoded = [](const QByteArray &bytes) {
+            WbRecorder recorder;
+            WbSave2Array reader(nullptr, bytes);
+            reader.setReadCallback(&recorder);
+            reader.read();
+            return recorder.calls;
+        };
+        QList<QByteArray> sends[2];
+        for (QList<QByteArray> &slidePackets : sends) {
+            const bool small = &slidePackets == &sends[1];
+            b.window.setPacketBytes(small ? 64 * 1024 : WbNetworking::DefaultPacketBytes);
+            b.client.packets.clear();
+            b.window.workbookBar()->clearSentMarks();
+            b.window.resendCurrentSlide(false);
+            QVERIFY(b.window.isSendingSlide());
+            QTRY_VERIFY_WITH_TIMEOUT(!b.window.isSendingSlide(), 60000);
+            for (const StandInClient::Packet &p : qAsConst(b.client.packets)) {
+                if (p.bytes.startsWith(hold(true)) || !slidePackets.isEmpty())
+                    slidePackets << p.bytes;
+                if (!slidePackets.isEmpty() && p.bytes.endsWith(hold(false)))
+                    break;
+            }
+        }
+        QCOMPARE(sends[0].size(), 1);
+        QVERIFY(sends[1].size() > 5);
+        QByteArray joined;
+        QList<QVariantList> messages;
+        for (const QByteArray &packet : qAsConst(sends[1])) {
+            const QList<QVariantList> own = decoded(packet);
+            QVERIFY(packet.size() <= 64 * 1024 || own.size() == 1);
+            joined += packet;
+            messages += own;
+        }
+        QVERIFY(joined == sends[0].first());
+        QCOMPARE(messages.size(), decoded(joined).size());
     }
 
     // Packets reach the window's stream with their sender; the window keeps the presenter's id.

@@ -151,7 +151,8 @@ private slots:
     // A slide too large to go at once, drawn while the viewer did not see it, goes to the viewer
     // as to a participant who joins, in parts, and is applied there in parts; meanwhile the
     // presenter points and draws on it. The viewer ends with the presenter's slide, shape for
-    // shape; on the wire the slide is one packet and the new shape follows it.
+    // shape; on the wire the slide is packets in a row (made smaller than it here: its hold opens
+    // in one and closes in another) and the new shape follows them.
     void aLargeSlideGoesInPartsWithTrafficBetween()
     {
         constexpr int Shapes = 3000;
@@ -162,7 +163,7 @@ private slots:
         m_relay->clearSent();
         m_relay->setRelaying(A, true);
         // A step of the history (or of the messages) a part, on both sides.
-        m_relay->command(A, cmd("pace", {{"sendNs", 1}, {"applyNs", 1}}));
+        m_relay->command(A, cmd("pace", {{"sendNs", 1}, {"applyNs", 1}, {"packetBytes", 64 * 1024}}));
         m_relay->command(B, cmd("pace", {{"sendNs", 1}, {"applyNs", 1}}));
         m_relay->command(A, cmd("pointer", {{"on", true}}));
         // The pointer and the shape come while the slide goes; more pointing between its parts.
@@ -178,17 +179,30 @@ private slots:
         QCOMPARE(shapes(a), Shapes + 1);
         QCOMPARE(b.value("undo").toInt(), a.value("undo").toInt());
         QCOMPARE(b.value("items").toArray(), a.value("items").toArray());
+        // The slide's packets: from the one that opens its hold to the one that closes it, in a row,
+        // holding every command of the slide.
         const QList<QByteArray> sent = m_relay->sentBy(A);
-        int slide = -1, after = -1;
+        int first = -1, last = -1, after = -1;
         for (int i = 0; i < sent.size(); ++i) {
-            const QStringList k = kinds({sent.at(i)});
-            if (k.value(0) == QLatin1String("hold") && k.count("command") == Shapes)
-                slide = i;
-            else if (slide >= 0 && k.contains("command"))
-                after = i;
+            WbRecorder recorder;
+            KR::WbSave2Array reader(nullptr, sent.at(i));
+            reader.setReadCallback(&recorder);
+            reader.read();
+            for (const QVariantList &call : qAsConst(recorder.calls)) {
+                const bool hold = call.value(0).toString() == QLatin1String("hold");
+                if (first < 0 && hold && call.value(3).toBool())
+                    first = i;
+                else if (first >= 0 && last < 0 && hold && !call.value(3).toBool())
+                    last = i;
+                else if (last >= 0 && i > last && call.value(0).toString() == QLatin1String("command"))
+                    after = i;
+            }
         }
-        QVERIFY2(slide >= 0, "the slide did not go as one packet");
-        QVERIFY2(after > slide, "the new shape did not follow the slide");
+        QVERIFY2(first >= 0 && last > first, "the slide did not go as packets in a row");
+        const QStringList slide = kinds(sent.mid(first, last - first + 1));
+        QCOMPARE(slide.count("command"), Shapes);
+        QCOMPARE(slide.count("hold"), 2);
+        QVERIFY2(after > last, "the new shape did not follow the slide");
     }
 
     // Two shapes selected, coloured by a digit key and mirrored: the viewer's shared slide shows

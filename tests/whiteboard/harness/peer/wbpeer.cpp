@@ -12,6 +12,7 @@
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/network/wbids.h"
+#include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/iteminfo.h"
 #include "whiteboard/scene/undostack.h"
@@ -587,9 +588,12 @@ QJsonObject PeerClient::run(const QJsonObject &command)
     } else if (what == QLatin1String("sent")) {
         return m_sending.result();
     } else if (what == QLatin1String("pace")) {
-        // The parts a slide is sent and packets are applied in, in the window thread's processor time.
+        // The parts a slide is sent and packets are applied in, in the window thread's processor
+        // time, and the most bytes a packet sent holds.
         m_window.setSlideSendPartNs(qint64(command.value(QStringLiteral("sendNs")).toDouble(8e6)));
         m_window.setPacketPartNs(qint64(command.value(QStringLiteral("applyNs")).toDouble(8e6)));
+        m_window.setPacketBytes(qint64(
+            command.value(QStringLiteral("packetBytes")).toDouble(double(WbNetworking::DefaultPacketBytes))));
     } else if (what == QLatin1String("busy")) {
         return {{QStringLiteral("ok"), true},
                 {QStringLiteral("sending"), m_window.isSendingSlide()},
