@@ -27,8 +27,8 @@
 // On each of those two slides, once both sides hold it, the presenter then draws strokes live with
 // the brush, as a user does through its shown view (mouse press, moves and release, a fast user's
 // pace), and the viewer receives them through the relay and shows them: each side's longest block
-// until the strokes are out (the presenter) or on the viewer's slide, and both pictures whole
-// again, and the processor time of it all. The work is the same strokes on a slide of 16 times the
+// until the strokes are out (the presenter) or on the viewer's slide, and nothing is left for
+// either picture to make, and the processor time of it all. The work is the same strokes on a slide of 16 times the
 // commands: its time should stay flat, and must not grow faster than the slide. The last line has
 // both rows too.
 //

@@ -372,6 +372,9 @@ private:
     void nextLiveEvent();
     // The slide this window shows: the presenter's own current slide, a viewer's shared one.
     GraphicsView *shownView() const;
+    // Whether the shown slide's picture has parts waiting to be made; whether it holds all of the
+    // view (a small area changed is painted at once, and left out of it).
+    bool isPictureMaking() const;
     bool isPictureWhole() const;
     QJsonArray pointerTable() const;
 
@@ -384,7 +387,7 @@ private:
     // A resend timed until the slide is out whole.
     BlockWatch m_sending;
     // Strokes drawn live with the mouse (drawLive), from the first press until all are sent and
-    // the picture is whole again.
+    // the picture has nothing left to make.
     BlockWatch m_drawing;
     QTimer m_drawPace;
     std::unique_ptr<DocumentToolBar> m_tools;
@@ -398,7 +401,7 @@ private:
     std::vector<MouseStep> m_drawEvents;
     int m_drawNext = 0;
     // A viewer's side of it (watchLive): from the next packet until the strokes are on the shared
-    // slide and its picture is whole.
+    // slide and its picture has nothing left to make.
     BlockWatch m_live;
     // Pings answered once what was sent or received is through (a slide sent or applied in parts);
     // checked on a timer, never in an event loop of the socket's handler, which would leave the
@@ -627,7 +630,7 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         return m_drawing.result();
     } else if (what == QLatin1String("watchLive")) {
         // From the next packet received until "strokes" more commands are on the shared slide, all
-        // is applied and its picture is whole again, and half a second more; "live" tells.
+        // is applied and its picture has nothing left to make, and half a second more; "live" tells.
         Document *shared = m_window.workbookBar()->viewerCurrentDocument();
         if (!(ok = shared != nullptr))
             return {{QStringLiteral("ok"), false}};
@@ -636,7 +639,7 @@ QJsonObject PeerClient::run(const QJsonObject &command)
             [this, target] {
                 Document *slide = m_window.workbookBar()->viewerCurrentDocument();
                 return slide && slide->getUndoStack()->count() >= target && !m_window.isApplyingPackets()
-                       && isPictureWhole();
+                       && !isPictureMaking();
             },
             500 * 1000 * 1000);
     } else if (what == QLatin1String("live")) {
@@ -700,6 +703,13 @@ GraphicsView *PeerClient::shownView() const
     return slide ? slide->firstView() : nullptr;
 }
 
+bool PeerClient::isPictureMaking() const
+{
+    const GraphicsView *view = shownView();
+    const SlidePicture *picture = view && view->isVisible() ? view->picture() : nullptr;
+    return picture && picture->isMaking();
+}
+
 bool PeerClient::isPictureWhole() const
 {
     const GraphicsView *view = shownView();
@@ -713,7 +723,7 @@ bool PeerClient::isPictureWhole() const
 // tool bar, then for each stroke a press, "points" moves and a release on the view's viewport,
 // one event every "paceMs" (0: as fast as the event loop turns). Each stroke is a zigzag of its own
 // in the middle of the slide. Timed as a BlockWatch from the first press until the last is
-// released, the window sends nothing more and its picture is whole again; "drawn" tells.
+// released, the window sends nothing more and its picture has nothing left to make; "drawn" tells.
 bool PeerClient::startLiveDrawing(const QJsonObject &command)
 {
     GraphicsView *view = shownView();
@@ -744,7 +754,7 @@ bool PeerClient::startLiveDrawing(const QJsonObject &command)
     m_drawPace.setTimerType(Qt::PreciseTimer);
     m_drawPace.setInterval(qBound(0, command.value(QStringLiteral("paceMs")).toInt(4), 100));
     connect(&m_drawPace, &QTimer::timeout, this, [this] { nextLiveEvent(); });
-    m_drawing.arm([this] { return m_drawNext >= int(m_drawEvents.size()) && !m_window.isSendingSlide() && isPictureWhole(); },
+    m_drawing.arm([this] { return m_drawNext >= int(m_drawEvents.size()) && !m_window.isSendingSlide() && !isPictureMaking(); },
                   500 * 1000 * 1000);
     m_drawing.start();
     m_drawPace.start();
