@@ -24,6 +24,14 @@
 // 160,000 commands against 100 ms and its growth from 10,000 to 160,000 against linear, in the
 // window thread's processor time.
 //
+// On each of those two slides, once both sides hold it, the presenter then draws strokes live with
+// the brush, as a user does through its shown view (mouse press, moves and release, a fast user's
+// pace), and the viewer receives them through the relay and shows them: each side's longest block
+// until the strokes are out (the presenter) or on the viewer's slide, and nothing is left for
+// either picture to make, and the processor time of it all. The work is the same strokes on a slide of 16 times the
+// commands: its time should stay flat, and must not grow faster than the slide. The last line has
+// both rows too.
+//
 // Each relay round also gives the page faults of the presenter's send and of the viewer's apply, with
 // their processor time in the kernel (the presenter's also holds writing the packet to its
 // socket): the first round builds its shapes, maps and buffers in memory neither process touched
@@ -36,6 +44,7 @@
 #include "whiteboard/network/wbsave2array.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
@@ -60,6 +69,11 @@ constexpr int kDuplicateRounds = 5;
 constexpr int kJoinSmall = 10000;
 constexpr int kJoinLarge = 160000;
 constexpr double kJoinBlockGoalMs = 100;
+// Strokes drawn live on each of the join's slides, as a fast user draws them: a mouse event every
+// few milliseconds, each stroke a press, this many moves and a release.
+constexpr int kLiveStrokes = 20;
+constexpr int kLivePoints = 25;
+constexpr int kLivePaceMs = 4;
 // The longest the window may stay away from its event loop while a slide of kDuplicatedLarge
 // commands is copied.
 constexpr double kDuplicateBlockGoalMs = 100;
@@ -350,6 +364,9 @@ int main(int argc, char **argv)
         Duplication sender, viewer;
         QString senderWhat, viewerWhat;
         qint64 bytes = 0;
+        // The strokes drawn live on the slide afterwards, by the presenter and as the viewer got them.
+        Duplication drawer, receiver;
+        QString drawerWhat, receiverWhat;
     };
     JoinSide joins[2];
     const int joinSizes[2] = {kJoinSmall, kJoinLarge};
@@ -385,6 +402,53 @@ int main(int argc, char **argv)
                     joins[k].viewer.totalCpu, joins[k].viewer.block, joins[k].viewer.blockCpu);
         std::printf("join, %d commands: the presenter's longest stretch in processor time ran %s; the viewer's ran %s\n",
                     joinSizes[k], qPrintable(joins[k].senderWhat), qPrintable(joins[k].viewerWhat));
+
+        // Strokes drawn live on the slide both now hold (see the top): the presenter's window shown
+        // for it, and what it sends forwarded as it comes to the first viewer alone (the second
+        // does not hold the slide), as the relay would.
+        relay.setRelaying(0, false);
+        relay.command(0, QStringLiteral("show"));
+        const auto pictureWhole = [&relay](int peer) {
+            return relay.command(peer, QStringLiteral("picture")).value("whole").toBool();
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while ((!pictureWhole(0) || !pictureWhole(1)) && waited.elapsed() < 120000)
+            relay.settle(50, 120000);
+        relay.settle(200, 120000);
+        const QMetaObject::Connection forward =
+            QObject::connect(&relay, &WbRelayHarness::packetRelayed, &relay, [&relay](int from, int) {
+                if (from == 0)
+                    relay.inject(1, relay.callId(0), relay.sentBy(0).constLast());
+            });
+        relay.command(1, QJsonObject{{"cmd", "watchLive"}, {"strokes", kLiveStrokes}});
+        const QJsonObject drawing = relay.command(
+            0, QJsonObject{{"cmd", "drawLive"}, {"strokes", kLiveStrokes}, {"points", kLivePoints}, {"paceMs", kLivePaceMs}});
+        if (!drawing.value("ok").toBool())
+            return fail(qPrintable(QStringLiteral("the presenter could not draw on its slide: %1")
+                                       .arg(QString::fromUtf8(QJsonDocument(drawing).toJson(QJsonDocument::Compact)))),
+                        relay);
+        const QJsonObject drawn = untilDone(relay, 0, QJsonObject{{"cmd", "ping"}}, "drawn");
+        const QJsonObject received = untilDone(relay, 1, QJsonObject{{"cmd", "ping"}}, "live");
+        QObject::disconnect(forward);
+        relay.command(0, QStringLiteral("hide"));
+        relay.setRelaying(0, true);
+        relay.settle(0, 120000);
+        if (!drawn.value("done").toBool() || !received.value("done").toBool())
+            return fail("the strokes drawn live did not reach the viewer", relay);
+        joins[k].drawer = duplication(drawn);
+        joins[k].receiver = duplication(received);
+        joins[k].drawerWhat = drawn.value("cpuLongest").toString();
+        joins[k].receiverWhat = received.value("cpuLongest").toString();
+        std::printf("live drawing, %d strokes of %d moves on %d commands: presenter done in %.1f ms (%.1f ms of "
+                    "processor time), longest block %.1f ms (%.1f ms); viewer done in %.1f ms (%.1f ms), longest "
+                    "block %.1f ms (%.1f ms)\n",
+                    kLiveStrokes, kLivePoints, joinSizes[k], joins[k].drawer.total, joins[k].drawer.totalCpu,
+                    joins[k].drawer.block, joins[k].drawer.blockCpu, joins[k].receiver.total,
+                    joins[k].receiver.totalCpu, joins[k].receiver.block, joins[k].receiver.blockCpu);
+        std::printf("live drawing, %d commands: the presenter's longest stretch in processor time ran %s; the "
+                    "viewer's ran %s\n",
+                    joinSizes[k], qPrintable(joins[k].drawerWhat), qPrintable(joins[k].receiverWhat));
     }
     const double joinLinear = double(kJoinLarge) / kJoinSmall;
     const auto joinGrowth = [](const Duplication &small, const Duplication &large) {
@@ -429,10 +493,21 @@ int main(int argc, char **argv)
                 kCommands, joiner, joinerCpu, fromFile, fromFileCpu);
     std::printf("first send, joining viewer's wait / local file's: %.2f (goal 2; in processor time %.2f)\n",
                 fromFile > 0 ? joiner / fromFile : 0.0, fromFileCpu > 0 ? joinerCpu / fromFileCpu : 0.0);
+    // Live drawing: the work is the same strokes on a slide of 16 times the commands; its processor
+    // time should not grow with the slide at all, and must not grow faster than the slide.
+    const double drawerGrowth = joinGrowth(joins[0].drawer, joins[1].drawer);
+    const double receiverGrowth = joinGrowth(joins[0].receiver, joins[1].receiver);
+    std::printf("live drawing growth from %d to %d commands in processor time: presenter %.2fx, viewer %.2fx for the "
+                "same strokes\n",
+                kJoinSmall, kJoinLarge, drawerGrowth, receiverGrowth);
     std::printf("join at %d commands, in processor time: presenter's longest block/goal %.2f, growth/linear %.2f; "
-                "viewer's longest block/goal %.2f, growth/linear %.2f (goal %.0f ms; in wall time %.2f and %.2f)\n",
+                "viewer's longest block/goal %.2f, growth/linear %.2f (goal %.0f ms; in wall time %.2f and %.2f); "
+                "live drawing: presenter's longest block/goal %.2f, growth/linear %.2f; viewer's longest block/goal "
+                "%.2f, growth/linear %.2f\n",
                 kJoinLarge, joins[1].sender.blockCpu / kJoinBlockGoalMs, senderGrowth / joinLinear,
                 joins[1].viewer.blockCpu / kJoinBlockGoalMs, viewerGrowth / joinLinear, kJoinBlockGoalMs,
-                joins[1].sender.block / kJoinBlockGoalMs, joins[1].viewer.block / kJoinBlockGoalMs);
+                joins[1].sender.block / kJoinBlockGoalMs, joins[1].viewer.block / kJoinBlockGoalMs,
+                joins[1].drawer.blockCpu / kJoinBlockGoalMs, drawerGrowth / joinLinear,
+                joins[1].receiver.blockCpu / kJoinBlockGoalMs, receiverGrowth / joinLinear);
     return 0;
 }

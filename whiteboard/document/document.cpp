@@ -896,8 +896,6 @@ void Document::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
             QGraphicsScene::mouseMoveEvent(event);
         }
     }
-    if (m_leftDrawing)
-        update();
 }
 
 void Document::pushMoves()
@@ -951,8 +949,9 @@ void Document::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     m_gestureCancelled = false;
     if (event->button() != Qt::RightButton)
         QGraphicsScene::mouseReleaseEvent(event);
+    // The shape drawn, and the previews taken off, repainted their own areas.
     if (window)
-        window->RequestQmlViewUpdate();
+        window->requestViewRepaint();
 }
 
 void Document::dragEnterEvent(QGraphicsSceneDragDropEvent *event)

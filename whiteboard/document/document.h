@@ -133,6 +133,8 @@ public:
     // setItemHandles for the selection as the caller just listed it: on a selection of many
     // thousand shapes, listing it again takes a tenth of a second each time.
     void setItemHandlesFor(const QList<QGraphicsItem *> &selected);
+    // Whether any selection handle shows (or the rotation handle's line).
+    bool itemHandlesShown() const;
     void hideItemHandles() override;
     void createItemHandles() override;
     void deleteItemHandles() override;

@@ -69,8 +69,24 @@ void Document::setItemHandles()
     setItemHandlesFor(currentSelection());
 }
 
+bool Document::itemHandlesShown() const
+{
+    if (!m_vertexHandles.isEmpty())
+        return true;
+    if (m_rotationHandle && (!m_rotationHandle->rect().isEmpty() || m_rotationHandle->anchorPoint() != QPointF(0, 0)))
+        return true;
+    for (const ItemHandle *h : m_resizeHandles)
+        if (!h->rect().isEmpty())
+            return true;
+    return false;
+}
+
 void Document::setItemHandlesFor(const QList<QGraphicsItem *> &selected)
 {
+    // The rotation handle's line reaches beyond the handle's own area: while handles show, or
+    // showed, the whole slide is repainted. With none before or after (a drawing tool's press on
+    // a slide of thousands of shapes), nothing changed, and its picture is kept.
+    const bool shownBefore = itemHandlesShown();
     Item *item = selected.size() == 1 ? itemFromGraphicsItem(selected.first()) : nullptr;
     if (item && m_tool == Item::SelectTool) {
         QGraphicsItem *g = selected.first();
@@ -92,7 +108,8 @@ void Document::setItemHandlesFor(const QList<QGraphicsItem *> &selected)
         createItemHandlesFor(item);
         hideItemHandles();
     }
-    update();
+    if (shownBefore || itemHandlesShown())
+        update();
 }
 
 void Document::hideItemHandles()

@@ -8,6 +8,13 @@ Item::~Item()
         m_watcher->forgetItem(this);
 }
 
+void Item::noteStacking(bool topLevelInScene)
+{
+    // One count for every scene (only the order within one matters), on the GUI thread as they are.
+    static quint64 joined = 0;
+    m_joinOrder = topLevelInScene ? ++joined : 0;
+}
+
 void Item::removeConnector(Item *)
 {
 }

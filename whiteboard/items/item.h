@@ -161,6 +161,14 @@ public:
     bool isOmittedFromHistory() const { return m_omittedFromHistory; }
     void setOmittedFromHistory(bool omitted) { m_omittedFromHistory = omitted; }
 
+    // Qt stacks a scene's top-level items of one z value by the order they became its top-level
+    // items (added to it, or taken out of a parent), and keeps that order to itself. The item's
+    // class notes each such moment (noteStacking, from its itemChange on a change of scene or
+    // parent), so that a slide puts such items in order without Qt's sort of them all: later ones
+    // answer more. 0 while the item is no top-level item of a scene, or its class does not note it.
+    quint64 joinOrder() const { return m_joinOrder; }
+    void noteStacking(bool topLevelInScene);
+
     // At most one watcher; null for none. The watcher keeps its key for the item here (a slide:
     // the id it files the item under, which differs from its id once that changed).
     ItemWatcher *watcher() const { return m_watcher; }
@@ -174,6 +182,7 @@ public:
 private:
     int m_id = NoId;
     bool m_omittedFromHistory = false;
+    quint64 m_joinOrder = 0;
     int m_watchKey = NoId;
     ItemWatcher *m_watcher = nullptr;
 };

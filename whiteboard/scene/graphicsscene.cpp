@@ -937,6 +937,8 @@ struct GraphicsScene::StackKey
     bool behind;
     qreal z;
     QGraphicsItem *item;
+    // Item::joinOrder, taken for items that share their z with others.
+    quint64 joined = 0;
 };
 
 // What the thumbnail drawn in parts holds between its parts. The painter is declared after the
@@ -1087,6 +1089,12 @@ bool drawsSomething(const QGraphicsItem *item)
 
 } // namespace
 
+quint64 GraphicsScene::joinOrderOf(const QGraphicsItem *item)
+{
+    const auto *shape = dynamic_cast<const Item *>(item);
+    return shape ? shape->joinOrder() : 0;
+}
+
 QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems(bool *needsQtSort) const
 {
     std::vector<StackKey> keys = drawnTopLevelKeys();
@@ -1142,7 +1150,8 @@ std::vector<GraphicsScene::StackKey> GraphicsScene::drawnTopLevelKeys() const
     // items stack by their z value (those stacked behind a parent first), and a slide's shapes each
     // get a z value of their own: the items are taken unsorted (Qt's own "no order", which the
     // index answers without sorting) and sorted by that key (stackOrder), kept side by side in
-    // memory. A z that is no number leaves the keys empty, for Qt's sort.
+    // memory; items that share a z stack by the order they joined the slide (Item::joinOrder).
+    // A z that is no number leaves the keys empty, for Qt's sort.
     return stackKeys(items(Qt::SortOrder(-1)));
 }
 
@@ -1167,9 +1176,12 @@ std::vector<GraphicsScene::StackKey> GraphicsScene::stackKeys(const QList<QGraph
 QVector<QGraphicsItem *> GraphicsScene::stackOrder(std::vector<StackKey> &keys,
                                                    const std::function<QVector<QGraphicsItem *>()> &qtOrder)
 {
-    // Items of one z stack by the order they joined the scene, which only Qt knows; a few of them
-    // apart from each other (the selection's handles) look the same in any order. A slide with
-    // overlapping items of one z, or many of one z, or a z that is no number, is sorted by Qt.
+    // Items of one z stack by the order they became the scene's top-level items, which Qt keeps
+    // to itself; the slide's shapes note it (Item::joinOrder), and stack by it. Where an item of
+    // such a group does not tell, a few of them apart from each other (the selection's handles)
+    // look the same in any order; overlapping items of one z that do not all tell, or many of them,
+    // or a z that is no number, are sorted by Qt. Within a group the order is by join order (0
+    // first), then by address: a drawing in parts goes on from an item's place (SlidePicture).
     if (keys.size() == 1 && !keys.front().item)
         return qtOrder();
     const auto below = [](const StackKey &a, const StackKey &b) {
@@ -1183,15 +1195,28 @@ QVector<QGraphicsItem *> GraphicsScene::stackOrder(std::vector<StackKey> &keys,
         size_t end = start + 1;
         while (end < keys.size() && !below(keys[end - 1], keys[end]))
             ++end;
-        if (end - start > MostOfOneZ)
-            return qtOrder();
-        // An item of a z of its own (a slide's shapes each have one) is not measured.
-        for (size_t i = start + 1; i < end; ++i) {
-            // A pixel's margin: shapes that only touch blend their edges by their order too.
-            const QRectF area = keys[i].item->sceneBoundingRect().adjusted(-1, -1, 1, 1);
-            for (size_t j = start; j < i; ++j)
-                if (area.intersects(keys[j].item->sceneBoundingRect()))
+        if (end - start > 1) {
+            // An item of a z of its own (a slide's shapes each have one) is not looked at further.
+            bool allTell = true;
+            for (size_t i = start; i < end; ++i) {
+                keys[i].joined = joinOrderOf(keys[i].item);
+                allTell = allTell && keys[i].joined != 0;
+            }
+            std::sort(keys.begin() + qint64(start), keys.begin() + qint64(end),
+                      [](const StackKey &a, const StackKey &b) {
+                          return a.joined != b.joined ? a.joined < b.joined : a.item < b.item;
+                      });
+            if (!allTell) {
+                if (end - start > MostOfOneZ)
                     return qtOrder();
+                for (size_t i = start + 1; i < end; ++i) {
+                    // A pixel's margin: shapes that only touch blend their edges by their order too.
+                    const QRectF area = keys[i].item->sceneBoundingRect().adjusted(-1, -1, 1, 1);
+                    for (size_t j = start; j < i; ++j)
+                        if (area.intersects(keys[j].item->sceneBoundingRect()))
+                            return qtOrder();
+                }
+            }
         }
         for (size_t i = start; i < end; ++i)
             list.append(keys[i].item);

@@ -249,6 +249,8 @@ public:
     // The longest one part of a thumbnail drawn in parts (sendableThumbnail's) keeps the event
     // loop waiting, beyond the first few items; whether such a drawing is under way.
     void setThumbnailPartNs(qint64 ns) { m_thumbnailPartNs = ns; }
+    // Item::joinOrder of a top-level item; 0 for one that does not tell.
+    static quint64 joinOrderOf(const QGraphicsItem *item);
     bool isDrawingThumbnail() const { return m_thumbnailDraw != nullptr; }
     // How many thumbnails of the slide were drawn, in parts or at once.
     int thumbnailDrawings() const { return m_thumbnailDrawings; }

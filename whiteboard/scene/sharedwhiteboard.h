@@ -57,6 +57,11 @@ public:
     virtual WbNetworkImpl *activeNetwork() const;
     // Asks the window to repaint what shows the current slide.
     virtual void RequestQmlViewUpdate();
+    // The same where nothing on the slide changed but what told of its own change (a shape drawn,
+    // a step of the history): what shows the slide is repainted, the slide's view only where it
+    // changed, and what is kept of it (a large slide's picture, its thumbnail) stays, which a
+    // repaint of the whole slide would make again.
+    virtual void requestViewRepaint() { RequestQmlViewUpdate(); }
     virtual void updateActions();
     // The whiteboard's log: debug lines and the others; the window hands them to the client.
     virtual void SlotEmitDebugLogMessage(const QString &text, bool debug);

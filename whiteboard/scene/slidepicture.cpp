@@ -12,6 +12,7 @@
 #include <QtWidgets/QGraphicsItem>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace KR {
@@ -38,16 +39,23 @@ constexpr qint64 MinPassDrawNs = 4 * 1000 * 1000;
 constexpr qint64 MostQuietWaitMs = 250;
 constexpr int QuietWaitMs = 20;
 
-// Where an item stacks among the slide's top-level items, as GraphicsScene orders them.
+// Where an item stacks among the slide's top-level items, as GraphicsScene orders them when its
+// items' z values tell their order (GraphicsScene::stackOrder): kept by value, so that it
+// outlives the item.
 struct StackPlace
 {
     bool behind;
     qreal z;
+    quint64 joined;
+    const void *item;
     bool operator<(const StackPlace &other) const
     {
-        return behind != other.behind ? behind : z < other.z;
+        if (behind != other.behind)
+            return behind;
+        if (z != other.z)
+            return z < other.z;
+        return joined != other.joined ? joined < other.joined : std::less<const void *>()(item, other.item);
     }
-    bool operator==(const StackPlace &other) const { return behind == other.behind && z == other.z; }
 };
 
 // Confines the painters of image to region while it lasts, as a paint event confines the view's:
@@ -70,7 +78,8 @@ private:
 
 StackPlace placeOf(const QGraphicsItem *item)
 {
-    return {bool(item->flags() & QGraphicsItem::ItemStacksBehindParent), item->zValue()};
+    return {bool(item->flags() & QGraphicsItem::ItemStacksBehindParent), item->zValue(),
+            GraphicsScene::joinOrderOf(item), item};
 }
 
 } // namespace
@@ -93,10 +102,9 @@ struct SlidePicture::Pass
     // anything more is drawn.
     bool stale = false;
     QElapsedTimer staleSince;
-    // The last item drawn stacks here, with those drawn of the items that stack there too.
+    // The last item drawn stacks here.
     bool drewAny = false;
-    StackPlace last{false, 0};
-    QVector<const QGraphicsItem *> drawnAtLast;
+    StackPlace last{false, 0, 0, nullptr};
 };
 
 SlidePicture::SlidePicture(GraphicsView *view)
@@ -361,10 +369,10 @@ void SlidePicture::renewPassItems(GraphicsScene *slide)
     pass.items = std::move(items);
     pass.next = 0;
     if (pass.drewAny) {
-        // Above the last item drawn; of the items that stack with it, those not drawn yet.
-        pass.next = int(std::lower_bound(pass.items.cbegin(), pass.items.cend(), pass.last,
-                                         [](const QGraphicsItem *item, const StackPlace &place) {
-                                             return placeOf(item) < place;
+        // Above the last item drawn.
+        pass.next = int(std::upper_bound(pass.items.cbegin(), pass.items.cend(), pass.last,
+                                         [](const StackPlace &place, const QGraphicsItem *item) {
+                                             return place < placeOf(item);
                                          })
                         - pass.items.cbegin());
     }
@@ -409,15 +417,8 @@ int SlidePicture::makePassPart(GraphicsScene *slide, const QElapsedTimer &clock)
         const int end = qMin(pass.next + PassStep, int(pass.items.size()));
         for (; pass.next < end; ++pass.next) {
             QGraphicsItem *item = pass.items.at(pass.next);
-            const StackPlace place = placeOf(item);
-            if (!pass.drewAny || !(place == pass.last)) {
-                pass.drawnAtLast.clear();
-            } else if (pass.drawnAtLast.contains(item)) {
-                continue;
-            }
             pass.drewAny = true;
-            pass.last = place;
-            pass.drawnAtLast.append(item);
+            pass.last = placeOf(item);
             // An item is drawn with all it holds, and Qt paints two pixels around for antialiased
             // edges.
             QRectF reach = item->sceneBoundingRect();

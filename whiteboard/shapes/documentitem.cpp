@@ -323,6 +323,8 @@ QVariant DocumentItem::itemChange(GraphicsItemChange change, const QVariant &val
         if (scene() && isSelected())
             detail::SelectionTicker::start(this);
     }
+    if (change == ItemSceneHasChanged || change == ItemParentHasChanged)
+        noteStacking(scene() && !parentItem());
     return QAbstractGraphicsShapeItem::itemChange(change, value);
 }
 

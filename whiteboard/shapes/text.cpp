@@ -570,6 +570,8 @@ QVariant Text::itemChange(GraphicsItemChange change, const QVariant &value)
             QToolTip::hideText();
         if (m_urlMiniToolbar && m_urlMiniToolbar->isVisible())
             m_urlMiniToolbar->move(QCursor::pos() - m_pressPos - QPoint(0, 35));
+    } else if (change == ItemSceneHasChanged || change == ItemParentHasChanged) {
+        noteStacking(scene() && !parentItem());
     }
     return QGraphicsItem::itemChange(change, value);
 }

@@ -520,6 +520,18 @@ QString WhiteBoardWindow::currentWorkbookName() const
 
 void WhiteBoardWindow::RequestQmlViewUpdate()
 {
+    if (m_formBuilt) {
+        if (GraphicsScene *scene = currentScene()) {
+            scene->update();
+            if (GraphicsView *view = scene->firstView())
+                view->viewport()->update();
+        }
+    }
+    requestViewRepaint();
+}
+
+void WhiteBoardWindow::requestViewRepaint()
+{
     // The Properties tool bar may just have shown or hidden groups of controls: lay it out again
     // before the scene renders it.
     if (QWidget *properties = m_toolState ? m_toolState->propertiesToolBar() : nullptr) {
@@ -529,13 +541,8 @@ void WhiteBoardWindow::RequestQmlViewUpdate()
         }
         properties->updateGeometry();
     }
-    if (m_formBuilt) {
-        if (GraphicsScene *scene = currentScene()) {
-            scene->update();
-            if (GraphicsView *view = scene->firstView())
-                view->viewport()->update();
-        }
-    }
+    // The slide's view repaints what changed of its own accord: a repaint of all of it would
+    // paint again, at every step, the areas a large slide's picture does not hold.
     emit SignalRequestQmlViewUpdate();
 }
 

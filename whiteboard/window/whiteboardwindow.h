@@ -189,6 +189,7 @@ public:
     QString liveTextPlain() const;
 
     void RequestQmlViewUpdate() override;
+    void requestViewRepaint() override;
     void updateActions() override;
     void SlotEmitDebugLogMessage(const QString &text, bool debug) override;
     bool wantsDebugLog() const override;

@@ -119,7 +119,9 @@ void WhiteBoardWindow::undoItemChanged(int index)
         sendUndoIndex(slide->workbookId(), slide->sceneId(), index, false);
         m_lastUndoIndexSent = index;
     }
-    RequestQmlViewUpdate();
+    // The commands that moved the history repainted what they changed: on a slide of many shapes,
+    // a repaint of all of it at every step would make its picture again, each time all of it.
+    requestViewRepaint();
 }
 
 void WhiteBoardWindow::announceSlide(int workbookId, GraphicsScene *slide)

@@ -7,6 +7,7 @@
 #include "whiteboard/scene/documentview.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/slidepicture.h"
+#include "whiteboard/shapes/ellipse.h"
 
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
@@ -112,6 +113,7 @@ private slots:
     void largeSlideIsPaintedInPartsAsQtPaintsIt_data();
     void largeSlideIsPaintedInPartsAsQtPaintsIt();
     void changesDuringAndAfterThePictureReachTheView();
+    void shapesOfOneZArePaintedInTheirOrderInParts();
     void largeSlideStaysActiveWhileSwitchedAway();
 };
 
@@ -296,6 +298,62 @@ void TestGraphicsView::largeSlideIsPaintedInPartsAsQtPaintsIt()
     QTRY_VERIFY(!parts.picture()->isMaking());
     QCOMPARE(parts.picture()->done(), QRegion(parts.viewport()->rect()));
     QVERIFY(samePicture(shot(parts), shot(plain)));
+}
+
+// Shapes that share one z value (a slide of an older file, say) stack as they joined the slide,
+// which Qt alone knew: crowded and overlapping, more of them than Qt's sort was left to, some taken
+// off and put back (on top), they are painted in passes, no tile made by Qt's paint, as Qt paints
+// them.
+void TestGraphicsView::shapesOfOneZArePaintedInTheirOrderInParts()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    QRandomGenerator random(5);
+    QVector<Ellipse *> shapes;
+    for (int i = 0; i < 1500; ++i) {
+        const QRectF rect(150 + random.bounded(60.0), 100 + random.bounded(40.0), 6 + random.bounded(40), 6 + random.bounded(30));
+        auto *shape = new Ellipse(Item::NoId, Item::FilledStyle, slide, rect);
+        shape->setPen(QPen(QColor::fromHsv(random.bounded(360), 200, 180), 1.5));
+        shape->setBrush(QColor::fromHsv(random.bounded(360), 150, 230, i % 3 ? 255 : 120));
+        pushCommand(std::make_unique<AddShapeCommand>(slide, shape, false, -1));
+        shapes << shape;
+    }
+    for (int i = 0; i < shapes.size(); i += 7) {
+        slide->removeItem(shapes.at(i));
+        slide->addItem(shapes.at(i));
+    }
+    GraphicsView plain(&wb, &wb.book, slide, QStringLiteral("plain"));
+    GraphicsView parts(&wb, &wb.book, slide, QStringLiteral("parts"));
+    parts.setPaintInPartsAbove(100);
+    for (GraphicsView *view : {&plain, &parts}) {
+        view->resize(470, 350);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    QVERIFY(parts.picture());
+    parts.picture()->setPartNs(100 * 1000);
+    int tiles = 0;
+    struct TileCounter : QObject
+    {
+        GraphicsView *view;
+        int *tiles;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            *tiles += event->type() == QEvent::Paint && view->picture() && view->picture()->isPaintingTile();
+            return false;
+        }
+    } counter;
+    counter.view = &parts;
+    counter.tiles = &tiles;
+    parts.viewport()->installEventFilter(&counter);
+    parts.picture()->drop();
+    parts.viewport()->repaint();
+    QVERIFY(parts.picture()->isMaking());
+    QTRY_VERIFY(!parts.picture()->isMaking());
+    QCOMPARE(parts.picture()->done(), QRegion(parts.viewport()->rect()));
+    QCOMPARE(tiles, 0);
+    QVERIFY(samePicture(shot(parts), shot(plain)));
+    parts.viewport()->removeEventFilter(&counter);
 }
 
 void TestGraphicsView::changesDuringAndAfterThePictureReachTheView()

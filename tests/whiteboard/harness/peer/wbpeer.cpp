@@ -15,12 +15,15 @@
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/iteminfo.h"
+#include "whiteboard/scene/slidepicture.h"
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/shapes/polygon.h"
 #include "whiteboard/shapes/text.h"
 #include "whiteboard/textedit/textedit.h"
 #include "whiteboard/window/dialogs/pointeroptionsdialog.h"
 #include "whiteboard/window/dialogs/sharingmenu.h"
+#include "whiteboard/window/tools/documenttoolbar.h"
+#include "whiteboard/tools/toolbarbutton.h"
 #include "whiteboard/window/whiteboardwindow.h"
 #include "whiteboard/window/workbookbar.h"
 #include "whiteboard/workbook/workbook.h"
@@ -34,6 +37,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpSocket>
 #include <QtWidgets/QAbstractButton>
@@ -46,6 +50,7 @@
 #include <ctime>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -296,6 +301,7 @@ public:
     {
         m_shown.start();
         m_applying.start();
+        m_live.start();
         QElapsedTimer clock;
         clock.start();
         const qint64 cpu = threadNs();
@@ -363,6 +369,14 @@ private:
     bool shareCopy(const QString &target, int mode);
     bool drawPolygon(const QJsonArray &points);
     bool pressKey(int key, Qt::KeyboardModifiers modifiers);
+    bool startLiveDrawing(const QJsonObject &command);
+    void nextLiveEvent();
+    // The slide this window shows: the presenter's own current slide, a viewer's shared one.
+    GraphicsView *shownView() const;
+    // Whether the shown slide's picture has parts waiting to be made; whether it holds all of the
+    // view (a small area changed is painted at once, and left out of it).
+    bool isPictureMaking() const;
+    bool isPictureWhole() const;
     QJsonArray pointerTable() const;
 
     QTcpSocket &m_socket;
@@ -373,6 +387,23 @@ private:
     BlockWatch m_applying;
     // A resend timed until the slide is out whole.
     BlockWatch m_sending;
+    // Strokes drawn live with the mouse (drawLive), from the first press until all are sent and
+    // the picture has nothing left to make.
+    BlockWatch m_drawing;
+    QTimer m_drawPace;
+    std::unique_ptr<DocumentToolBar> m_tools;
+    struct MouseStep
+    {
+        QEvent::Type type;
+        QPointF at;
+        Qt::MouseButton button;
+        Qt::MouseButtons buttons;
+    };
+    std::vector<MouseStep> m_drawEvents;
+    int m_drawNext = 0;
+    // A viewer's side of it (watchLive): from the next packet until the strokes are on the shared
+    // slide and its picture has nothing left to make.
+    BlockWatch m_live;
     // Pings answered once what was sent or received is through (a slide sent or applied in parts);
     // checked on a timer, never in an event loop of the socket's handler, which would leave the
     // socket's further frames unannounced.
@@ -571,6 +602,8 @@ QJsonObject PeerClient::run(const QJsonObject &command)
     } else if (what == QLatin1String("show")) {
         m_window.resize(1280, 900);
         m_window.show();
+    } else if (what == QLatin1String("hide")) {
+        m_window.hide();
     } else if (what == QLatin1String("watchShown")) {
         // From the next packet received until a slide of "count" shapes is painted; "shown" tells.
         m_shown.arm(command.value(QStringLiteral("count")).toInt(), false);
@@ -585,6 +618,36 @@ QJsonObject PeerClient::run(const QJsonObject &command)
                        500 * 1000 * 1000);
     } else if (what == QLatin1String("applied")) {
         return m_applying.result();
+    } else if (what == QLatin1String("drawLive")) {
+        ok = startLiveDrawing(command);
+        if (!ok) {
+            const GraphicsView *view = shownView();
+            return {{QStringLiteral("ok"), false},
+                    {QStringLiteral("view"), view != nullptr},
+                    {QStringLiteral("visible"), view && view->isVisible()},
+                    {QStringLiteral("tools"), m_window.paintToolBar() != nullptr}};
+        }
+    } else if (what == QLatin1String("drawn")) {
+        return m_drawing.result();
+    } else if (what == QLatin1String("watchLive")) {
+        // From the next packet received until "strokes" more commands are on the shared slide, all
+        // is applied and its picture has nothing left to make, and half a second more; "live" tells.
+        Document *shared = m_window.workbookBar()->viewerCurrentDocument();
+        if (!(ok = shared != nullptr))
+            return {{QStringLiteral("ok"), false}};
+        const int target = shared->getUndoStack()->count() + command.value(QStringLiteral("strokes")).toInt();
+        m_live.arm(
+            [this, target] {
+                Document *slide = m_window.workbookBar()->viewerCurrentDocument();
+                return slide && slide->getUndoStack()->count() >= target && !m_window.isApplyingPackets()
+                       && !isPictureMaking();
+            },
+            500 * 1000 * 1000);
+    } else if (what == QLatin1String("live")) {
+        return m_live.result();
+    } else if (what == QLatin1String("picture")) {
+        // Whether the shown slide's picture holds all of the view, nothing left to make.
+        return {{QStringLiteral("ok"), true}, {QStringLiteral("whole"), isPictureWhole()}};
     } else if (what == QLatin1String("sent")) {
         return m_sending.result();
     } else if (what == QLatin1String("pace")) {
@@ -634,6 +697,87 @@ bool PeerClient::drawRectangle(const QJsonObject &c)
     // came, while the user draws on; drawn all at once here, it is taken in at once.
     slide->indexAddedItems();
     return true;
+}
+
+GraphicsView *PeerClient::shownView() const
+{
+    Document *slide = m_window.workbookBar()->viewerCurrentDocument();
+    if (!slide)
+        slide = m_window.currentDocument();
+    return slide ? slide->firstView() : nullptr;
+}
+
+bool PeerClient::isPictureMaking() const
+{
+    const GraphicsView *view = shownView();
+    const SlidePicture *picture = view && view->isVisible() ? view->picture() : nullptr;
+    return picture && picture->isMaking();
+}
+
+bool PeerClient::isPictureWhole() const
+{
+    const GraphicsView *view = shownView();
+    if (!view || !view->isVisible())
+        return true;
+    const SlidePicture *picture = view->picture();
+    return !picture || (!picture->isMaking() && (QRegion(view->viewport()->rect()) - picture->done()).isEmpty());
+}
+
+// Strokes drawn with the brush as a user draws them on the shown view: the brush picked on the
+// tool bar, then for each stroke a press, "points" moves and a release on the view's viewport,
+// one event every "paceMs" (0: as fast as the event loop turns). Each stroke is a zigzag of its own
+// in the middle of the slide. Timed as a BlockWatch from the first press until the last is
+// released, the window sends nothing more and its picture has nothing left to make; "drawn" tells.
+bool PeerClient::startLiveDrawing(const QJsonObject &command)
+{
+    GraphicsView *view = shownView();
+    // The drawing tools, taken out of the window as the client's scene shows them.
+    if (!m_tools && !m_window.paintToolBar())
+        m_tools.reset(m_window.takePaintToolBar());
+    DocumentToolBar *tools = m_window.paintToolBar();
+    if (!view || !view->isVisible() || !tools || !tools->button(Item::BrushItem))
+        return false;
+    tools->button(Item::BrushItem)->click();
+    const int strokes = qBound(1, command.value(QStringLiteral("strokes")).toInt(10), 1000);
+    const int points = qBound(1, command.value(QStringLiteral("points")).toInt(20), 1000);
+    const QRectF slide = view->sceneRect();
+    m_drawEvents.clear();
+    for (int s = 0; s < strokes; ++s) {
+        const QPointF start(slide.left() + slide.width() * (0.2 + 0.06 * (s % 10)),
+                            slide.top() + slide.height() * (0.2 + 0.06 * (s / 10 % 10)));
+        const auto at = [&](int i) {
+            return QPointF(view->mapFromScene(start + QPointF(i * 2.0, (i % 4) * 3.0)));
+        };
+        m_drawEvents.push_back({QEvent::MouseButtonPress, at(0), Qt::LeftButton, Qt::LeftButton});
+        for (int i = 1; i <= points; ++i)
+            m_drawEvents.push_back({QEvent::MouseMove, at(i), Qt::NoButton, Qt::LeftButton});
+        m_drawEvents.push_back({QEvent::MouseButtonRelease, at(points), Qt::LeftButton, Qt::NoButton});
+    }
+    m_drawNext = 0;
+    m_drawPace.disconnect();
+    m_drawPace.setTimerType(Qt::PreciseTimer);
+    m_drawPace.setInterval(qBound(0, command.value(QStringLiteral("paceMs")).toInt(4), 100));
+    connect(&m_drawPace, &QTimer::timeout, this, [this] { nextLiveEvent(); });
+    m_drawing.arm([this] { return m_drawNext >= int(m_drawEvents.size()) && !m_window.isSendingSlide() && !isPictureMaking(); },
+                  500 * 1000 * 1000);
+    m_drawing.start();
+    m_drawPace.start();
+    return true;
+}
+
+void PeerClient::nextLiveEvent()
+{
+    GraphicsView *view = shownView();
+    if (m_drawNext >= int(m_drawEvents.size()) || !view) {
+        m_drawPace.stop();
+        m_drawNext = int(m_drawEvents.size());
+        return;
+    }
+    const MouseStep &step = m_drawEvents.at(size_t(m_drawNext++));
+    QMouseEvent event(step.type, step.at, step.button, step.buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &event);
+    if (m_drawNext >= int(m_drawEvents.size()))
+        m_drawPace.stop();
 }
 
 bool PeerClient::drawPolygon(const QJsonArray &points)
