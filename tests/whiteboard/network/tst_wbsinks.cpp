@@ -20,6 +20,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QLineF>
 #include <QtCore/QRectF>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryFile>
 #include <QtGui/QColor>
 #include <QtTest/QtTest>
@@ -197,8 +198,13 @@ public:
         m_receiver->SetParticipant(m_presenter, true);
         AdviseSink(m_receiver->BaseObject(), static_cast<RefCountObject *>(this), IID_IWhiteboardEvents, &m_cookie);
     }
-    ~MeetingChannel() override
+    ~MeetingChannel() override { close(); }
+    // The receiving channel holds a reference on its sink, this: the owner closes the channel
+    // before letting it go, or neither is ever freed.
+    void close()
     {
+        if (!m_cookie)
+            return;
         UnadviseSink(m_receiver->BaseObject(), IID_IWhiteboardEvents, &m_cookie);
         m_sender->DetachCall();
         m_context.SetAllocator(nullptr);
@@ -755,6 +761,7 @@ void TestWbSinks::aSlideLargerThanTheChannelCarriesReachesTheViewerWhole()
     WbNetworking presenter(nullptr, &presenterHost);
     WbNetworking viewerNet(nullptr, &viewer);
     const RefPtr<MeetingChannel> channel(new MeetingChannel);
+    const auto closeChannel = qScopeGuard([&] { channel->close(); });
     channel->connectPresenter(presenter, viewerNet);
     presenter.setCallState(true, true, true, true);
 
