@@ -29,7 +29,11 @@ void KrModeratorList::SlotParticipantAdded(CParticipant *p)
         resettle();
 }
 
-void KrModeratorList::SlotParticipantRemoved(CParticipant *p) { Q_UNUSED(p); }
+void KrModeratorList::SlotParticipantRemoved(CParticipant *p)
+{
+    if (p)
+        release(p);
+}
 
 void KrModeratorList::SlotParticipantUpdated(CParticipant *p)
 {

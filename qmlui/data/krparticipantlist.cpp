@@ -84,8 +84,8 @@ void KrParticipantList::SlotParticipantAdded(CParticipant *p)
 
 void KrParticipantList::SlotParticipantRemoved(CParticipant *p)
 {
-    // The row goes when the roster unlists the record, right after this announcement.
-    Q_UNUSED(p);
+    if (p)
+        release(p);
 }
 
 void KrParticipantList::SlotParticipantUpdated(CParticipant *p)

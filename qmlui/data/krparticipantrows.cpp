@@ -176,6 +176,13 @@ void KrParticipantRows::leaving(int first, int last)
     }
 }
 
+void KrParticipantRows::release(const CParticipant *p)
+{
+    const int place = placeIn(m_held, p);
+    if (place >= 0)
+        letGo(place);
+}
+
 void KrParticipantRows::settle(CParticipant *p)
 {
     const int place = placeIn(m_held, p);

@@ -106,6 +106,10 @@ protected:
         Q_UNUSED(wasShown);
     }
 
+    // Lets a leaving participant go now (its row, when shown, with it), as the roster's list model
+    // does right after announcing the leave; nothing when the list does not hold it.
+    void release(const CParticipant *p);
+
     // Whether the filter passes a held participant (the search, or what the list shows without one).
     bool shownByFilter(const CParticipant *p) const;
     // How many participants the full list holds.

@@ -33,7 +33,11 @@ void KrVipParticipantList::SlotParticipantAdded(CParticipant *p)
         resettle();
 }
 
-void KrVipParticipantList::SlotParticipantRemoved(CParticipant *p) { Q_UNUSED(p); }
+void KrVipParticipantList::SlotParticipantRemoved(CParticipant *p)
+{
+    if (p)
+        release(p);
+}
 
 void KrVipParticipantList::SlotParticipantUpdated(CParticipant *p)
 {

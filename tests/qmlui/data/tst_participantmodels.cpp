@@ -441,6 +441,38 @@ private slots:
         QCOMPARE(roster->model()->rowCount(), 4);
     }
 
+    // A leave's announcement takes the leaver's row out at once, on every list; the roster's
+    // unlisting right after finds it gone and tells of nothing twice.
+    void theLeaveAnnouncementTakesTheRowOut()
+    {
+        KrParticipantList participants(KrScene::instance());
+        KrModeratorList moderators(KrScene::instance());
+        KrVipParticipantList vips(KrScene::instance());
+        participants.init();
+        moderators.init();
+        vips.init();
+        CParticipant *ann = enter(1, QStringLiteral("Ann"), kModerator);
+        enter(2, QStringLiteral("Bob"), kModerator);
+        QSignalSpy counted(&participants, &KrParticipantList::participantCountChanged);
+        participants.SlotParticipantRemoved(ann);
+        moderators.SlotParticipantRemoved(ann);
+        vips.SlotParticipantRemoved(ann);
+        QCOMPARE(column(participants, KrParticipantList::NameRole), (QStringList{"Bob"}));
+        QCOMPARE(column(moderators, KrModeratorList::NameRole), (QStringList{"Bob"}));
+        QCOMPARE(column(vips, KrVipParticipantList::NameRole), (QStringList{"Bob"}));
+        QCOMPARE(counted.count(), 1);
+        participants.SlotParticipantRemoved(nullptr);
+        roster->participantLeave(guid(1));
+        QCOMPARE(participants.count(), 1);
+        QCOMPARE(counted.count(), 1);
+        // Through the roster alone, as the program goes: the announcement, then the unlisting.
+        roster->participantLeave(guid(2));
+        QCOMPARE(participants.rowCount(), 0);
+        QCOMPARE(moderators.rowCount(), 0);
+        QCOMPARE(vips.rowCount(), 0);
+        QCOMPARE(counted.count(), 2);
+    }
+
     // A list that comes to read the roster late holds whom the roster lists already, without
     // announcing them as joiners; the next one to enter is the one joiner.
     void aListMadeLateHoldsWhatTheRosterLists()
