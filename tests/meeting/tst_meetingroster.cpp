@@ -101,7 +101,8 @@ private slots:
         f.roster.participantLeave(guid(2));
         QCOMPARE(going, QStringLiteral("Bob"));
         QCOMPARE(rows(), (QStringList{"Ann", "Carl"}));
-        QCOMPARE(model->rowOf(bob), -1);
+        // Bob's record went with his row (rowOf would read it): asked again, the roster has none.
+        QVERIFY(!f.roster.participant(guid(2)));
         f.enter(4, QStringLiteral("Dora"));
         QCOMPARE(rows(), (QStringList{"Ann", "Carl", "Dora"}));
         QCOMPARE(model->rowOf(f.roster.participant(guid(4))), 2);
