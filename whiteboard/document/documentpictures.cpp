@@ -187,7 +187,7 @@ Image *Document::imageOfAddCommand(int itemId, bool withPicture) const
         const auto *add = dynamic_cast<const AddShapeCommand *>(stack->command(i));
         if (!add)
             continue;
-        auto *image = dynamic_cast<Image *>(add->item());
+        auto *image = Image::of(add->item());
         if (image && image->id() == itemId && (!withPicture || !image->pixmap().isNull()))
             return image;
     }

@@ -49,7 +49,7 @@ QList<Image *> picturesOn(Document *slide)
     UndoStack *stack = slide->getUndoStack();
     for (int i = 0; stack && i < stack->count(); ++i) {
         const auto *add = dynamic_cast<const AddShapeCommand *>(stack->command(i));
-        auto *image = add ? dynamic_cast<Image *>(add->item()) : nullptr;
+        auto *image = add ? Image::of(add->item()) : nullptr;
         if (image && image->scene() == slide && !out.contains(image))
             out << image;
     }

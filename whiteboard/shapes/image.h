@@ -21,6 +21,13 @@ public:
     Image(int id, const QPixmap &picture, int imageId, GraphicsScene *document);
     ~Image() override;
 
+    // The item as a picture shape, else null. Asks the item's type before the cast: walks over a
+    // large slide's shapes make one such question for each, and the cast alone is slow.
+    static Image *of(Item *item)
+    {
+        return item && item->type() == TypeId ? dynamic_cast<Image *>(item) : nullptr;
+    }
+
     // Replaces the picture; the rect stays. On a slide it logs the change and measures the
     // picture's PNG size.
     void setPixmap(const QPixmap &picture);

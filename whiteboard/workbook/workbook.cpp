@@ -148,7 +148,7 @@ QMultiMap<int, int> Workbook::imageUsage() const
             if (stack->command(i)->id() != AddShapeCommandId)
                 continue;
             auto *add = dynamic_cast<const AddShapeCommand *>(stack->command(i));
-            if (auto *image = add ? dynamic_cast<Image *>(add->item()) : nullptr)
+            if (auto *image = add ? Image::of(add->item()) : nullptr)
                 usage.insert(image->imageId(), scene->sceneId());
         }
     }
@@ -747,8 +747,7 @@ void Workbook::updateImages(WbPicturesAhead *ahead)
             if (stack->command(i)->id() != AddShapeCommandId)
                 continue;
             auto *add = dynamic_cast<const AddShapeCommand *>(stack->command(i));
-            Item *item = add ? add->item() : nullptr;
-            auto *image = dynamic_cast<Image *>(item);
+            auto *image = add ? Image::of(add->item()) : nullptr;
             if (image && image->pixmap().isNull()) {
                 lacking << qMakePair(scene, image);
                 wanted << image->imageId();
