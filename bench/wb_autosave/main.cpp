@@ -5,10 +5,11 @@
 // shown the first time (until its picture is whole on screen), the workbook autosaved, autosaved
 // again with the slide unchanged (its thumbnail kept, not drawn again), the slide duplicated,
 // switched to from another slide, the history view's jump to the start and back to the end (three
-// rounds, the least time of each), a save on request (Ctrl+S), the workbook opened again, and on the
-// opened slide Select All and Delete: for each, the longest gap in the GUI thread's own processor
-// time (what a loaded machine's waits for a processor leave out), up to half a second after the
-// step is done, and what ran in it, and the step's whole processor time at both sizes. Last lines:
+// times), a save on request (Ctrl+S), the workbook opened again, and on the opened slide Select All
+// and Delete; three rounds of all, the sizes taking turns. For each step, the longest gap in the
+// GUI thread's own processor time in any round (what a loaded machine's waits for a processor
+// leave out), up to half a second after the step is done, and what ran in it, and the step's least
+// whole processor time at each size. Last lines:
 // "stall / 100 ms: <x>", one "large slide, <step>: longest block in processor time / 100 ms: <x>,
 // growth 1x to 16x / linear: <y>" a step (growth: the whole step's processor time at 160,000
 // over 16 times that at 10,000; linear is 1, the goal at most 1.10), and the longest block and the
@@ -47,6 +48,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 using namespace KR;
 using BenchSupport::Block;
@@ -97,8 +99,10 @@ void fill(Workbook *book)
 }
 
 constexpr int kLargeCommands = 160000;
-// Rounds of the history view's jumps.
+// Rounds of the history view's jumps, in each round of the steps.
 constexpr int kJumpRounds = 3;
+// Rounds of all the large slide's steps.
+constexpr int kStepRounds = 3;
 
 
 struct Case
@@ -205,6 +209,9 @@ std::vector<Case> largeSlideSteps(QApplication &app, int commands, const QTempor
     // Saved once under a name: Ctrl+S then writes there again, keeping the old file as a backup.
     const QString savedPath = dir.filePath(QStringLiteral("saved-%1.krd").arg(commands));
     const QString largePath = dir.filePath(QStringLiteral("large-%1.krd").arg(commands));
+    // A round before this one left its files.
+    QFile::remove(savedPath);
+    QFile::remove(largePath);
     QString error;
     if (!WorkbookFile::save(&window, book, savedPath, false, QStringLiteral("bench"), &error)) {
         std::fprintf(stderr, "save failed: %s\n", qPrintable(error));
@@ -331,9 +338,24 @@ int main(int argc, char **argv)
     std::printf("longest GUI stall during the autosave: %lld ms\n", static_cast<long long>(longest));
     std::printf("stall / 100 ms: %.2f\n", longest / 100.0);
 
-    // The large slide's steps at 1x and at 16x the commands, each in a window of its own.
-    const std::vector<Case> small = largeSlideSteps(app, kLargeCommands / 16, dir, false);
-    const std::vector<Case> large = largeSlideSteps(app, kLargeCommands, dir, true);
+    // The large slide's steps at 1x and at 16x the commands, each in a window of its own, a few
+    // rounds with the sizes taking turns: the least processor time of each step at each size, and
+    // the longest block of any round. A step of 10 ms at 1x varies by half with the machine's other
+    // work, which one round would count as growth.
+    std::vector<Case> small, large;
+    for (int round = 0; round < kStepRounds; ++round) {
+        for (const auto &size : {std::make_pair(kLargeCommands / 16, &small), std::make_pair(kLargeCommands, &large)}) {
+            const std::vector<Case> got =
+                largeSlideSteps(app, size.first, dir, round == 0 && size.first == kLargeCommands);
+            std::vector<Case> &kept = *size.second;
+            if (got.empty() || (round > 0 && got.size() != kept.size()))
+                return 1;
+            if (round == 0)
+                kept = got;
+            for (size_t i = 0; round > 0 && i < got.size(); ++i)
+                BenchSupport::keepBest(&kept[i].block, got[i].block, false);
+        }
+    }
     if (small.size() != large.size() || large.empty())
         return 1;
 
