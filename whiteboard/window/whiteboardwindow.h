@@ -224,7 +224,7 @@ public:
     // than the meeting's packets (WbNetworking::packetBytes) goes as several, one after the other.
     void sendSlide(Workbook *workbook, Document *slide);
     // Whether a slide is going out in parts, or waits to.
-    bool isSendingSlide() const { return m_slideSend != nullptr; }
+    bool isSendingSlide() const { return m_slideSend != nullptr || m_releasingSlideSend; }
     // Whether packets received are being applied in parts (WbNetworking).
     bool isApplyingPackets() const;
     // The window thread's processor time a part of a slide sent in parts takes, and a part of the
@@ -708,6 +708,9 @@ private:
         QByteArray parkedBefore{};
     };
     std::unique_ptr<SlideSend> m_slideSend;
+    // The packets of the send that ended are being handed on: the transport may turn the event
+    // loop meanwhile (waiting for free buffers), and a send asked for then waits its turn.
+    bool m_releasingSlideSend = false;
     // Viewer workbooks not painted while received packets are applied in parts.
     QList<QPointer<Workbook>> m_unpaintedWhileApplying;
     QList<SlideSend> m_slideSendsWaiting;

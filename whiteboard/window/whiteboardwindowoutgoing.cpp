@@ -175,7 +175,7 @@ void WhiteBoardWindow::sendSlide(Workbook *workbook, Document *slide)
         return;
     // A large slide's history takes seconds to write: the slide goes out in parts.
     if (!paused && !slide->isSent()
-        && (m_slideSend || slide->getUndoStack()->count() > GraphicsScene::LargeSlideCommands)) {
+        && (isSendingSlide() || slide->getUndoStack()->count() > GraphicsScene::LargeSlideCommands)) {
         beginSlideSend(workbook, slide, workbook->resendMark());
         return;
     }
@@ -214,7 +214,7 @@ void WhiteBoardWindow::sendSlide(Workbook *workbook, Document *slide)
 // sendSlide sends it, as its turn comes).
 void WhiteBoardWindow::beginSlideSend(Workbook *workbook, Document *slide, bool mark)
 {
-    if (m_slideSend) {
+    if (isSendingSlide()) {
         for (const SlideSend &waiting : qAsConst(m_slideSendsWaiting))
             if (waiting.slide == slide && waiting.book == workbook)
                 return;
@@ -341,6 +341,10 @@ void WhiteBoardWindow::endSlideSend(bool whole)
 void WhiteBoardWindow::releaseSlideSend()
 {
     const std::unique_ptr<SlideSend> send = std::move(m_slideSend);
+    // Until the last of it is handed on, a slide send asked for waits (a send begun inside the
+    // transport's wait would find the parking on, its hold's opening parked and taken below, and
+    // its history going out after a hold it never closed).
+    m_releasingSlideSend = true;
     // A slide larger than the transport carries at once goes in several packets, one after the
     // other: nothing is sent between them.
     for (const QByteArray &packet : send->packet->packets()) {
@@ -352,13 +356,14 @@ void WhiteBoardWindow::releaseSlideSend()
     for (const QByteArray *bytes : following)
         if (!bytes->isEmpty())
             send->net->sink(*bytes);
+    m_releasingSlideSend = false;
     sendWaitingSlides();
 }
 
 void WhiteBoardWindow::sendWaitingSlides()
 {
     // The next waiting, as sendSlide would have sent it.
-    while (!m_slideSend && !m_slideSendsWaiting.isEmpty()) {
+    while (!isSendingSlide() && !m_slideSendsWaiting.isEmpty()) {
         const SlideSend next = m_slideSendsWaiting.takeFirst();
         if (!next.book || !next.slide)
             continue;

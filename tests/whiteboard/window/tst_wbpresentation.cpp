@@ -11,6 +11,7 @@
 #include "whiteboard/network/wbmessagekind.h"
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/network/wbsave2array.h"
+#include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/shapes/image.h"
 #include "whiteboard/shapes/polygon.h"
@@ -20,6 +21,7 @@
 #include "whiteboard/workbook/workbook.h"
 
 #include <QtCore/QTemporaryDir>
+#include <functional>
 #include <QtTest/QtTest>
 #include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
@@ -40,6 +42,8 @@ public:
         bool hello;
     };
     QList<Packet> packets;
+    // Called with each packet as it is sent, as a transport that turns the event loop would.
+    std::function<void(const QByteArray &)> onPacket;
     QList<bool> requests;
     int forcedGrants = 0;
 
@@ -65,7 +69,12 @@ public:
     }
 
 public slots:
-    void SlotWhiteboardPacketSend(const QByteArray &bytes, bool hello) override { packets << Packet{bytes, hello}; }
+    void SlotWhiteboardPacketSend(const QByteArray &bytes, bool hello) override
+    {
+        packets << Packet{bytes, hello};
+        if (onPacket)
+            onPacket(bytes);
+    }
     void SlotWhiteboardRequestPresenter(bool request) override { requests << request; }
     void SlotWhiteboardForceGrantPresenter() override { ++forcedGrants; }
 };
@@ -604,6 +613,71 @@ private slots:
         // Another participant's word is no presenter's.
         emit b.client.SignalWhiteboardPacketReceived(1, packet(false), QStringLiteral("{X}"));
         QCOMPARE(presenter.count(), 3);
+    }
+
+    // The transport may turn the event loop while a large slide's packets go out (it waits for free
+    // buffers). A large slide the presenter switches to meanwhile waits its turn: it goes after the
+    // first, whole, its commands in a hold that is opened once and closed once.
+    void aSlideAskedForWhileAPacketGoesWaitsItsTurn()
+    {
+        Bound b;
+        b.state(true, true, true, true);
+        b.window.newDocument();
+        Document *first = b.slide();
+        const quint16 wb = quint16(first->workbookId());
+        for (int i = 0; i < GraphicsScene::LargeSlideCommands + 10; ++i)
+            b.draw();
+        auto *second = qobject_cast<Document *>(b.window.addSlide(true, wb, -1, 0));
+        QVERIFY(second);
+        Workbook *book = b.window.workbookBar()->currentWorkbook();
+        const int firstTab = book->indexOf(first->firstView()), secondTab = book->indexOf(second->firstView());
+        b.window.workbookBar()->selectSlide(secondTab);
+        QCOMPARE(b.slide(), second);
+        for (int i = 0; i < GraphicsScene::LargeSlideCommands + 20; ++i)
+            b.draw();
+        b.window.workbookBar()->selectSlide(firstTab);
+        QCOMPARE(b.slide(), first);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.window.isSendingSlide(), 60000);
+
+        b.client.packets.clear();
+        b.window.setSlideSendPartNs(1);
+        b.window.workbookBar()->clearSentMarks();
+        bool switched = false;
+        b.client.onPacket = [&](const QByteArray &bytes) {
+            WbRecorder recorder;
+            WbSave2Array reader(nullptr, bytes);
+            reader.setReadCallback(&recorder);
+            reader.read();
+            if (switched || recorder.calls.size() < GraphicsScene::LargeSlideCommands)
+                return;
+            switched = true;
+            b.window.workbookBar()->selectSlide(secondTab);
+        };
+        b.window.resendCurrentSlide(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.window.isSendingSlide(), 60000);
+        QVERIFY(switched);
+
+        // Each slide's hold, in the order the messages went: opened once, closed once, with the
+        // slide's commands in it.
+        const quint16 sids[] = {quint16(first->sceneId()), quint16(second->sceneId())};
+        const int counts[] = {first->getUndoStack()->count(), second->getUndoStack()->count()};
+        for (int k = 0; k < 2; ++k) {
+            int opened = 0, closed = 0, inside = 0;
+            bool holding = false;
+            for (const QVariantList &m : b.client.messages()) {
+                const QString kind = m.value(0).toString();
+                const bool mine = m.value(1).toInt() == wb && m.value(2).toInt() == sids[k];
+                if (kind == QLatin1String("hold") && mine) {
+                    holding = m.value(3).toBool();
+                    (holding ? opened : closed)++;
+                } else if (holding && kind == QLatin1String("command") && mine) {
+                    ++inside;
+                }
+            }
+            QCOMPARE(opened, 1);
+            QCOMPARE(closed, 1);
+            QCOMPARE(inside, counts[k]);
+        }
     }
 
     // A slide too large to go at once goes out in parts as the one packet a slide sent at once is:
