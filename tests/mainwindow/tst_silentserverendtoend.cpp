@@ -72,13 +72,17 @@ bool closeBoxes(const Client &client)
 // true when the service is asked for the meeting of code, else false with the step that failed in
 // the meeting's why. The client logs each press of Join; a press it never took (no click was sent
 // because the window was not brought forward in time, or the click was lost on its way) is made
-// again, as a user does when nothing happens. A press it took must ask the service.
+// again, as a user does when nothing happens. A press it took must ask the service, unless a join
+// of the same code is already under way (a redial that came due just before the press): that join
+// is the one the user asked for, and the press rightly starts no second one.
 bool joinFromLoginWindow(E2eMeeting &m, Client &client, const QString &code)
 {
     const QString pressed = QStringLiteral("Gui: Join pressed: ");
+    const QString underWay = QStringLiteral("Data: Join of '%1' not started: the join of '%1' is under way").arg(code);
     const int asked = requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")).size();
     for (int attempt = 1; attempt <= 3; ++attempt) {
         const int presses = client.logLines(pressed).size();
+        const int declined = client.logLines(underWay).size();
         QString window;
         if (!waitUntil([&] { return !(window = client.loginWindow()).isEmpty(); }, 20000)) {
             m.why = QStringLiteral("no login window");
@@ -98,7 +102,8 @@ bool joinFromLoginWindow(E2eMeeting &m, Client &client, const QString &code)
         if (waitUntil(
                 [&] {
                     const QList<QJsonObject> lookups = requestsOf(m.service, QStringLiteral("getSessionGuidFromPin"));
-                    return lookups.size() > asked && queryValue(lookups.last(), QStringLiteral("pin")) == code;
+                    return (lookups.size() > asked && queryValue(lookups.last(), QStringLiteral("pin")) == code)
+                           || client.logLines(underWay).size() > declined;
                 },
                 15000))
             return true;
