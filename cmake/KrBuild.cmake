@@ -88,6 +88,14 @@ function(kr_client_allocator target)
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/krallocatorsettings.cpp)
 endfunction()
 
+# Link features for the modules the program loads at run time (telephony/sip, qmlui/webkit):
+# KR_AS_NEEDED names a library to the linker without recording a need of it unless something calls
+# it by name; KR_NEEDED records the need even where the link drops libraries nothing calls.
+set(CMAKE_LINK_LIBRARY_USING_KR_AS_NEEDED "LINKER:--push-state,--as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_KR_AS_NEEDED_SUPPORTED TRUE)
+set(CMAKE_LINK_LIBRARY_USING_KR_NEEDED "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_KR_NEEDED_SUPPORTED TRUE)
+
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTOUIC ON)
 set(CMAKE_AUTORCC ON)

@@ -43,8 +43,12 @@
 #include "tests/telephony/sippeers.h"
 // Last: Xlib's macros (None, Status, ...) would clash with the headers above.
 #include "tests/support/privatedisplay.h"
+#include "../support/processwindow.h"
 
 namespace {
+
+using BenchProcess::statusField;
+using BenchProcess::waitForWindow;
 
 constexpr int kSettleMs = 20000;
 constexpr int kSpells = 6;
@@ -100,49 +104,6 @@ std::map<QString, qint64> threadNs(qint64 pid)
         threads[QString::fromUtf8(comm.readAll().trimmed()) + QLatin1Char(' ') + tid] = fields.value(0).toLongLong();
     }
     return threads;
-}
-
-// A line of /proc/<pid>/status ("VmRSS", "Threads"): its first number, or -1.
-qint64 statusField(qint64 pid, const QByteArray &name)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(name + ':'))
-            return line.mid(name.size() + 1).simplified().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-// Waits for a window the client maps on the display (the root's children being only the client's:
-// nothing else runs there) at least minWidth wide, and returns its title; empty when none came in
-// time.
-QByteArray waitForWindow(Display *display, int timeoutMs, int minWidth = 0)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < timeoutMs) {
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type != MapNotify || event.xmap.override_redirect)
-                continue;
-            XWindowAttributes attributes;
-            if (minWidth > 0
-                && (!XGetWindowAttributes(display, event.xmap.window, &attributes) || attributes.width < minWidth))
-                continue;
-            char *name = nullptr;
-            QByteArray title = "(untitled)";
-            if (XFetchName(display, event.xmap.window, &name) && name)
-                title = name;
-            if (name)
-                XFree(name);
-            return title;
-        }
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, 5);
-    }
-    return QByteArray();
 }
 
 // The client with a home of its own, in which a scene may store settings before the start.

@@ -2,12 +2,8 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
-#include <QtWebKit/QWebSettings>
 #include <QtNetwork/QAuthenticator>
 #include <QtNetwork/QNetworkReply>
-#include <QtWebKitWidgets/QWebFrame>
-#include <QtWebKitWidgets/QWebPage>
-#include <QtWebKitWidgets/QWebView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -16,6 +12,7 @@
 #include "app/core/kr.h"
 #include "qmlui/web/ikrpagebridgehost.h"
 #include "qmlui/web/krnetworkmanager.h"
+#include "qmlui/web/krwebengine.h"
 #include "qmlui/web/webviewbridgeobject.h"
 
 namespace {
@@ -25,19 +22,26 @@ const QString ShowAtStartKey = QStringLiteral("pref_splashShowAtStart");
 KrSplashScreen::KrSplashScreen(QWidget *mainWindow) : QWidget(mainWindow, Qt::Window | Qt::BypassGraphicsProxyWidget)
 {
     m_layout = new QGridLayout(this);
-    m_view = new QWebView(this);
+    // Without the web engine (its module missing: the loader logged why) the window stays empty.
+    m_web = KrWebEngine::calls();
+    KrWebEngine::Events events;
+    events.windowObjectCleared = [this] { SlotJavaScriptWindowObjectCleared(); };
+    events.loadFinished = [this](bool ok) {
+        if (ok)
+            m_credentials.reset();
+    };
+    m_view = m_web ? m_web->createBrowser(this, std::move(events)) : new QWidget(this);
     m_showAtStart = new QCheckBox(tr("Show At Start"), this);
     m_close = new QPushButton(this);
     m_bridge.reset(new WebViewBridgeObject);
 
     setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/quillmark-new-logo2.png")));
 
-    QWebSettings *settings = m_view->settings();
-    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
     m_network = new KrNetworkManager(this);
-    m_view->page()->setNetworkAccessManager(m_network);
-    m_view->setHtml(QStringLiteral("Loading..."));
+    if (m_web) {
+        m_web->setPage(m_view, m_network, KrWebEngine::PageKind::Plain);
+        m_web->setHtml(m_view, QStringLiteral("Loading..."));
+    }
 
     m_close->setIcon(QIcon(QStringLiteral(":/Images/Resources/cross-remove.png")));
     m_close->setFlat(true);
@@ -55,13 +59,7 @@ KrSplashScreen::KrSplashScreen(QWidget *mainWindow) : QWidget(mainWindow, Qt::Wi
     connect(m_showAtStart, &QCheckBox::toggled, this, &KrSplashScreen::SlotCheckShowAtStart);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_network, &QNetworkAccessManager::authenticationRequired, this, &KrSplashScreen::SlotAuthenticationRequired);
-    connect(m_view->page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
-            &KrSplashScreen::SlotJavaScriptWindowObjectCleared);
     connect(m_bridge.get(), &WebViewBridgeObject::SignalDialCode, this, &KrSplashScreen::SlotDialNowCalled);
-    connect(m_view, &QWebView::loadFinished, this, [this](bool ok) {
-        if (ok)
-            m_credentials.reset();
-    });
 
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
 }
@@ -72,12 +70,15 @@ KrSplashScreen::~KrSplashScreen()
     delete m_view;
 }
 
+QWebView *KrSplashScreen::webView() const { return m_web ? m_web->view(m_view) : nullptr; }
+
 void KrSplashScreen::setUrl(const QString &address)
 {
     m_currentUrl = address;
     if (address.contains(QLatin1String("undefined")))
         return;
-    m_view->load(QUrl(address));
+    if (m_web)
+        m_web->load(m_view, QUrl(address));
     // The bridge is added when the new page's window object is made (a trusted page only).
 }
 
@@ -99,7 +100,11 @@ void KrSplashScreen::SlotAuthenticationRequired(QNetworkReply *reply, QAuthentic
     m_credentials.answer(reply, authenticator);
 }
 
-void KrSplashScreen::SlotJavaScriptWindowObjectCleared() { m_bridge->attachTo(m_view->page()->mainFrame()); }
+void KrSplashScreen::SlotJavaScriptWindowObjectCleared()
+{
+    if (m_web)
+        m_bridge->attachTo(m_web->mainFrame(m_view));
+}
 
 void KrSplashScreen::SlotDialNowCalled(const QString &code)
 {

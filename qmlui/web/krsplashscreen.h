@@ -21,6 +21,9 @@ class QNetworkReply;
 class QPushButton;
 class QWebView;
 class WebViewBridgeObject;
+namespace KrWebEngine {
+struct Calls;
+}
 
 class KrSplashScreen : public QWidget
 {
@@ -37,7 +40,8 @@ public:
     bool isShowAtStart() const;
     bool wasShown() const { return m_shownOnce; }
 
-    QWebView *webView() const { return m_view; }
+    // The page's view; null when the web engine cannot be loaded.
+    QWebView *webView() const;
     WebViewBridgeObject *bridge() const { return m_bridge.get(); }
 
 public slots:
@@ -54,7 +58,8 @@ protected:
 
 private:
     QGridLayout *m_layout;
-    QWebView *m_view;
+    const KrWebEngine::Calls *m_web;
+    QWidget *m_view;
     QCheckBox *m_showAtStart;
     QPushButton *m_close;
     std::unique_ptr<WebViewBridgeObject> m_bridge;

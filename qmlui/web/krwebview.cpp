@@ -7,10 +7,6 @@
 #include <QtNetwork/QAuthenticator>
 #include <QtNetwork/QNetworkDiskCache>
 #include <QtNetwork/QNetworkReply>
-#include <QtWebKit/QWebSettings>
-#include <QtWebKit/QWebElement>
-#include <QtWebKitWidgets/QWebFrame>
-#include <QtWebKitWidgets/QWebView>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 
@@ -23,7 +19,7 @@
 #include "qmlui/scene/krwidgetregistry.h"
 #include "qmlui/web/krnetworkmanager.h"
 #include "qmlui/web/krpagescript.h"
-#include "qmlui/web/krwebpage.h"
+#include "qmlui/web/krwebengine.h"
 #include "qmlui/web/krwebtrust.h"
 #include "qmlui/web/webviewbridgeobject.h"
 #include "service/caccountinfo.h"
@@ -80,6 +76,9 @@ void makeStoragePrivate(const QString &appData, const QString &storage)
     Kr::makePrivateFile(storage + QStringLiteral("/WebpageIcons.db"));
 }
 
+// The engine's calls; loaded by the time a view has a browser.
+const KrWebEngine::Calls &web() { return *KrWebEngine::calls(); }
+
 bool isAudioTunerOpen(const KrScene *scene)
 {
     IKrSceneAudioHost *host = scene ? scene->audioHost() : nullptr;
@@ -120,8 +119,28 @@ void KrWebView::createBrowser()
 {
     if (m_view)
         return;
-    // The first browser of the process starts the web engine, the costliest part of the scene.
-    m_view.reset(new QWebView);
+    // The first browser of the process loads and starts the web engine, the costliest part of the
+    // scene. Without the engine (its module missing) the view stays empty; the loader logged why.
+    const KrWebEngine::Calls *engine = KrWebEngine::calls();
+    if (!engine)
+        return;
+    KrWebEngine::Events events;
+    // A view detached from the portal follows none of the portal's pages.
+    events.loadFinished = [this](bool ok) {
+        if (!m_detached)
+            SlotLoadFinished(ok);
+    };
+    events.urlChanged = [this](const QUrl &url) {
+        if (!m_detached)
+            SlotUrlChanged(url);
+    };
+    events.loadProgress = [this](int percent) {
+        if (!m_detached)
+            SlotPageLoadProgress(percent);
+    };
+    events.windowObjectCleared = [this] { SlotJavaScriptWindowObjectCleared(); };
+    events.networkError = [this] { SlotPageNetworkError203(); };
+    m_view.reset(engine->createBrowser(nullptr, std::move(events)));
     m_view->setWindowFlag(Qt::BypassGraphicsProxyWidget);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_view->setAutoFillBackground(true);
@@ -131,17 +150,11 @@ void KrWebView::createBrowser()
         const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         const QString storage = appData + QStringLiteral("/storage");
         makeStoragePrivate(appData, storage);
-        QWebSettings::enablePersistentStorage(storage);
+        engine->setStoragePath(storage);
         storageSet = true;
     }
 
     rebuildPage(false);
-
-    // A view detached from the portal before its browser came follows none of the portal's pages.
-    if (!m_detached)
-        m_portalConnections << connect(m_view.get(), &QWebView::loadFinished, this, &KrWebView::SlotLoadFinished)
-                            << connect(m_view.get(), &QWebView::urlChanged, this, &KrWebView::SlotUrlChanged)
-                            << connect(m_view.get(), &QWebView::loadProgress, this, &KrWebView::SlotPageLoadProgress);
 
     m_progress = new QProgressBar(m_view.get());
     m_progress->setFixedWidth(150);
@@ -153,7 +166,7 @@ void KrWebView::createBrowser()
         registry->registerWidget(widgetName(), m_view.get());
 }
 
-QWebView *KrWebView::browser()
+QWidget *KrWebView::browser()
 {
     createBrowser();
     return m_view.get();
@@ -164,13 +177,8 @@ KrWebView::~KrWebView()
     KrWidgetRegistry *registry = KrWidgetRegistry::of(scene());
     if (registry && m_view && !widgetName().isEmpty() && registry->widget(widgetName()) == m_view.get())
         registry->registerWidget(widgetName(), nullptr);
-    // The pages go before the managers and the bridge they use; a page being deleted still reports
-    // its load as finished, which must not reach this half-destroyed view.
-    if (m_view) {
-        m_view->disconnect(this);
-        m_view->page()->disconnect(this);
-        m_view->page()->mainFrame()->disconnect(this);
-    }
+    // The pages go before the managers and the bridge they use; a browser being deleted reports
+    // nothing more to this half-destroyed view.
     if (m_network)
         m_network->disconnect(this);
     m_view.reset();
@@ -202,7 +210,11 @@ bool KrWebView::eventFilter(QObject *watched, QEvent *event)
     return KrProxyItem::eventFilter(watched, event);
 }
 
-QWebView *KrWebView::webView() const { return const_cast<KrWebView *>(this)->browser(); }
+QWebView *KrWebView::webView() const
+{
+    QWidget *view = const_cast<KrWebView *>(this)->browser();
+    return view ? web().view(view) : nullptr;
+}
 
 KrNetworkManager *KrWebView::networkManager() const { return m_network; }
 
@@ -227,22 +239,10 @@ void KrWebView::rebuildPage(bool newNetwork)
     if (!m_view) {
         // Making the browser builds its first page and manager.
         createBrowser();
-        if (!newNetwork)
+        if (!newNetwork || !m_view)
             return;
     }
     m_freshPage = true;
-    auto *page = new KrWebPage(m_view.get());
-    // Settings belong to the page: each new page gets them.
-    QWebSettings *settings = page->settings();
-    settings->setAttribute(QWebSettings::DnsPrefetchEnabled, true);
-    settings->setAttribute(QWebSettings::JavascriptEnabled, true);
-    settings->setAttribute(QWebSettings::OfflineWebApplicationCacheEnabled, true);
-    settings->setAttribute(QWebSettings::OfflineStorageDatabaseEnabled, true);
-    settings->setAttribute(QWebSettings::LocalStorageEnabled, true);
-    // A page from the disk or a local file reads neither the user's files nor other sites.
-    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
-    m_view->setPage(page); // the view deletes the page it replaces
     if (!m_network || newNetwork) {
         delete m_network;
         delete m_cache;
@@ -256,10 +256,8 @@ void KrWebView::rebuildPage(bool newNetwork)
         m_network->setCache(m_cache); // the manager takes the cache over
         m_credentials.reset();
     }
-    page->setNetworkAccessManager(m_network);
-    connect(page->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
-            &KrWebView::SlotJavaScriptWindowObjectCleared);
-    connect(page, &KrWebPage::SignalNetworkError203, this, &KrWebView::SlotPageNetworkError203);
+    // Each new page gets the scene's settings; the browser deletes the page it replaces.
+    web().setPage(m_view.get(), m_network, KrWebEngine::PageKind::Scene);
 }
 
 void KrWebView::rememberOfflineUrl(const QString &url)
@@ -282,10 +280,12 @@ void KrWebView::setUrl(const QString &url)
     if (copy.contains(QLatin1String("undefined")))
         return;
     Xps::log(QStringLiteral("WebView setURL"));
-    QWebView *view = browser();
+    QWidget *view = browser();
+    if (!view)
+        return;
     if (m_progress)
         m_progress->show();
-    view->load(QUrl(copy));
+    web().load(view, QUrl(copy));
     m_resubmitTimer.start(m_resubmitInterval);
     rememberOfflineUrl(copy);
 }
@@ -293,7 +293,8 @@ void KrWebView::setUrl(const QString &url)
 void KrWebView::setBasicUrl(const QString &url)
 {
     Xps::log(QStringLiteral("WebView setting basic URL: ") + url);
-    browser()->load(QUrl(url));
+    if (QWidget *view = browser())
+        web().load(view, QUrl(url));
     detachFromPortal();
 }
 
@@ -319,7 +320,7 @@ void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
         Xps::log(QStringLiteral("WebView initializeURL, NOT VALIDATED"));
 
     const bool goOn = (!accessCode.isEmpty() && accessCode != m_currentAccessCode) || accessCode == None
-        || (m_view->url().isEmpty() && !m_reloadPending) || !validated;
+        || ((!m_view || web().url(m_view.get()).isEmpty()) && !m_reloadPending) || !validated;
     if (!goOn) {
         m_freshPage = false;
         return;
@@ -376,7 +377,8 @@ void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
             setUrl(portal);
         } else {
             m_freshPage = true;
-            m_view->setUrl(QUrl(QStringLiteral("about:blank")));
+            if (m_view)
+                web().load(m_view.get(), QUrl(QStringLiteral("about:blank")));
             return;
         }
     }
@@ -385,19 +387,16 @@ void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
 
 void KrWebView::submitLoginForm(const QString &user, const QString &password)
 {
-    QWebFrame *frame = browser()->page()->mainFrame();
+    QWidget *view = browser();
+    if (!view)
+        return;
+    QObject *frame = web().mainFrame(view);
     // The account's password goes only into the service's own page.
-    if (!KrWebTrust::isServicePage(frame->url())) {
+    if (!KrWebTrust::isServicePage(web().frameUrl(frame))) {
         KrLog::log(QStringLiteral("WebView: login form not filled on a page outside the service"), 2);
         return;
     }
-    const QWebElement document = frame->documentElement();
-    QWebElement submit = document.findFirst(QStringLiteral("input[type=submit]"));
-    QWebElement userField = document.findFirst(QStringLiteral("input[id=username]"));
-    QWebElement passwordField = document.findFirst(QStringLiteral("input[id=password]"));
-    userField.setAttribute(QStringLiteral("value"), user);
-    passwordField.setAttribute(QStringLiteral("value"), password);
-    submit.evaluateJavaScript(QStringLiteral("this.click()"));
+    web().submitLoginForm(frame, user, password);
 }
 
 void KrWebView::blankUrl()
@@ -411,7 +410,7 @@ void KrWebView::callJS(const QString &script)
     // Without a browser there is no page whose script could answer.
     if (!m_view)
         return;
-    m_view->page()->mainFrame()->documentElement().evaluateJavaScript(script);
+    web().evaluateInDocument(web().mainFrame(m_view.get()), script);
 }
 
 void KrWebView::SlotTimerWeb()
@@ -463,7 +462,8 @@ void KrWebView::setWbUrl()
     url.setHost(webHost);
     url.setPath(QStringLiteral("/wb/"));
     url.setFragment(QStringLiteral("/"));
-    browser()->load(url);
+    if (QWidget *view = browser())
+        web().load(view, url);
 }
 
 void KrWebView::SlotLoadFinished(bool ok)
@@ -498,14 +498,15 @@ void KrWebView::SlotAuthenticationRequired(QNetworkReply *reply, QAuthenticator 
     QTimer::singleShot(0, this, [this, guarded] {
         if (guarded)
             guarded->abort();
-        m_view->setHtml(tr("Web authentication failed. Cannot edit sessions."), QUrl());
+        if (m_view)
+            web().setHtml(m_view.get(), tr("Web authentication failed. Cannot edit sessions."));
     });
 }
 
 void KrWebView::SlotJavaScriptWindowObjectCleared()
 {
     if (m_view && m_bridge)
-        m_bridge->attachTo(m_view->page()->mainFrame());
+        m_bridge->attachTo(web().mainFrame(m_view.get()));
 }
 
 void KrWebView::schedulePortalRequest(bool answered)
@@ -558,7 +559,7 @@ void KrWebView::SlotClearUrl()
         m_resubmitTimer.stop();
         m_loading = false;
         m_reloadPending = false;
-        m_view->setHtml(QString());
+        web().setHtml(m_view.get(), QString());
         m_freshPage = true;
     }
 }
@@ -605,7 +606,7 @@ void KrWebView::SlotClearWebCache()
     KrLog::log(QStringLiteral("Cleared network disk cache."), 3);
     KrLog::log(QStringLiteral("Reloading web page..."), 3);
     if (m_view)
-        m_view->reload();
+        web().reload(m_view.get());
 }
 
 void KrWebView::SlotFinished(QNetworkReply *reply)

@@ -24,7 +24,6 @@
 #include "qmlui/web/krwebcredentials.h"
 
 class KrNetworkManager;
-class KrWebPage;
 class QAuthenticator;
 class QNetworkDiskCache;
 class QNetworkReply;
@@ -71,6 +70,7 @@ public:
     QString pendingUrl() const { return m_pendingUrl; }
     int resubmitInterval() const { return m_resubmitInterval; }
     QTimer *resubmitTimer() { return &m_resubmitTimer; }
+    // The browser as the engine's view; null when the web engine cannot be loaded.
     QWebView *webView() const;
     KrNetworkManager *networkManager() const;
     WebViewBridgeObject *bridge() const { return m_bridge.get(); }
@@ -122,7 +122,8 @@ protected:
     void sceneJoined(KrScene *scene) override;
 
 private:
-    QWebView *browser();
+    // The browser, made if need be; null when the web engine cannot be loaded.
+    QWidget *browser();
     void rememberOfflineUrl(const QString &url);
     void tellPageOnlineState();
     void schedulePortalRequest(bool answered);
@@ -133,7 +134,7 @@ private:
     bool m_loading = false;
     bool m_reloadPending = false;
     bool m_firstReload = true;
-    std::unique_ptr<QWebView> m_view;
+    std::unique_ptr<QWidget> m_view;
     KrWebCredentials m_credentials;
     std::unique_ptr<WebViewBridgeObject> m_bridge;
     QString m_currentAccessCode;

@@ -7,12 +7,11 @@
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
-#include <QtWebKit/QWebSecurityOrigin>
-#include <QtWebKitWidgets/QWebFrame>
 
 #include "app/core/krlog.h"
 #include "qmlui/web/ikrpagebridgehost.h"
 #include "qmlui/web/krpagescript.h"
+#include "qmlui/web/krwebengine.h"
 #include "qmlui/web/krwebtrust.h"
 #include "service/cplannedsession.h"
 #include "service/xps.h"
@@ -38,28 +37,25 @@ void WebViewBridgeObject::setHost(IKrPageBridgeHost *host) { installedHost() = h
 
 IKrPageBridgeHost *WebViewBridgeObject::host() { return installedHost(); }
 
-bool WebViewBridgeObject::attachTo(QWebFrame *frame)
+bool WebViewBridgeObject::attachTo(QObject *frame)
 {
     m_frame = frame;
-    if (!frame || !KrWebTrust::isTrustedPage(frame->url()))
+    const KrWebEngine::Calls *web = KrWebEngine::calls();
+    if (!frame || !web || !KrWebTrust::isTrustedPage(web->frameUrl(frame)))
         return false;
-    frame->addToJavaScriptWindowObject(QStringLiteral("webviewbridgeobject"), this);
+    web->addToWindow(frame, QStringLiteral("webviewbridgeobject"), this);
     return true;
 }
 
 bool WebViewBridgeObject::pageTrusted() const
 {
-    if (!m_frame)
+    // A frame is attached only once the engine is loaded.
+    const KrWebEngine::Calls *web = m_frame ? KrWebEngine::calls() : nullptr;
+    if (!web)
         return false;
     // The document's own origin and the frame's address must both be trusted: during a navigation
     // the address changes before the old document's scripts stop.
-    const QWebSecurityOrigin origin = m_frame->securityOrigin();
-    QUrl documentOrigin;
-    documentOrigin.setScheme(origin.scheme());
-    documentOrigin.setHost(origin.host());
-    if (origin.port() > 0)
-        documentOrigin.setPort(origin.port());
-    return KrWebTrust::isTrustedPage(documentOrigin) && KrWebTrust::isTrustedPage(m_frame->url());
+    return KrWebTrust::isTrustedPage(web->frameOrigin(m_frame)) && KrWebTrust::isTrustedPage(web->frameUrl(m_frame));
 }
 
 bool WebViewBridgeObject::admit(const char *call) const
@@ -73,9 +69,10 @@ bool WebViewBridgeObject::admit(const char *call) const
 
 void WebViewBridgeObject::answerError(const QString &call, const QString &error)
 {
-    if (!m_frame)
+    const KrWebEngine::Calls *web = m_frame ? KrWebEngine::calls() : nullptr;
+    if (!web)
         return;
-    m_frame->evaluateJavaScript(KrPageScript::onCmd(
+    web->evaluate(m_frame, KrPageScript::onCmd(
         QJsonObject{{QStringLiteral("action"), call}, {QStringLiteral("error"), error}}));
 }
 

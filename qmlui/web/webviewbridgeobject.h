@@ -13,7 +13,6 @@
 class IKrPageBridgeHost;
 class QJsonObject;
 class QTimer;
-class QWebFrame;
 
 class WebViewBridgeObject : public QObject
 {
@@ -28,9 +27,10 @@ public:
 
     // The owning view's re-submit timer (null for the splash screen's bridge).
     void setTimer(QTimer *timer) { m_timer = timer; }
-    // Adds this object as "webviewbridgeobject" to frame when the frame shows a trusted page;
-    // returns whether it did. The frame is the one every later call is checked against.
-    bool attachTo(QWebFrame *frame);
+    // Adds this object as "webviewbridgeobject" to frame (a page's main frame: see
+    // KrWebEngine::Calls::mainFrame) when the frame shows a trusted page; returns whether it did.
+    // The frame is the one every later call is checked against.
+    bool attachTo(QObject *frame);
     // The frame this bridge serves shows a trusted page now.
     bool pageTrusted() const;
 
@@ -62,5 +62,5 @@ private:
     void answerError(const QString &call, const QString &error);
 
     QPointer<QTimer> m_timer;
-    QPointer<QWebFrame> m_frame;
+    QPointer<QObject> m_frame;
 };

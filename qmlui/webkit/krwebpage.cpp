@@ -1,4 +1,4 @@
-#include "qmlui/web/krwebpage.h"
+#include "qmlui/webkit/krwebpage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
