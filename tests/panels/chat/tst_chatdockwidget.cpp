@@ -591,7 +591,13 @@ private slots:
         QCOMPARE(f.view.document()->blockCount(), 100);
         QCOMPARE(raw.count(QChar::LineSeparator), 100 * 2500);
         QCOMPARE(raw.count(QStringLiteral("Bob: a")), 100);
-        QVERIFY2(ms < 2000, qPrintable(QStringLiteral("Public Chat took %1 ms of processor time to show").arg(ms)));
+        // It took 21 s here; under the sanitizers every allocation of the layout's costs more.
+#if defined(__SANITIZE_ADDRESS__)
+        const double limitMs = 12000;
+#else
+        const double limitMs = 2000;
+#endif
+        QVERIFY2(ms < limitMs, qPrintable(QStringLiteral("Public Chat took %1 ms of processor time to show").arg(ms)));
     }
 
     void commandsAreForModerators()
