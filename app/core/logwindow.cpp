@@ -16,6 +16,10 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTextStream>
 #include <QtCore/QTimer>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 
 #include <algorithm>
 #include <iterator>
@@ -39,6 +43,22 @@ QDateTime now() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
 QString systemInformation() { return g_infoProvider ? g_infoProvider(kCrLf) : QString(); }
 
 bool saveLogs() { return Pref::getBool(QStringLiteral("pref_saveLogs")); }
+
+// A line goes into the viewer as the plain text it is, as the log file keeps it: a participant's
+// name in it may look like markup (a picture to load, a break that forges another line). The view
+// follows the end as QTextEdit::append's does.
+void appendPlainLine(QTextEdit *edit, const QString &line)
+{
+    QScrollBar *bar = edit->verticalScrollBar();
+    const bool atBottom = bar->value() >= bar->maximum();
+    QTextCursor cursor(edit->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!edit->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(line);
+    if (atBottom)
+        bar->setValue(bar->maximum());
+}
 
 void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -325,7 +345,7 @@ void LogWindow::SlotAddMessage(const QString &line)
 {
     QMutexLocker guard(&m_lock);
     if (m_ui && isVisible())
-        m_ui->editText->append(line);
+        appendPlainLine(m_ui->editText, line);
     m_messages += line + kCrLf;
     if (m_logStream) {
         *m_logStream << line << kCrLf;

@@ -1,12 +1,18 @@
 #include "panels/chat/chatdockwidget.h"
 #include "app/core/kr.h"
 
+#include <QtCore/QPair>
+#include <QtCore/QVector>
 #include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
+
+#include <utility>
 
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
@@ -26,6 +32,42 @@ const QColor kPrivateSelection(238, 130, 238);
 bool hasRole(const CParticipant *p)
 {
     return p && (p->attribute(Host) || p->attribute(Presenter) || p->attribute(Moderator));
+}
+
+// Stands for a break inside a message while a history is parsed: a noncharacter (a history that
+// holds one, from a peer, is parsed with its breaks as tags).
+const QChar kBreakMark(0xFDEF);
+
+// The white space a break swallows when a paragraph is laid out from markup: all but the
+// no-break space and the paragraph separator.
+bool swallowedAfterBreak(QChar c) { return c.isSpace() && c != QChar::Nbsp && c != QChar::ParagraphSeparator; }
+
+// Each break mark of a parsed history becomes the line break it stands for, in the format of the
+// text around it; only the paragraphs that hold one are written again, one insertion per run of
+// one format.
+void replaceBreakMarks(QTextDocument *document)
+{
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().contains(kBreakMark))
+            continue;
+        QVector<QPair<QString, QTextCharFormat>> runs;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            QString text = it.fragment().text();
+            text.replace(kBreakMark, QChar::LineSeparator);
+            runs.append({text, it.fragment().charFormat()});
+        }
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        for (const auto &run : qAsConst(runs))
+            cursor.insertText(run.first, run.second);
+    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
 }
 
 bool privateMix() { return Pref::getBool(QStringLiteral("pref_privChatMix")); }
@@ -204,25 +246,50 @@ void ChatDockWidget::showHistory(const QString &history)
     QString html;
     html.reserve(size + size / 4 + open.size() + close.size());
     const QString &lineEnd = MeetingConversations::lineEnd();
+    // A break inside a message goes to the parser as a mark, made a break once parsed: the parser
+    // spends far more on a tag than on a character of text, and a peer's line may hold a break
+    // every other character. The mark stands for the break and for the white space after it,
+    // which a break swallows.
+    const bool marked = !history.contains(kBreakMark);
+    bool marks = false;
     int start = 0; // where the current line begins
     int from = 0;  // where its end is looked for
+    // The font tags of the current line so far: each piece between breaks is counted once, as no
+    // tag can span a line end ("<br />" holds neither), so a message of many breaks costs its
+    // length and not its length times its breaks.
+    int opened = 0;
+    int closed = 0;
     while (start < size) {
         int end = history.indexOf(lineEnd, from);
         if (end < 0)
             end = size;
-        const QStringRef line = history.midRef(start, end - start);
+        const QStringRef piece = history.midRef(from, end - from);
+        opened += piece.count(fontOpen);
+        closed += piece.count(fontClose);
+        if (from == start)
+            html += open;
+        html += piece;
         // A break inside a message stays inside its line.
-        if (end + lineEnd.size() < size && line.count(fontOpen) > line.count(fontClose)) {
+        if (end + lineEnd.size() < size && opened > closed) {
             from = end + lineEnd.size();
+            if (marked) {
+                html += kBreakMark;
+                marks = true;
+                while (from < size && swallowedAfterBreak(history.at(from)))
+                    ++from;
+            } else {
+                html += lineEnd;
+            }
             continue;
         }
-        html += open;
-        html += line;
         html += close;
         start = end + lineEnd.size();
         from = start;
+        opened = closed = 0;
     }
     m_view->setHtml(html);
+    if (marks)
+        replaceBreakMarks(m_view->document());
 }
 
 void ChatDockWidget::clearView()
@@ -306,6 +373,9 @@ void ChatDockWidget::SlotInit(ParticipantListDockWidget *participants)
     m_roster->participantEnter(MeetingRoster::PublicChatGuid, MeetingRoster::PublicChatGuid, TerminalChat, m_publicName);
     m_roster->participantEnter(MeetingRoster::AllModeratorsGuid, MeetingRoster::AllModeratorsGuid, TerminalChat,
                                m_moderatorsName);
+    const QStringList held = std::exchange(m_heldNotices, QStringList());
+    for (const QString &line : held)
+        appendLine(pseudo(MeetingRoster::PublicChatGuid), line);
 }
 
 long ChatDockWidget::syncParticipant(CParticipant *p)
@@ -647,7 +717,14 @@ long ChatDockWidget::showPublicNotice(const QString &text) { return showNotice(M
 long ChatDockWidget::showNoticeWithoutSender(const QString &text)
 {
     KrLog::log(QStringLiteral("Chat: Notice '[%1]' without a sender").arg(text), 0);
-    return appendLine(pseudo(MeetingRoster::PublicChatGuid), QStringLiteral("<font color=red>[%1]</font>").arg(text));
+    const QString line = QStringLiteral("<font color=red>[%1]</font>").arg(text);
+    // The call that ended took its conversations with it: the user reads the notice in the
+    // public chat of the meeting that follows.
+    if (m_current.isEmpty()) {
+        m_heldNotices << line;
+        return 0;
+    }
+    return appendLine(pseudo(MeetingRoster::PublicChatGuid), line);
 }
 
 void ChatDockWidget::setEmoticonsEnabled(bool on)

@@ -46,7 +46,8 @@ public:
     long showNotice(const QString &callGuid, const QString &text);
     long showPublicNotice(const QString &text);
     // A notice that nobody in the meeting gives (the recording stopped after its recorder left):
-    // in the public conversation, without a sender's name.
+    // in the public conversation, without a sender's name. Told after a call ended, when no
+    // conversation is open (a playback left), it opens the public chat of the next meeting.
     long showNoticeWithoutSender(const QString &text);
     long appendLine(CParticipant *participant, const QString &line);
     // The rules are the roster's (whom the local user may write to); the recipient list is built
@@ -147,6 +148,7 @@ private:
     QString m_publicName;
     QString m_moderatorsName;
     QString m_privateTarget;
+    QStringList m_heldNotices; // told between meetings, for the next public chat
     bool m_emoticons = true;
     bool m_autoScroll = true;
 };

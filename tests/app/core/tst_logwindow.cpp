@@ -1,5 +1,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QPushButton>
+#include <QtGui/QImage>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QTextEdit>
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
@@ -301,6 +304,37 @@ private slots:
         QVERIFY(w->findChild<QTextEdit *>(QStringLiteral("editText"))->isReadOnly());
         clear->click();
         QTRY_VERIFY(w->messages().isEmpty());
+    }
+
+    // A participant's name is written into lines as it is; the open viewer shows it as the text
+    // it is: a picture tag loads nothing, a break tag or entity forges no further line.
+    void viewerShowsMarkupAsWritten()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString picture = dir.filePath(QStringLiteral("p.png"));
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(picture));
+        LogWindow *w = freshWindow();
+        w->show();
+        QCoreApplication::processEvents();
+        auto *edit = w->findChild<QTextEdit *>(QStringLiteral("editText"));
+        QVERIFY(edit);
+        const QString name = QStringLiteral("<img src=\"%1\">Eve<br>23:59:58 Data: Participant Leave: Ann &amp; <b>x</b>")
+                                 .arg(picture);
+        KrLog::log(QStringLiteral("Data: Participant Enter: %1").arg(name), 0);
+        QCoreApplication::processEvents();
+        // The date line and this one, each one paragraph, shown as written.
+        QCOMPARE(edit->document()->lastBlock().text(), QStringLiteral("23:59:58 Data: Participant Enter: ") + name);
+        QCOMPARE(edit->document()->lastBlock().previous().text(), QStringLiteral("23:59:58 Date: 2026-03-04"));
+        QVERIFY(!edit->document()->toRawText().contains(QChar::ObjectReplacementCharacter));
+        QVERIFY(!edit->document()->toRawText().contains(QChar::LineSeparator));
+        QVERIFY(w->viewerText().endsWith(QStringLiteral("\n23:59:58 Data: Participant Enter: ") + name));
+        // Showing the window again writes the same text.
+        w->hide();
+        w->show();
+        QCOMPARE(edit->document()->lastBlock().text(), QStringLiteral("23:59:58 Data: Participant Enter: ") + name);
     }
 
     void uploadBuildsHeaderFirst()

@@ -1,9 +1,15 @@
 #include <QtTest/QtTest>
 #include <QtCore/QTranslator>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+
+#include <time.h>
 
 #include "app/core/kr.h"
 #include "app/core/pref.h"
@@ -347,6 +353,46 @@ private slots:
 
     // A connection lost and the same meeting joined again: Public Chat and All Moderators show
     // what they showed before, followed by what came since; another meeting starts afresh.
+    // A notice told after the call ended (the playback left) has no conversation to show in: it
+    // opens the public chat of the next meeting, once.
+    void noticeBetweenMeetingsOpensTheNextPublicChat()
+    {
+        Fixture f;
+        f.meeting.session.accessCode = QStringLiteral("55501234");
+        f.participants.SlotConnectedCall(true);
+        f.roster.localParticipantEnter(guid(99), guid(199), QStringLiteral("Me"));
+        QCOMPARE(f.chat.showNoticeWithoutSender(QStringLiteral("Playback Started")), 0L);
+        QCOMPARE(f.view.toPlainText(), QStringLiteral("[Playback Started]"));
+
+        f.chat.SlotConnectedCall(false);
+        f.participants.SlotConnectedCall(false);
+        QVERIFY(f.chat.currentConversation().isEmpty());
+        QCOMPARE(f.chat.showNoticeWithoutSender(QStringLiteral("Playback Stopped")), 0L);
+
+        f.meeting.session = CActiveSession();
+        f.meeting.session.accessCode = QStringLiteral("135790");
+        f.chat.SlotConnectedCall(true);
+        f.participants.SlotConnectedCall(true);
+        f.roster.localParticipantEnter(guid(98), guid(199), QStringLiteral("Me"));
+        QCOMPARE(f.chat.currentConversation(), QStringLiteral("Public Chat"));
+        QCOMPARE(f.view.toPlainText(), QStringLiteral("[Playback Stopped]"));
+        f.enter(1, QStringLiteral("Bob"), kHost);
+        f.conversations.receive(guid(1), QStringLiteral("welcome back"), false);
+        f.choose(QStringLiteral("Bob"));
+        f.choose(QStringLiteral("Public Chat"));
+        QCOMPARE(f.view.toPlainText(), QStringLiteral("[Playback Stopped]\nBob: welcome back"));
+
+        // Told once: the meeting after that one starts without it.
+        f.chat.SlotConnectedCall(false);
+        f.participants.SlotConnectedCall(false);
+        f.meeting.session.accessCode = QStringLiteral("246802");
+        f.chat.SlotConnectedCall(true);
+        f.participants.SlotConnectedCall(true);
+        f.roster.localParticipantEnter(guid(97), guid(199), QStringLiteral("Me"));
+        QVERIFY(f.pseudo(kPublic)->privateChatHistory().isEmpty());
+        QVERIFY(f.view.toPlainText().isEmpty());
+    }
+
     void rejoinKeepsTheConversations_data()
     {
         QTest::addColumn<QString>("rejoined");
@@ -443,6 +489,115 @@ private slots:
         QVERIFY(f.pseudo(kPublic)->privateChatHistory().contains(QStringLiteral("<font color=red>[Hand Raised]</font>")));
         QCOMPARE(f.chat.appendLine(nullptr, QStringLiteral("local reply")), KR_E_INVALIDARG);
         QVERIFY(f.view.toPlainText().contains(QStringLiteral("local reply")));
+    }
+
+    // What a view shows: each paragraph's runs of one format, with the text and the format's
+    // visible parts.
+    static QStringList shownRuns(const QTextDocument *document)
+    {
+        QStringList runs;
+        for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+            QString paragraph;
+            for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                paragraph += QStringLiteral("[%1|%2|%3|%4|%5|%6]")
+                                 .arg(it.fragment().text(), format.foreground().color().name())
+                                 .arg(format.fontWeight())
+                                 .arg(format.fontItalic())
+                                 .arg(format.anchorHref(), format.isImageFormat() ? format.toImageFormat().name() : QString());
+            }
+            runs << paragraph;
+        }
+        return runs;
+    }
+
+    // Public Chat shown again from another conversation shows what its lines showed when they
+    // came: a message's breaks stay inside its paragraph, in its colour, with the white space
+    // after a break swallowed, whatever markup its words quote; notices are paragraphs of their
+    // own. Also when a peer's words hold the character the view uses to stand for a break.
+    void historyShowsWhatTheLinesShowed_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("lines of breaks") << QString();
+        QTest::newRow("a line holding the break's stand-in") << QStringLiteral("odd ") + QChar(0xFDEF) + QStringLiteral("\nline");
+    }
+    void historyShowsWhatTheLinesShowed()
+    {
+        QFETCH(QString, extra);
+        Fixture f;
+        f.chat.setEmoticonsEnabled(true);
+        f.enter(1, QStringLiteral("Bob"), kHost);
+        f.choose(QStringLiteral("Public Chat"));
+        f.pseudo(kPublic)->privateChatHistory().clear();
+        f.view.clear();
+        const QStringList texts{QStringLiteral("one\ntwo\r\nthree"),
+                                QStringLiteral("a <font color=red>\n  b"),
+                                QStringLiteral("</font></font>x<br/>y\n<font>"),
+                                QStringLiteral("see \n http://example.org/x?a=1&b=2 \n\n\n :-) \t\n(Y)"),
+                                QString(QStringLiteral("nbsp\n") + QChar(0xA0) + QStringLiteral("x\n") + QChar(0x2028) + QStringLiteral("y")),
+                                QStringLiteral("trailing \n "),
+                                QStringLiteral("plain  words")};
+        for (const QString &text : texts)
+            f.conversations.receive(guid(1), text, false);
+        QCOMPARE(f.chat.showNoticeWithoutSender(QStringLiteral("Playback Started")), 0L);
+        if (!extra.isEmpty())
+            f.conversations.receive(guid(1), extra, false);
+        f.conversations.receive(guid(1), QStringLiteral("last\nline"), false);
+        const QStringList live = shownRuns(f.view.document());
+        const int lines = texts.size() + 2 + (extra.isEmpty() ? 0 : 1);
+        QCOMPARE(live.size(), lines);
+        QVERIFY(live.join(QString()).contains(QChar::LineSeparator));
+
+        f.choose(QStringLiteral("Bob"));
+        f.choose(QStringLiteral("Public Chat"));
+        QCOMPARE(shownRuns(f.view.document()), live);
+        QVERIFY(!f.view.document()->toRawText().contains(QChar(0xFDEF)) || !extra.isEmpty());
+        const QChar br = QChar::LineSeparator;
+        QCOMPARE(f.view.document()->firstBlock().text(),
+                 QStringLiteral("Bob: one") + br + QStringLiteral("two") + br + QStringLiteral("three"));
+        QCOMPARE(f.view.document()->findBlockByNumber(1).text(), QStringLiteral("Bob: a <font color=red>") + br + QStringLiteral("b"));
+        QCOMPARE(f.view.document()->lastBlock().text(), QStringLiteral("Bob: last") + br + QStringLiteral("line"));
+    }
+
+    // A participant fills Public Chat with lines of as many breaks as a chat packet holds while
+    // the user reads another conversation; choosing Public Chat shows them at once (it took ten
+    // seconds: the breaks of each line counted again at each break, and each break parsed as a tag).
+    void manyBreaksShowWithoutAFreeze()
+    {
+        Fixture f;
+        f.enter(1, QStringLiteral("Bob"), kHost);
+        f.view.resize(300, 400);
+        f.view.show();
+        f.choose(QStringLiteral("Bob"));
+        QString text;
+        for (int i = 0; i < 2500; ++i)
+            text += QStringLiteral("a\n");
+        text += QStringLiteral("end");
+        QCOMPARE(text.toUtf8().size(), 5003);
+        for (int n = 0; n < 100; ++n)
+            f.conversations.receive(guid(1), text, false);
+        // The GUI thread's processor time, which other work on a loaded machine leaves alone.
+        const auto cpuMs = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+        };
+        const double before = cpuMs();
+        f.choose(QStringLiteral("Public Chat"));
+        f.view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCoreApplication::processEvents();
+        const double ms = cpuMs() - before;
+        const QString raw = f.view.document()->toRawText();
+        QCOMPARE(f.view.document()->blockCount(), 100);
+        QCOMPARE(raw.count(QChar::LineSeparator), 100 * 2500);
+        QCOMPARE(raw.count(QStringLiteral("Bob: a")), 100);
+        // It took 21 s here; under the sanitizers every allocation of the layout's costs more.
+#if defined(__SANITIZE_ADDRESS__)
+        const double limitMs = 12000;
+#else
+        const double limitMs = 2000;
+#endif
+        QVERIFY2(ms < limitMs, qPrintable(QStringLiteral("Public Chat took %1 ms of processor time to show").arg(ms)));
     }
 
     void commandsAreForModerators()
