@@ -30,6 +30,8 @@ namespace {
 constexpr quint32 kXkbOffset = 8;
 // Modifier sets compared exactly, the keypad flag included.
 constexpr Qt::KeyboardModifiers kShiftKeypad = Qt::ShiftModifier | Qt::KeypadModifier;
+// A text frame narrower than this is a click that moved the mouse a little.
+constexpr double kSmallestTextFrame = 5;
 } // namespace
 
 int Document::pcScanCode(const QKeyEvent *event)
@@ -85,9 +87,13 @@ void Document::openTextEditor(Item *item, bool isNew)
     else
         m_textEditor->setTabStopWidth(text->tabSpacing());
     const QPoint p = text->pos().toPoint();
-    const QRectF frame = m_textFrame.isNull() ? text->rect() : m_textFrame;
-    m_textEditor->setGeometry(p.x(), p.y() - TextEdit::ButtonRowHeight, int(frame.width()),
-                              int(frame.height() + TextEdit::ButtonRowHeight));
+    // A frame the user dragged sets the width the text wraps at, as an existing text keeps its
+    // own; a click (no frame, or one a few pixels wide) gives a text that grows with what is
+    // typed. The editor takes the text's size.
+    if (isNew && text->textWidth() < kSmallestTextFrame)
+        text->setTextWidth(-1);
+    m_textEditor->setWrapWidth(text->textWidth());
+    m_textEditor->setGeometry(QRect(QPoint(p.x(), p.y() - TextEdit::ButtonRowHeight), m_textEditor->size()));
     // The editor and its bar are windows of their own: when the slide leaves the screen (the
     // meeting left, the board's area given to a shared screen, the window minimised) they go
     // with it instead of staying behind the main window.
@@ -150,7 +156,6 @@ bool Document::textEditClosed(int result)
             closed = true;
         } else if (m_textEditor->isNew()) {
             const QString html = m_textEditor->html();
-            text->setRect(QRectF(m_textEditor->rect()));
             text->setTextWidth(m_textEditor->contentWidth());
             text->applyDefaultTabSpacing(m_textEditor->currentFont());
             text->setHtmlAndRender(html);
