@@ -139,6 +139,7 @@ bool Document::textEditClosed(int result)
         window->setDefaultTextFont(m_textEditor->currentFont());
 
     bool closed = false;
+    Text *committed = nullptr; // added or changed, for the log
     Text *text = m_textEditor->textItem();
     if (result == 1 && text) {
         if (m_textEditor->plainText().isEmpty()) {
@@ -162,6 +163,7 @@ bool Document::textEditClosed(int result)
             pushCommand(std::make_unique<AddShapeCommand>(this, text, true, -1));
             m_textEditor->hide();
             closed = true;
+            committed = text;
         } else {
             const QString html = m_textEditor->html();
             if (html != m_textEditor->initialHtml())
@@ -173,6 +175,7 @@ bool Document::textEditClosed(int result)
             pushCommand(std::make_unique<SetShapeRectCommand>(this, text, before, after, true, -1));
             m_textEditor->hide();
             closed = true;
+            committed = text;
         }
     } else if (text) {
         if (m_textEditor->isNew())
@@ -189,6 +192,13 @@ bool Document::textEditClosed(int result)
             delete held;
         m_textEditor->setTextItem(nullptr);
     }
+    if (committed && window && window->wantsDebugLog())
+        window->SlotEmitDebugLogMessage(QStringLiteral("WB: text %1 committed: %2 characters in %3 lines at width %4")
+                                            .arg(committed->id())
+                                            .arg(committed->toPlainText().size())
+                                            .arg(committed->lineCount())
+                                            .arg(committed->textWidth()),
+                                        true);
     if (GraphicsView *first = firstView())
         first->setFocus(Qt::ActiveWindowFocusReason);
     if (closed && window) {

@@ -606,6 +606,8 @@ void TextEdit::showEvent(QShowEvent *event)
     placeBar();
     m_miniToolbar->show();
     placeBar();
+    m_editorAt = pos();
+    m_placed = true;
 }
 
 QRect TextEdit::screenArea() const
@@ -636,6 +638,16 @@ void TextEdit::placeBar()
 
 void TextEdit::moveEvent(QMoveEvent *event)
 {
+    // The editor has no title bar either: a move the window system reports while it is shown
+    // and that nobody asked for is the window manager placing it as a new window (at the
+    // screen's top-left corner, far from its text), and is undone; a few times a turn at most.
+    if (event->spontaneous() && isVisible() && m_placed && pos() != m_editorAt && m_editorReplaced < 3) {
+        ++m_editorReplaced;
+        move(m_editorAt);
+        return;
+    }
+    if (!event->spontaneous())
+        m_editorAt = pos();
     placeBar();
     QDialog::moveEvent(event);
 }
@@ -679,6 +691,8 @@ void TextEdit::hideEvent(QHideEvent *event)
 {
     m_gripHeld = false;
     m_barReplaced = 0;
+    m_editorReplaced = 0;
+    m_placed = false;
     m_miniToolbar->hide();
     m_dirty = false;
     m_initialTextWidth = 0;

@@ -133,6 +133,10 @@ private:
     // Where the editor last put its bar, and how often this turn it put it back there.
     QPoint m_barAt;
     int m_barReplaced = 0;
+    // The same for the editor itself, once it is placed for a turn.
+    QPoint m_editorAt;
+    int m_editorReplaced = 0;
+    bool m_placed = false;
     QSizeGrip *m_sizeGrip = nullptr;
     QString m_initialHtml;
 };

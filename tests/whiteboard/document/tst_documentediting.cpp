@@ -46,7 +46,7 @@ void dragHandle(ItemHandle *h, const QList<QPointF> &points, Qt::KeyboardModifie
     emit h->handleReleased(&e);
 }
 
-// The lines a text takes as it is shown.
+// The lines the editor's text takes as it is shown.
 int laidOutLines(QTextDocument *document)
 {
     (void)document->documentLayout()->documentSize(); // lays it out
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(text);
         QCOMPARE(text->toPlainText(), typed);
         QCOMPARE(text->textWidth(), width);
-        QCOMPARE(laidOutLines(text->QGraphicsTextItem::document()), lines);
+        QCOMPARE(text->lineCount(), lines);
         // The same width goes to the others with the text.
         QCOMPARE(text->save().value(QStringLiteral("tw")).toDouble(), width);
 
@@ -334,7 +334,7 @@ private slots:
         editor->accept();
         QCOMPARE(text->textWidth(), width);
         if (width < 0)
-            QCOMPARE(laidOutLines(text->QGraphicsTextItem::document()), 1);
+            QCOMPARE(text->lineCount(), 1);
     }
 
     void existingTextTurns()
