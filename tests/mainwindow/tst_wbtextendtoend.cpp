@@ -10,6 +10,8 @@
 #include "wbe2elayout.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 
 namespace {
@@ -217,6 +219,17 @@ private:
         const bool aligned = qAbs(bar.left() - at.left()) <= 2 || bar.right() >= screen.right() - 2;
         if (!(above || below) || !aligned)
             return false;
+        // Nothing cut at its right edge: the bar's margin there holds only its background.
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, bar.x(), bar.y(), bar.width(), bar.height()).toImage();
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = shot.width() - 2; x < shot.width(); ++x) {
+                if (shot.pixel(x, y) != shot.pixel(shot.width() - 1, 0)) {
+                    std::fprintf(stderr, "--- %s: the bar is cut at its right edge (row %d)\n", qPrintable(name), y);
+                    saveE2eShot(name + QStringLiteral("-bar-cut"));
+                    return false;
+                }
+            }
+        }
         const int windowsBefore = e2eOwnWindows(host, QStringLiteral(".*")).size();
         // The Alignment button: 30 x 26, the last of the second row, 2 pixels in from the edges.
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), barId, QString::number(bar.width() - 2 - 15),
