@@ -30,6 +30,8 @@ namespace {
 constexpr quint32 kXkbOffset = 8;
 // Modifier sets compared exactly, the keypad flag included.
 constexpr Qt::KeyboardModifiers kShiftKeypad = Qt::ShiftModifier | Qt::KeypadModifier;
+// A text frame narrower than this is a click that moved the mouse a little.
+constexpr double kSmallestTextFrame = 5;
 } // namespace
 
 int Document::pcScanCode(const QKeyEvent *event)
@@ -85,9 +87,13 @@ void Document::openTextEditor(Item *item, bool isNew)
     else
         m_textEditor->setTabStopWidth(text->tabSpacing());
     const QPoint p = text->pos().toPoint();
-    const QRectF frame = m_textFrame.isNull() ? text->rect() : m_textFrame;
-    m_textEditor->setGeometry(p.x(), p.y() - TextEdit::ButtonRowHeight, int(frame.width()),
-                              int(frame.height() + TextEdit::ButtonRowHeight));
+    // A frame the user dragged sets the width the text wraps at, as an existing text keeps its
+    // own; a click (no frame, or one a few pixels wide) gives a text that grows with what is
+    // typed. The editor takes the text's size.
+    if (isNew && text->textWidth() < kSmallestTextFrame)
+        text->setTextWidth(-1);
+    m_textEditor->setWrapWidth(text->textWidth());
+    m_textEditor->setGeometry(QRect(QPoint(p.x(), p.y() - TextEdit::ButtonRowHeight), m_textEditor->size()));
     // The editor and its bar are windows of their own: when the slide leaves the screen (the
     // meeting left, the board's area given to a shared screen, the window minimised) they go
     // with it instead of staying behind the main window.
@@ -133,6 +139,7 @@ bool Document::textEditClosed(int result)
         window->setDefaultTextFont(m_textEditor->currentFont());
 
     bool closed = false;
+    Text *committed = nullptr; // added or changed, for the log
     Text *text = m_textEditor->textItem();
     if (result == 1 && text) {
         if (m_textEditor->plainText().isEmpty()) {
@@ -150,13 +157,13 @@ bool Document::textEditClosed(int result)
             closed = true;
         } else if (m_textEditor->isNew()) {
             const QString html = m_textEditor->html();
-            text->setRect(QRectF(m_textEditor->rect()));
             text->setTextWidth(m_textEditor->contentWidth());
             text->applyDefaultTabSpacing(m_textEditor->currentFont());
             text->setHtmlAndRender(html);
             pushCommand(std::make_unique<AddShapeCommand>(this, text, true, -1));
             m_textEditor->hide();
             closed = true;
+            committed = text;
         } else {
             const QString html = m_textEditor->html();
             if (html != m_textEditor->initialHtml())
@@ -168,6 +175,7 @@ bool Document::textEditClosed(int result)
             pushCommand(std::make_unique<SetShapeRectCommand>(this, text, before, after, true, -1));
             m_textEditor->hide();
             closed = true;
+            committed = text;
         }
     } else if (text) {
         if (m_textEditor->isNew())
@@ -184,6 +192,13 @@ bool Document::textEditClosed(int result)
             delete held;
         m_textEditor->setTextItem(nullptr);
     }
+    if (committed && window && window->wantsDebugLog())
+        window->SlotEmitDebugLogMessage(QStringLiteral("WB: text %1 committed: %2 characters in %3 lines at width %4")
+                                            .arg(committed->id())
+                                            .arg(committed->toPlainText().size())
+                                            .arg(committed->lineCount())
+                                            .arg(committed->textWidth()),
+                                        true);
     if (GraphicsView *first = firstView())
         first->setFocus(Qt::ActiveWindowFocusReason);
     if (closed && window) {

@@ -33,7 +33,6 @@ TextMiniToolbar::TextMiniToolbar(QWidget *parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("TextMiniToolbar"));
-    resize(264, 62);
     setWindowIcon(QIcon(QStringLiteral(":/wb/Resources/quillmark-new-logo.png")));
     setWindowTitle(tr("Text Formatting"));
     auto *vertical = new QVBoxLayout(this);
@@ -73,8 +72,6 @@ TextMiniToolbar::TextMiniToolbar(QWidget *parent)
 
     auto *frame2 = new QFrame(this);
     frame2->setObjectName(QStringLiteral("frame_2"));
-    frame2->setMinimumWidth(230);
-    frame2->setMaximumWidth(260);
     frame2->setFrameShape(QFrame::NoFrame);
     frame2->setFrameShadow(QFrame::Raised);
     auto *row2 = new QHBoxLayout(frame2);
@@ -165,8 +162,9 @@ TextMiniToolbar::TextMiniToolbar(QWidget *parent)
     m_underline->setToolTip(tr("Underline (") + QKeySequence(QKeySequence::Underline).toString(QKeySequence::PortableText) + QLatin1Char(')'));
 
     m_highlighterButton->setPopupMode(QToolButton::MenuButtonPopup);
-    setMinimumWidth(230);
-    setMaximumWidth(230);
+    // As large as its two rows need in the style and language it is shown in: a fixed width cut
+    // off the Alignment button.
+    vertical->setSizeConstraint(QLayout::SetFixedSize);
 
     m_colourDropDown = new ColorPickerDropdown(this);
     m_highlighterButton->setMenu(m_colourDropDown);

@@ -257,8 +257,15 @@ void WhiteboardNetworkCallback::logViewerCommand(const Document *slide, int comm
     if (!KrLog::wants(99))
         return;
     const Item *shape = itemId == Item::NoId ? nullptr : slide->itemById(itemId);
-    const QString what = shape ? QStringLiteral("type %1, pen %2").arg(shape->type()).arg(shape->pen().color().name())
-                               : QStringLiteral("not on the slide");
+    QString what = shape ? QStringLiteral("type %1, pen %2").arg(shape->type()).arg(shape->pen().color().name())
+                         : QStringLiteral("not on the slide");
+    // A text: how it is laid out, and the picture the presenter made of it (what is shown).
+    if (const auto *text = dynamic_cast<const Text *>(shape))
+        what += QStringLiteral(", %1 lines at width %2, picture %3x%4")
+                    .arg(text->lineCount())
+                    .arg(text->textWidth())
+                    .arg(text->textPicture().width())
+                    .arg(text->textPicture().height());
     // Progress, not a refusal: straight to the program's log, beside the window's own notes.
     KrLog::log(QStringLiteral("WB receiver: Shared Slide %1: command %2 on shape %3 (%4)")
                    .arg(slide->slideId())

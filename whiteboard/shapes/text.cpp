@@ -17,11 +17,14 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QUrl>
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextCharFormat>
 #include <QtGui/QTextCursor>
+#include <QtGui/QTextLayout>
 #include <QtGui/QTextOption>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
@@ -182,6 +185,16 @@ void Text::renderTextImage()
         m_textPicture = picture;
     }
     update();
+}
+
+int Text::lineCount() const
+{
+    QTextDocument *text = QGraphicsTextItem::document();
+    (void)text->documentLayout()->documentSize(); // lays it out
+    int lines = 0;
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+        lines += block.layout() ? block.layout()->lineCount() : 0;
+    return lines;
 }
 
 void Text::setHtmlAndRender(const QString &html)

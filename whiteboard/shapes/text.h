@@ -56,6 +56,8 @@ public:
     SharedWhiteBoard *whiteBoard() const { return m_whiteBoard; }
     QPoint pressPos() const { return m_pressPos; }
     bool hasTextPicture() const { return !m_textPicture.isNull(); }
+    // The lines the text takes laid out at its width (for the log: how a text was committed).
+    int lineCount() const;
     QPixmap textPicture() const { return m_textPicture; }
 
     // TextShape

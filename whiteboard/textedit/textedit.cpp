@@ -9,8 +9,11 @@
 
 #include <QtCore/QMimeData>
 #include <QtCore/QSettings>
+#include <QtCore/QtMath>
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMoveEvent>
+#include <QtGui/QResizeEvent>
 #include <QtGui/QScreen>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -19,6 +22,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QShortcut>
+#include <QtWidgets/QSizeGrip>
 
 namespace KR {
 
@@ -44,7 +48,6 @@ TextEdit::TextEdit(QWidget *parent, TextEditing *document, const QString &text)
     setAcceptDrops(false);
     setWindowIcon(QIcon(QStringLiteral(":/wb/Resources/quillmark-new-logo.png")));
     setAutoFillBackground(true);
-    setSizeGripEnabled(true);
     setWindowTitle(tr("Text Editor"));
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
@@ -74,10 +77,21 @@ TextEdit::TextEdit(QWidget *parent, TextEditing *document, const QString &text)
     done->setToolTip(tr("Done"));
     buttons->addWidget(cancel);
     buttons->addWidget(done);
-    grid->addWidget(frame, 1, 0);
+    // The size grip has a place of its own in the button row, right of the buttons: the dialog's
+    // own grip lies over the corner, which in a narrow editor is the Done button.
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(0);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addWidget(frame);
+    buttonRow->addStretch(1);
+    m_sizeGrip = new QSizeGrip(this);
+    buttonRow->addWidget(m_sizeGrip, 0, Qt::AlignRight | Qt::AlignBottom);
+    m_sizeGrip->installEventFilter(this);
+    grid->addLayout(buttonRow, 1, 0);
     grid->setContentsMargins(0, 0, 0, 0);
 
     m_miniToolbar = new TextMiniToolbar(this);
+    m_miniToolbar->installEventFilter(this);
     const Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::BypassGraphicsProxyWidget;
     setParent(parent, flags);
     m_miniToolbar->setParent(parent, flags);
@@ -87,8 +101,14 @@ TextEdit::TextEdit(QWidget *parent, TextEditing *document, const QString &text)
     m_content = new TextEditContent(this);
     // The slide sizes the editor to the text; the field must not hold it larger.
     m_content->setMinimumSize(1, 1);
+    // The editor grows with the text instead: a new line or a longer one never scrolls it aside.
+    m_content->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_content->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->addWidget(m_content, 0, 0);
     setFocusProxy(m_content);
+    setWrapWidth(-1);
+    connect(m_content->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &TextEdit::fitToText);
 
     connect(done, &QPushButton::clicked, this, &TextEdit::accept);
     connect(cancel, &QPushButton::clicked, this, &TextEdit::reject);
@@ -110,6 +130,8 @@ TextEdit::TextEdit(QWidget *parent, TextEditing *document, const QString &text)
     connect(m_miniToolbar, &TextMiniToolbar::backgroundColorChanged, this, &TextEdit::highlighterColorChanged);
     connect(m_content, &QTextEdit::selectionChanged, this, &TextEdit::setDirty);
     connect(m_content, &QTextEdit::textChanged, this, &TextEdit::setDirty);
+    // Typing ends any use of the grip, also one whose release the window manager kept.
+    connect(m_content, &QTextEdit::textChanged, this, [this] { m_gripHeld = false; });
 
     m_content->setHtml(text);
     m_content->selectAll();
@@ -179,6 +201,7 @@ void TextEdit::startEditing(const QString &html, bool selectAll, const QFont &fo
     m_initialHtml = html;
     if (m_textItem && m_textItem->tabSpacing() == -1)
         applyDefaultTabStop(font);
+    fitToText();
     show();
     activateWindow();
 }
@@ -218,7 +241,41 @@ QString TextEdit::html() const
 
 double TextEdit::contentWidth() const
 {
-    return m_content->width();
+    return m_wrapWidth;
+}
+
+void TextEdit::setWrapWidth(double width)
+{
+    m_wrapWidth = width > 0 && qIsFinite(width) ? width : -1;
+    if (m_wrapWidth > 0) {
+        // The width the item will wrap at, whatever room the editor's buttons need.
+        m_content->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        m_content->setLineWrapColumnOrWidth(qMax(1, int(m_wrapWidth)));
+    } else {
+        m_content->setLineWrapMode(QTextEdit::NoWrap);
+    }
+    fitToText();
+}
+
+void TextEdit::fitToText()
+{
+    if (m_fitting)
+        return;
+    QTextDocument *document = m_content->document();
+    // The text's own width where it grows (the used width, margins included), else the width it
+    // wraps at; the field's frame around it and the button row below.
+    const double textWidth = m_wrapWidth > 0 ? m_wrapWidth : document->size().width();
+    const int frame = 2 * m_content->frameWidth();
+    QSize size(qCeil(textWidth) + frame, qCeil(document->size().height()) + frame + ButtonRowHeight);
+    size = size.expandedTo(minimumSizeHint());
+    const QRect area = screenArea();
+    if (!area.isEmpty())
+        size = size.boundedTo(area.size());
+    if (size == this->size())
+        return;
+    m_fitting = true;
+    resize(size);
+    m_fitting = false;
 }
 
 QPoint TextEdit::textInset() const
@@ -544,8 +601,13 @@ void TextEdit::showEvent(QShowEvent *event)
              qBound(area.top(), y(), qMax(area.top(), area.bottom() + 1 - size.height())));
     }
     QDialog::showEvent(event);
+    // Placed before it is shown: a window moved once it is mapped can end where the window
+    // manager puts new windows (the screen's top-left corner) instead of by the editor.
+    placeBar();
     m_miniToolbar->show();
     placeBar();
+    m_editorAt = pos();
+    m_placed = true;
 }
 
 QRect TextEdit::screenArea() const
@@ -558,6 +620,9 @@ void TextEdit::placeBar()
 {
     // Above the editor, or below it where the screen ends above (a text near the top of the
     // screen put the bar at y -55, out of sight), and on the screen sideways.
+    // Laid out first: the bar is as large as its rows need once it is polished.
+    if (!m_miniToolbar->isVisible())
+        m_miniToolbar->adjustSize();
     const QSize bar = m_miniToolbar->frameGeometry().size();
     QPoint at = pos() - QPoint(0, bar.height());
     const QRect area = screenArea();
@@ -567,11 +632,22 @@ void TextEdit::placeBar()
         at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - bar.width())));
         at.setY(qBound(area.top(), at.y(), qMax(area.top(), area.bottom() + 1 - bar.height())));
     }
+    m_barAt = at;
     m_miniToolbar->move(at);
 }
 
 void TextEdit::moveEvent(QMoveEvent *event)
 {
+    // The editor has no title bar either: a move the window system reports while it is shown
+    // and that nobody asked for is the window manager placing it as a new window (at the
+    // screen's top-left corner, far from its text), and is undone; a few times a turn at most.
+    if (event->spontaneous() && isVisible() && m_placed && pos() != m_editorAt && m_editorReplaced < 3) {
+        ++m_editorReplaced;
+        move(m_editorAt);
+        return;
+    }
+    if (!event->spontaneous())
+        m_editorAt = pos();
     placeBar();
     QDialog::moveEvent(event);
 }
@@ -580,12 +656,43 @@ void TextEdit::resizeEvent(QResizeEvent *event)
 {
     placeBar();
     QDialog::resizeEvent(event);
+    if (m_gripHeld && !m_fitting && isVisible() && event->oldSize().width() != event->size().width()) {
+        // The user sets a width with the size grip: the text wraps there from now on. Other
+        // changes are the window system's answers to the editor's own sizes, late ones among them.
+        m_fitting = true;
+        setWrapWidth(qMax(1, m_content->width() - 2 * m_content->frameWidth()));
+        m_fitting = false;
+        fitToText();
+    }
     if (!m_loading && isVisible())
         m_dirty = true;
 }
 
+bool TextEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    // The bar has no title bar, so nobody but the editor moves it on purpose: a window manager
+    // that places it as a new window (at the screen's top-left) is undone. A few times a turn,
+    // never a tug of war.
+    if (watched == m_miniToolbar && event->type() == QEvent::Move && isVisible() && m_miniToolbar->isVisible()
+        && m_miniToolbar->pos() != m_barAt && m_barReplaced < 3) {
+        ++m_barReplaced;
+        m_miniToolbar->move(m_barAt);
+    }
+    if (watched == m_sizeGrip) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_gripHeld = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_gripHeld = false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TextEdit::hideEvent(QHideEvent *event)
 {
+    m_gripHeld = false;
+    m_barReplaced = 0;
+    m_editorReplaced = 0;
+    m_placed = false;
     m_miniToolbar->hide();
     m_dirty = false;
     m_initialTextWidth = 0;

@@ -10,6 +10,7 @@
 
 class QMimeData;
 class QShortcut;
+class QSizeGrip;
 class QTextCharFormat;
 
 namespace KR {
@@ -44,7 +45,11 @@ public:
     QFont currentFont() const;
     QString plainText() const;
     QString html() const;
+    // The width the text wraps at (the item's text width), -1 where it grows with what is typed.
     double contentWidth() const;
+    // Width above 0: the text wraps there (a frame the user dragged, an item's own width). Else
+    // it wraps nowhere and the editor grows with it. The editor takes the text's size either way.
+    void setWrapWidth(double width);
     // Where the typed text begins inside the editor (its field's frame and the document's margin),
     // so that the editor lays its text over the slide's item.
     QPoint textInset() const;
@@ -94,12 +99,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The free area of the editor's screen (empty when it has none).
     QRect screenArea() const;
     // Puts the bar by the editor, on the screen.
     void placeBar();
+    // Sizes the editor to its text (and its text to the wrap width), on the screen.
+    void fitToText();
     void mergeFormat(const QTextCharFormat &format);
     void refocus();
     // The bar's font, size, toggles and vertical alignment as a character format.
@@ -119,6 +127,17 @@ private:
     QShortcut *m_underlineShortcut;
     QColor m_highlighterColour = Qt::yellow;
     double m_initialTextWidth = 0;
+    double m_wrapWidth = -1;
+    bool m_fitting = false;
+    bool m_gripHeld = false;
+    // Where the editor last put its bar, and how often this turn it put it back there.
+    QPoint m_barAt;
+    int m_barReplaced = 0;
+    // The same for the editor itself, once it is placed for a turn.
+    QPoint m_editorAt;
+    int m_editorReplaced = 0;
+    bool m_placed = false;
+    QSizeGrip *m_sizeGrip = nullptr;
     QString m_initialHtml;
 };
 

@@ -13,6 +13,9 @@
 #include "whiteboard/minitoolbars/textminitoolbar.h"
 #include "whiteboard/textedit/texteditcontent.h"
 
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextLayout>
 #include <QtTest/QtTest>
 #include <QtWidgets/QToolTip>
 
@@ -41,6 +44,16 @@ void dragHandle(ItemHandle *h, const QList<QPointF> &points, Qt::KeyboardModifie
         emit h->handleMoved(&e);
     }
     emit h->handleReleased(&e);
+}
+
+// The lines the editor's text takes as it is shown.
+int laidOutLines(QTextDocument *document)
+{
+    (void)document->documentLayout()->documentSize(); // lays it out
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        lines += block.layout() ? block.layout()->lineCount() : 0;
+    return lines;
 }
 
 // Opens the editor for a new text with a frame dragged from (100, 50) to (300, 90).
@@ -176,8 +189,10 @@ private slots:
         TextEdit *editor = newTextTurn(f);
         QVERIFY(editor->isVisible());
         // The editor's text over the item's (the field's frame and margin against the item's
-        // margin), its buttons below the frame.
-        QCOMPARE(editor->geometry(), QRect(99, 49, 200, 68));
+        // margin), its buttons below the text; the text wraps at the frame's width.
+        QCOMPARE(editor->geometry().topLeft(), QPoint(99, 49));
+        QCOMPARE(editor->width(), 200 + 2 * editor->content()->frameWidth());
+        QCOMPARE(editor->contentWidth(), 200.0);
         QCOMPARE(editor->plainText(), QStringLiteral("Enter Text"));
         QVERIFY(f.window.calls.contains(QStringLiteral("fonts 0")));
         QCOMPARE(f.stack()->count(), 0);
@@ -259,6 +274,67 @@ private slots:
         const QPoint shown = f.doc.slideToScreen(text->pos().toPoint()) + QPoint(itemMargin, itemMargin);
         QVERIFY2((typed - shown).manhattanLength() <= 1,
                  qPrintable(QStringLiteral("typed at %1,%2, shown at %3,%4").arg(typed.x()).arg(typed.y()).arg(shown.x()).arg(shown.y())));
+    }
+
+    // A click gives a text that grows with what is typed, on one line; a dragged frame sets the
+    // width it wraps at. The editor shows the lines the slide will: it is as wide as the text or
+    // the frame, and neither is the editor's smallest width (60 pixels, the buttons') any more.
+    // Used to be: a click committed "Sprache" as "Sprach" / "e".
+    void aClickGrowsAFrameWraps_data()
+    {
+        QTest::addColumn<QList<QPointF>>("mouse");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("click, a word") << QList<QPointF>{{100, 50}} << QStringLiteral("Sprache") << -1.0 << true;
+        QTest::newRow("click, words") << QList<QPointF>{{100, 50}} << QStringLiteral("Board text on one line") << -1.0 << true;
+        QTest::newRow("click that moved a little") << QList<QPointF>{{100, 50}, {103, 51}} << QStringLiteral("Board text")
+                                                   << -1.0 << true;
+        QTest::newRow("frame") << QList<QPointF>{{100, 50}, {180, 90}} << QStringLiteral("Board text in a frame") << 80.0
+                               << false;
+        QTest::newRow("wide frame") << QList<QPointF>{{100, 50}, {500, 90}} << QStringLiteral("Board text") << 400.0 << true;
+    }
+    void aClickGrowsAFrameWraps()
+    {
+        QFETCH(QList<QPointF>, mouse);
+        QFETCH(QString, typed);
+        QFETCH(double, width);
+        QFETCH(bool, oneLine);
+        DocumentFixture f;
+        f.doc.setTool(Item::TextItem, Item::TextStyle);
+        f.drag(mouse);
+        TextEdit *editor = f.doc.textEditor();
+        QVERIFY(editor->isVisible());
+        // Typed key by key, as the editor meets it.
+        QTest::keyClick(editor->content(), Qt::Key_Delete);
+        QTest::keyClicks(editor->content(), typed);
+        QCOMPARE(editor->plainText(), typed);
+        QTextDocument *field = editor->content()->document();
+        const int lines = laidOutLines(field);
+        QCOMPARE(lines == 1, oneLine);
+        // The whole text in view: the editor is as large as its text.
+        const QSize room = editor->content()->contentsRect().size();
+        QVERIFY2(field->size().width() <= room.width() + 0.5 && field->size().height() <= room.height() + 0.5,
+                 qPrintable(QStringLiteral("text %1x%2 in %3x%4").arg(field->size().width()).arg(field->size().height())
+                                .arg(room.width()).arg(room.height())));
+        editor->accept();
+
+        auto *text = dynamic_cast<Text *>(f.itemOf(0));
+        QVERIFY(text);
+        QCOMPARE(text->toPlainText(), typed);
+        QCOMPARE(text->textWidth(), width);
+        QCOMPARE(text->lineCount(), lines);
+        // The same width goes to the others with the text.
+        QCOMPARE(text->save().value(QStringLiteral("tw")).toDouble(), width);
+
+        // Written on: a growing text stays on one line, a framed one keeps its width.
+        f.doc.openTextEditor(text, false);
+        QCOMPARE(editor->contentWidth(), width);
+        QTest::keyClicks(editor->content(), QStringLiteral(" and more"));
+        editor->accept();
+        QCOMPARE(text->textWidth(), width);
+        if (width < 0)
+            QCOMPARE(text->lineCount(), 1);
     }
 
     void existingTextTurns()

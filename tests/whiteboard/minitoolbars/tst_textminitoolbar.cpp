@@ -101,6 +101,44 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    // Every control lies whole inside the bar, in the font it is shown with. Used to be: the bar
+    // fixed at 230 pixels while its second row needs about 270, the Alignment button half cut.
+    void everyControlIsWhole_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("the application's font") << 0;
+        QTest::newRow("a large font") << 16;
+    }
+    void everyControlIsWhole()
+    {
+        QFETCH(int, pointSize);
+        TextMiniToolbar bar;
+        if (pointSize > 0) {
+            QFont font = bar.font();
+            font.setPointSize(pointSize);
+            bar.setFont(font);
+        }
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const QList<QWidget *> controls = bar.findChildren<QWidget *>();
+        int checked = 0;
+        for (QWidget *w : controls) {
+            if (!w->isVisibleTo(&bar) || !(qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)))
+                continue;
+            const QRect at(w->mapTo(&bar, QPoint(0, 0)), w->size());
+            QVERIFY2(bar.rect().contains(at), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a bar of %6x%7")
+                                                               .arg(w->objectName()).arg(at.x()).arg(at.y())
+                                                               .arg(at.width()).arg(at.height())
+                                                               .arg(bar.width()).arg(bar.height())));
+            if (qobject_cast<QComboBox *>(w)) // the buttons have sizes of their own
+                QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(w->objectName()));
+            ++checked;
+        }
+        QCOMPARE(checked, 11); // the colour button, two boxes, highlighter, six toggles, alignment
+        // No wider than its rows need.
+        QCOMPARE(bar.width(), bar.sizeHint().width());
+    }
+
     void highlighterFollowsItsDropDown()
     {
         TextMiniToolbar bar;

@@ -182,6 +182,56 @@ private slots:
         QVERIFY(!bar.intersects(editor.frameGeometry()));
     }
 
+    // The Done button takes a click anywhere on it, in the narrowest editor too. Used to be: the
+    // dialog's size grip lay over it in a 60-pixel editor, and a click on its middle did nothing.
+    void doneTakesAClickAnywhereOnIt_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrowest") << 1;
+        QTest::newRow("60 pixels") << 60;
+        QTest::newRow("wide") << 300;
+    }
+    void doneTakesAClickAnywhereOnIt()
+    {
+        QFETCH(int, width);
+        FakeSlide slide;
+        TextEdit editor(nullptr, &slide, QString());
+        editor.resize(width, 80);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto *done = editor.findChild<QPushButton *>(QStringLiteral("acceptButton"));
+        QVERIFY(done && done->isVisible());
+        const QRect face(done->mapTo(&editor, QPoint(0, 0)), done->size());
+        for (const QPoint &p : {face.center(), face.topLeft() + QPoint(1, 1), face.bottomRight() - QPoint(1, 1),
+                                QPoint(face.right() - 1, face.top() + 1), QPoint(face.left() + 1, face.bottom() - 1)}) {
+            QWidget *hit = editor.childAt(p);
+            QVERIFY2(hit == done, qPrintable(QStringLiteral("at %1,%2 of a %3-pixel editor: %4")
+                                                 .arg(p.x()).arg(p.y()).arg(editor.width())
+                                                 .arg(hit ? QString::fromLatin1(hit->metaObject()->className()) : QStringLiteral("nothing"))));
+        }
+        // A click on its middle, where the user clicks, ends the turn with Done.
+        QSignalSpy finished(&editor, &QDialog::finished);
+        QTest::mouseClick(editor.childAt(face.center()), Qt::LeftButton);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toInt(), 1);
+    }
+
+    // The bar stays beside its editor: moved away as a window manager places a new window (at
+    // the screen's top-left), it comes back. Used to be: left at (0, 98), far from its editor.
+    void theBarComesBackBesideItsEditor()
+    {
+        FakeSlide slide;
+        TextEdit editor(nullptr, &slide, QString());
+        editor.setGeometry(400, 300, 200, 80);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        TextMiniToolbar *bar = editor.miniToolbar();
+        const QPoint beside = bar->pos();
+        QCOMPARE(beside, editor.pos() - QPoint(0, bar->frameGeometry().height()));
+        bar->move(0, 98);
+        QTRY_COMPARE(bar->pos(), beside);
+    }
+
     void aTurnStarts()
     {
         FakeSlide slide;
