@@ -570,7 +570,7 @@ long MeetingRoster::pseudoEnter(CParticipant *&slot, const QString &callGuid, co
         return KR_E_FAIL;
     }
     if (slot)
-        removeParticipant(slot); // clears the slot
+        deleteParticipant(slot); // clears the slot
     logLine(QStringLiteral("Data: Participant Enter: %1 %2)").arg(QLatin1String(name), callGuid));
     slot = new CParticipant(false, QLatin1String(name));
     slot->setCallGuid(callGuid);
@@ -583,8 +583,9 @@ long MeetingRoster::pseudoLeave(CParticipant *&slot, const QString &callGuid, co
     if (!slot || !sameCall(slot->callGuid(), callGuid))
         return KR_E_FAIL;
     logLine(QStringLiteral("Data: Participant Leave: %1 %2)").arg(QLatin1String(name), callGuid));
-    // As any record goes: whoever kept it (a raised hand, a count, the presenter) lets it go first.
-    removeParticipant(slot); // clears the slot
+    // Unannounced, as it came, but whoever kept it (a raised hand, a count, the presenter) lets it
+    // go first.
+    deleteParticipant(slot); // clears the slot
     return 0;
 }
 
