@@ -51,18 +51,46 @@ MeetingRoster::~MeetingRoster()
 {
     // The views over the list model let its rows go while their records are still there.
     m_model->clear();
-    delete m_player;
-    delete m_recorder;
-    QList<CParticipant *> records;
-    {
-        QWriteLocker lock(&m_lock);
-        records = m_byName.values();
-        m_byName.clear();
-        m_byChannel.clear();
-        m_byCallGuid.clear();
-        m_byClientGuid.clear();
-    }
+    m_local = nullptr;
+    QList<CParticipant *> records = takeTerminals();
+    records.append(takeRecords(records));
     qDeleteAll(records);
+}
+
+QList<CParticipant *> MeetingRoster::takeTerminals()
+{
+    QList<CParticipant *> out;
+    for (CParticipant **slot : {&m_recorder, &m_player}) {
+        if (*slot)
+            out.append(*slot);
+        *slot = nullptr;
+    }
+    return out;
+}
+
+QList<CParticipant *> MeetingRoster::takeRecords(const QList<CParticipant *> &terminals)
+{
+    QList<CParticipant *> records;
+    QWriteLocker lock(&m_lock);
+    // In the order of the display names, as the log and the host have always seen them.
+    QStringList names = m_byName.keys();
+    std::sort(names.begin(), names.end());
+    records.reserve(names.size());
+    // Each record once, whatever names and keys point at it; a terminal's record is the slot's to
+    // free (takeTerminals), never the indexes'.
+    QSet<CParticipant *> seen(terminals.cbegin(), terminals.cend());
+    for (const QString &name : qAsConst(names)) {
+        CParticipant *p = m_byName.value(name);
+        if (p && !seen.contains(p)) {
+            seen.insert(p);
+            records.append(p);
+        }
+    }
+    m_byName.clear();
+    m_byChannel.clear();
+    m_byCallGuid.clear();
+    m_byClientGuid.clear();
+    return records;
 }
 
 void MeetingRoster::logLine(const QString &text) const
@@ -183,7 +211,8 @@ long MeetingRoster::makeUniqueDisplayName(const QString &name, QString *out)
 
 long MeetingRoster::renameParticipant(CParticipant *participant, const QString &name)
 {
-    if (!participant)
+    // A terminal keeps its name: a name would index its record, which only its slot owns.
+    if (!participant || participant == m_player || participant == m_recorder)
         return KR_E_FAIL;
     if (participant->name().compare(name, Qt::CaseInsensitive) == 0)
         return 1;
@@ -222,6 +251,14 @@ long MeetingRoster::insertParticipant(bool local, const CDataParticipant &entry,
     *out = nullptr;
     if (m_logging && m_host && (m_host->isLocalModerator() || m_host->activeSession().l))
         logLine(QStringLiteral("Data: Participant Enter: %1").arg(entry.toString()));
+    // The playback and recorder terminals keep their own records: an entry with one's call is no
+    // participant, and merging it would give the terminal's record a second owner.
+    if (const char *terminal = terminalOf(entry.callGuid.isNull() ? QString() : entry.callGuid.toString())) {
+        KrLog::log(QStringLiteral("Data: Participant Enter refused: call %1 is the %2's")
+                       .arg(entry.callGuid.toString(), QLatin1String(terminal)),
+                   0);
+        return KR_E_FAIL;
+    }
     CParticipant *found = nullptr;
     if (findParticipantByClientGuid(entry.clientGuid, &found) < 0)
         findParticipantByCallGuid(entry.callGuid, &found);
@@ -514,12 +551,26 @@ bool MeetingRoster::setChatRules(bool privateToGuests, bool publicAllowed)
 
 // --- Player and Recorder ---
 
+const char *MeetingRoster::terminalOf(const QString &callGuid) const
+{
+    if (m_player && sameCall(m_player->callGuid(), callGuid))
+        return "Player";
+    if (m_recorder && sameCall(m_recorder->callGuid(), callGuid))
+        return "Recorder";
+    return nullptr;
+}
+
 long MeetingRoster::pseudoEnter(CParticipant *&slot, const QString &callGuid, const char *name, int attribute)
 {
     if (slot && sameCall(slot->callGuid(), callGuid))
         return 1;
-    delete slot;
-    slot = nullptr;
+    // One call, one record: a terminal may not take the call of a participant or of the other terminal.
+    if (callGuid.trimmed().isEmpty() || terminalOf(callGuid) || participant(callGuid)) {
+        KrLog::log(QStringLiteral("Data: %1 Enter refused: call '%2' is taken").arg(QLatin1String(name), callGuid), 0);
+        return KR_E_FAIL;
+    }
+    if (slot)
+        deleteParticipant(slot); // clears the slot
     logLine(QStringLiteral("Data: Participant Enter: %1 %2)").arg(QLatin1String(name), callGuid));
     slot = new CParticipant(false, QLatin1String(name));
     slot->setCallGuid(callGuid);
@@ -532,8 +583,9 @@ long MeetingRoster::pseudoLeave(CParticipant *&slot, const QString &callGuid, co
     if (!slot || !sameCall(slot->callGuid(), callGuid))
         return KR_E_FAIL;
     logLine(QStringLiteral("Data: Participant Leave: %1 %2)").arg(QLatin1String(name), callGuid));
-    delete slot;
-    slot = nullptr;
+    // Unannounced, as it came, but whoever kept it (a raised hand, a count, the presenter) lets it
+    // go first.
+    deleteParticipant(slot); // clears the slot
     return 0;
 }
 
@@ -718,27 +770,10 @@ void MeetingRoster::clear(bool connected)
         p->setListing(0);
     m_hands.clear();
     m_local = nullptr;
-    for (CParticipant **slot : {&m_recorder, &m_player}) {
-        if (*slot) {
-            leaveLine(*slot);
-            delete *slot;
-            *slot = nullptr;
-        }
-    }
-    QList<CParticipant *> records;
-    {
-        QWriteLocker lock(&m_lock);
-        // In the order of the display names, as the log and the host have always seen them.
-        QStringList names = m_byName.keys();
-        std::sort(names.begin(), names.end());
-        records.reserve(names.size());
-        for (const QString &name : qAsConst(names))
-            records.append(m_byName.value(name));
-        m_byName.clear();
-        m_byChannel.clear();
-        m_byCallGuid.clear();
-        m_byClientGuid.clear();
-    }
+    const QList<CParticipant *> terminals = takeTerminals();
+    for (CParticipant *p : terminals)
+        leaveLine(p);
+    const QList<CParticipant *> records = takeRecords(terminals);
     // No leave signals: the listeners clear themselves on cleared().
     for (CParticipant *p : qAsConst(records)) {
         if (connected)
@@ -752,6 +787,7 @@ void MeetingRoster::clear(bool connected)
         emit flaggedPresenterChanged(QString());
     }
     qDeleteAll(records);
+    qDeleteAll(terminals);
 }
 
 long MeetingRoster::reannounceParticipants()

@@ -170,6 +170,12 @@ private:
     void deleteParticipant(CParticipant *participant);
     void logLine(const QString &text) const;
     void leaveLine(CParticipant *participant) const;
+    // "Player" or "Recorder" when the call is that terminal's, else null.
+    const char *terminalOf(const QString &callGuid) const;
+    // Empty the terminals' slots, and the indexes, answering each record they held once (the
+    // indexes' without the terminals given).
+    QList<CParticipant *> takeTerminals();
+    QList<CParticipant *> takeRecords(const QList<CParticipant *> &terminals);
     long pseudoEnter(CParticipant *&slot, const QString &callGuid, const char *name, int attribute);
     long pseudoLeave(CParticipant *&slot, const QString &callGuid, const char *name);
     void keepChat();

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "app/core/kr.h"
+#include "app/core/krbidi.h"
 #include "platform/krhresult.h"
 #include "service/xps.h"
 #include "sessions/filestablemodel.h"
@@ -606,7 +607,7 @@ void DialogFiles::downloadNext()
     Kr::setSettingString(QLatin1String(kDownloadFolderKey), QFileInfo(path).absolutePath());
     m_downloadingId = QString::number(record.id);
     btnDownload->setEnabled(false);
-    m_progress->startTransfer(tr("Downloading %1").arg(record.fn), path, false, this);
+    m_progress->startTransfer(tr("Downloading %1").arg(KrBidi::isolated(record.fn)), path, false, this);
     m_progress->show();
     ++m_queueIndex;
     Xps *x = xps();

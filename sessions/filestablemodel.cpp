@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/core/krbidi.h"
+
 FilesTableModel::FilesTableModel(int columns, int nameColumn, int descriptionColumn, int sizeColumn, CellText cellText,
                                  TipText tipText, QObject *parent)
     : QAbstractTableModel(parent), m_columns(columns), m_nameColumn(nameColumn),
@@ -58,7 +60,12 @@ QVariant FilesTableModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+        // Names and descriptions come from whoever uploaded the file: shown so that they read as
+        // what they are; edited, sorted and sent as they are.
+        const QVariant text = textAt(index.row(), index.column());
+        return text.userType() == QMetaType::QString ? QVariant(KrBidi::isolated(text.toString())) : text;
+    }
     case Qt::EditRole: return textAt(index.row(), index.column());
     case Qt::ToolTipRole:
         return m_tips && index.column() == m_nameColumn ? QVariant(m_tipText(fileAt(index.row())))

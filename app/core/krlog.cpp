@@ -1,5 +1,7 @@
 #include "app/core/krlog.h"
 
+#include "app/core/krbidi.h"
+
 #include <QtCore/QReadWriteLock>
 #include <QtCore/QRegularExpression>
 
@@ -25,11 +27,8 @@ bool unprintable(ushort c)
     if (c < 0x7f)
         return false;
     return c <= 0x9f // DEL and the C1 controls
-           || c == 0x061c // Arabic letter mark
-           || c == 0x200e || c == 0x200f // left-to-right and right-to-left marks
            || c == 0x2028 || c == 0x2029 // line and paragraph separators
-           || (c >= 0x202a && c <= 0x202e) // embeddings, overrides, their end
-           || (c >= 0x2066 && c <= 0x2069); // isolates, their end
+           || KrBidi::isDirectionControl(QChar(c));
 }
 } // namespace
 

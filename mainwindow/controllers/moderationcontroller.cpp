@@ -1,5 +1,6 @@
 #include "mainwindow/controllers/moderationcontroller.h"
 
+#include "app/core/krbidi.h"
 #include "app/core/krlog.h"
 #include "mainwindow/controllers/irightshost.h"
 #include "mainwindow/controllers/irightsphonehost.h"
@@ -349,7 +350,8 @@ void ModerationController::fillModeratorsMenu(QMenu *menu)
         if (p->isLocal() || !p->attribute(EParticipantAttribute::CanModerate))
             continue;
         const bool moderator = p->attribute(EParticipantAttribute::Moderator);
-        QAction *item = menu->addAction(moderator ? p->displayName() + tr(" (Mod)") : p->displayName());
+        const QString name = KrBidi::isolated(p->displayName());
+        QAction *item = menu->addAction(moderator ? name + tr(" (Mod)") : name);
         if (moderator) {
             QFont bold = item->font();
             bold.setBold(true);

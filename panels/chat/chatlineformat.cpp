@@ -7,6 +7,7 @@
 
 #include <QtCore/QRegularExpression>
 
+#include "app/core/krbidi.h"
 #include "app/core/krlog.h"
 #include "panels/chat/chatdockwidget.h"
 #include "meeting/cparticipant.h"
@@ -201,7 +202,7 @@ long ChatDockWidget::formatChatLine(QString &line, CParticipant *sender, const Q
     line = tr("Chat from unknown removed");
     if (!sender)
         return 1;
-    const QString name = formatChatText(sender->displayName());
+    const QString name = formatChatText(KrBidi::isolated(sender->displayName()));
     QString namePart = name;
     QString colour = sender->chatColour();
     bool italic = false;

@@ -5,6 +5,7 @@
 #include <QtWidgets/QHeaderView>
 
 #include "app/core/kr.h"
+#include "app/core/krbidi.h"
 #include "meeting/cparticipant.h"
 #include "panels/participants/iparticipantdockhost.h"
 #include "panels/participants/krlistmodel.h"
@@ -117,7 +118,8 @@ QString HandRaiseDockWidget::rowText(CParticipant *p) const
 {
     const bool local = m_roster && p == m_roster->localParticipant();
     //: The local participant's own row; %1 is the display name.
-    return local ? tr("%1 (me)").arg(p->displayName()) : p->displayName();
+    const QString name = KrBidi::isolated(p->displayName());
+    return local ? tr("%1 (me)").arg(name) : name;
 }
 
 long HandRaiseDockWidget::addParticipant(CParticipant *p)

@@ -7,6 +7,7 @@
 #include <QtWidgets/QMenu>
 
 #include "app/core/kr.h"
+#include "app/core/krbidi.h"
 #include "meeting/cparticipant.h"
 #include "panels/participants/iparticipantlist.h"
 #include "panels/participants/iparticipantmenuhost.h"
@@ -295,7 +296,7 @@ void ParticipantListView::act(int entry, CParticipant *p)
     const SessionView s = sessionView();
     switch (entry) {
     case EntryInformation: {
-        QString text = QLatin1Char('\'') + p->displayName() + QLatin1Char('\'');
+        QString text = QLatin1Char('\'') + KrBidi::isolated(p->displayName()) + QLatin1Char('\'');
         if (p->isLocal()) {
             //: The local participant's information; %1 is the quoted display name.
             text = tr("%1 (me)").arg(text);

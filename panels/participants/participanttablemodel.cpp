@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "app/core/kr.h"
+#include "app/core/krbidi.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
 
@@ -67,7 +68,7 @@ void ParticipantTableModel::showRole(int row, CParticipant *p)
     if (!m_rolesShown)
         return;
     setMarks(row, RoleShown);
-    setToolTip(row, Kr::plainText(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
+    setToolTip(row, Kr::plainText(QStringLiteral("%1 [%2]").arg(KrBidi::isolated(p->displayName()), p->roleText())));
 }
 
 void ParticipantTableModel::listed(CParticipant *p)
@@ -164,7 +165,7 @@ QVariant ParticipantTableModel::data(const QModelIndex &index, int role) const
         break;
     case ColumnName:
         if (text)
-            return p->displayName();
+            return KrBidi::isolated(p->displayName());
         if (role == Qt::DecorationRole && (row.marks & RoleShown))
             return icon(p->roleIcon());
         if (role == Qt::FontRole && (row.marks & NameStyled))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/krbidi.h"
 #include "meeting/cparticipant.h"
 
 namespace KR {
@@ -78,7 +79,7 @@ QVariant KrParticipantRows::data(const QModelIndex &index, int role) const
     if (!p)
         return QVariant();
     switch (m_fields.at(i)) {
-    case Field::Name: return p->displayName();
+    case Field::Name: return KrBidi::isolated(p->displayName()); // shown: found and sorted by the record's
     case Field::Role: return p->roleText();
     case Field::Time: return p->joinTimeText();
     case Field::Guid: return p->callGuid();

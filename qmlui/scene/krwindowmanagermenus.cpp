@@ -14,6 +14,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include "app/core/kr.h"
+#include "app/core/krbidi.h"
 #include "app/core/krwin.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
@@ -383,7 +384,7 @@ void KrWindowManager::addPresenterEntry(QMenu *menu, const QString &callGuid, bo
     if (known && roster && !callGuid.isEmpty())
         roster->findParticipantByCallGuid(callGuid, &presenter);
     if (presenter) {
-        QMenu *sub = menu->addMenu(user, tr("Presenter: %1").arg(presenter->displayName()));
+        QMenu *sub = menu->addMenu(user, tr("Presenter: %1").arg(KrBidi::isolated(presenter->displayName())));
         connect(sub->addAction(tr("Revoke Presenter Rights")), &QAction::triggered, this, revoke);
     } else {
         menu->addAction(user, tr("Presenter: None"));

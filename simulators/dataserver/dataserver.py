@@ -464,6 +464,7 @@ class Server:
         GRANT <call id> KMRP|KMOI|KRWB 0|1  grants (0) or revokes (1) a right, to every client
         REQUEST <peer> KMRP|KMOI|HAND 0|1    the peer asks for (0) or withdraws (1) a right, to every client
         PEER <name>                          a scripted participant joins; prints PEER <call> <client>
+        PEER-CALL <call id> <name>           the same under a call id that is not its own (a hostile entry)
         CHAT <peer> <target|*> <text>        a chat line from the peer
         COMMAND <peer> <target|*> <text>     a client-channel text from the peer, as written
         RECORDER-ENTER <type> <name>         a terminal of that type joins (the service started recording)
@@ -503,6 +504,16 @@ class Server:
                 client.send(packet(RIGHT_REQUEST, 0x02, peer.call_id, payload))
                 sent += 1
             say("SENT REQUEST %d" % sent)
+        elif words[0] == "PEER-CALL" and len(words) >= 3:
+            # A broken or hostile server: a participant announced under a call id it does not
+            # own (the recorder terminal's, another client's), which set-ups are refused for.
+            peer = Peer(" ".join(words[2:]))
+            peer.call_id = uuid.UUID(words[1])
+            with self.peer_lock:
+                self.peer_list.append(peer)
+            for client in self.session.controls():
+                client.send(participant_enter(peer.call_id, peer.client_id, 1, peer.name))
+            say("PEER %s %s" % (peer.call_id, peer.client_id))
         elif words[0] == "PEER" and len(words) >= 2:
             peer = Peer(" ".join(words[1:]))
             with self.peer_lock:

@@ -1,8 +1,10 @@
 #include <functional>
+#include <memory>
 
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
 
+#include "app/core/krlog.h"
 #include "meeting/imeetingrosterhost.h"
 #include "meeting/meetingroster.h"
 #include "platform/krhresult.h"
@@ -176,6 +178,107 @@ private slots:
         QVERIFY(f.roster.findParticipantByCallGuid(guid(50), &p) >= 0 && p && p->attribute(Recorder));
         QCOMPARE(f.names(f.roster.listed()), QStringList({"Anna"}));
         QCOMPARE(f.roster.listedCount(), 1);
+    }
+
+    // An entry carrying the call of the playback or recorder terminal is refused with a log line,
+    // and so is a terminal taking a participant's call: each record keeps one owner, whatever the
+    // order of entries, leaves, statuses and new calls, and the end frees each record once (the
+    // sanitizer build catches a record freed twice).
+    void terminalCallsKeepTheirRecords_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        // Steps: "player n", "recorder n", "enter n client name", "local n client name", "leave n",
+        // "playerLeave n", "recorderLeave n", "status n flags", "clear"; n names guid(n).
+        QTest::newRow("player, its call as a participant, a new call")
+            << QStringList({"player 50", "enter 50 150 Mallory", "clear", "enter 1 101 Anna"});
+        QTest::newRow("recorder, its call as a participant, the participant leaves")
+            << QStringList({"recorder 51", "enter 51 151 Mallory", "leave 51", "clear"});
+        QTest::newRow("player, its call as a participant, the player leaves")
+            << QStringList({"player 50", "enter 50 150 Mallory", "playerLeave 50", "enter 1 101 Anna", "clear"});
+        QTest::newRow("recorder's call as the local participant")
+            << QStringList({"recorder 51", "local 51 159 Me", "status 51 1111111111111111"});
+        QTest::newRow("a participant's client moves to the player's call")
+            << QStringList({"enter 1 101 Anna", "player 50", "enter 50 101 Anna", "leave 1", "clear"});
+        QTest::newRow("a terminal takes a participant's call")
+            << QStringList({"enter 1 101 Anna", "player 1", "recorder 1", "status 1 0000000100000000", "leave 1",
+                            "clear"});
+        QTest::newRow("a terminal takes the other terminal's call")
+            << QStringList({"player 50", "recorder 50", "enter 50 150 Mallory", "recorderLeave 50", "playerLeave 50"});
+        QTest::newRow("hand raised by the player, then it leaves")
+            << QStringList({"player 50", "status 50 0000000100000000", "hand 50", "playerLeave 50", "clear"});
+    }
+    void terminalCallsKeepTheirRecords()
+    {
+        QFETCH(QStringList, steps);
+        QStringList lines;
+        KrLog::setReceiver([&lines](const QString &text, int) {
+            lines << text;
+            return 0;
+        });
+        auto f = std::make_unique<Fixture>();
+        QAbstractItemModelTester tester(f->roster.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QMap<int, QString> terminals; // call number -> "Player" / "Recorder"
+        QMap<int, QString> participants; // call number -> name
+        for (const QString &step : qAsConst(steps)) {
+            const QStringList w = step.split(QLatin1Char(' '));
+            const int n = w.size() > 1 ? w.at(1).toInt() : 0;
+            const QString call = guid(n);
+            const int linesBefore = lines.size();
+            if (w.at(0) == QLatin1String("player") || w.at(0) == QLatin1String("recorder")) {
+                const bool player = w.at(0) == QLatin1String("player");
+                const long hr = player ? f->roster.playerEnter(call) : f->roster.recorderEnter(call);
+                const bool taken = terminals.contains(n) || participants.contains(n);
+                QCOMPARE(hr < 0, taken);
+                if (!taken)
+                    terminals[n] = player ? QStringLiteral("Player") : QStringLiteral("Recorder");
+                else
+                    QVERIFY2(lines.size() > linesBefore, qPrintable(step));
+            } else if (w.at(0) == QLatin1String("enter") || w.at(0) == QLatin1String("local")) {
+                const long hr = w.at(0) == QLatin1String("enter")
+                    ? f->roster.participantEnter(call, guid(w.at(2).toInt()), TerminalData, w.at(3))
+                    : f->roster.localParticipantEnter(call, guid(w.at(2).toInt()), w.at(3));
+                if (terminals.contains(n)) {
+                    QVERIFY2(hr < 0, qPrintable(step));
+                    QVERIFY2(lines.size() > linesBefore && lines.last().contains(call, Qt::CaseInsensitive),
+                             qPrintable(step));
+                } else {
+                    QVERIFY2(hr >= 0, qPrintable(step));
+                    participants[n] = w.at(3);
+                }
+            } else if (w.at(0) == QLatin1String("leave")) {
+                f->roster.participantLeave(call);
+                participants.remove(n);
+                terminals.remove(n);
+            } else if (w.at(0) == QLatin1String("playerLeave") || w.at(0) == QLatin1String("recorderLeave")) {
+                const bool player = w.at(0) == QLatin1String("playerLeave");
+                player ? f->roster.playerLeave(call) : f->roster.recorderLeave(call);
+                if (terminals.value(n) == (player ? QLatin1String("Player") : QLatin1String("Recorder")))
+                    terminals.remove(n);
+            } else if (w.at(0) == QLatin1String("status")) {
+                f->roster.applyParticipantStatus(call, w.at(2));
+            } else if (w.at(0) == QLatin1String("hand")) {
+                QCOMPARE(f->roster.queueHand(f->roster.participant(call)), 0L);
+            } else if (w.at(0) == QLatin1String("clear")) {
+                f->roster.clear(true);
+                terminals.clear();
+                participants.clear();
+            }
+            // Each call is one record: a terminal's stays the terminal, never listed.
+            for (auto it = terminals.cbegin(); it != terminals.cend(); ++it) {
+                CParticipant *p = f->roster.participant(guid(it.key()));
+                QVERIFY2(p, qPrintable(step));
+                QCOMPARE(p->name(), it.value());
+                QVERIFY2(!f->roster.listed().contains(p), qPrintable(step));
+            }
+            for (auto it = participants.cbegin(); it != participants.cend(); ++it) {
+                CParticipant *p = f->roster.participant(guid(it.key()));
+                QVERIFY2(p && p->name() == it.value(), qPrintable(step));
+            }
+            for (CParticipant *p : f->roster.raisedHands())
+                QVERIFY2(p == f->roster.participant(p->callGuid()), qPrintable(step));
+        }
+        f.reset();
+        KrLog::setReceiver(nullptr);
     }
 
     // Leaves from the start, the middle and the end of a long list (enough to tidy it up), a

@@ -296,6 +296,27 @@ private slots:
                                 "111, 222] [File:1 'One' 900 bytes  2026-12-01 10:00:00 Remote: 'h1' Local: 'one.pdf']"));
     }
 
+    // A name, file name or uploader that another user chose cannot pose as another text: its
+    // direction controls show as written, a right-to-left name is isolated; editing starts from
+    // the name as it is.
+    void namesReadAsWritten()
+    {
+        DialogFiles d(nullptr, &m_host);
+        CArchiveList list = Xps::readArchives(m_threeFiles);
+        const QString rlo = QString::fromUtf8("Eve\u202Egnp.exe");
+        const QString hebrew = QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD.pdf");
+        list[0].n = rlo;
+        list[0].fn = rlo;
+        list[0].of = hebrew;
+        d.SlotXpsListMyFiles(true, list.mid(0, 1));
+        const QAbstractItemModel *m = d.model();
+        QCOMPARE(m->index(0, DialogFiles::ColumnName).data().toString(), QStringLiteral("Eve\\u202Egnp.exe"));
+        QCOMPARE(m->index(0, DialogFiles::ColumnFileName).data().toString(), QStringLiteral("Eve\\u202Egnp.exe"));
+        QCOMPARE(m->index(0, DialogFiles::ColumnUploadedBy).data().toString(), QChar(0x2068) + hebrew + QChar(0x2069));
+        QCOMPARE(m->index(0, DialogFiles::ColumnName).data(Qt::EditRole).toString(), rlo);
+        QCOMPARE(m->index(0, DialogFiles::ColumnSize).data().toString(), QStringLiteral("100"));
+    }
+
     // The table shows a list in the order the user sorted it by (newest first until then), through
     // a sort by the user, an empty list and the list again; in a new list, equal values keep the
     // list's order.

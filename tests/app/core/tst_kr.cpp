@@ -1,4 +1,5 @@
 #include "app/core/kr.h"
+#include "app/core/krbidi.h"
 #include "app/core/krdialogseam.h"
 #include "app/core/logwindow.h"
 
@@ -6,6 +7,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
+#include <QtGui/QTextLayout>
 #include <QtTest/QtTest>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QMessageBox>
@@ -214,6 +216,44 @@ private slots:
                                                             QMessageBox::Information, QMessageBox::Ok, false));
         std::unique_ptr<KrTrackedDialog>(Kr::untrackDialog(box.get()));
         QCOMPARE(dialogs->formats, QVector<Qt::TextFormat>(4, Qt::PlainText));
+    }
+
+    // A peer's name as the windows show it: the characters that turn text around show as the log
+    // writes them, a name with right-to-left letters is isolated so that it ends its own
+    // direction, and any other name stays as it is.
+    void isolatedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
+        QTest::newRow("plain") << "Zo\u00EB Lee (2)" << "Zo\u00EB Lee (2)";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("right-to-left override") << QString::fromUtf8("Eve\u202Egnp.exe") << "Eve\\u202Egnp.exe";
+        QTest::newRow("embedding, override and their end")
+            << QString::fromUtf8("a\u202Ab\u202Bc\u202Cd\u202De") << "a\\u202Ab\\u202Bc\\u202Cd\\u202De";
+        QTest::newRow("isolates left open") << QString::fromUtf8("\u2066\u2067\u2068x\u2069")
+                                            << "\\u2066\\u2067\\u2068x\\u2069";
+        QTest::newRow("direction marks") << QString::fromUtf8("a\u200E\u200F\u061C") << "a\\u200E\\u200F\\u061C";
+        QTest::newRow("hebrew") << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD") << fsi + QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD") + pdi;
+        QTest::newRow("arabic with a control") << QString::fromUtf8("\u0633\u202Ea") << fsi + QString::fromUtf8("\u0633\\u202Ea") + pdi;
+        QTest::newRow("arabic digits") << QString::fromUtf8("\u0661\u0662") << fsi + QString::fromUtf8("\u0661\u0662") + pdi;
+    }
+    void isolatedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QCOMPARE(KrBidi::isolated(name), shown);
+        // Laid out in a sentence, the words after the name stay where they were written.
+        QTextLayout layout(QStringLiteral("Make %1 the presenter").arg(KrBidi::isolated(name)));
+        layout.setTextOption(QTextOption(Qt::AlignLeft));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(100000);
+        layout.endLayout();
+        const int end = layout.text().size();
+        const int tail = end - QStringLiteral(" the presenter").size();
+        QVERIFY(line.cursorToX(1) < line.cursorToX(tail + 1));
+        QVERIFY(line.cursorToX(tail + 1) < line.cursorToX(end - 1));
     }
 
     void confirmAnswers()

@@ -640,6 +640,30 @@ private slots:
         QVERIFY(mod->privateChatHistory().isEmpty()); // commands are no chat lines
     }
 
+    // A sender's name cannot turn its line around: its direction controls show as written, and a
+    // right-to-left name is isolated, so that ": " and the text keep their places.
+    void sendersNameReadsAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("right-to-left override") << QString::fromUtf8("Eve\u202Egnp.exe") << "Eve\\u202Egnp.exe: hi";
+        QTest::newRow("right-to-left name") << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD")
+                                            << QString::fromUtf8("\u2068\u05E9\u05DC\u05D5\u05DD\u2069: hi");
+        QTest::newRow("plain") << "Bob" << "Bob: hi";
+    }
+    void sendersNameReadsAsWritten()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        Fixture f;
+        f.chat.setChatRules(true, true);
+        f.enter(1, name, kGuest);
+        f.choose(QStringLiteral("Public Chat"));
+        f.view.clear();
+        QCOMPARE(f.chat.receiveChatMessage(guid(1), QStringLiteral(" hi "), false, false), 0L);
+        QCOMPARE(f.view.toPlainText().trimmed(), shown);
+    }
+
     // A participant's name in the private-chat line and tip shows as written and loads nothing.
     void privateChatToAHostileNameShowsItAsWritten()
     {

@@ -403,6 +403,32 @@ private slots:
 
     // The table reads its rows from the records: rows keep their places through sorts and leaves,
     // the view's selection follows a sort, and a change repaints only its participant's row.
+    // A name cannot pose as another text in the list: its direction controls show as written and
+    // a right-to-left name is isolated; the record keeps the name as it came, and is found by it.
+    void namesReadAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("right-to-left override") << QString::fromUtf8("Eve\u202Egnp.exe") << "Eve\\u202Egnp.exe";
+        QTest::newRow("isolate left open") << QString::fromUtf8("Eve\u2067 x") << "Eve\\u2067 x";
+        QTest::newRow("right-to-left name") << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 2")
+                                            << QString::fromUtf8("\u2068\u05E9\u05DC\u05D5\u05DD 2\u2069");
+        QTest::newRow("plain") << "Bob" << "Bob";
+    }
+    void namesReadAsWritten()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        Fixture f;
+        CParticipant *p = f.enter(1, name);
+        QVERIFY(p);
+        QCOMPARE(f.names(), QStringList({shown}));
+        QCOMPARE(p->displayName(), name);
+        CParticipant *found = nullptr;
+        QCOMPARE(f.roster.findParticipantByName(name, &found), 0L);
+        QCOMPARE(found, p);
+    }
+
     void tableFollowsRecords()
     {
         Fixture f;

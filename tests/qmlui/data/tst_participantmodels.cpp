@@ -135,6 +135,12 @@ private slots:
         enter(9, QStringLiteral("Eve"));
         QCOMPARE(column(model, KrParticipantList::NameRole), (QStringList{"Eve"}));
         QCOMPARE(model.count(), 1);
+        // A name whose direction controls would make it read as another shows them as written,
+        // and the search still finds it by what it is.
+        enter(10, QString::fromUtf8("Mal\u202Egnp.exe"));
+        QCOMPARE(column(model, KrParticipantList::NameRole), (QStringList{"Eve", "Mal\\u202Egnp.exe"}));
+        model.findParticipants(QString::fromUtf8("\u202Egnp"));
+        QCOMPARE(column(model, KrParticipantList::NameRole), (QStringList{"Mal\\u202Egnp.exe"}));
     }
 
     void participantModelUpdatesRowsInPlaceKeepingSelection()
