@@ -10,10 +10,12 @@
 // the recorder dialog open (by the window's recordings button),
 // host and guest in a meeting, a chat line from host to guest, the host's board shared with the guest, during and after a
 // recording, and after the guest left.
-// An object's signal without a receiver at any stage counts, whatever its other objects do.
-// A signal counts when the program's code emits it: its name follows an emit, or a connect passes
-// another signal on to it (scanned from the sources, so the list of what is emitted cannot fall
-// behind them).
+// A signal counts two ways, whatever the object's other objects do. Emitted to nobody: the tracker
+// sees every emission where it happens (QtCore's signal-spy callbacks), with whether the object
+// had a receiver for it at that moment, so no way of emitting escapes it (by name, through a
+// member pointer, in a helper that connects only for the emission). Silent at a stage while the
+// program's code emits it: its name follows an emit, or a connect passes another signal on to it
+// (scanned from the sources, so the paths the stages do not walk are counted too).
 #include "tq4e2e.h"
 
 #include "tests/telephony/sippeers.h"
@@ -270,7 +272,7 @@ const QMap<QString, QString> &receiverless()
         {QStringLiteral("KR::UndoGroup::undoTextChanged(QString)"),
          QStringLiteral("reaches its receiver another way: the undo action follows the active QUndoStack's undoTextChanged")},
         {QStringLiteral("KR::UndoStack::SignalAddedCommandToStack(int)"),
-         QStringLiteral("no receiver named: HiddenUndoItemsListModel connects it when the history shows this stack")},
+         QStringLiteral("reaches its receiver another way: the history view's model (HiddenUndoItemsListModel) connects it to its slotRowInserted while the view shows this stack, and rebuilds its rows from the stack when it starts showing it")},
         {QStringLiteral("KR::UndoView::currentUndoItemChanged(int,int)"),
          QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("KR::UndoView::selectionHasChanged(int)"),
@@ -348,7 +350,7 @@ const QMap<QString, QString> &receiverless()
         {QStringLiteral("RecordedTableView::SignalClearSessions()"),
          QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("RecordedTableView::SignalListLoaded()"),
-         QStringLiteral("no receiver named: DialogRecord::SignalListLoaded tells the load")},
+         QStringLiteral("reaches its receiver another way: the recorder dialog tells the load itself once its table is filled (DialogRecord's SignalListLoaded), which reaches the recordings list model's SlotListLoaded; the docks' tables are lists only")},
         {QStringLiteral("RecordedTableView::SignalSessionAdded(const CRecordedSession*)"),
          QStringLiteral("reaches its receiver another way: the recorder's own table passes it on as DialogRecord::SignalSessionAdded; the docks' tables are lists only")},
         {QStringLiteral("RecordedTableView::SignalSessionRemoved(QString)"),
@@ -422,6 +424,10 @@ public:
     {
         return ask({QStringLiteral("exists ") + className}).trimmed() == QLatin1String("yes");
     }
+    int count(const QString &className)
+    {
+        return ask({QStringLiteral("count ") + className}).trimmed().toInt();
+    }
     // Takes a snapshot: every own signal of every live object, and whether it has a receiver.
     bool snapshot(const QString &stage)
     {
@@ -452,12 +458,36 @@ public:
         return true;
     }
 
+    // Every emission of the program's own signals so far: signal, then the class of the object
+    // that emitted it with nobody to receive it, then how often (of how many).
+    bool takeEmissions()
+    {
+        const QString answer = ask({QStringLiteral("emitted")});
+        if (!answer.startsWith(QLatin1String("ok\n")))
+            return false;
+        for (const QString &line : answer.mid(3).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.size() != 5)
+                return false;
+            seen.insert(fields.at(0));
+            classes[fields.at(1)] = fields.at(4).split(QLatin1Char(' '));
+            const quint64 unheardCount = fields.at(3).toULongLong();
+            if (unheardCount > 0)
+                unheard[fields.at(0)][fields.at(1)] << QStringLiteral("emitted to nobody %1 of %2 times")
+                                                           .arg(unheardCount)
+                                                           .arg(unheardCount + fields.at(2).toULongLong());
+        }
+        return true;
+    }
+
     // Every signal seen on a live object; those without a receiver on some object, with where.
     QSet<QString> seen;
     // Each live object's class, with its bases.
     QHash<QString, QStringList> classes;
     // Signal, then the class of the object it had no receiver on, then the stages where.
     QMap<QString, QMap<QString, QStringList>> silent;
+    // Signal, then the class of the object that emitted it to nobody, then how often.
+    QMap<QString, QMap<QString, QStringList>> unheard;
 
 private:
     QTemporaryDir m_dir;
@@ -571,6 +601,14 @@ private slots:
         E2E_VERIFY(guestTracker.snapshot(QStringLiteral("guest in the meeting")));
         E2E_VERIFY(hostTracker.snapshot(QStringLiteral("in the meeting")));
 
+        // The host undocks its participant list (the window manager's undock, as the list's own
+        // button asks for it): a list of its own in a window of its own, which follows the guest's
+        // leaving below.
+        const int lists = hostTracker.count(QStringLiteral("KrParticipantListWidget"));
+        E2E_VERIFY(hostTracker.invoke(QStringLiteral("KrWindowManager"), QStringLiteral("undockParticipantPanel")));
+        E2E_VERIFY(waitUntil([&] { return hostTracker.count(QStringLiteral("KrParticipantListWidget")) > lists; }, 20000));
+        E2E_VERIFY(hostTracker.snapshot(QStringLiteral("participant list undocked")));
+
         // A chat line from the host reaches the guest, typed into the chat's input and sent.
         E2E_VERIFY(hostTracker.ask({QStringLiteral("set KrTextEdit#editChatInput plainText Hello from Ann")}).trimmed()
                    == QLatin1String("ok"));
@@ -606,28 +644,44 @@ private slots:
         E2E_VERIFY(hostTracker.snapshot(QStringLiteral("after the recording")));
         E2E_VERIFY(guestTracker.snapshot(QStringLiteral("guest after the recording")));
 
-        // The guest leaves.
+        // The guest leaves (what it emitted until then counts).
+        E2E_VERIFY(guestTracker.takeEmissions());
         E2E_VERIFY(m.guest.terminate());
         E2E_VERIFY(waitUntil([&] { return host.removed(m.guestId); }, 20000));
         E2E_VERIFY(hostTracker.snapshot(QStringLiteral("after the guest left")));
+        E2E_VERIFY(hostTracker.takeEmissions());
         E2E_VERIFY(host.terminate());
 
         // Every emitted signal without a receiver on some live object is listed, and every entry
         // of the list is still true.
         const Emitted emitted = emittedSignals(qEnvironmentVariable("KR_SOURCE_DIR"));
-        QMap<QString, QMap<QString, QStringList>> silent = hostTracker.silent;
-        for (auto it = guestTracker.silent.constBegin(); it != guestTracker.silent.constEnd(); ++it)
-            for (auto on = it.value().constBegin(); on != it.value().constEnd(); ++on)
-                silent[it.key()][on.key()] += on.value();
+        using ByObject = QMap<QString, QMap<QString, QStringList>>;
+        const auto merged = [](const ByObject &a, const ByObject &b) {
+            ByObject out = a;
+            for (auto it = b.constBegin(); it != b.constEnd(); ++it)
+                for (auto on = it.value().constBegin(); on != it.value().constEnd(); ++on)
+                    out[it.key()][on.key()] += on.value();
+            return out;
+        };
+        const ByObject silent = merged(hostTracker.silent, guestTracker.silent);
+        const ByObject unheard = merged(hostTracker.unheard, guestTracker.unheard);
         QHash<QString, QStringList> classes = hostTracker.classes;
         classes.insert(guestTracker.classes);
+        // What counts: emitted to nobody, or silent at a stage while the sources emit it.
+        ByObject counted;
+        for (auto it = silent.constBegin(); it != silent.constEnd(); ++it)
+            for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
+                if (!unheardObjects().contains(w.key()) && emitsOn(emitted, it.key(), classes.value(w.key())))
+                    counted[it.key()][w.key()] += w.value();
+        for (auto it = unheard.constBegin(); it != unheard.constEnd(); ++it)
+            for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
+                if (!unheardObjects().contains(w.key()))
+                    counted[it.key()][w.key()] += w.value();
         QStringList unlisted, stale;
         int count = 0;
-        for (auto it = silent.constBegin(); it != silent.constEnd(); ++it) {
+        for (auto it = counted.constBegin(); it != counted.constEnd(); ++it) {
             QStringList on, unlistedOn;
             for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w) {
-                if (unheardObjects().contains(w.key()) || !emitsOn(emitted, it.key(), classes.value(w.key())))
-                    continue;
                 const QString where = QStringLiteral("%1 (%2)").arg(w.key(), w.value().join(QStringLiteral(", ")));
                 on << where;
                 if (!receiverless().contains(it.key()) && !receiverless().contains(it.key() + QLatin1Char('@') + w.key()))
@@ -640,10 +694,11 @@ private slots:
                 unlisted << it.key() + QStringLiteral("  on ") + unlistedOn.join(QStringLiteral(", "));
         }
         QSet<QString> silentNow;
-        for (auto it = silent.constBegin(); it != silent.constEnd(); ++it)
-            for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
-                if (!unheardObjects().contains(w.key()))
-                    silentNow << it.key() << it.key() + QLatin1Char('@') + w.key();
+        for (const ByObject *byObject : {&silent, &unheard})
+            for (auto it = byObject->constBegin(); it != byObject->constEnd(); ++it)
+                for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
+                    if (!unheardObjects().contains(w.key()))
+                        silentNow << it.key() << it.key() + QLatin1Char('@') + w.key();
         for (auto it = receiverless().constBegin(); it != receiverless().constEnd(); ++it)
             if (!silentNow.contains(it.key()))
                 stale << it.key() + QStringLiteral(": ") + it.value();
