@@ -10,12 +10,13 @@
 // the recorder dialog open (by the window's recordings button),
 // host and guest in a meeting, a chat line from host to guest, the host's board shared with the guest, during and after a
 // recording, and after the guest left.
-// A signal counts two ways, whatever the object's other objects do. Emitted to nobody: the tracker
+// A signal counts two ways, whatever the class's other objects do. Emitted to nobody: the tracker
 // sees every emission where it happens (QtCore's signal-spy callbacks), with whether the object
 // had a receiver for it at that moment, so no way of emitting escapes it (by name, through a
-// member pointer, in a helper that connects only for the emission). Silent at a stage while the
-// program's code emits it: its name follows an emit, or a connect passes another signal on to it
-// (scanned from the sources, so the paths the stages do not walk are counted too).
+// member pointer, in a helper that connects only for the emission); it counts when none of the
+// emissions on objects of a class reached anyone from the end of start-up on. Silent at a stage
+// while the program's code emits it: its name follows an emit, or a connect passes another signal
+// on to it (scanned from the sources, so the paths the stages do not walk are counted too).
 #include "tq4e2e.h"
 
 #include "tests/telephony/sippeers.h"
@@ -239,6 +240,8 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("reaches its receiver another way: MeetingRoster::handQueued reaches KrHandRaiseList::SlotHandRaiseItemAdded")},
         {QStringLiteral("HandRaiseDockWidget::SignalParticipantRemoved(CParticipant*)"),
          QStringLiteral("reaches its receiver another way: MeetingRoster::handDequeued reaches KrHandRaiseList::SlotHandRaiseItemRemoved")},
+        {QStringLiteral("KR::ColorPicker::primaryColorChanged(QColor)"),
+         QStringLiteral("no receiver named: the only emission is the picker's constructor setting its first colour (black), before the whiteboard window connects the picker to its tool state (WbColorPickerLink::connectPicker); a colour the user picks later reaches WbToolState::setCurrentPrimaryColor")},
         {QStringLiteral("KR::KrNotifications::participantLoweredHand()"),
          QStringLiteral("nothing listens: the main scene's handler does nothing")},
         {QStringLiteral("KR::KrNotifications::participantRaisedHand()"),
@@ -301,6 +304,8 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("no receiver named: only buttons with a pop-up menu (mute, disconnect-all) connect it")},
         {QStringLiteral("KrPushButton::SignalTriggered(bool)"),
          QStringLiteral("no receiver named: the buttons' owners use clicked()")},
+        {QStringLiteral("KrParticipantListWidget::participantCountChanged()"),
+         QStringLiteral("nothing listens: the undocked participant list's window shows no count (the docked list's count reaches the sidebar's header)")},
         {QStringLiteral("KrProxyItem::frozenChanged()"),
          QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("KrSharedScreen::gotTile()"),
@@ -329,6 +334,10 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("no receiver named: a scene that fails to load reports \"Error loading QML\"; nothing else changes")},
         {QStringLiteral("MainScene::onlineModeRequested()"),
          QStringLiteral("no receiver named: closing the login window emits it")},
+        {QStringLiteral("MeetingSession::localCallGuidChanged(QString)"),
+         QStringLiteral("nothing listens: the rights, moderation and whiteboard parts read the local call id from the session when they act")},
+        {QStringLiteral("MeetingSession::micMutedChanged(bool)"),
+         QStringLiteral("nothing listens: the scene, the window's mute menu and the rights part ask the phone whether the microphone is muted; the phone's own report (tqphone::SignalVoipMicMuteChanged) reaches the window")},
         {QStringLiteral("MeetingRoster::chatRulesChanged(bool,bool)"),
          QStringLiteral("reaches its receiver another way: ChatDockWidget::setChatRules writes the rules and applies them to the chat panel")},
         {QStringLiteral("ParticipantListDockWidget::SignalInit(ParticipantListDockWidget*)"),
@@ -458,8 +467,8 @@ public:
         return true;
     }
 
-    // Every emission of the program's own signals so far: signal, then the class of the object
-    // that emitted it with nobody to receive it, then how often (of how many).
+    // Every emission of the program's own signals since start-up: signal, then the class of the
+    // object that emitted it, then how often it had a receiver and how often none.
     bool takeEmissions()
     {
         const QString answer = ask({QStringLiteral("emitted")});
@@ -467,15 +476,16 @@ public:
             return false;
         for (const QString &line : answer.mid(3).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QStringList fields = line.split(QLatin1Char('\t'));
-            if (fields.size() != 5)
+            if (fields.size() != 6)
                 return false;
             seen.insert(fields.at(0));
             classes[fields.at(1)] = fields.at(4).split(QLatin1Char(' '));
-            const quint64 unheardCount = fields.at(3).toULongLong();
-            if (unheardCount > 0)
-                unheard[fields.at(0)][fields.at(1)] << QStringLiteral("emitted to nobody %1 of %2 times")
-                                                           .arg(unheardCount)
-                                                           .arg(unheardCount + fields.at(2).toULongLong());
+            if (fields.at(5) != QLatin1String("0"))
+                std::fprintf(stderr, "at start-up: %s on %s emitted to nobody %s times\n", qPrintable(fields.at(0)),
+                             qPrintable(fields.at(1)), qPrintable(fields.at(5)));
+            QPair<quint64, quint64> &count = emissions[fields.at(0)][fields.at(1)];
+            count.first += fields.at(2).toULongLong();
+            count.second += fields.at(3).toULongLong();
         }
         return true;
     }
@@ -486,8 +496,8 @@ public:
     QHash<QString, QStringList> classes;
     // Signal, then the class of the object it had no receiver on, then the stages where.
     QMap<QString, QMap<QString, QStringList>> silent;
-    // Signal, then the class of the object that emitted it to nobody, then how often.
-    QMap<QString, QMap<QString, QStringList>> unheard;
+    // Signal, then the class of the object that emitted it, then how often heard and unheard.
+    QMap<QString, QMap<QString, QPair<quint64, quint64>>> emissions;
 
 private:
     QTemporaryDir m_dir;
@@ -649,6 +659,7 @@ private slots:
         E2E_VERIFY(m.guest.terminate());
         E2E_VERIFY(waitUntil([&] { return host.removed(m.guestId); }, 20000));
         E2E_VERIFY(hostTracker.snapshot(QStringLiteral("after the guest left")));
+
         E2E_VERIFY(hostTracker.takeEmissions());
         E2E_VERIFY(host.terminate());
 
@@ -664,7 +675,21 @@ private slots:
             return out;
         };
         const ByObject silent = merged(hostTracker.silent, guestTracker.silent);
-        const ByObject unheard = merged(hostTracker.unheard, guestTracker.unheard);
+        // Emitted to nobody: on an object of that class no emission reached a receiver (the two
+        // programs together). One that reached a receiver at other times has one; emitted only
+        // while start-up builds and wires the parts, it is not counted (its receivers take the
+        // state as they find it when they connect).
+        QMap<QString, QMap<QString, QPair<quint64, quint64>>> emissions = hostTracker.emissions;
+        for (auto it = guestTracker.emissions.constBegin(); it != guestTracker.emissions.constEnd(); ++it)
+            for (auto on = it.value().constBegin(); on != it.value().constEnd(); ++on) {
+                emissions[it.key()][on.key()].first += on.value().first;
+                emissions[it.key()][on.key()].second += on.value().second;
+            }
+        ByObject unheard;
+        for (auto it = emissions.constBegin(); it != emissions.constEnd(); ++it)
+            for (auto on = it.value().constBegin(); on != it.value().constEnd(); ++on)
+                if (on.value().first == 0 && on.value().second > 0)
+                    unheard[it.key()][on.key()] << QStringLiteral("emitted to nobody %1 times").arg(on.value().second);
         QHash<QString, QStringList> classes = hostTracker.classes;
         classes.insert(guestTracker.classes);
         // What counts: emitted to nobody, or silent at a stage while the sources emit it.
@@ -694,7 +719,7 @@ private slots:
                 unlisted << it.key() + QStringLiteral("  on ") + unlistedOn.join(QStringLiteral(", "));
         }
         QSet<QString> silentNow;
-        for (const ByObject *byObject : {&silent, &unheard})
+        for (const ByObject *byObject : std::initializer_list<const ByObject *>{&silent, &unheard})
             for (auto it = byObject->constBegin(); it != byObject->constEnd(); ++it)
                 for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
                     if (!unheardObjects().contains(w.key()))

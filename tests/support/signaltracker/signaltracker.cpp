@@ -21,7 +21,8 @@
 //                 snapshot's lines "Class::signal(types)<TAB>object (class#name)<TAB>connected 0|1<TAB>object<TAB>
 //                 the object's classes (its own, then each base)"; the emitted lines
 //                 "Class::signal(types)<TAB>object (class#name)<TAB>times heard<TAB>times unheard<TAB>
-//                 the object's classes".
+//                 the object's classes<TAB>times unheard during start-up" (the first two count
+//                 from the event loop's first turn on).
 // The requests are looked for every 100 ms on the GUI thread, so a snapshot sees the program
 // between two events, never in the middle of building a window.
 
@@ -42,6 +43,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 #include <unordered_set>
 
@@ -184,8 +186,14 @@ struct EmissionCount
 {
     quint64 heard = 0;
     quint64 unheard = 0;
+    quint64 unheardAtStart = 0;
     QString chain;
 };
+
+// Start-up builds the parts and wires them in the order they need: a signal emitted then may come
+// before its receiver connects (which takes the state as it finds it). Emissions count from the
+// application's first turn of its event loop on.
+std::atomic<bool> g_started{false};
 
 std::mutex g_emitLock;
 QHash<QPair<const QMetaObject *, int>, EmittedSignal> *g_signals = nullptr; // never freed, as g_objects
@@ -246,7 +254,10 @@ void signalEmitted(QObject *sender, int signalIndex, void **)
         objectClass += QLatin1Char('#') + sender->objectName().simplified();
     std::lock_guard<std::mutex> guard(g_emitLock);
     EmissionCount &count = (*g_emissions)[what.name + QLatin1Char('\t') + objectClass];
-    ++(heard ? count.heard : count.unheard);
+    if (!g_started.load())
+        count.unheardAtStart += heard ? 0 : 1;
+    else
+        ++(heard ? count.heard : count.unheard);
     count.chain = what.chain;
 }
 
@@ -255,7 +266,9 @@ QString emitted()
     QStringList lines;
     std::lock_guard<std::mutex> guard(g_emitLock);
     for (auto it = g_emissions->constBegin(); it != g_emissions->constEnd(); ++it)
-        lines << QStringList{it.key(), QString::number(it->heard), QString::number(it->unheard), it->chain}.join(QLatin1Char('\t'));
+        lines << QStringList{it.key(), QString::number(it->heard), QString::number(it->unheard), it->chain,
+                             QString::number(it->unheardAtStart)}
+                     .join(QLatin1Char('\t'));
     lines.sort();
     return lines.join(QLatin1Char('\n'));
 }
@@ -421,6 +434,7 @@ void applicationStarted()
         g_nextStartup();
     // Started from the event loop: the application object is still being built here.
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        g_started = true;
         auto *poll = new QTimer(QCoreApplication::instance());
         QObject::connect(poll, &QTimer::timeout, poll, &answerRequests);
         poll->start(100);
