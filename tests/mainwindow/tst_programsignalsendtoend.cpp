@@ -2,14 +2,15 @@
 // needs none. The real tq4, twice, on a private display against the simulators (a host with an
 // account, voice through kamailio, and a guest), each with a tracker preloaded
 // (tests/support/signaltracker) that keeps every live QObject and, when asked, lists the signals
-// of the program's own classes on every live object with whether each has a receiver. The test
-// asks after each stage a user goes through: signed in (the application object, the session list,
+// of the program's own classes on every live object with whether each has a receiver, and every
+// emission of them with whether it had one. The test asks after each stage a user goes through: signed in (the application object, the session list,
 // the docks, the scene and its facades, the window manager, the tray, the phone and the voice
 // engine, the sharing and web-service clients, the whiteboard window with its upload object, the
 // recorder), the preferences dialog open, the file manager open (each opened by its menu action),
 // the recorder dialog open (by the window's recordings button),
-// host and guest in a meeting, a chat line from host to guest, the host's board shared with the guest, during and after a
-// recording, and after the guest left.
+// host and guest in a meeting, the host's participant list undocked, a chat line from host to
+// guest, the host's board shared with the guest, during and after a recording, and after the
+// guest left.
 // A signal counts two ways, whatever the class's other objects do. Emitted to nobody: the tracker
 // sees every emission where it happens (QtCore's signal-spy callbacks), with whether the object
 // had a receiver for it at that moment, so no way of emitting escapes it (by name, through a
