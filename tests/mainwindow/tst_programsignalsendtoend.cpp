@@ -9,8 +9,8 @@
 // recorder), the preferences dialog open, the file manager open (each opened by its menu action),
 // the recorder dialog open (by the window's recordings button),
 // host and guest in a meeting, the host's participant list undocked, a chat line from host to
-// guest, the host's board shared with the guest, during and after a recording, and after the
-// guest left.
+// guest, the host's board shared with the guest, during and after a recording, the host granted
+// the presentation (its share dialog and region editor open), and after the guest left.
 // A signal counts two ways, whatever the class's other objects do. Emitted to nobody: the tracker
 // sees every emission where it happens (QtCore's signal-spy callbacks), with whether the object
 // had a receiver for it at that moment, so no way of emitting escapes it (by name, through a
@@ -243,6 +243,8 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("reaches its receiver another way: MeetingRoster::handDequeued reaches KrHandRaiseList::SlotHandRaiseItemRemoved")},
         {QStringLiteral("KR::ColorPicker::primaryColorChanged(QColor)"),
          QStringLiteral("no receiver named: the only emission is the picker's constructor setting its first colour (black), before the whiteboard window connects the picker to its tool state (WbColorPickerLink::connectPicker); a colour the user picks later reaches WbToolState::setCurrentPrimaryColor")},
+        {QStringLiteral("KR::ScreenRegionWidget::SignalSiblingSelectedIndexChanged()"),
+         QStringLiteral("no receiver named: only the editors of further screens pass their selection on to the first screen's (SlotSiblingSelectedIndexChanged); the first screen's own editor has no one to tell")},
         {QStringLiteral("KR::KrNotifications::participantLoweredHand()"),
          QStringLiteral("nothing listens: the main scene's handler does nothing")},
         {QStringLiteral("KR::KrNotifications::participantRaisedHand()"),
@@ -337,6 +339,10 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("no receiver named: closing the login window emits it")},
         {QStringLiteral("MeetingSession::localCallGuidChanged(QString)"),
          QStringLiteral("nothing listens: the rights, moderation and whiteboard parts read the local call id from the session when they act")},
+        {QStringLiteral("MeetingSession::grantedPresenterCallGuidChanged(QString)"),
+         QStringLiteral("nothing listens: the scene's sharing link, the participant dock and the chat commands ask the session for the presenter's call when they send to it or check a sender; the scene hears of the grant itself (SceneSharingLink::SignalPresentationGranted)")},
+        {QStringLiteral("MeetingSession::localPresenterChanged(bool)"),
+         QStringLiteral("nothing listens: the scene's session options and the chat commands ask the session whether the local user presents when they act; the scene hears of the grant itself (SceneSharingLink::SignalPresentationGranted)")},
         {QStringLiteral("MeetingSession::micMutedChanged(bool)"),
          QStringLiteral("nothing listens: the scene, the window's mute menu and the rights part ask the phone whether the microphone is muted; the phone's own report (tqphone::SignalVoipMicMuteChanged) reaches the window")},
         {QStringLiteral("MeetingRoster::chatRulesChanged(bool,bool)"),
@@ -654,6 +660,15 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("[Recording Stopped]")); }, 20000));
         E2E_VERIFY(hostTracker.snapshot(QStringLiteral("after the recording")));
         E2E_VERIFY(guestTracker.snapshot(QStringLiteral("guest after the recording")));
+
+        // The data server grants the host the presentation; both clients hear who presents.
+        E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KMRP 0").arg(callId)));
+        const auto heardOfThePresenter = [](Tracker &t) {
+            return t.ask({QStringLiteral("emitted")}).contains(QLatin1String("MeetingSession::grantedPresenterCallGuidChanged"));
+        };
+        E2E_VERIFY(waitUntil([&] { return heardOfThePresenter(hostTracker) && heardOfThePresenter(guestTracker); }, 20000));
+        E2E_VERIFY(hostTracker.snapshot(QStringLiteral("presenting")));
+        E2E_VERIFY(guestTracker.snapshot(QStringLiteral("guest with a presenter")));
 
         // The guest leaves (what it emitted until then counts).
         E2E_VERIFY(guestTracker.takeEmissions());
