@@ -229,12 +229,33 @@ EmittedSignal describe(const QMetaObject *meta, int signalIndex)
     return out;
 }
 
+// The first of the object's classes whose meta-object is static data of a library or the program:
+// a QML document's is made at run time and freed with its type, and its address may come back
+// for another. A signal index below the static class's count names the same signal in both; one
+// above it is the document's own signal (no class of the program's).
+const QMetaObject *staticClass(const QMetaObject *meta)
+{
+    static std::mutex lock;
+    static QHash<const QMetaObject *, bool> known; // an address is static data for good, or never
+    std::lock_guard<std::mutex> guard(lock);
+    for (; meta; meta = meta->superClass()) {
+        auto it = known.constFind(meta);
+        if (it == known.constEnd()) {
+            Dl_info info{};
+            it = known.insert(meta, dladdr(meta, &info) != 0 && info.dli_fname);
+        }
+        if (*it)
+            return meta;
+    }
+    return nullptr;
+}
+
 // Called by QtCore on the emitting thread before the signal reaches anyone.
 void signalEmitted(QObject *sender, int signalIndex, void **)
 {
     if (!sender)
         return;
-    const QMetaObject *meta = sender->metaObject();
+    const QMetaObject *meta = sender->metaObject() ? staticClass(sender->metaObject()) : nullptr;
     if (!meta)
         return;
     EmittedSignal what;
