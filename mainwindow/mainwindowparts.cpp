@@ -274,7 +274,8 @@ KrResult<void> MainWindowParts::buildParts()
     // The status line, the idle check, the redial and the offline guard read the system's clock.
     MeetingClock &clock = MeetingClock::system();
     m_idleSource = std::make_unique<DesktopIdleSource>(clock);
-    m_callStateHost = std::make_unique<CallStateWindowHost>(*m_window, *m_dial, *m_dataCalls, m_hostNeighbours);
+    m_callStateHost = std::make_unique<CallStateWindowHost>(*m_window, *m_dial, *m_dataCalls, m_neighbours.store,
+                                                            m_hostNeighbours);
     m_callStateHost->setTray(m_tray);
     m_callStateHost->setScene(m_scene.get());
     m_callStateHost->setRights(m_rights.get(), m_rightsHost.get());

@@ -97,6 +97,7 @@ long CorvaViewCall::SlotCallNow(const QString &accessCode, bool useAudio)
     }
     m_lastEndLost = false;
     m_lostVoiceDialled = false;
+    m_failedVoiceDialled = false;
     m_endAnnounced = false;
     m_lostAccessCode.clear();
     const QString oneTimePassword = m_oneTimePassword;
@@ -397,6 +398,9 @@ void CorvaViewCall::onConnectionFailed(ETq4Result result, const QString &text)
     m_state.announce([this, result, text] { emit SignalConnectionFailed(result, text); });
     m_state.xps->setSendCurrentAccount(false);
     m_state.stateEngine->setConnected(KrStateEngine::Data, false, m_outgoingFlag, false);
+    // The voice call this join dialled may still connect (the phone had not set it up when the
+    // failure hung up): it belongs to no meeting then.
+    m_failedVoiceDialled = m_voiceDialled;
     resetCallState();
 }
 
@@ -500,8 +504,9 @@ bool CorvaViewCall::canAddVoice() const
 
 long CorvaViewCall::SetPin(const QString &accessCode, bool voice)
 {
-    // A voice call dialled by the user is the user's, not a lost meeting's.
+    // A voice call dialled by the user is the user's, not a lost meeting's or a failed join's.
     m_lostVoiceDialled = false;
+    m_failedVoiceDialled = false;
     m_accessCode = accessCode;
     m_voiceInCall = voice;
     return 0;

@@ -46,6 +46,9 @@ public:
     // The meeting whose connection was lost had dialled its voice call, and no call was dialled
     // since: a voice call that connects now is that meeting's, late.
     bool lostMeetingVoiceDialled() const { return m_lastEndLost && m_lostVoiceDialled; }
+    // The last join failed after it had dialled its voice call, and no call was dialled since: a
+    // voice call that connects now is that join's, late, and belongs to no meeting.
+    bool failedJoinVoiceDialled() const { return m_failedVoiceDialled; }
     // The access code of the last join asked for, whatever became of it (kept after a failure, so
     // that the user can try again with it).
     QString joinAccessCode() const { return m_joinAccessCode; }
@@ -144,6 +147,7 @@ private:
     QString m_oneTimePassword;
     bool m_lastEndLost = false;
     bool m_lostVoiceDialled = false;
+    bool m_failedVoiceDialled = false;
     bool m_endAnnounced = false;
     QString m_lostAccessCode;
     QString m_joinAccessCode;

@@ -132,13 +132,16 @@ void CallStateController::SlotConnectedVoip(bool connected, bool outgoing, bool 
     m_session.setVoiceConnected(connected);
     if (!connected)
         m_lateVoiceRefused = false;
-    // The voice call of a meeting whose data call was lost, connected only now with nothing dialled
-    // since, belongs to the meeting that is gone: it is ended, and the window does not take it for
-    // the meeting; the offer to rejoin (or the redial) stays the way back.
-    if (connected && !m_voipConnected && !m_session.isDataConnected() && !m_services.isIncomingVoiceCall()
-        && m_meeting.lostMeetingVoiceDialled()) {
-        KrLog::log(QStringLiteral("VoIP: the voice call of the lost meeting '%1' connected late; it is ended")
-                       .arg(m_meeting.lostAccessCode()),
+    // A voice call that belongs to no meeting the client is in (its meeting's data call was lost,
+    // or its join failed, and nothing was dialled since) is ended when it connects, and the window
+    // does not take it for a meeting; the offer to rejoin (or the redial) stays the way back.
+    const std::optional<QString> strayMeeting =
+        connected && !m_voipConnected && !m_session.isDataConnected() && !m_services.isIncomingVoiceCall()
+            ? m_meeting.strayVoiceMeeting()
+            : std::nullopt;
+    if (strayMeeting) {
+        KrLog::log(QStringLiteral("VoIP: the voice call of meeting '%1', which this client is not in, connected late; it is ended")
+                       .arg(*strayMeeting),
                    0);
         m_lateVoiceRefused = true;
         m_meeting.hangUpVoice();

@@ -8,6 +8,8 @@
 
 #include <QtCore/QString>
 
+#include <optional>
+
 #include "app/core/krresult.h"
 
 class ICallStateMeetingHost
@@ -36,8 +38,10 @@ public:
     // and the access code of its meeting.
     virtual bool lastCallLost() = 0;
     virtual QString lostAccessCode() = 0;
-    // The lost meeting had dialled its voice call, and nothing was dialled since.
-    virtual bool lostMeetingVoiceDialled() = 0;
+    // The voice call the sharing client dialled last belongs to no meeting the client is in: the
+    // connection of its meeting was lost, or its join failed, and nothing was dialled since. The
+    // access code of that meeting; null when there is no such call.
+    virtual std::optional<QString> strayVoiceMeeting() = 0;
     // Ends the voice calls.
     virtual void hangUpVoice() = 0;
 

@@ -212,10 +212,16 @@ QString CallStateWindowHost::lostAccessCode()
     return sharing ? sharing->call()->lostAccessCode() : QString();
 }
 
-bool CallStateWindowHost::lostMeetingVoiceDialled()
+std::optional<QString> CallStateWindowHost::strayVoiceMeeting()
 {
     CorvaViewClient *sharing = m_neighbours.sharing;
-    return sharing && sharing->call()->lostMeetingVoiceDialled();
+    if (!sharing)
+        return std::nullopt;
+    if (sharing->call()->lostMeetingVoiceDialled())
+        return sharing->call()->lostAccessCode();
+    if (sharing->call()->failedJoinVoiceDialled())
+        return sharing->call()->joinAccessCode();
+    return std::nullopt;
 }
 
 void CallStateWindowHost::hangUpVoice()
@@ -242,7 +248,7 @@ void CallStateWindowHost::offerRejoin(const QString &accessCode)
     // A message box hides itself on any of its buttons: Rejoin (accepting) shows it again, Close
     // (or the window's own close) ends it.
     QObject::connect(box, &QDialog::rejected, box, &QObject::deleteLater);
-    if (KrStateEngine *store = m_neighbours.store ? m_neighbours.store.data() : KrStateEngine::existing()) {
+    if (KrStateEngine *store = m_store.data()) {
         QObject::connect(store->event(), &KrEvent::SignalConnectedData, box, [box](bool connected) {
             if (connected)
                 box->deleteLater();

@@ -17,6 +17,7 @@ class DataCallController;
 class DialogRecord;
 class DiagnosticsController;
 class DialController;
+class KrStateEngine;
 class KrSystemTray;
 class MainScene;
 class RightsController;
@@ -27,9 +28,11 @@ class tq4Class;
 class CallStateWindowHost : public ICallStateHost, public ICallStateMeetingHost, public ICallStateServicesHost
 {
 public:
-    CallStateWindowHost(tq4 &window, DialController &dial, DataCallController &calls,
+    // store: the state store, whose data-call reports end the offer to rejoin (null: the offer
+    // stays until the user closes it).
+    CallStateWindowHost(tq4 &window, DialController &dial, DataCallController &calls, KrStateEngine *store,
                         const HostNeighbours &neighbours)
-        : m_window(window), m_dial(dial), m_calls(calls), m_neighbours(neighbours)
+        : m_window(window), m_dial(dial), m_calls(calls), m_store(store), m_neighbours(neighbours)
     {
     }
     void setTray(KrSystemTray *tray);
@@ -79,7 +82,7 @@ public:
     void redial() override;
     bool lastCallLost() override;
     QString lostAccessCode() override;
-    bool lostMeetingVoiceDialled() override;
+    std::optional<QString> strayVoiceMeeting() override;
     void hangUpVoice() override;
     QString recorderCallGuid() override;
     void setPlaybackCallGuid(const QString &callGuid) override;
@@ -105,6 +108,7 @@ private:
     tq4 &m_window;
     DialController &m_dial;
     DataCallController &m_calls;
+    QPointer<KrStateEngine> m_store;
     const HostNeighbours &m_neighbours;
     QPointer<KrSystemTray> m_tray;
     QPointer<DiagnosticsController> m_diagnostics;

@@ -56,6 +56,11 @@ QString SceneSharingLink::sessionAccessCode() const { return activeSession().acc
 QString SceneSharingLink::localCallGuid() const { return m_client ? m_client->call()->localCallGuid() : QString(); }
 QString SceneSharingLink::localClientGuid() const { return activeSession().clientGuid; }
 QString SceneSharingLink::grantedPresenterCallGuid() const { return m_session.grantedPresenterCallGuid(); }
+QString SceneSharingLink::controllerCallGuid() const
+{
+    return m_client ? m_client->presentation()->controlCallGuid() : QString();
+}
+
 bool SceneSharingLink::hasView() const { return m_client && m_client->view(); }
 
 long SceneSharingLink::grantPresentation(const QString &callGuid, bool grant)

@@ -2,11 +2,8 @@
 // SceneSharingLink: the sharing client as the scene's facades and models see it
 // (KR::KrSharingLink, and its recorder terminal, KR::KrRecorderTerminalLink), over CorvaViewClient
 // and the meeting state. It keeps what the client only announces (the meeting lock, the last
-// display size, whether the local user presents) from the client's own signals.
-//
-// Not answered yet: controllerCallGuid (the client keeps the controller's id to itself; empty),
-// hasRecorder (false) and the recorder's playback (no effect) until the presenting and recorder
-// parts join the hub.
+// display size, whether the local user presents) from the client's own signals; the rest (who
+// holds remote control, the recorder it commands) it asks the client when asked.
 //
 // Threads: GUI thread only.
 
@@ -35,7 +32,7 @@ public:
     QString localCallGuid() const override;
     QString localClientGuid() const override;
     QString grantedPresenterCallGuid() const override;
-    QString controllerCallGuid() const override { return QString(); }
+    QString controllerCallGuid() const override;
 
     bool hasView() const override;
     long grantPresentation(const QString &callGuid, bool grant) override;
@@ -51,7 +48,8 @@ public:
     long requestMedia(quint32 media, bool request) override;
 
     // KR::KrRecorderTerminalLink
-    bool hasRecorder() const override { return false; }
+    // The sharing client drives the recorder terminal; there is one while the client lives.
+    bool hasRecorder() const override { return !m_client.isNull(); }
     void recorderPause(bool pause) override;
     void recorderPlay(bool play) override;
     void recorderJumpTo(int position) override;

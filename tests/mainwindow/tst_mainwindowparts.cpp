@@ -1268,10 +1268,16 @@ private slots:
         // announces: the meeting lock, whether the local user presents, the last display size.
         KR::KrSharingLink *link = parts->scene().sceneHost().sharingClient();
         QVERIFY(link);
-        // The same adaptor answers the sharing client's recorder terminal (none commanded yet).
+        // The same adaptor answers the sharing client's recorder terminal, which the client drives.
         KR::KrRecorderTerminalLink *terminal = parts->scene().sceneHost().recorderTerminal();
-        QVERIFY(terminal && !terminal->hasRecorder());
+        QVERIFY(terminal && terminal->hasRecorder());
         CorvaViewClient *client = CorvaViewClient::existing();
+        // Who holds remote control is the client's answer: the scene's "Stop Remote Support" names it.
+        QVERIFY(link->controllerCallGuid().isEmpty());
+        client->presentation()->GrantControl(QStringLiteral("{0B5E1C1D-7A47-4F0E-9C55-2F3A4B5C6D7E}"), true);
+        QCOMPARE(link->controllerCallGuid(), QStringLiteral("{0B5E1C1D-7A47-4F0E-9C55-2F3A4B5C6D7E}"));
+        client->presentation()->GrantControl(QStringLiteral("{0B5E1C1D-7A47-4F0E-9C55-2F3A4B5C6D7E}"), false);
+        QVERIFY(link->controllerCallGuid().isEmpty());
         QVERIFY(!link->isSessionLocked() && !link->queryIsPresenting() && link->remoteDisplayUnknown());
         emit client->call()->SignalLockStatus(true);
         emit client->presentation()->SignalMyStatusPresenter(true, true, false);

@@ -2,18 +2,22 @@
 // needs none. The real tq4, twice, on a private display against the simulators (a host with an
 // account, voice through kamailio, and a guest), each with a tracker preloaded
 // (tests/support/signaltracker) that keeps every live QObject and, when asked, lists the signals
-// of the program's own classes on every live object with whether each has a receiver. The test
-// asks after each stage a user goes through: signed in (the application object, the session list,
+// of the program's own classes on every live object with whether each has a receiver, and every
+// emission of them with whether it had one. The test asks after each stage a user goes through: signed in (the application object, the session list,
 // the docks, the scene and its facades, the window manager, the tray, the phone and the voice
 // engine, the sharing and web-service clients, the whiteboard window with its upload object, the
 // recorder), the preferences dialog open, the file manager open (each opened by its menu action),
 // the recorder dialog open (by the window's recordings button),
-// host and guest in a meeting, a chat line from host to guest, the host's board shared with the guest, during and after a
-// recording, and after the guest left.
-// An object's signal without a receiver at any stage counts, whatever its other objects do.
-// A signal counts when the program's code emits it: its name follows an emit, or a connect passes
-// another signal on to it (scanned from the sources, so the list of what is emitted cannot fall
-// behind them).
+// host and guest in a meeting, the host's participant list undocked, a chat line from host to
+// guest, the host's board shared with the guest, during and after a recording, the host granted
+// the presentation (its share dialog and region editor open), and after the guest left.
+// A signal counts two ways, whatever the class's other objects do. Emitted to nobody: the tracker
+// sees every emission where it happens (QtCore's signal-spy callbacks), with whether the object
+// had a receiver for it at that moment, so no way of emitting escapes it (by name, through a
+// member pointer, in a helper that connects only for the emission); it counts when none of the
+// emissions on objects of a class reached anyone from the end of start-up on. Silent at a stage
+// while the program's code emits it: its name follows an emit, or a connect passes another signal
+// on to it (scanned from the sources, so the paths the stages do not walk are counted too).
 #include "tq4e2e.h"
 
 #include "tests/telephony/sippeers.h"
@@ -237,6 +241,10 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("reaches its receiver another way: MeetingRoster::handQueued reaches KrHandRaiseList::SlotHandRaiseItemAdded")},
         {QStringLiteral("HandRaiseDockWidget::SignalParticipantRemoved(CParticipant*)"),
          QStringLiteral("reaches its receiver another way: MeetingRoster::handDequeued reaches KrHandRaiseList::SlotHandRaiseItemRemoved")},
+        {QStringLiteral("KR::ColorPicker::primaryColorChanged(QColor)"),
+         QStringLiteral("no receiver named: the only emission is the picker's constructor setting its first colour (black), before the whiteboard window connects the picker to its tool state (WbColorPickerLink::connectPicker); a colour the user picks later reaches WbToolState::setCurrentPrimaryColor")},
+        {QStringLiteral("KR::ScreenRegionWidget::SignalSiblingSelectedIndexChanged()"),
+         QStringLiteral("no receiver named: only the editors of further screens pass their selection on to the first screen's (SlotSiblingSelectedIndexChanged); the first screen's own editor has no one to tell")},
         {QStringLiteral("KR::KrNotifications::participantLoweredHand()"),
          QStringLiteral("nothing listens: the main scene's handler does nothing")},
         {QStringLiteral("KR::KrNotifications::participantRaisedHand()"),
@@ -270,7 +278,7 @@ const QMap<QString, QString> &receiverless()
         {QStringLiteral("KR::UndoGroup::undoTextChanged(QString)"),
          QStringLiteral("reaches its receiver another way: the undo action follows the active QUndoStack's undoTextChanged")},
         {QStringLiteral("KR::UndoStack::SignalAddedCommandToStack(int)"),
-         QStringLiteral("no receiver named: HiddenUndoItemsListModel connects it when the history shows this stack")},
+         QStringLiteral("reaches its receiver another way: the history view's model (HiddenUndoItemsListModel) connects it to its slotRowInserted while the view shows this stack, and rebuilds its rows from the stack when it starts showing it")},
         {QStringLiteral("KR::UndoView::currentUndoItemChanged(int,int)"),
          QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("KR::UndoView::selectionHasChanged(int)"),
@@ -299,6 +307,8 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("no receiver named: only buttons with a pop-up menu (mute, disconnect-all) connect it")},
         {QStringLiteral("KrPushButton::SignalTriggered(bool)"),
          QStringLiteral("no receiver named: the buttons' owners use clicked()")},
+        {QStringLiteral("KrParticipantListWidget::participantCountChanged()"),
+         QStringLiteral("nothing listens: the undocked participant list's window shows no count (the docked list's count reaches the sidebar's header)")},
         {QStringLiteral("KrProxyItem::frozenChanged()"),
          QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("KrSharedScreen::gotTile()"),
@@ -327,6 +337,14 @@ const QMap<QString, QString> &receiverless()
          QStringLiteral("no receiver named: a scene that fails to load reports \"Error loading QML\"; nothing else changes")},
         {QStringLiteral("MainScene::onlineModeRequested()"),
          QStringLiteral("no receiver named: closing the login window emits it")},
+        {QStringLiteral("MeetingSession::localCallGuidChanged(QString)"),
+         QStringLiteral("nothing listens: the rights, moderation and whiteboard parts read the local call id from the session when they act")},
+        {QStringLiteral("MeetingSession::grantedPresenterCallGuidChanged(QString)"),
+         QStringLiteral("nothing listens: the scene's sharing link, the participant dock and the chat commands ask the session for the presenter's call when they send to it or check a sender; the scene hears of the grant itself (SceneSharingLink::SignalPresentationGranted)")},
+        {QStringLiteral("MeetingSession::localPresenterChanged(bool)"),
+         QStringLiteral("nothing listens: the scene's session options and the chat commands ask the session whether the local user presents when they act; the scene hears of the grant itself (SceneSharingLink::SignalPresentationGranted)")},
+        {QStringLiteral("MeetingSession::micMutedChanged(bool)"),
+         QStringLiteral("nothing listens: the scene, the window's mute menu and the rights part ask the phone whether the microphone is muted; the phone's own report (tqphone::SignalVoipMicMuteChanged) reaches the window")},
         {QStringLiteral("MeetingRoster::chatRulesChanged(bool,bool)"),
          QStringLiteral("reaches its receiver another way: ChatDockWidget::setChatRules writes the rules and applies them to the chat panel")},
         {QStringLiteral("ParticipantListDockWidget::SignalInit(ParticipantListDockWidget*)"),
@@ -348,7 +366,7 @@ const QMap<QString, QString> &receiverless()
         {QStringLiteral("RecordedTableView::SignalClearSessions()"),
          QStringLiteral("no receiver named: no part connects it")},
         {QStringLiteral("RecordedTableView::SignalListLoaded()"),
-         QStringLiteral("no receiver named: DialogRecord::SignalListLoaded tells the load")},
+         QStringLiteral("reaches its receiver another way: the recorder dialog tells the load itself once its table is filled (DialogRecord's SignalListLoaded), which reaches the recordings list model's SlotListLoaded; the docks' tables are lists only")},
         {QStringLiteral("RecordedTableView::SignalSessionAdded(const CRecordedSession*)"),
          QStringLiteral("reaches its receiver another way: the recorder's own table passes it on as DialogRecord::SignalSessionAdded; the docks' tables are lists only")},
         {QStringLiteral("RecordedTableView::SignalSessionRemoved(QString)"),
@@ -422,6 +440,10 @@ public:
     {
         return ask({QStringLiteral("exists ") + className}).trimmed() == QLatin1String("yes");
     }
+    int count(const QString &className)
+    {
+        return ask({QStringLiteral("count ") + className}).trimmed().toInt();
+    }
     // Takes a snapshot: every own signal of every live object, and whether it has a receiver.
     bool snapshot(const QString &stage)
     {
@@ -452,12 +474,37 @@ public:
         return true;
     }
 
+    // Every emission of the program's own signals since start-up: signal, then the class of the
+    // object that emitted it, then how often it had a receiver and how often none.
+    bool takeEmissions()
+    {
+        const QString answer = ask({QStringLiteral("emitted")});
+        if (!answer.startsWith(QLatin1String("ok\n")))
+            return false;
+        for (const QString &line : answer.mid(3).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.size() != 6)
+                return false;
+            seen.insert(fields.at(0));
+            classes[fields.at(1)] = fields.at(4).split(QLatin1Char(' '));
+            if (fields.at(5) != QLatin1String("0"))
+                std::fprintf(stderr, "at start-up: %s on %s emitted to nobody %s times\n", qPrintable(fields.at(0)),
+                             qPrintable(fields.at(1)), qPrintable(fields.at(5)));
+            QPair<quint64, quint64> &count = emissions[fields.at(0)][fields.at(1)];
+            count.first += fields.at(2).toULongLong();
+            count.second += fields.at(3).toULongLong();
+        }
+        return true;
+    }
+
     // Every signal seen on a live object; those without a receiver on some object, with where.
     QSet<QString> seen;
     // Each live object's class, with its bases.
     QHash<QString, QStringList> classes;
     // Signal, then the class of the object it had no receiver on, then the stages where.
     QMap<QString, QMap<QString, QStringList>> silent;
+    // Signal, then the class of the object that emitted it, then how often heard and unheard.
+    QMap<QString, QMap<QString, QPair<quint64, quint64>>> emissions;
 
 private:
     QTemporaryDir m_dir;
@@ -571,6 +618,14 @@ private slots:
         E2E_VERIFY(guestTracker.snapshot(QStringLiteral("guest in the meeting")));
         E2E_VERIFY(hostTracker.snapshot(QStringLiteral("in the meeting")));
 
+        // The host undocks its participant list (the window manager's undock, as the list's own
+        // button asks for it): a list of its own in a window of its own, which follows the guest's
+        // leaving below.
+        const int lists = hostTracker.count(QStringLiteral("KrParticipantListWidget"));
+        E2E_VERIFY(hostTracker.invoke(QStringLiteral("KrWindowManager"), QStringLiteral("undockParticipantPanel")));
+        E2E_VERIFY(waitUntil([&] { return hostTracker.count(QStringLiteral("KrParticipantListWidget")) > lists; }, 20000));
+        E2E_VERIFY(hostTracker.snapshot(QStringLiteral("participant list undocked")));
+
         // A chat line from the host reaches the guest, typed into the chat's input and sent.
         E2E_VERIFY(hostTracker.ask({QStringLiteral("set KrTextEdit#editChatInput plainText Hello from Ann")}).trimmed()
                    == QLatin1String("ok"));
@@ -606,28 +661,68 @@ private slots:
         E2E_VERIFY(hostTracker.snapshot(QStringLiteral("after the recording")));
         E2E_VERIFY(guestTracker.snapshot(QStringLiteral("guest after the recording")));
 
-        // The guest leaves.
+        // The data server grants the host the presentation; both clients hear who presents.
+        E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KMRP 0").arg(callId)));
+        const auto heardOfThePresenter = [](Tracker &t) {
+            return t.ask({QStringLiteral("emitted")}).contains(QLatin1String("MeetingSession::grantedPresenterCallGuidChanged"));
+        };
+        E2E_VERIFY(waitUntil([&] { return heardOfThePresenter(hostTracker) && heardOfThePresenter(guestTracker); }, 20000));
+        E2E_VERIFY(hostTracker.snapshot(QStringLiteral("presenting")));
+        E2E_VERIFY(guestTracker.snapshot(QStringLiteral("guest with a presenter")));
+
+        // The guest leaves (what it emitted until then counts).
+        E2E_VERIFY(guestTracker.takeEmissions());
         E2E_VERIFY(m.guest.terminate());
         E2E_VERIFY(waitUntil([&] { return host.removed(m.guestId); }, 20000));
         E2E_VERIFY(hostTracker.snapshot(QStringLiteral("after the guest left")));
+
+        E2E_VERIFY(hostTracker.takeEmissions());
         E2E_VERIFY(host.terminate());
 
         // Every emitted signal without a receiver on some live object is listed, and every entry
         // of the list is still true.
         const Emitted emitted = emittedSignals(qEnvironmentVariable("KR_SOURCE_DIR"));
-        QMap<QString, QMap<QString, QStringList>> silent = hostTracker.silent;
-        for (auto it = guestTracker.silent.constBegin(); it != guestTracker.silent.constEnd(); ++it)
+        using ByObject = QMap<QString, QMap<QString, QStringList>>;
+        const auto merged = [](const ByObject &a, const ByObject &b) {
+            ByObject out = a;
+            for (auto it = b.constBegin(); it != b.constEnd(); ++it)
+                for (auto on = it.value().constBegin(); on != it.value().constEnd(); ++on)
+                    out[it.key()][on.key()] += on.value();
+            return out;
+        };
+        const ByObject silent = merged(hostTracker.silent, guestTracker.silent);
+        // Emitted to nobody: on an object of that class no emission reached a receiver (the two
+        // programs together). One that reached a receiver at other times has one; emitted only
+        // while start-up builds and wires the parts, it is not counted (its receivers take the
+        // state as they find it when they connect).
+        QMap<QString, QMap<QString, QPair<quint64, quint64>>> emissions = hostTracker.emissions;
+        for (auto it = guestTracker.emissions.constBegin(); it != guestTracker.emissions.constEnd(); ++it)
+            for (auto on = it.value().constBegin(); on != it.value().constEnd(); ++on) {
+                emissions[it.key()][on.key()].first += on.value().first;
+                emissions[it.key()][on.key()].second += on.value().second;
+            }
+        ByObject unheard;
+        for (auto it = emissions.constBegin(); it != emissions.constEnd(); ++it)
             for (auto on = it.value().constBegin(); on != it.value().constEnd(); ++on)
-                silent[it.key()][on.key()] += on.value();
+                if (on.value().first == 0 && on.value().second > 0)
+                    unheard[it.key()][on.key()] << QStringLiteral("emitted to nobody %1 times").arg(on.value().second);
         QHash<QString, QStringList> classes = hostTracker.classes;
         classes.insert(guestTracker.classes);
+        // What counts: emitted to nobody, or silent at a stage while the sources emit it.
+        ByObject counted;
+        for (auto it = silent.constBegin(); it != silent.constEnd(); ++it)
+            for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
+                if (!unheardObjects().contains(w.key()) && emitsOn(emitted, it.key(), classes.value(w.key())))
+                    counted[it.key()][w.key()] += w.value();
+        for (auto it = unheard.constBegin(); it != unheard.constEnd(); ++it)
+            for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
+                if (!unheardObjects().contains(w.key()))
+                    counted[it.key()][w.key()] += w.value();
         QStringList unlisted, stale;
         int count = 0;
-        for (auto it = silent.constBegin(); it != silent.constEnd(); ++it) {
+        for (auto it = counted.constBegin(); it != counted.constEnd(); ++it) {
             QStringList on, unlistedOn;
             for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w) {
-                if (unheardObjects().contains(w.key()) || !emitsOn(emitted, it.key(), classes.value(w.key())))
-                    continue;
                 const QString where = QStringLiteral("%1 (%2)").arg(w.key(), w.value().join(QStringLiteral(", ")));
                 on << where;
                 if (!receiverless().contains(it.key()) && !receiverless().contains(it.key() + QLatin1Char('@') + w.key()))
@@ -640,10 +735,11 @@ private slots:
                 unlisted << it.key() + QStringLiteral("  on ") + unlistedOn.join(QStringLiteral(", "));
         }
         QSet<QString> silentNow;
-        for (auto it = silent.constBegin(); it != silent.constEnd(); ++it)
-            for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
-                if (!unheardObjects().contains(w.key()))
-                    silentNow << it.key() << it.key() + QLatin1Char('@') + w.key();
+        for (const ByObject *byObject : std::initializer_list<const ByObject *>{&silent, &unheard})
+            for (auto it = byObject->constBegin(); it != byObject->constEnd(); ++it)
+                for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
+                    if (!unheardObjects().contains(w.key()))
+                        silentNow << it.key() << it.key() + QLatin1Char('@') + w.key();
         for (auto it = receiverless().constBegin(); it != receiverless().constEnd(); ++it)
             if (!silentNow.contains(it.key()))
                 stale << it.key() + QStringLiteral(": ") + it.value();

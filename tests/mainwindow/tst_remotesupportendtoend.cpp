@@ -402,6 +402,32 @@ private slots:
         E2E_VERIFY(hostMovesTo(kHostViewerSecond, first, &second));
         E2E_VERIFY(second.x() > first.x() && second.y() > first.y());
 
+        // 6. The guest ends the support with "Stop Remote Support", the bar at the top left of its
+        // screen while it presents under remote control: its client asks the presenter's call
+        // (its own) to revoke control from the call that holds it, the host's.
+        const QString hostCall = supportCallId(data, hostConnection);
+        E2E_VERIFY(!hostCall.isEmpty());
+        {
+            SupportDisplayScope onGuest(m_guestDisplay);
+            supportShot(QStringLiteral("14-guest-support-bar"));
+            E2E_VERIFY(!xdotool({QStringLiteral("mousemove"), QStringLiteral("90"), QStringLiteral("14"), QStringLiteral("click"),
+                                 QStringLiteral("1")})
+                            .isNull());
+        }
+        const QString revoke = QStringLiteral("to=%1 text=c:revokecontrol:").arg(guestCall);
+        QString revoked;
+        E2E_VERIFY(waitUntil([&] {
+            for (const QString &line : supportTexts(data, guestConnection))
+                if (line.contains(revoke)) {
+                    revoked = line.section(revoke, 1);
+                    return true;
+                }
+            return false;
+        }, 10000));
+        const auto bare = [](QString id) { return id.remove(QLatin1Char('{')).remove(QLatin1Char('}')).toUpper(); };
+        std::fprintf(stderr, "revokecontrol named '%s'; the host's call is '%s'\n", qPrintable(revoked), qPrintable(hostCall));
+        E2E_VERIFY(bare(revoked) == bare(hostCall));
+
         E2E_VERIFY(guest.terminate());
         E2E_VERIFY(host.terminate());
     }

@@ -83,6 +83,8 @@ private slots:
     void endsAreToldLostOnlyWhenNobodyAskedForThem_data();
     void endsAreToldLostOnlyWhenNobodyAskedForThem();
     void aJoinNeverEndsAMeetingInProgress();
+    void aFailedJoinsVoiceBelongsToNoMeeting_data();
+    void aFailedJoinsVoiceBelongsToNoMeeting();
 
 private:
     void makeClient(long createResult = KR_S_OK);
@@ -933,6 +935,47 @@ void TestCorvaViewClient::aJoinNeverEndsAMeetingInProgress()
     QVERIFY(m_client->call()->isDataConnected());
     QCOMPARE(m_client->call()->localCallGuid(), kLocal);
     QVERIFY(m_fake->calls().isEmpty());
+}
+
+// A join that dialled its voice call and whose data call then failed leaves that voice call to
+// no meeting: one that connects later is the failed join's, until the next join or a voice call
+// the user dials. A join without voice leaves none.
+void TestCorvaViewClient::aFailedJoinsVoiceBelongsToNoMeeting_data()
+{
+    QTest::addColumn<bool>("voice");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("with voice, the next join") << true << "join";
+    QTest::newRow("with voice, the user's own voice call") << true << "voice";
+    QTest::newRow("without voice") << false << "join";
+}
+
+void TestCorvaViewClient::aFailedJoinsVoiceBelongsToNoMeeting()
+{
+    QFETCH(bool, voice);
+    QFETCH(QString, then);
+    const QString code = QStringLiteral("4711");
+    m_client->call()->SlotCallNow(code, true);
+    // The web service's answer, before the closed port's refusal comes (ignored then).
+    CActiveSession session;
+    session.pin = session.accessCode = session.voippin = code;
+    session.voipip = QStringLiteral("127.0.0.1:5060");
+    session.ip = session.ipdns = QStringLiteral("127.0.0.1");
+    session.port = 9;
+    session.clientGuid = QStringLiteral("{5D0C1A2B-3C4D-4E5F-8A9B-0C1D2E3F4A5B}");
+    session.v = voice;
+    m_client->call()->SlotXpsSessionGuid(Xps::RspOk, QString(), session);
+    QCOMPARE(m_host->events.filter(QStringLiteral("dial(")).size(), voice ? 1 : 0);
+    QVERIFY(!m_client->call()->failedJoinVoiceDialled());
+    QSignalSpy failed(m_client->call(), &CorvaViewCall::SignalConnectionFailed);
+    fire([](ICorvaViewEvents *e) { e->EventConnectionFailed(2); });
+    QVERIFY(failed.wait(2000));
+    QCOMPARE(m_client->call()->failedJoinVoiceDialled(), voice);
+    QCOMPARE(m_client->call()->joinAccessCode(), code);
+    if (then == QLatin1String("join"))
+        m_client->call()->SlotCallNow(QStringLiteral("4712"), false);
+    else
+        m_client->call()->SetPin(QStringLiteral("8500"), true);
+    QVERIFY(!m_client->call()->failedJoinVoiceDialled());
 }
 
 QTEST_MAIN(TestCorvaViewClient)

@@ -55,7 +55,11 @@ public:
     bool lastCallLost() override { return lost; }
     QString lostAccessCode() override { return lost ? code : QString(); }
     bool lostVoice = false;
-    bool lostMeetingVoiceDialled() override { return lost && lostVoice; }
+    bool failedVoice = false;
+    std::optional<QString> strayVoiceMeeting() override
+    {
+        return (lost && lostVoice) || failedVoice ? std::optional<QString>(code) : std::nullopt;
+    }
     void hangUpVoice() override { events << QStringLiteral("hangUpVoice"); }
     void offerRejoin(const QString &accessCode) override { events << QStringLiteral("offerRejoin:") + accessCode; }
     void showParticipantListHelp() override {}
@@ -498,23 +502,29 @@ private slots:
     }
 
     // The meeting's voice call connects only after its data call was lost (the store reports the
-    // voice, then a call). It belongs to the meeting that is gone: it is ended, the window does
-    // not take it for the meeting, and the way back stays: the offer to rejoin, or the redial of
-    // a link that asks to reconnect always, which dials once its time comes. A voice call the user
-    // dialled since, or an incoming one, is a call of its own.
+    // voice, then a call), or a rejoin's own voice call only after the rejoin failed. It belongs
+    // to no meeting the client is in: it is ended, the window does not take it for the meeting,
+    // and the way back stays: the offer to rejoin, or the redial of a link that asks to reconnect
+    // always, which dials once its time comes. A voice call the user dialled since, or an
+    // incoming one, is a call of its own.
     void lateVoiceOfALostMeetingIsEnded_data()
     {
         QTest::addColumn<bool>("reconnectAlways");
+        QTest::addColumn<bool>("rejoinFailed");
         QTest::addColumn<bool>("meetingsVoice");
         QTest::addColumn<bool>("incoming");
-        QTest::newRow("offered to rejoin") << false << true << false;
-        QTest::newRow("redialled by the rule") << true << true << false;
-        QTest::newRow("the user's own voice call") << false << false << false;
-        QTest::newRow("an incoming voice call") << false << true << true;
+        QTest::newRow("offered to rejoin") << false << false << true << false;
+        QTest::newRow("redialled by the rule") << true << false << true << false;
+        QTest::newRow("the user's own voice call") << false << false << false << false;
+        QTest::newRow("an incoming voice call") << false << false << true << true;
+        QTest::newRow("a failed rejoin's voice call") << false << true << true << false;
+        QTest::newRow("a failed redial's voice call") << true << true << true << false;
+        QTest::newRow("the user's own call after a failed rejoin") << false << true << false << false;
     }
     void lateVoiceOfALostMeetingIsEnded()
     {
         QFETCH(bool, reconnectAlways);
+        QFETCH(bool, rejoinFailed);
         QFETCH(bool, meetingsVoice);
         QFETCH(bool, incoming);
         Fixture f;
@@ -530,6 +540,13 @@ private slots:
         f.host.events.clear();
         f.host.balloons.clear();
         f.clock.advance(20000);
+        if (rejoinFailed) {
+            // The rejoin (the user's, or the rule's redial) dialled its voice call, then its data
+            // call failed: the join forgot the lost meeting, the failure is the sharing client's last word.
+            f.host.lost = false;
+            f.host.failedVoice = meetingsVoice;
+            f.controller.SlotConnectedCall(false);
+        }
         f.host.incoming = incoming;
         f.controller.SlotConnectedVoip(true, true, false);
         f.controller.SlotConnectedCall(true);

@@ -1,9 +1,14 @@
 // A tracker preloaded into the real client (LD_PRELOAD) by the whole-program signal test. It keeps
-// the set of live QObjects through QtCore's object hooks and answers requests the test leaves in
+// the set of live QObjects through QtCore's object hooks, sees every signal the program emits
+// through QtCore's signal-spy callbacks (however the code emits it: by name, through a member
+// pointer, inside a helper that connects for the moment), and answers requests the test leaves in
 // the folder KR_SIGNAL_TRACKER_DIR names:
 //   request-NNN   one command a line:
 //     snapshot                    every live object's signals declared by the program's own
 //                                 classes (not Qt's), with whether each has a receiver
+//     emitted                     every signal of the program's own classes emitted so far, by
+//                                 the emitting object's class (and name), with how often it had a
+//                                 receiver when emitted and how often it had none
 //     invoke CLASS[#NAME] METHOD  calls METHOD (no arguments) on the first live object that
 //                                 inherits CLASS (and has that object name), queued, as a menu
 //                                 item or button would (a modal dialog it opens runs afterwards)
@@ -11,9 +16,13 @@
 //                                 typing it would
 //     visible CLASS               "yes" when a live object that inherits CLASS is visible
 //     exists CLASS                "yes" when an object that inherits CLASS is live
+//     count CLASS                 how many live objects of the GUI thread inherit CLASS
 //   answer-NNN    written (renamed into place) once the request is done: "ok" or why not, and a
 //                 snapshot's lines "Class::signal(types)<TAB>object (class#name)<TAB>connected 0|1<TAB>object<TAB>
-//                 the object's classes (its own, then each base)".
+//                 the object's classes (its own, then each base)"; the emitted lines
+//                 "Class::signal(types)<TAB>object (class#name)<TAB>times heard<TAB>times unheard<TAB>
+//                 the object's classes<TAB>times unheard during start-up" (the first two count
+//                 from the event loop's first turn on).
 // The requests are looked for every 100 ms on the GUI thread, so a snapshot sees the program
 // between two events, never in the middle of building a window.
 
@@ -34,12 +43,26 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 #include <unordered_set>
 
 // QtCore's hook table (qhooks_p.h, a private header Debian does not install): its layout is fixed
 // for Qt 5 and read by debugging tools.
 extern quintptr Q_CORE_EXPORT qtHookData[];
+
+// QtCore's signal-spy callbacks (qobject_p.h, private too; QtTest's signal dumper uses them): each
+// emission calls the begin callback first, with the signal's index among the sender's signals
+// (its classes' signals in order, each class's in declaration order, every default argument's
+// form counted), also when nothing is connected.
+struct QSignalSpyCallbackSet
+{
+    typedef void (*BeginCallback)(QObject *caller, int signal_or_method_index, void **argv);
+    typedef void (*EndCallback)(QObject *caller, int signal_or_method_index);
+    BeginCallback signal_begin_callback, slot_begin_callback;
+    EndCallback signal_end_callback, slot_end_callback;
+};
+void Q_CORE_EXPORT qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callback_set);
 
 namespace {
 
@@ -92,6 +115,9 @@ bool hasReceiver(const QObject *object, const QMetaMethod &signal)
 // run time.
 bool ownClass(const QMetaObject *meta)
 {
+    // Asked from every thread that emits.
+    static std::mutex lock;
+    std::lock_guard<std::mutex> guard(lock);
     static QHash<const QMetaObject *, bool> known;
     auto it = known.constFind(meta);
     if (it != known.constEnd())
@@ -145,6 +171,129 @@ QString snapshot()
     return lines.join(QLatin1Char('\n'));
 }
 
+// What an emission's signal is, per class and signal index: whether a class of the program
+// declares it, and then the method, its name as the snapshot writes it and the sender's classes.
+struct EmittedSignal
+{
+    bool own = false;
+    QMetaMethod method;
+    QString name;
+    QString className;
+    QString chain;
+};
+
+struct EmissionCount
+{
+    quint64 heard = 0;
+    quint64 unheard = 0;
+    quint64 unheardAtStart = 0;
+    QString chain;
+};
+
+// Start-up builds the parts and wires them in the order they need: a signal emitted then may come
+// before its receiver connects (which takes the state as it finds it). Emissions count from the
+// application's first turn of its event loop on.
+std::atomic<bool> g_started{false};
+
+std::mutex g_emitLock;
+QHash<QPair<const QMetaObject *, int>, EmittedSignal> *g_signals = nullptr; // never freed, as g_objects
+QHash<QString, EmissionCount> *g_emissions = nullptr; // "signal<TAB>object" -> counts
+
+EmittedSignal describe(const QMetaObject *meta, int signalIndex)
+{
+    EmittedSignal out;
+    int n = 0, methodIndex = -1;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() != QMetaMethod::Signal)
+            continue;
+        if (n++ == signalIndex) {
+            methodIndex = i;
+            break;
+        }
+    }
+    if (methodIndex < QObject::staticMetaObject.methodCount())
+        return out;
+    const QMetaObject *declaring = meta;
+    while (declaring->superClass() && methodIndex < declaring->methodOffset())
+        declaring = declaring->superClass();
+    if (!ownClass(declaring))
+        return out;
+    out.own = true;
+    out.method = meta->method(methodIndex);
+    out.name = QString::fromLatin1(declaring->className()) + QStringLiteral("::") + QString::fromLatin1(out.method.methodSignature());
+    out.className = QString::fromLatin1(meta->className());
+    QStringList chain;
+    for (const QMetaObject *m = meta; m; m = m->superClass())
+        chain << QString::fromLatin1(m->className());
+    out.chain = chain.join(QLatin1Char(' '));
+    return out;
+}
+
+// The first of the object's classes whose meta-object is static data of a library or the program:
+// a QML document's is made at run time and freed with its type, and its address may come back
+// for another. A signal index below the static class's count names the same signal in both; one
+// above it is the document's own signal (no class of the program's).
+const QMetaObject *staticClass(const QMetaObject *meta)
+{
+    static std::mutex lock;
+    static QHash<const QMetaObject *, bool> known; // an address is static data for good, or never
+    std::lock_guard<std::mutex> guard(lock);
+    for (; meta; meta = meta->superClass()) {
+        auto it = known.constFind(meta);
+        if (it == known.constEnd()) {
+            Dl_info info{};
+            it = known.insert(meta, dladdr(meta, &info) != 0 && info.dli_fname);
+        }
+        if (*it)
+            return meta;
+    }
+    return nullptr;
+}
+
+// Called by QtCore on the emitting thread before the signal reaches anyone.
+void signalEmitted(QObject *sender, int signalIndex, void **)
+{
+    if (!sender)
+        return;
+    const QMetaObject *meta = sender->metaObject() ? staticClass(sender->metaObject()) : nullptr;
+    if (!meta)
+        return;
+    EmittedSignal what;
+    {
+        std::lock_guard<std::mutex> guard(g_emitLock);
+        auto it = g_signals->constFind(qMakePair(meta, signalIndex));
+        if (it == g_signals->constEnd())
+            it = g_signals->insert(qMakePair(meta, signalIndex), describe(meta, signalIndex));
+        what = *it;
+    }
+    if (!what.own)
+        return;
+    // Asked outside the lock: it takes QtCore's lock of the sender's connections.
+    const bool heard = hasReceiver(sender, what.method);
+    QString objectClass = what.className;
+    if (sender->thread() == QThread::currentThread() && !sender->objectName().isEmpty())
+        objectClass += QLatin1Char('#') + sender->objectName().simplified();
+    std::lock_guard<std::mutex> guard(g_emitLock);
+    EmissionCount &count = (*g_emissions)[what.name + QLatin1Char('\t') + objectClass];
+    if (!g_started.load())
+        count.unheardAtStart += heard ? 0 : 1;
+    else
+        ++(heard ? count.heard : count.unheard);
+    count.chain = what.chain;
+}
+
+QString emitted()
+{
+    QStringList lines;
+    std::lock_guard<std::mutex> guard(g_emitLock);
+    for (auto it = g_emissions->constBegin(); it != g_emissions->constEnd(); ++it)
+        lines << QStringList{it.key(), QString::number(it->heard), QString::number(it->unheard), it->chain,
+                             QString::number(it->unheardAtStart)}
+                     .join(QLatin1Char('\t'));
+    lines.sort();
+    return lines.join(QLatin1Char('\n'));
+}
+
 // The first live object of the GUI thread that inherits CLASS (and has that name), for "CLASS[#NAME]".
 QObject *target(const QString &target)
 {
@@ -182,6 +331,16 @@ QString invoke(const QString &name, const QByteArray &method)
     return QStringLiteral("ok");
 }
 
+QString count(const QString &className)
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    int n = 0;
+    for (QObject *object : *g_objects)
+        if (object->thread() == QCoreApplication::instance()->thread() && object->inherits(className.toLatin1().constData()))
+            ++n;
+    return QString::number(n);
+}
+
 QString find(const QString &className, bool visibleOnly)
 {
     std::lock_guard<std::mutex> guard(g_lock);
@@ -214,10 +373,14 @@ void answerRequests()
             const QStringList words = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (words.value(0) == QLatin1String("snapshot"))
                 answer += QStringLiteral("ok\n") + snapshot() + QLatin1Char('\n');
+            else if (words.value(0) == QLatin1String("emitted"))
+                answer += QStringLiteral("ok\n") + emitted() + QLatin1Char('\n');
             else if (words.value(0) == QLatin1String("visible") && words.size() == 2)
                 answer += find(words.at(1), true) + QLatin1Char('\n');
             else if (words.value(0) == QLatin1String("exists") && words.size() == 2)
                 answer += find(words.at(1), false) + QLatin1Char('\n');
+            else if (words.value(0) == QLatin1String("count") && words.size() == 2)
+                answer += count(words.at(1)) + QLatin1Char('\n');
             else if (words.value(0) == QLatin1String("set") && words.size() >= 4)
                 answer += setText(words.at(1), words.at(2).toLatin1(),
                                   command.section(QLatin1Char(' '), 3, -1, QString::SectionSkipEmpty))
@@ -292,6 +455,7 @@ void applicationStarted()
         g_nextStartup();
     // Started from the event loop: the application object is still being built here.
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        g_started = true;
         auto *poll = new QTimer(QCoreApplication::instance());
         QObject::connect(poll, &QTimer::timeout, poll, &answerRequests);
         poll->start(100);
@@ -309,6 +473,10 @@ __attribute__((constructor)) void installTracker()
     qtHookData[AddQObject] = reinterpret_cast<quintptr>(&objectAdded);
     qtHookData[RemoveQObject] = reinterpret_cast<quintptr>(&objectRemoved);
     qtHookData[Startup] = reinterpret_cast<quintptr>(&applicationStarted);
+    g_signals = new QHash<QPair<const QMetaObject *, int>, EmittedSignal>;
+    g_emissions = new QHash<QString, EmissionCount>;
+    static QSignalSpyCallbackSet spy = {&signalEmitted, nullptr, nullptr, nullptr};
+    qt_register_signal_spy_callbacks(&spy);
 }
 
 } // namespace
