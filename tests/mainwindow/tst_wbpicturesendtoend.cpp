@@ -5,7 +5,8 @@
 // own: the host switches "Open from Cloud" on and pastes a second picture; it is uploaded to the
 // storage slot the service handed out, the upload is checked with the service ("wbImageCheck"),
 // and the guest is told where the picture lies (command 20 with the link), where the same
-// picture is found. Each step is a user's (xdotool on the windows); each observation is what the
+// picture is found. The link is the picture's, not the slide background's: the guest's "Reload
+// Slide" fetches that picture again from it, and no background. Each step is a user's (xdotool on the windows); each observation is what the
 // clients logged, what the service and the page server received, and what the page server keeps.
 #include "tq4e2e.h"
 #include "wbe2elayout.h"
@@ -174,6 +175,32 @@ private slots:
         reply->deleteLater();
         E2E_VERIFY(stored.convertToFormat(QImage::Format_RGB32) == wbPicture(2));
         saveE2eShot(QStringLiteral("second-picture"));
+
+        // The link named the picture: the guest's picture has it, the slide's background has none.
+        // The guest asks for the slide's pictures again (View, "Reload Slide", the last entry):
+        // the picture is fetched from its link once more, and no background is.
+        const auto fetched = [&] {
+            int n = 0;
+            for (const QString &line : pages.lines())
+                n += line.startsWith(QLatin1String("FETCHED ")) && line.endsWith(guid, Qt::CaseInsensitive);
+            return n;
+        };
+        const int fetchedBefore = fetched();
+        QSize guestSize;
+        QString guestWindow;
+        E2E_VERIFY(waitUntil([&] { return !(guestWindow = whiteboardE2eMainWindow(guest, &guestSize)).isEmpty(); }, 20000));
+        MainWindowUser guestUser(guestWindow);
+        E2E_VERIFY(guestUser.click(Layout::viewMenu));
+        QTest::qWait(300);
+        saveE2eShot(QStringLiteral("guest-view-menu"));
+        E2E_VERIFY(guestUser.keys({QStringLiteral("Up"), QStringLiteral("Return")}));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("WB: Reloading current document")); }, 10000));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("WB: Reloading image: ")); }, 10000));
+        E2E_VERIFY(waitUntil([&] { return fetched() == fetchedBefore + 1; }, 20000));
+        E2E_VERIFY(!guest.logged(QStringLiteral("WB: Reloading background")));
+        QTest::qWait(1000);
+        saveE2eShot(QStringLiteral("guest-reloaded"));
+        E2E_VERIFY(fetched() == fetchedBefore + 1);
 
         E2E_VERIFY(guest.terminate());
         E2E_VERIFY(host.terminate());

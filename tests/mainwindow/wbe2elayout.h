@@ -91,6 +91,8 @@ const int paintTop = 22 + 95 + 110;
 inline QPoint paintTool(int row) { return boardOrigin + QPoint(17, paintTop + 6 + row * 32 + 14); }
 // The whiteboard's "Objects" menu in its menu bar, and the Undo button of its first tool-bar row.
 const QPoint objectsMenu = boardOrigin + QPoint(157, 12);
+// The whiteboard's "View" menu, the third of its menu bar.
+const QPoint viewMenu = boardOrigin + QPoint(100, 12);
 const QPoint undoButton = boardOrigin + QPoint(261, 42);
 // The whiteboard's "Settings" and "Presenting" menus beside "Objects".
 const QPoint settingsMenu = boardOrigin + QPoint(215, 12);

@@ -428,7 +428,8 @@ void Document::textTimerTimeout()
     if (!window || !window->isPresenter() || window->isPresentationPaused())
         return;
     s_lastLiveTextSent = now();
-    QVariantMap map{{QStringLiteral("p"), m_pressPoint},
+    // Points travel as QPointF: the message has no form for a QPoint.
+    QVariantMap map{{QStringLiteral("p"), QPointF(m_pressPoint)},
                     {QStringLiteral("pr"), true},
                     {QStringLiteral("name"), window->pointerName()},
                     {QStringLiteral("pointerIdStr"), window->localUserIdString()}};

@@ -6,6 +6,7 @@
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtGui/QColor>
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -16,7 +17,24 @@ void logError(const QString &text)
 {
     KrLog::log(QStringLiteral("Whiteboard: ") + text, 0);
 }
+
+std::atomic<WbMessage::UnencodableHandler> s_unencodable{nullptr};
+
+void unencodable(const QString &what)
+{
+    if (const WbMessage::UnencodableHandler handler = s_unencodable.load()) {
+        handler(what);
+        return;
+    }
+    logError(what);
+    Q_ASSERT_X(false, "WbMessage", qPrintable(what));
+}
 } // namespace
+
+void WbMessage::setUnencodableHandler(UnencodableHandler handler)
+{
+    s_unencodable.store(handler);
+}
 
 WbMessage::WbMessage() = default;
 
@@ -182,7 +200,7 @@ void WbMessage::writeVariantAt(const QVariant &v, int depth)
     case QMetaType::QVariantList:
         if (depth + 1 > MaxNestingDepth) {
             // Readers refuse this depth; the value goes out like one without a tag.
-            logError(QStringLiteral("list nested deeper than %1 levels written as an empty text").arg(MaxNestingDepth));
+            unencodable(QStringLiteral("list nested deeper than %1 levels written as an empty text").arg(MaxNestingDepth));
             write(quint8(TagString)).write(QString());
             break;
         }
@@ -210,7 +228,7 @@ void WbMessage::writeVariantAt(const QVariant &v, int depth)
     default:
         // No tag for this type: an empty text keeps every map key paired with a value, and it is
         // what a reader makes of an unknown tag anyway.
-        logError(QStringLiteral("value of type %1 has no tag; written as an empty text")
+        unencodable(QStringLiteral("value of type %1 has no tag; written as an empty text")
                      .arg(QString::fromLatin1(v.typeName() ? v.typeName() : "invalid")));
         write(quint8(TagString)).write(QString());
         break;

@@ -39,6 +39,13 @@ public:
     // Element counts are 16 bits on the wire.
     static constexpr int MaxContainerCount = 0xFFFF;
 
+    // A value the format has no form for (a type without a tag, a list nested too deep) goes out
+    // as an empty text, which is what a reader makes of an unknown tag, and is reported here with
+    // what it was: whoever put it in a message is at fault. Without a handler it is logged, and a
+    // debug build stops at it; tests install one that fails them.
+    using UnencodableHandler = void (*)(const QString &what);
+    static void setUnencodableHandler(UnencodableHandler handler);
+
     WbMessage();
     ~WbMessage();
     WbMessage(const WbMessage &) = delete;

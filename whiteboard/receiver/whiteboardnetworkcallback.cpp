@@ -196,7 +196,7 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
                 || m_heldRun.sender != m_sender);
         if (otherRun)
             replayHeldRun();
-        if (commandId == BackgroundImageAddressId && !m_heldRun.commands.empty()) {
+        if (commandId == BackgroundImageAddressId && itemId == Item::NoId && !m_heldRun.commands.empty()) {
             m_heldRun.hasAddress = true;
             m_heldRun.address = {workbookId, slideId, itemId, stackPos, -1};
             m_heldRun.addressMap = copy;
@@ -232,8 +232,18 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
             return;
         const QString url = map.value(CommandKey::imageUrl()).toString();
         const QString expiry = map.value(CommandKey::imageExpiry()).toString();
-        slide->setBackgroundImageUrl(url);
-        slide->setBackgroundImageExpiry(expiry);
+        // The address is the one of what the command names: the slide's background when it names
+        // no item, else that picture (sent once the picture is stored in the cloud).
+        if (itemId == Item::NoId) {
+            slide->setBackgroundImageUrl(url);
+            slide->setBackgroundImageExpiry(expiry);
+        } else if (Image *image = Image::of(slide->itemById(itemId))) {
+            image->setImageUrl(url);
+            image->setImageExpiry(expiry);
+        } else {
+            log(QStringLiteral("picture address dropped: no picture %1 on the slide").arg(itemId));
+            return;
+        }
         if (m_remote)
             logViewerCommand(slide, commandId, itemId);
         if (loadingInto(slide->workbookId()) && !m_whiteBoard->useCloudImageStorage())

@@ -706,7 +706,7 @@ void WhiteBoardWindow::SlotAddParticipantToSharingList(const QString &callGuid, 
 
 void WhiteBoardWindow::SlotClearParticipants()
 {
-    m_boardOwed.clear();
+    dropLateBoard();
     if (m_sharingMenu)
         m_sharingMenu->clearParticipants();
 }
@@ -722,12 +722,49 @@ void WhiteBoardWindow::sendBoardToLateViewer(const QString &callGuid)
 {
     if (!isPresenter() || !m_boardOwed.remove(QUuid(callGuid)))
         return;
-    SlotEmitDebugLogMessage(QStringLiteral("WB: the board goes out again for %1, who came in later").arg(callGuid));
+    // The board goes to everybody in the meeting: those who ask while one waits to go share it,
+    // and one goes at most every LateBoardSpacingMs, so that participants who come in a burst,
+    // or leave and come back in a loop, do not multiply the board's traffic for everybody.
+    if (isLateBoardDue()) {
+        SlotEmitDebugLogMessage(QStringLiteral("WB: %1 came in later: the board that waits to go out goes to them too")
+                                    .arg(callGuid));
+        return;
+    }
+    if (!m_lateBoardTimer) {
+        m_lateBoardTimer = new QTimer(this);
+        m_lateBoardTimer->setSingleShot(true);
+        connect(m_lateBoardTimer, &QTimer::timeout, this, &WhiteBoardWindow::sendLateBoard);
+    }
+    const qint64 since = m_lastLateBoard.isValid() ? m_lastLateBoard.elapsed() : qint64(LateBoardSpacingMs);
+    const int wait = int(qBound<qint64>(0, LateBoardSpacingMs - since, LateBoardSpacingMs));
+    SlotEmitDebugLogMessage(QStringLiteral("WB: the board goes out again in %1 ms for %2, who came in later")
+                                .arg(wait)
+                                .arg(callGuid));
+    m_lateBoardTimer->start(wait);
+}
+
+bool WhiteBoardWindow::isLateBoardDue() const
+{
+    return m_lateBoardTimer && m_lateBoardTimer->isActive();
+}
+
+void WhiteBoardWindow::sendLateBoard()
+{
+    if (!isPresenter())
+        return;
+    m_lastLateBoard.start();
     // As when the presentation began: the slide goes whole (who has it already keeps it as it
     // is), and every other slide the first time it is shown again.
     if (m_workbookBar)
         m_workbookBar->clearSentMarks();
     resendCurrentSlide(true);
+}
+
+void WhiteBoardWindow::dropLateBoard()
+{
+    m_boardOwed.clear();
+    if (m_lateBoardTimer)
+        m_lateBoardTimer->stop();
 }
 
 void WhiteBoardWindow::SlotStartPresentationMenuAboutToShow()

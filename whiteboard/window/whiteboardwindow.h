@@ -19,6 +19,7 @@
 #include "whiteboard/window/dialogs/sharingmenu.h"
 #include "whiteboard/window/workbookbar.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
@@ -250,6 +251,10 @@ public:
     // while mark is set (a new presenter's audience).
     void resendCurrentSlide(bool mark);
     void sendBoardToLateViewer(const QString &callGuid) override;
+    // Participants who came later and asked are owed a board that waits to go out.
+    bool isLateBoardDue() const;
+    // A board for those who came later goes out at most once in this time.
+    static constexpr int LateBoardSpacingMs = 2000;
     void sendPresentationState(int workbookId, int slideId, const QVariantMap &map);
     // The shared slide kept in the "Markups*" workbook when a watched presentation ends.
     void saveSharedSlideToMarkups();
@@ -673,6 +678,12 @@ private:
     // everybody: each gets it when it first asks for the pointer settings, which it does once it
     // knows who presents.
     QSet<QUuid> m_boardOwed;
+    // The board owed to those who asked, waiting to go (see sendBoardToLateViewer), and when the
+    // last such board went out.
+    QTimer *m_lateBoardTimer = nullptr;
+    QElapsedTimer m_lastLateBoard;
+    void sendLateBoard();
+    void dropLateBoard();
     UrlMiniToolbar *m_urlBar = nullptr;
     QShortcut *m_connectMenuShortcut = nullptr;
     QShortcut *m_connectMenuMetaShortcut = nullptr;

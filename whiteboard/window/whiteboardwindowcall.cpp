@@ -170,7 +170,7 @@ void WhiteBoardWindow::callStateChanged(quint32 state)
                         }
                     }
                     // The board goes to everybody in the meeting now.
-                    m_boardOwed.clear();
+                    dropLateBoard();
                     setPresentationPaused(false);
                     emit SignalPresentationPausedChanged();
                     if (m_workbookBar)
@@ -221,7 +221,7 @@ void WhiteBoardWindow::callStateChanged(quint32 state)
 
 void WhiteBoardWindow::showNotConnected()
 {
-    m_boardOwed.clear();
+    dropLateBoard();
     clearPointers(true);
     stopPointing();
     removeViewerWorkbooks();

@@ -4,9 +4,20 @@
 
 #include "../network/wbrecorder.h"
 
+#include "whiteboard/network/wbmessage.h"
+
 #include <QtTest/QtTest>
 
 using namespace KR;
+
+namespace {
+// What the message writer could not write: a value that would have gone out empty.
+QStringList unencodable;
+void recordUnencodable(const QString &what)
+{
+    unencodable << what;
+}
+} // namespace
 
 class TestDocumentPointer : public QObject
 {
@@ -28,13 +39,20 @@ private slots:
     void initTestCase()
     {
         Document::setClock([this] { return clock; });
+        WbMessage::setUnencodableHandler(&recordUnencodable);
     }
-    void cleanupTestCase() { Document::setClock(nullptr); }
+    void cleanupTestCase()
+    {
+        Document::setClock(nullptr);
+        WbMessage::setUnencodableHandler(nullptr);
+    }
     void init()
     {
         clock = 1000;
         Document::resetSendTimes();
+        unencodable.clear();
     }
+    void cleanup() { QVERIFY2(unencodable.isEmpty(), qPrintable(unencodable.join(QLatin1Char('\n')))); }
 
     void pointerGoesOutAtMostOncePer100msAndTheLastAlways()
     {
@@ -97,6 +115,26 @@ private slots:
         reader.read();
         const QVariantMap map = rec.calls.last().last().toMap();
         QCOMPARE(map.keys(), (QStringList{"h", "name", "p", "pointerIdStr", "pr", "r", "tabspacing"}));
+    }
+
+    // The point where the edited text stands goes out as a point and reads back as that point.
+    void liveTextCarriesTheEditedTextsPlace()
+    {
+        DocumentFixture f;
+        f.window.setPresenter(true);
+        auto *text = new Text(-1, QStringLiteral("<p>hi</p>"), &f.doc);
+        text->setPos(QPointF(120, 80));
+        f.doc.addItem(static_cast<QGraphicsTextItem *>(text));
+        f.doc.openTextEditor(text, false);
+        f.doc.scheduleLiveText();
+        WbRecorder rec;
+        WbSave2Array reader(nullptr, f.window.sender.data());
+        reader.setReadCallback(&rec);
+        reader.read();
+        QCOMPARE(rec.names(), QStringList{"liveText"});
+        const QVariant place = rec.calls.last().last().toMap().value(QStringLiteral("p"));
+        QCOMPARE(place.userType(), int(QMetaType::QPointF));
+        QCOMPARE(place.toPointF(), QPointF(120, 80));
     }
 
     void liveTextOnlyWhilePresentingUnpaused()

@@ -8,6 +8,7 @@
 #include <QtCore/QRectF>
 #include <QtGui/QColor>
 #include <QtTest/QtTest>
+#include <utility>
 
 using KR::WbMessage;
 
@@ -15,6 +16,17 @@ namespace {
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(QByteArray(text));
+}
+
+// What the encoder reported it could not write since the last look.
+QStringList unencodable;
+void recordUnencodable(const QString &what)
+{
+    unencodable << what;
+}
+QStringList takeUnencodable()
+{
+    return std::exchange(unencodable, QStringList());
 }
 
 QByteArray payloadOf(const WbMessage &m)
@@ -39,6 +51,9 @@ class TestWbMessage : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { WbMessage::setUnencodableHandler(&recordUnencodable); }
+    void init() { takeUnencodable(); }
+    void cleanup() { QVERIFY2(unencodable.isEmpty(), qPrintable(unencodable.join(QLatin1Char('\n')))); }
     void taggedValueBytes_data();
     void taggedValueBytes();
     void containerAndFramingBytes();
@@ -93,9 +108,11 @@ void TestWbMessage::taggedValueBytes_data()
     QTest::newRow("list") << QVariant(QVariantList{1, QStringLiteral("x"), QVariantList{}})
                           << hex("0a 0003 01 0000000000000001 05 0000000000000001 78 0a 0000")
                           << QVariant(QVariantList{qlonglong(1), QStringLiteral("x"), QVariantList{}});
-    // No tag for these: the key still gets a value, the one a reader gives an unknown tag.
+    // No tag for these: the key still gets a value, the one a reader gives an unknown tag, and
+    // the encoder reports it (a whole-number point is no point on the wire).
     QTest::newRow("uint has no tag") << QVariant(7u) << hex("05 0000000000000000") << QVariant(QString());
     QTest::newRow("invalid has no tag") << QVariant() << hex("05 0000000000000000") << QVariant(QString());
+    QTest::newRow("point has no tag") << QVariant(QPoint(3, 4)) << hex("05 0000000000000000") << QVariant(QString());
 }
 
 void TestWbMessage::taggedValueBytes()
@@ -108,6 +125,8 @@ void TestWbMessage::taggedValueBytes()
     m.write(value);
     QCOMPARE(payloadOf(m).toHex(' '), bytes.toHex(' '));
     QCOMPARE(m.payloadLength(), qint64(bytes.size()));
+    const bool tagged = !QByteArray(QTest::currentDataTag()).endsWith("has no tag");
+    QCOMPARE(takeUnencodable().size(), tagged ? 0 : 1);
 
     WbMessage d;
     load(d, bytes);
@@ -475,6 +494,7 @@ void TestWbMessage::nestingDepthLimit()
         deep = QVariantList{deep};
     WbMessage m;
     m.write(deep).write(quint8(0x5A));
+    QCOMPARE(takeUnencodable().size(), 1);
     load(d, payloadOf(m));
     v = d.readVariant();
     for (int i = 0; i < WbMessage::MaxNestingDepth; ++i)

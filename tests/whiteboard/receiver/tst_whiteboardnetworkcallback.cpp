@@ -5,6 +5,7 @@
 #include <QtCore/QTranslator>
 
 #include "whiteboard/media/movie.h"
+#include "whiteboard/network/wbsave2array.h"
 #include "whiteboard/shapes/ellipse.h"
 #include "whiteboard/shapes/image.h"
 #include "whiteboard/shapes/line.h"
@@ -15,6 +16,7 @@
 #include "../network/wbrecorder.h"
 #include "../../support/openwatch.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
@@ -572,6 +574,64 @@ private slots:
         remote->onImageLink(Book, Slide, 4, false);
         QVERIFY(!store->isLinked(4, Slide));
         QCOMPARE(window->log.filter("WB Image").size(), 5);
+    }
+
+    // The cloud address of a picture names the picture: it goes to that item and leaves the
+    // slide's background (and with it the slide's history, saved or sent) alone; an address that
+    // names no item is the background's; one naming a shape that is no picture changes nothing.
+    void pictureAddressGoesToThePictureItNames()
+    {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(8, 8, QImage::Format_RGB32).save(&buffer, "png");
+        remote->onImageData(Book, 4, QStringLiteral("p.png"), png);
+        QVariantMap add = Image(-1, QPixmap(8, 8), 4, nullptr).save();
+        add.insert(QStringLiteral("commandId"), 1);
+        remote->onCommand(Book, Slide, 6, 1, add);
+        auto *image = Image::of(viewerSlide->itemById(6));
+        QVERIFY(image);
+        QVERIFY(!image->pixmap().isNull());
+        addPolygon();
+        const auto address = [](const char *url) {
+            return QVariantMap{{"commandId", 20}, {"iurl", QString::fromLatin1(url)}, {"iex", "2030-01-01 00:00:00"}};
+        };
+        remote->onCommand(Book, Slide, 6, -1, address("https://cloud.test/asset/picture"));
+        QCOMPARE(image->imageUrl(), QStringLiteral("https://cloud.test/asset/picture"));
+        QCOMPARE(image->imageExpiry(), QStringLiteral("2030-01-01 00:00:00"));
+        QVERIFY(viewerSlide->backgroundImageUrl().isEmpty());
+        QVERIFY(viewerSlide->backgroundImageExpiry().isEmpty());
+
+        remote->onCommand(Book, Slide, ItemId, -1, address("https://cloud.test/asset/polygon"));
+        QCOMPARE(window->debugLog.filter(QStringLiteral("picture address dropped")).size(), 1);
+        QVERIFY(viewerSlide->backgroundImageUrl().isEmpty());
+
+        // The history the viewer saves or sends: the picture with its address, no background one.
+        const auto history = [&] {
+            WbSave2Array sink(nullptr);
+            viewerSlide->writeHistory(&sink, quint16(viewerId(Book)), false);
+            WbRecorder recorder;
+            WbSave2Array reader(nullptr, sink.takeData());
+            reader.setReadCallback(&recorder);
+            reader.read();
+            QStringList addresses;
+            for (const QVariantList &c : qAsConst(recorder.calls)) {
+                const QVariantMap map = c.value(0) == QLatin1String("command") ? c.value(5).toMap() : QVariantMap();
+                if (map.contains(QStringLiteral("iurl")) && !map.value(QStringLiteral("iurl")).toString().isEmpty())
+                    addresses << QStringLiteral("%1 %2 %3")
+                                     .arg(map.value(QStringLiteral("commandId")).toInt())
+                                     .arg(c.value(3).toInt())
+                                     .arg(map.value(QStringLiteral("iurl")).toString());
+            }
+            return addresses;
+        };
+        QCOMPARE(history(), QStringList{QStringLiteral("1 6 https://cloud.test/asset/picture")});
+
+        remote->onCommand(Book, Slide, -1, -1, address("https://cloud.test/asset/background"));
+        QCOMPARE(viewerSlide->backgroundImageUrl(), QStringLiteral("https://cloud.test/asset/background"));
+        QCOMPARE(image->imageUrl(), QStringLiteral("https://cloud.test/asset/picture"));
+        QCOMPARE(history(), (QStringList{QStringLiteral("1 6 https://cloud.test/asset/picture"),
+                                         QStringLiteral("20 -1 https://cloud.test/asset/background")}));
     }
 
     void infoMessages()

@@ -841,6 +841,7 @@ private slots:
         const auto board = [&](const QString &who) {
             b.client.packets.clear();
             emit b.client.SignalWhiteboardPacketReceived(1, ask, who);
+            [&] { QTRY_VERIFY(!b.window.isLateBoardDue()); }();
             int shapes = 0;
             for (const QVariantList &m : b.client.messages())
                 shapes += m.value(0) == QLatin1String("command");
@@ -855,6 +856,50 @@ private slots:
         b.window.SlotAddParticipantToSharingList(early, QStringLiteral("Early"), false);
         b.window.SlotRemoveParticipant(early);
         QCOMPARE(board(early), (QStringList{QString(), QStringLiteral("0")}));
+    }
+
+    // Participants who come in a burst, or leave and come back in a loop, share the board's
+    // sends: those who ask while one waits to go get that one, and one goes at most every
+    // LateBoardSpacingMs.
+    void lateComersInABurstShareOneBoard()
+    {
+        Bound b;
+        b.state(true, true, true, true);
+        b.draw();
+        WbSave2Array out(nullptr);
+        out.sendPointer(0xFFFF, 0xFFFF, 0xFF, false, {{QStringLiteral("gpp"), true}, {QStringLiteral("pr"), false}});
+        const QByteArray ask = out.takeData();
+        const auto join = [&](int n) {
+            const QString call = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000001%1}").arg(n, 2, 10, QLatin1Char('0'));
+            b.window.SlotAddParticipantToSharingList(call, QStringLiteral("Late %1").arg(n), false);
+            emit b.client.SignalWhiteboardPacketReceived(1, ask, call);
+        };
+        const auto boards = [&] {
+            int sent = 0;
+            for (const QVariantList &m : b.client.messages())
+                sent += m.value(0) == QLatin1String("command");
+            return sent;
+        };
+        b.client.packets.clear();
+        for (int n = 0; n < 5; ++n)
+            join(n);
+        QTRY_VERIFY(!b.window.isLateBoardDue());
+        QCOMPARE(boards(), 1);
+        // The next, right after that board went: its own waits out the spacing, shared again.
+        QElapsedTimer waited;
+        waited.start();
+        join(5);
+        join(6);
+        QVERIFY(b.window.isLateBoardDue());
+        QCOMPARE(boards(), 1);
+        QTRY_VERIFY(!b.window.isLateBoardDue());
+        QCOMPARE(boards(), 2);
+        QVERIFY(waited.elapsed() >= WhiteBoardWindow::LateBoardSpacingMs - 100);
+        // Leaving the meeting drops what was owed.
+        join(7);
+        join(8);
+        b.state(false, false, false, false);
+        QVERIFY(!b.window.isLateBoardDue());
     }
 
     void packetsCarryTheirSender()
