@@ -73,8 +73,6 @@ TextMiniToolbar::TextMiniToolbar(QWidget *parent)
 
     auto *frame2 = new QFrame(this);
     frame2->setObjectName(QStringLiteral("frame_2"));
-    frame2->setMinimumWidth(230);
-    frame2->setMaximumWidth(260);
     frame2->setFrameShape(QFrame::NoFrame);
     frame2->setFrameShadow(QFrame::Raised);
     auto *row2 = new QHBoxLayout(frame2);
@@ -165,8 +163,9 @@ TextMiniToolbar::TextMiniToolbar(QWidget *parent)
     m_underline->setToolTip(tr("Underline (") + QKeySequence(QKeySequence::Underline).toString(QKeySequence::PortableText) + QLatin1Char(')'));
 
     m_highlighterButton->setPopupMode(QToolButton::MenuButtonPopup);
-    setMinimumWidth(230);
-    setMaximumWidth(230);
+    // As wide as its rows need: at a fixed 230 pixels the second row's last button (Alignment)
+    // was cut in half.
+    vertical->setSizeConstraint(QLayout::SetFixedSize);
 
     m_colourDropDown = new ColorPickerDropdown(this);
     m_highlighterButton->setMenu(m_colourDropDown);
