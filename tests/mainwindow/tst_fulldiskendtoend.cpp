@@ -90,7 +90,8 @@ private slots:
         QString login, notice;
         E2E_VERIFY(waitUntil([&] { return !(login = user.loginWindow()).isEmpty(); }, 30000));
         E2E_VERIFY(waitUntil([&] { return !(notice = user.windowsTitled(QStringLiteral("^TQ5$")).value(0)).isEmpty(); }, 30000));
-        E2E_VERIFY(user.logged(QStringLiteral("Storage: Your settings file was damaged")));
+        // The log reaches its file by a queued call: it may follow the box.
+        E2E_VERIFY(waitUntil([&] { return user.logged(QStringLiteral("Storage: Your settings file was damaged")); }, 10000));
         // Above every other window of the client, once the window manager has placed them all.
         const auto onTop = [&] {
             const QStringList others = user.windowsTitled(QStringLiteral("^TQ [0-9]"));
@@ -108,7 +109,9 @@ private slots:
         QTest::qWait(500);
         E2E_VERIFY(onTop());
         saveE2eShot(QStringLiteral("damagedsettings-02-login-forward"));
-        E2E_VERIFY(LoginWindowUser(notice).key(QStringLiteral("Return")));
+        // The user clicks its OK button (at its lower right).
+        const QRect box = e2eWindowGeometry(notice);
+        E2E_VERIFY(!box.isEmpty() && LoginWindowUser(notice).click(box.width() - 50, box.height() - 22));
         E2E_VERIFY(waitUntil([&] { return user.windowsTitled(QStringLiteral("^TQ5$")).isEmpty(); }, 10000));
         E2E_VERIFY(!user.loginWindow().isEmpty());
         E2E_VERIFY(user.terminate());
