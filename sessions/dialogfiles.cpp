@@ -241,6 +241,7 @@ void DialogFiles::retranslate()
     if (m_model)
         m_model->setHeaderLabels({QStringLiteral("id"), tr("Date"), tr("Name"), tr("Description"), tr("Uploaded By"),
                                   tr("EMail"), tr("Filename"), tr("File Size"), QStringLiteral("Handle")});
+    fitColumnsToHeaders();
     if (!m_files.isEmpty()) {
         fillLists(m_files);
         groupHidden->setTitle(tr("      Search Results      "));
@@ -263,6 +264,7 @@ void DialogFiles::setUpTable()
     tableHidden->setWordWrap(false);
     tableHidden->setColumnHidden(ColumnId, true);
     tableHidden->setColumnHidden(ColumnHandle, true);
+    fitColumnsToHeaders();
     // Sorted by the user from the first list on; the indicator stays hidden.
     tableHidden->setSortingEnabled(true);
     tableHidden->horizontalHeader()->setSortIndicatorShown(false);
@@ -274,6 +276,19 @@ void DialogFiles::setUpTable()
         const QPersistentModelIndex index(topLeft);
         QMetaObject::invokeMethod(this, [this, index] { itemEdited(index); }, Qt::QueuedConnection);
     });
+}
+
+void DialogFiles::fitColumnsToHeaders()
+{
+    // The columns start at the header's default width, which a longer language's header text
+    // ("Hochgeladen von") overflows: it showed cut at both ends. A column the user or a filled
+    // list made wider stays so.
+    if (!tableHidden)
+        return;
+    QHeaderView *header = tableHidden->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        if (!header->isSectionHidden(column) && header->sectionSize(column) < header->sectionSizeHint(column))
+            header->resizeSection(column, header->sectionSizeHint(column));
 }
 
 bool DialogFiles::isSizingRows() const { return m_rowSizer->isSizing(); }

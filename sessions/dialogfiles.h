@@ -139,6 +139,8 @@ private:
     void buildForm();
     void translateForm();
     void setUpTable();
+    // Widens each shown column that is narrower than its header's text needs.
+    void fitColumnsToHeaders();
     void setBusy(bool on);
     void fillLists(const CArchiveList &list);
     void itemEdited(const QPersistentModelIndex &index);

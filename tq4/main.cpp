@@ -15,6 +15,8 @@
 #include "mainwindow/clientversion.h"
 #include "mainwindow/hosts/hosts.h"
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/tq4.h"
+#include "panels/login/login.h"
 #include "preferences/setup.h"
 #include "qmlui/scene/krelementmodule.h"
 #include "service/krconnection.h"
@@ -177,6 +179,14 @@ int main(int argc, char *argv[])
         g_parts->initialize(message, arguments, restarted);
         // After the log window has opened its file (queued by the initialisation).
         QTimer::singleShot(0, &attachLogToCrashReports);
+    };
+    s.firstWindow = []() -> QWidget * {
+        if (!g_parts)
+            return nullptr;
+        for (QWidget *window : {static_cast<QWidget *>(&g_parts->login()), static_cast<QWidget *>(&g_parts->window())})
+            if (window->isVisible())
+                return window;
+        return nullptr;
     };
     s.exec = [] { return QApplication::exec(); };
 

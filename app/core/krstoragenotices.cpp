@@ -53,12 +53,12 @@ QString nearestStorageRoot(const QString &path)
     return storage.isValid() ? storage.rootPath() : path;
 }
 
-void showStorageNotice(const StorageNotice &notice)
+void showStorageNotice(const StorageNotice &notice, QWidget *over = nullptr)
 {
     const QString text = KrStorageNotices::text(KrStorageNotices::Kind(notice.kind), notice.place, notice.detail);
     KrLog::log(QStringLiteral("Storage: ") + text, 0);
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        Kr::showMessageBox(QStringLiteral("TQ5"), text, nullptr, false, QMessageBox::Warning, QMessageBox::Ok, true);
+        Kr::showMessageBox(QStringLiteral("TQ5"), text, over, false, QMessageBox::Warning, QMessageBox::Ok, true);
 }
 
 } // namespace
@@ -101,7 +101,7 @@ void KrStorageNotices::setSettingsProblem(SettingsProblem problem)
     g_settingsProblem = int(problem);
 }
 
-void KrStorageNotices::showPending()
+void KrStorageNotices::showPending(QWidget *over)
 {
     QList<StorageNotice> pending;
     {
@@ -110,7 +110,7 @@ void KrStorageNotices::showPending()
         pending.swap(g_pendingNotices);
     }
     for (const StorageNotice &notice : qAsConst(pending))
-        showStorageNotice(notice);
+        showStorageNotice(notice, over);
 }
 
 QString KrStorageNotices::text(Kind kind, const QString &place, const QString &detail)

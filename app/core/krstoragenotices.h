@@ -10,6 +10,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+class QWidget;
+
 class KrStorageNotices
 {
     Q_DECLARE_TR_FUNCTIONS(KrStorageNotices)
@@ -31,8 +33,9 @@ public:
     static void report(Kind kind, const QString &place, const QString &detail = QString());
     // The settings' problem, told with the reset notice (kept until the notice is shown).
     static void setSettingsProblem(SettingsProblem problem);
-    // Shows what waited for the application; from then on notices show as they come.
-    static void showPending();
+    // Shows what waited for the application, each box above over (kept with it) when given; from
+    // then on notices show as they come.
+    static void showPending(QWidget *over = nullptr);
     // The notice's text in the current language.
     static QString text(Kind kind, const QString &place, const QString &detail);
 

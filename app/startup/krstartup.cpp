@@ -5,10 +5,14 @@
 #include "app/core/krstoragenotices.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
 
 namespace {
 
@@ -47,6 +51,51 @@ int shutdown(const KrStartupServices &s, Stage from, int exitCode)
     Kr::closeSettings();
     return exitCode;
 }
+
+// Shows the notices that waited for the application above the window the user meets first, once
+// that window is on the screen: a box shown on its own without taking the keyboard is placed
+// beneath the window that has it, and one shown over a window not yet placed is placed where the
+// window was before the window manager moved it. A window that does not come on the screen in
+// time (or none) has them shown as they are.
+class PendingNoticesOver : public QObject
+{
+public:
+    static void show(QWidget *window)
+    {
+        QWindow *handle = window ? window->windowHandle() : nullptr;
+        if (!handle || handle->isExposed()) {
+            KrStorageNotices::showPending(window);
+            return;
+        }
+        new PendingNoticesOver(window, handle);
+    }
+
+private:
+    PendingNoticesOver(QWidget *window, QWindow *handle)
+        : QObject(QCoreApplication::instance()), m_window(window)
+    {
+        handle->installEventFilter(this);
+        QTimer::singleShot(kLimitMs, this, [this] { showNow(); });
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            QTimer::singleShot(0, this, [this] { showNow(); });
+        return false;
+    }
+    void showNow()
+    {
+        if (m_shown)
+            return;
+        m_shown = true;
+        KrStorageNotices::showPending(m_window);
+        deleteLater();
+    }
+
+    static constexpr int kLimitMs = 3000;
+    QPointer<QWidget> m_window;
+    bool m_shown = false;
+};
 
 // The folders the client keeps its things in, each told once when it cannot be written: the
 // client then runs on with what it can write (settings in memory, no log, no autosave there).
@@ -127,8 +176,9 @@ int KrStartup::run(int argc, char **argv, const KrStartupServices &s)
 
     call(s.installStyle);
     call(s.initializeMainWindow, message, arguments, restarted);
-    // What could not be kept on disk so far is told now that boxes can show.
-    KrStorageNotices::showPending();
+    // What could not be kept on disk so far is told now that boxes can show, above the window the
+    // user meets first.
+    PendingNoticesOver::show(s.firstWindow ? s.firstWindow() : nullptr);
 
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // An exit asked for while a start-up box ran its own loop (SIGTERM, for one) closed only that

@@ -7,6 +7,8 @@
 #include <QtCore/QStringList>
 #include <functional>
 
+class QWidget;
+
 struct KrStartupServices
 {
     std::function<void()> createSkin;
@@ -30,6 +32,9 @@ struct KrStartupServices
     std::function<bool()> createMainWindow;       // tq4::FactoryCreate
     std::function<void()> installStyle;           // KrStyle
     std::function<void(const QString &message, const QStringList &arguments, bool restarted)> initializeMainWindow;
+    // The window the user meets first once the main window is initialised (the login window, or
+    // the main window), or null: what start-up has to tell shows above it.
+    std::function<QWidget *()> firstWindow;
     std::function<int()> exec;                    // the Qt event loop
 
     std::function<void()> deleteMainWindow;

@@ -536,7 +536,7 @@ void ChatDockWidget::updateInputState(const QString &name, CParticipant *p)
     if (m_input) {
         m_input->setEnabled(allowed);
         m_input->setToolTip(Kr::plainText(text));
-        m_input->setPlaceholderText(reason);
+        m_input->setPlaceholder(reason);
     }
     if (m_label)
         m_label->setText(text);

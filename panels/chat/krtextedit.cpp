@@ -15,6 +15,14 @@ KrTextEdit::KrTextEdit(QWidget *parent)
     setAcceptRichText(false);
 }
 
+void KrTextEdit::setPlaceholder(const QString &text)
+{
+    if (text == placeholderText())
+        return;
+    setPlaceholderText(text);
+    setProperty("placeholder", text);
+}
+
 void KrTextEdit::keyPressEvent(QKeyEvent *event)
 {
     if (isSendKey(event)) {

@@ -119,7 +119,8 @@ Item {
     Rectangle {
         id: inputRow
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 50
+        // Taller while the input's placeholder needs more lines (a language's longer reason).
+        height: Math.max(50, chatInput.placeholderHeight + 10)
         color: panel.panelColor
         Rectangle {
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: parent.right
@@ -133,8 +134,8 @@ Item {
             KrCursorArea { anchors.fill: parent; shape: Qt.IBeamCursor }
         }
         Item {
-            anchors { right: parent.right; top: parent.top }
-            width: 30; height: 50
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            width: 30
             Column {
                 anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
                 spacing: 4

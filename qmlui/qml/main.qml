@@ -386,8 +386,9 @@ Rectangle {
         Row {
             id: sessionButtonRowRect
             objectName: "sessionButtonRowRect"
-            // The buttons of either state fill the column's 240 pixels exactly: with a wider gap
-            // the last one (Mini) would reach past the window's right edge.
+            // The buttons of either state leave the column's last 2 pixels free, as its first 2:
+            // the last one (Mini), flush with the window's right edge, lost its right border
+            // against the window's.
             x: 2; y: 3; height: 62
             spacing: 1
             state: "wbBtnHidden"
@@ -406,9 +407,9 @@ Rectangle {
                     PropertyChanges { target: btnShareScreen; width: 91; isBold: true; imagePath: config.imgWorkplaceAdd; imageWidth: 24; imageHeight: 24 }
                     PropertyChanges { target: btnWhiteBoard; visible: false }
                     PropertyChanges { target: btnWhiteBoardContext; visible: false }
-                    PropertyChanges { target: btnSwitchToMiniToolBar; width: 71 }
-                    PropertyChanges { target: btnSwitchToMiniToolBarSmall; width: 71 }
-                    PropertyChanges { target: btnLockMeeting; width: 71 }
+                    PropertyChanges { target: btnSwitchToMiniToolBar; width: 70 }
+                    PropertyChanges { target: btnSwitchToMiniToolBarSmall; width: 70 }
+                    PropertyChanges { target: btnLockMeeting; width: 70 }
                 }
             ]
 
@@ -440,7 +441,7 @@ Rectangle {
             ImageButton {
                 id: btnShareScreenContext
                 objectName: "btnShareScreenContext"
-                width: 22; height: 60
+                width: 21; height: 60
                 imagePath: config.imgNavDown
                 isEnabled: false
                 onClicked: windowManager.showPresentationSettingsMenu(btnShareScreenContext)
@@ -469,7 +470,7 @@ Rectangle {
             ImageButton {
                 id: btnWhiteBoardContext
                 objectName: "btnWhiteBoardContext"
-                width: 22; height: 60
+                width: 21; height: 60
                 imagePath: config.imgNavDown
                 isEnabled: false
                 onClicked: windowManager.showWhiteboardMenu(btnWhiteBoardContext)

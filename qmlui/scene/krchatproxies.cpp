@@ -1,6 +1,9 @@
 #include "qmlui/scene/krchatproxies.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
@@ -61,6 +64,20 @@ void KrChatFontItem::setFontSize(int value)
 
 KrChatInputWidget::KrChatInputWidget(QQuickItem *parent) : KrChatFontItem(parent)
 {
+    connect(this, &QQuickItem::widthChanged, this, &KrChatInputWidget::placeholderHeightChanged);
+}
+
+int KrChatInputWidget::placeholderHeight() const
+{
+    auto *input = qobject_cast<QTextEdit *>(widget());
+    if (!input || input->placeholderText().isEmpty() || width() <= 0)
+        return 0;
+    // The field draws its placeholder wrapped inside its frame and its document's margin.
+    const int inset = input->frameWidth() + int(input->document()->documentMargin());
+    const int room = qMax(1, int(width()) - 2 * inset);
+    const QRect text = QFontMetrics(input->font())
+                           .boundingRect(QRect(0, 0, room, 100000), Qt::AlignTop | Qt::TextWordWrap, input->placeholderText());
+    return text.height() + 2 * inset;
 }
 
 qreal KrChatInputWidget::inputHeight() const
@@ -88,17 +105,27 @@ void KrChatInputWidget::widgetEmbedded(QWidget *widget)
         widget->setMaximumHeight(m_requestedHeight);
     }
     widget->installEventFilter(this);
+    emit placeholderHeightChanged();
 }
 
 void KrChatInputWidget::widgetReleased(QWidget *widget)
 {
     widget->removeEventFilter(this);
+    emit placeholderHeightChanged();
 }
 
 bool KrChatInputWidget::eventFilter(QObject *watched, QEvent *event)
 {
     auto *input = qobject_cast<QTextEdit *>(widget());
-    if (!input || watched != input || event->type() != QEvent::ContextMenu)
+    if (!input || watched != input)
+        return false;
+    if (event->type() == QEvent::FontChange
+        || (event->type() == QEvent::DynamicPropertyChange
+            && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "placeholder")) {
+        emit placeholderHeightChanged();
+        return false;
+    }
+    if (event->type() != QEvent::ContextMenu)
         return false;
     // The input's menu without the control-character entry and without a trailing separator.
     QScopedPointer<QMenu> standard(input->createStandardContextMenu());

@@ -68,12 +68,18 @@ class KrChatInputWidget : public KrChatFontItem
     Q_OBJECT
     // Read: the input's maximum height (0 without a widget); write: minimum and maximum height.
     Q_PROPERTY(qreal height READ inputHeight WRITE setInputHeight)
+    // The height the input needs to show its placeholder whole at its width (0 without one): an
+    // input that tells why nothing can be typed into it is given room for all of it.
+    Q_PROPERTY(int placeholderHeight READ placeholderHeight NOTIFY placeholderHeightChanged)
 public:
     QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::ChatInput); }
     explicit KrChatInputWidget(QQuickItem *parent = nullptr);
     qreal inputHeight() const;
     void setInputHeight(qreal height);
+    int placeholderHeight() const;
     bool eventFilter(QObject *watched, QEvent *event) override;
+signals:
+    void placeholderHeightChanged();
 protected:
     void widgetEmbedded(QWidget *widget) override;
     void widgetReleased(QWidget *widget) override;

@@ -751,6 +751,22 @@ inline QStringList e2eOwnWindows(const Client &client, const QString &title)
     return out;
 }
 
+// Whether the window manager stacks window above other (both listed, bottom to top, on the root).
+inline bool e2eStackedAbove(const QString &window, const QString &other)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    if (!xprop.waitForFinished(int(10000 * krLoadStretch())))
+        return false;
+    QList<qulonglong> order;
+    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+    for (const QString &id : text.mid(text.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        order << id.trimmed().toULongLong(nullptr, 16);
+    const int at = order.indexOf(window.trimmed().toULongLong());
+    const int below = order.indexOf(other.trimmed().toULongLong());
+    return at >= 0 && below >= 0 && at > below;
+}
+
 // The client's visible window with exactly this title, or an empty text.
 inline QString e2eWindowTitled(const Client &client, const QString &title)
 {

@@ -3,6 +3,9 @@
 // which the client started from it sees). The user is told that the disk is full, the file is
 // the old one byte for byte and nothing is left beside it; once there is room again the same save
 // writes the conversation.
+// A settings file with a line in it that is no setting: the client starts with what it could read
+// and tells the user so in a notice over the login window and above it, also once the login
+// window is brought forward; answered, it goes.
 #include "tq4e2e.h"
 
 #include "tests/support/privatemounts.h"
@@ -71,6 +74,47 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return fullDiskRead(path).contains("the line to keep"); }, 30000));
         E2E_VERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden) == QStringList{QStringLiteral("chat.txt")});
         E2E_VERIFY(m.host.terminate());
+    }
+
+    void damagedSettingsNoticeStandsAboveTheLoginWindow()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        E2E_VERIFY(m.startServers());
+        Client &user = m.host;
+        {
+            QFile settings(user.home() + QStringLiteral("/.config/Quillmark/CorvaView.conf"));
+            E2E_VERIFY(settings.open(QIODevice::Append) && settings.write("this line is no setting\n") > 0);
+        }
+        E2E_VERIFY(user.start({}));
+        QString login, notice;
+        E2E_VERIFY(waitUntil([&] { return !(login = user.loginWindow()).isEmpty(); }, 30000));
+        E2E_VERIFY(waitUntil([&] { return !(notice = user.windowsTitled(QStringLiteral("^TQ5$")).value(0)).isEmpty(); }, 30000));
+        // The log reaches its file by a queued call: it may follow the box.
+        E2E_VERIFY(waitUntil([&] { return user.logged(QStringLiteral("Storage: Your settings file was damaged")); }, 10000));
+        // Above every other window of the client, once the window manager has placed them all.
+        const auto onTop = [&] {
+            const QStringList others = user.windowsTitled(QStringLiteral("^TQ [0-9]"));
+            return !others.isEmpty()
+                && std::all_of(others.cbegin(), others.cend(), [&](const QString &other) { return e2eStackedAbove(notice, other); });
+        };
+        E2E_VERIFY(waitUntil(onTop, 10000));
+        QTest::qWait(1000);
+        E2E_VERIFY(onTop());
+        // Over the login window, not in a corner of the screen.
+        E2E_VERIFY(e2eWindowGeometry(login).contains(e2eWindowGeometry(notice).center()));
+        saveE2eShot(QStringLiteral("damagedsettings-01-notice"));
+        // The user brings the login window forward: the notice stays above it.
+        E2E_VERIFY(!xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), login}).isNull());
+        QTest::qWait(500);
+        E2E_VERIFY(onTop());
+        saveE2eShot(QStringLiteral("damagedsettings-02-login-forward"));
+        // The user clicks its OK button (at its lower right).
+        const QRect box = e2eWindowGeometry(notice);
+        E2E_VERIFY(!box.isEmpty() && LoginWindowUser(notice).click(box.width() - 50, box.height() - 22));
+        E2E_VERIFY(waitUntil([&] { return user.windowsTitled(QStringLiteral("^TQ5$")).isEmpty(); }, 10000));
+        E2E_VERIFY(!user.loginWindow().isEmpty());
+        E2E_VERIFY(user.terminate());
     }
 };
 

@@ -1,7 +1,10 @@
 // The client in every language it ships: the language menu switches the main window, the
 // preferences and the whiteboard window at run time, the loader reports a missing file only when
-// it is missing, and no label, button, check box or group title of those windows, the login window
-// and the support dialog is cut off in any language (run once at 1x and once at 2x, QT_SCALE_FACTOR=2).
+// it is missing, and no label, button, check box, group title, column header or placeholder of
+// those windows, the login window, the support dialog, the file manager and the whiteboard's text
+// formatting bar is cut off in any language, nor a text or button of the main window's scene as a
+// signed-in user sees it, nor the chat field's placeholder when the meeting allows no public chat
+// (run once at 1x and once at 2x, QT_SCALE_FACTOR=2; the program's own style).
 
 #include <QtTest/QtTest>
 
@@ -11,7 +14,14 @@
 #include "app/startup/krstateengine.h"
 #include "app/startup/tqapp.h"
 #include "mainwindow/dialogs/dialogsupport.h"
+#include "mainwindow/hosts/sessionswindowhost.h"
+#include "panels/chat/chatdockwidget.h"
+#include "panels/chat/krtextedit.h"
+#include "sessions/dialogfiles.h"
+#include "whiteboard/minitoolbars/textminitoolbar.h"
+#include "widgets/krstyle.h"
 #include "mainwindow/mainwindowparts.h"
+#include "meeting/meetingroster.h"
 #include "panels/login/login.h"
 #include "mainwindow/scene/mainscene.h"
 #include "qmlui/scene/krwidgethost.h"
@@ -30,6 +40,10 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -149,7 +163,32 @@ QMap<QString, QString> sceneTexts(QQuickItem *root)
     return texts;
 }
 
-// The labels, buttons and check boxes a user sees that are smaller than their text needs.
+// Whether widget lies in a scrolled area (its place there is the area's to show).
+bool scrolled(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(w->parentWidget()) && w->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            return true;
+    return false;
+}
+
+// The room a line edit draws its text in, as the line edit works it out.
+QRect lineEditTextRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    constexpr int horizontalMargin = 2; // QLineEdit's own
+    return contents.marginsRemoved(edit->textMargins()).adjusted(horizontalMargin, 0, -horizontalMargin, 0);
+}
+
+// The labels, buttons, check boxes, group titles, column headers and placeholders a user sees
+// that are given less room than their text needs, and the labels, buttons and fields that reach
+// past the widget that holds them (cut off at its edge).
 QStringList clippedWidgets(QWidget *window)
 {
     QStringList clipped;
@@ -162,7 +201,8 @@ QStringList clippedWidgets(QWidget *window)
             || qobject_cast<QRadioButton *>(button))
             if (!button->text().isEmpty())
                 widgets << button;
-    // A group's title is drawn where the style puts it: inside the group, whole.
+    // A group's title is drawn where the style puts it, and cut at the end of that place: the
+    // place holds the title's letters as drawn, inside the group.
     for (QGroupBox *box : window->findChildren<QGroupBox *>()) {
         if (!box->isVisibleTo(window) || box->title().isEmpty())
             continue;
@@ -173,8 +213,58 @@ QStringList clippedWidgets(QWidget *window)
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         option.textAlignment = box->alignment();
         const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-        if (!box->rect().contains(title))
-            clipped << QStringLiteral("%1 \"%2\": %3 wide < title to %4").arg(box->objectName(), box->title()).arg(box->width()).arg(title.right() + 1);
+        QString drawn = box->title();
+        while (!drawn.isEmpty() && drawn.back().isSpace())
+            drawn.chop(1); // blanks at the end show nothing
+        const int needed = box->fontMetrics().size(Qt::TextShowMnemonic, drawn).width();
+        if (!box->rect().contains(title) || title.width() < needed)
+            clipped << QStringLiteral("%1 \"%2\": %3 wide, title at %4 to %5, needs %6")
+                           .arg(box->objectName(), box->title())
+                           .arg(box->width())
+                           .arg(title.left())
+                           .arg(title.right() + 1)
+                           .arg(needed);
+    }
+    // A column's header text in its column (the header's own measure: text, margins, indicator).
+    for (QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        if (!header->isVisibleTo(window) || !header->model())
+            continue;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->sectionSize(section) <= 0)
+                continue;
+            const int needed = header->sectionSizeHint(section);
+            const int room = header->sectionSize(section);
+            if ((header->orientation() == Qt::Horizontal ? room : header->width()) < needed)
+                clipped << QStringLiteral("%1 column %2 \"%3\": %4 < %5")
+                               .arg(header->parentWidget() ? header->parentWidget()->objectName() : QString())
+                               .arg(section)
+                               .arg(header->model()->headerData(section, header->orientation()).toString())
+                               .arg(room)
+                               .arg(needed);
+        }
+    }
+    // An empty field's placeholder: one line in a line edit, wrapped lines in a text edit.
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+        if (!edit->isVisibleTo(window) || edit->placeholderText().isEmpty() || !edit->text().isEmpty())
+            continue;
+        const QRect room = lineEditTextRoom(edit);
+        const int needed = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
+        if (room.width() < needed)
+            clipped << QStringLiteral("%1 placeholder \"%2\": %3 < %4").arg(edit->objectName(), edit->placeholderText()).arg(room.width()).arg(needed);
+    }
+    for (QTextEdit *edit : window->findChildren<QTextEdit *>()) {
+        if (!edit->isVisibleTo(window) || edit->placeholderText().isEmpty() || !edit->document()->isEmpty())
+            continue;
+        const int margin = int(edit->document()->documentMargin());
+        const QRect room = edit->viewport()->rect().adjusted(margin, margin, -margin, -margin);
+        const QRect needed = QFontMetrics(edit->viewport()->font())
+                                 .boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)), Qt::AlignTop | Qt::TextWordWrap,
+                                               edit->placeholderText());
+        if (room.height() < needed.height())
+            clipped << QStringLiteral("%1 placeholder \"%2\": %3 high < %4")
+                           .arg(edit->objectName(), edit->placeholderText())
+                           .arg(room.height())
+                           .arg(needed.height());
     }
     for (QWidget *widget : qAsConst(widgets)) {
         if (!widget->isVisibleTo(window))
@@ -194,6 +284,81 @@ QStringList clippedWidgets(QWidget *window)
                            .arg(hint.width())
                            .arg(wraps ? label->heightForWidth(size.width()) : hint.height());
     }
+    // Labels, buttons and fields whole inside what holds them (a scrolled area's contents aside).
+    QList<QWidget *> placed;
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        if (qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget)
+            || qobject_cast<QComboBox *>(widget) || qobject_cast<QTextEdit *>(widget))
+            placed << widget;
+    for (QWidget *widget : qAsConst(placed)) {
+        QWidget *holder = widget->parentWidget();
+        if (!holder || widget->isWindow() || !widget->isVisibleTo(window) || widget->size().isEmpty()
+            || qobject_cast<QAbstractScrollArea *>(holder->parentWidget()) || scrolled(widget, window)
+            || qobject_cast<QComboBox *>(holder) || qobject_cast<QLineEdit *>(holder) || qobject_cast<QAbstractButton *>(holder))
+            continue;
+        if (!holder->rect().contains(widget->geometry()))
+            clipped << QStringLiteral("%1 %2 at %3,%4 %5x%6 reaches past %7 (%8x%9)")
+                           .arg(QLatin1String(widget->metaObject()->className()), widget->objectName())
+                           .arg(widget->x())
+                           .arg(widget->y())
+                           .arg(widget->width())
+                           .arg(widget->height())
+                           .arg(holder->objectName())
+                           .arg(holder->width())
+                           .arg(holder->height());
+    }
+    return clipped;
+}
+
+// The scene's texts and buttons a user sees cut: a text larger than its item where the item or
+// an item around it clips, a text shortened (elided), or a button that reaches past what clips
+// it or onto the window's edge, where its frame is lost against the window's own.
+QStringList clippedSceneItems(QQuickItem *root)
+{
+    QStringList clipped;
+    const QRectF window(0, 0, root->width(), root->height());
+    std::function<void(QQuickItem *, QRectF, const QString &)> walk = [&](QQuickItem *item, QRectF visibleRoom, const QString &path) {
+        if (!item || !item->isVisible() || item->opacity() <= 0 || item->width() <= 0 || item->height() <= 0)
+            return;
+        const QString here = item->objectName().isEmpty() ? path : path + QLatin1Char('/') + item->objectName();
+        const QRectF at = item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
+        const auto name = [&](const QRectF &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty()) {
+            const QString text = item->property("text").toString();
+            const qreal contentWidth = item->property("contentWidth").toReal();
+            const qreal contentHeight = item->property("contentHeight").toReal();
+            const int horizontal = item->property("effectiveHorizontalAlignment").toInt();
+            const int vertical = item->property("verticalAlignment").toInt();
+            const qreal x = horizontal & Qt::AlignRight ? item->width() - contentWidth
+                : horizontal & Qt::AlignHCenter         ? (item->width() - contentWidth) / 2
+                                                        : 0;
+            const qreal y = vertical & Qt::AlignBottom ? item->height() - contentHeight
+                : vertical & Qt::AlignVCenter          ? (item->height() - contentHeight) / 2
+                                                       : 0;
+            QRectF room = visibleRoom;
+            if (item->clip())
+                room &= at;
+            const QRectF content = item->mapRectToItem(root, QRectF(x, y, contentWidth, contentHeight));
+            if (item->property("truncated").toBool())
+                clipped << QStringLiteral("scene %1 \"%2\": shortened").arg(here, text);
+            else if (!room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(content))
+                clipped << QStringLiteral("scene %1 \"%2\": drawn at %3, shown %4").arg(here, text, name(content), name(room));
+        }
+        const QByteArray type = item->metaObject()->className();
+        if (type.startsWith("ImageButton_QMLTYPE") || type.startsWith("TextImageButton_QMLTYPE")) {
+            if (!visibleRoom.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at))
+                clipped << QStringLiteral("scene button %1 at %2: shown %3").arg(here, name(at), name(visibleRoom));
+            else if (at.left() <= window.left() || at.right() >= window.right() || at.top() <= window.top() || at.bottom() >= window.bottom())
+                clipped << QStringLiteral("scene button %1 at %2: on the window's edge (%3)").arg(here, name(at), name(window));
+        }
+        if (item->clip())
+            visibleRoom &= at;
+        for (QQuickItem *child : item->childItems())
+            walk(child, visibleRoom, here);
+    };
+    walk(root, window, QString());
     return clipped;
 }
 
@@ -517,12 +682,35 @@ void TestLanguages::nothingIsCutOff()
     QFETCH(QString, code);
     switchTo(code);
     QStringList clipped;
-    // The windows of the languages' test, and the login window and the support dialog.
+    // The chat field of a meeting that allows no public chat (a playback's): its placeholder
+    // says why nothing can be typed.
+    auto *chat = qobject_cast<ChatDockWidget *>(m_parts->window().form().dockChat);
+    QVERIFY(chat);
+    const bool privateToGuests = m_parts->roster().chatPrivateToGuests();
+    const bool publicAllowed = m_parts->roster().chatPublicAllowed();
+    chat->setChatRules(false, false);
+    chat->SlotChatToChanged(QCoreApplication::translate("ChatDockWidget", "Public Chat"));
+    QVERIFY(!m_parts->window().form().editChatInput->placeholderText().isEmpty());
+    KrWidgetHost *view = m_parts->scene().view();
+    QVERIFY(view);
+    auto *root = qobject_cast<QQuickItem *>(view->rootObject());
+    QVERIFY(root);
+    // In a meeting the chat takes its font size (10 points unless the user changed it).
+    QQuickItem *chatInput = root->findChild<QQuickItem *>(QStringLiteral("chatInput"));
+    QVERIFY(chatInput);
+    QMetaObject::invokeMethod(chatInput, "setFontSize", Q_ARG(int, 10));
+    // The windows of the languages' test, the login window, the support dialog, the file manager
+    // and the whiteboard's text formatting bar.
+    DialogFiles files(&m_parts->window(), &m_parts->sessions());
+    KR::TextMiniToolbar textBar;
     QList<QWidget *> sized = windows();
-    sized << &m_parts->login() << m_parts->supportDialog();
+    sized << &m_parts->login() << m_parts->supportDialog() << &files << &textBar;
     for (QWidget *window : qAsConst(sized)) {
         QVERIFY(window);
         window->show();
+        // The scene lays itself out (and its hosted widgets with it) as it draws.
+        if (window == &m_parts->window())
+            view->view()->grabFramebuffer();
         if (auto *tabs = window->findChild<QTabWidget *>()) {
             // Every page of a tabbed window in turn.
             for (int i = 0; i < tabs->count(); ++i) {
@@ -541,11 +729,35 @@ void TestLanguages::nothingIsCutOff()
             for (const QString &widget : clippedWidgets(window))
                 clipped << QStringLiteral("%1: %2").arg(window->objectName(), widget);
         }
+        // The main window's scene as a signed-in user sees it: the top bar's buttons with and
+        // without the whiteboard's, for a moderator and for others.
+        if (window == &m_parts->window()) {
+            QQuickItem *row = root->findChild<QQuickItem *>(QStringLiteral("sessionButtonRowRect"));
+            QVERIFY(row);
+            for (const char *state : {"wbBtnVisible", "wbBtnHidden"}) {
+                for (bool moderator : {false, true}) {
+                    row->setProperty("state", QString::fromLatin1(state));
+                    QMetaObject::invokeMethod(root, "setModeratorButtons", Q_ARG(QVariant, moderator));
+                    // Drawn once, so that the scene has laid itself out.
+                    view->view()->grabFramebuffer();
+                    for (const QString &item : clippedSceneItems(root))
+                        clipped << QStringLiteral("%1 (%2%3): %4")
+                                       .arg(window->objectName(), QLatin1String(state),
+                                            moderator ? QStringLiteral(", moderator") : QString(), item);
+                }
+            }
+            QMetaObject::invokeMethod(root, "setModeratorButtons", Q_ARG(QVariant, false));
+        }
         window->hide();
     }
+    chat->setChatRules(privateToGuests, publicAllowed);
     clipped.removeDuplicates();
-    QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1 at scale %2:\n").arg(code, qEnvironmentVariable("QT_SCALE_FACTOR", "1"))
-                                            + clipped.join(QLatin1Char('\n'))));
+    // Each on a line of its own: a test's failure message is cut short.
+    for (const QString &line : qAsConst(clipped))
+        qWarning().noquote() << code << "cut:" << line;
+    QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1 at scale %2: %3 texts cut")
+                                               .arg(code, qEnvironmentVariable("QT_SCALE_FACTOR", "1"))
+                                               .arg(clipped.size())));
 }
 
 int main(int argc, char *argv[])
@@ -554,6 +766,8 @@ int main(int argc, char *argv[])
     int rc = 0;
     {
         tqApp app(argc, argv);
+        // The program's own style, as start-up installs it.
+        QApplication::setStyle(new KrStyle);
         TestLanguages test;
         rc = QTest::qExec(&test, argc, argv);
     }

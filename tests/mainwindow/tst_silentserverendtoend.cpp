@@ -38,22 +38,6 @@ QStringList boxesOf(const Client &client)
     return out;
 }
 
-// Whether the window manager stacks window above other (both listed, bottom to top, on the root).
-bool stackedAbove(const QString &window, const QString &other)
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    if (!xprop.waitForFinished(int(10000 * krLoadStretch())))
-        return false;
-    QList<qulonglong> order;
-    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
-    for (const QString &id : text.mid(text.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        order << id.trimmed().toULongLong(nullptr, 16);
-    const int at = order.indexOf(window.trimmed().toULongLong());
-    const int below = order.indexOf(other.trimmed().toULongLong());
-    return at >= 0 && below >= 0 && at > below;
-}
-
 // Answers every box of the client with Escape, each brought forward first.
 bool closeBoxes(const Client &client)
 {
@@ -147,7 +131,7 @@ private slots:
         E2E_VERIFY(!m.guest.logged(QStringLiteral("lost internet connection")));
         E2E_VERIFY(waitUntil([&] { return !boxesOf(m.guest).isEmpty(); }, 10000));
         // The offer is over the login window it blocks, its buttons in sight.
-        E2E_VERIFY(waitUntil([&] { return stackedAbove(boxesOf(m.guest).value(0), m.guest.loginWindow()); }, 5000));
+        E2E_VERIFY(waitUntil([&] { return e2eStackedAbove(boxesOf(m.guest).value(0), m.guest.loginWindow()); }, 5000));
         saveE2eShot(QStringLiteral("silent-01-told"));
         E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Redial: try 1 in 30000 ms")); }, 10000));
         // The user goes on ("Go Online") and finds the code in the join window.

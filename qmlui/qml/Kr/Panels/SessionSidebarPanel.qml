@@ -381,10 +381,11 @@ Item {
             Item {
                 id: inputRow
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: 50
+                // Taller while the input's placeholder needs more lines (a language's longer reason).
+                height: Math.max(50, chatInput.placeholderHeight + 2)
                 Rectangle {
                     id: inputFrame
-                    width: 200; height: 50
+                    width: 200; height: parent.height
                     border.width: 1
                     border.color: config.frameColor
                     KrChatInput {
