@@ -173,6 +173,11 @@ private:
     Kamailio m_kamailio;
     PulseServer m_pulse;
     std::unique_ptr<TestEngine> m_engine;
+    // Where the engine's log and the registrar's output stood when the test function began.
+    qint64 m_engineLogFrom = 0;
+    int m_kamailioFrom = 0;
+
+    static QString engineLogPath() { return Kr::userDataDir() + QStringLiteral("/tq5Voip.log"); }
 
     // Dials a sipp that answers; returns the connected call id or -1.
     int dialSipp(Sipp &sipp)
@@ -193,6 +198,8 @@ private slots:
         QString missing;
         if (!SipPeers::havePrograms(&missing))
             QSKIP(qPrintable(missing + QStringLiteral(" is not installed (scripts/deps/telephony.txt)")));
+        // A failed test shows what its peers wrote and exchanged.
+        SipPeers::showLogsWhen(&QTest::currentTestFailed);
         Kr::initSettings();
         // Media stays on loopback from the first moment.
         Kr::setSetting(QStringLiteral("custom_voipLocalAddress"), QStringLiteral("127.0.0.1"));
@@ -219,10 +226,25 @@ private slots:
         // A media port of its own: unset, every engine on the machine takes the library's 7078,
         // and the stack binds it shared, so another test's engine could get this call's audio.
         Kr::setSetting(QStringLiteral("pref_voipPort"), SipPeers::freePort());
+        m_engineLogFrom = QFileInfo(engineLogPath()).size();
+        m_kamailioFrom = m_kamailio.output().size();
         startEngine(false);
     }
 
-    void cleanup() { m_engine.reset(); }
+    void cleanup()
+    {
+        m_engine.reset();
+        if (!QTest::currentTestFailed())
+            return;
+        qWarning("kamailio's log:\n%s", qPrintable(m_kamailio.output().mid(m_kamailioFrom)));
+        QFile log(engineLogPath());
+        if (log.open(QIODevice::ReadOnly)) {
+            // A log that was started afresh meanwhile is shown whole.
+            if (log.size() >= m_engineLogFrom)
+                log.seek(m_engineLogFrom);
+            qWarning("the engine's log:\n%s", log.readAll().constData());
+        }
+    }
 
     void registersWithTheRegistrarWhenAsked()
     {
