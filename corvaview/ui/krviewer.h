@@ -248,6 +248,7 @@ private:
     void UpdateStatistics();
     void StartPanTimer();
     void StopPanTimer();
+    void UpdatePanTimer();
     bool LocalEvent(QEvent *event);
     bool RemoteControlEvent(QEvent *event);
     long SendKey(int code, int character, int flags, int virtualKey);
