@@ -486,7 +486,7 @@ private slots:
         QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
         QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
         QSignalSpy disconnected(m_engine.get(), &voip::SignalVoipDisconnected);
-        QVERIFY(caller.startUac(SipScenarios::placeCall(200, 1500), local(quint16(m_engine->sipPort())),
+        QVERIFY(caller.startUac(SipScenarios::placeCall(200, 3000), local(quint16(m_engine->sipPort())),
                                 QStringLiteral("alice")));
         QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 20000);
         const int call = ringing.first().at(0).toInt();
@@ -498,6 +498,10 @@ private slots:
         m_engine->SlotVoipAccept(call, -1, QString());
         QVERIFY(connected.wait(5000));
         QCOMPARE(connected.first().at(1).toBool(), false);
+        // While its sound flows the stack is turned at the streaming pace, its socket watched: the
+        // caller's BYE still ends the call at once.
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kStreamingPeriodMs, 1000);
+        QVERIFY(m_engine->isWatchingSipSockets());
         QVERIFY(caller.waitForExit(8000));
         QCOMPARE(caller.exitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 3000);
