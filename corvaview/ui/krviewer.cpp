@@ -278,7 +278,7 @@ long KrViewer::SetConnected(bool connected, bool force)
             m_playTimer->setInterval(1000);
             connect(m_playTimer, &QTimer::timeout, this, &KrViewer::SlotPlayTimer);
         }
-        m_playTimer->start();
+        UpdatePlayTimer();
     } else if (m_playTimer) {
         m_playTimer->disconnect(this);
         m_playTimer->stop();
@@ -631,6 +631,20 @@ void KrViewer::StartPanTimer()
     m_panTimer->setInterval(PanIntervalMs);
     connect(m_panTimer, &QTimer::timeout, this, &KrViewer::SlotPanTimeOut, Qt::QueuedConnection);
     UpdatePanTimer();
+}
+
+void KrViewer::UpdatePlayTimer()
+{
+    // The playback position counts only while a recording plays: a live meeting shows none, and
+    // each tick laid out and drew the client's scene again.
+    if (!m_playTimer)
+        return;
+    if (m_connected && m_wasRecorded) {
+        if (!m_playTimer->isActive())
+            m_playTimer->start();
+    } else {
+        m_playTimer->stop();
+    }
 }
 
 void KrViewer::UpdatePanTimer()

@@ -605,6 +605,21 @@ private slots:
         QVERIFY(!m_viewer->IsPanTimerRunning());
     }
 
+    // The playback position counts only while a recording plays, whether the call is known to be
+    // one before it connects or after; a live meeting's viewer does not tick.
+    void playTimerTicksOnlyForARecording()
+    {
+        m_viewer->SetConnected(true);
+        QVERIFY(!m_viewer->IsPlayTimerRunning());
+        m_viewer->SetWasRecorded(true);
+        QVERIFY(m_viewer->IsPlayTimerRunning());
+        m_viewer->SetConnected(false);
+        QVERIFY(!m_viewer->IsPlayTimerRunning());
+        m_viewer->SetWasRecorded(true);
+        m_viewer->SetConnected(true);
+        QVERIFY(m_viewer->IsPlayTimerRunning());
+    }
+
     void saturationNeedsWholePixels_data()
     {
         QTest::addColumn<int>("encoded");
