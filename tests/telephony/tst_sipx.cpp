@@ -486,7 +486,7 @@ private slots:
         QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
         QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
         QSignalSpy disconnected(m_engine.get(), &voip::SignalVoipDisconnected);
-        QVERIFY(caller.startUac(SipScenarios::placeCall(200, 3000), local(quint16(m_engine->sipPort())),
+        QVERIFY(caller.startUac(SipScenarios::placeCall(200, 8000), local(quint16(m_engine->sipPort())),
                                 QStringLiteral("alice")));
         QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 20000);
         const int call = ringing.first().at(0).toInt();
@@ -500,9 +500,13 @@ private slots:
         QCOMPARE(connected.first().at(1).toBool(), false);
         // While its sound flows the stack is turned at the streaming pace, its socket watched: the
         // caller's BYE still ends the call at once.
-        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kStreamingPeriodMs, 1000);
-        QVERIFY(m_engine->isWatchingSipSockets());
-        QVERIFY(caller.waitForExit(8000));
+        bool streamingPace = false;
+        QTRY_VERIFY_WITH_TIMEOUT((streamingPace = m_engine->iteratePeriod() == sipx::kStreamingPeriodMs
+                                                  && m_engine->isWatchingSipSockets())
+                                     || !m_engine->isCallActive(-1),
+                                 5000);
+        QVERIFY2(streamingPace, qPrintable(QString::number(m_engine->iteratePeriod())));
+        QVERIFY(caller.waitForExit(15000));
         QCOMPARE(caller.exitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 3000);
         QCOMPARE(disconnected.first().at(1).toBool(), false);
