@@ -40,6 +40,10 @@ public:
     static long openSettings(const QString &applicationName);
     static int closeSettings();
     static long syncSettings();
+    // On, the changes made together (before the application's thread takes its events again) are
+    // written by one checked write, and what is pending is written at quit; off (the default, and
+    // without an application), each change is written at once. Turning it off writes what is pending.
+    static void setSettingsWritesCoalesced(bool on);
     static bool isSettingsOpen();
     static QString settingsApplicationName();
     static bool settingsUseIniFormat();

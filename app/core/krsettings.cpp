@@ -7,6 +7,7 @@
 #include "app/core/logwindow.h"
 #include "app/core/krstoragenotices.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -31,6 +32,14 @@ bool g_probeFailsForTest = false;
 // Where the store lives instead when its own file could not be put aside (empty: its own file).
 QString g_substitutePath;
 
+// Changes made together are written once: with coalescing on and an application running, a change
+// is kept in the store and written by one checked write when the application's thread next takes
+// its events (or at quit, close and open), however many changes came meanwhile.
+bool g_coalescing = false;
+bool g_writePending = false;
+bool g_writeScheduled = false;
+bool g_flushAtQuit = false;
+
 KrSecretStore *g_secretStore = nullptr;
 bool g_secretFallbackWarned = false;
 bool g_writeFailureWarned = false;
@@ -51,12 +60,25 @@ void warnSecretFallback()
                    0);
 }
 
+// A store object writes its changes by itself when its thread next takes its events (Qt posts it
+// an update request at each change), through Qt's own unchecked write. The store's changes are
+// written by the checked write only: those requests are dropped.
+class UncheckedWriteFilter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
 // The store object over the settings file, or over the one kept elsewhere for this run.
 QSettings *newStore()
 {
-    if (!g_substitutePath.isEmpty())
-        return new QSettings(g_substitutePath, QSettings::IniFormat);
-    return new QSettings(g_format, QSettings::UserScope, QString::fromLatin1(kOrganisation), g_applicationName);
+    QSettings *store = !g_substitutePath.isEmpty()
+                           ? new QSettings(g_substitutePath, QSettings::IniFormat)
+                           : new QSettings(g_format, QSettings::UserScope, QString::fromLatin1(kOrganisation),
+                                           g_applicationName);
+    store->installEventFilter(new UncheckedWriteFilter(store));
+    return store;
 }
 
 // A settings file is a few kilobytes; one far larger took seconds to read at every start.
@@ -68,6 +90,8 @@ constexpr qint64 kMaxSettingsBytes = 2 * 1024 * 1024;
 // Called with the store lock held.
 bool syncKeepingWholeFile()
 {
+    // What is written now is no longer pending.
+    g_writePending = false;
     // A store object keeps the first error it met for good: a write that succeeds once there is
     // room again would still answer failed. A fresh object over the same file starts clean; the
     // changes not written yet belong to the file's shared state, not to the object, and stay.
@@ -95,14 +119,82 @@ long syncedResult(QString *warning)
     return KR_E_FAIL;
 }
 
-// Whether the store holds the value under the key already, after reading what others wrote (the
-// scene's own store object shares the file). Such a write is left out: every sync with a change
-// rewrites the whole file and flushes it to disk, and each start sets or writes back a dozen keys
-// to the values they hold. A store that cannot be read or written answers no, so the write goes
-// ahead and its failure is reported as before. Called with the store lock held.
+long logged(long result, const QString &warning)
+{
+    if (!warning.isEmpty())
+        KrLog::log(warning, 0);
+    return result;
+}
+
+// Writes what is pending. Called with the store lock held.
+long flushPending(QString *warning)
+{
+    if (!g_writePending || !g_store)
+        return KR_S_OK;
+    return syncedResult(warning);
+}
+
+void writePendingNow()
+{
+    QString warning;
+    QMutexLocker lock(&g_storeLock);
+    g_writeScheduled = false;
+    const long hr = flushPending(&warning);
+    lock.unlock();
+    logged(hr, warning);
+}
+
+// The application's thread writes what is pending when it next takes its events. Called with the
+// store lock held.
+void scheduleWrite()
+{
+    if (g_writeScheduled)
+        return;
+    g_writeScheduled = true;
+    QCoreApplication *app = QCoreApplication::instance();
+    // Also from a worker thread: the write is queued to the application's thread, which takes it
+    // after the events queued before it.
+    QMetaObject::invokeMethod(app, &writePendingNow, Qt::QueuedConnection);
+    if (!g_flushAtQuit) {
+        // Nothing is lost at the end: the event loop takes no queued call after quit.
+        g_flushAtQuit = true;
+        QObject::connect(app, &QCoreApplication::aboutToQuit, &writePendingNow);
+        QObject::connect(app, &QObject::destroyed, [] {
+            // Its queued write is gone with it; what is pending is written at close.
+            QMutexLocker lock(&g_storeLock);
+            g_flushAtQuit = g_writeScheduled = false;
+        });
+    }
+}
+
+// The store was changed: written at once, or with coalescing on, with whatever else changes
+// before the application's thread takes its events again (the write's failure is then logged
+// there, and the change answers success: it is in the store). Called with the store lock held.
+long writeChange(QString *warning)
+{
+    if (!g_coalescing || !QCoreApplication::instance())
+        return syncedResult(warning);
+    g_writePending = true;
+    scheduleWrite();
+    return KR_S_OK;
+}
+
+// The store with what others wrote read in (the scene's own store object shares the file, another
+// run may have written it). With changes of ours pending it is taken as it is: reading the file
+// in would write them now, and they are written together shortly. Called with the store lock held.
+bool refreshed()
+{
+    return g_writePending || syncKeepingWholeFile();
+}
+
+// Whether the store holds the value under the key already, after reading what others wrote. Such
+// a write is left out: every sync with a change rewrites the whole file and flushes it to disk,
+// and each start sets or writes back a dozen keys to the values they hold. A store that cannot be
+// read or written answers no, so the write goes ahead and its failure is reported as before.
+// Called with the store lock held.
 bool holdsAlready(const QString &key, const QVariant &value)
 {
-    if (!syncKeepingWholeFile() || !g_store->contains(key))
+    if (!refreshed() || !g_store->contains(key))
         return false;
     const QVariant stored = g_store->value(key);
     if (stored.userType() == value.userType())
@@ -124,7 +216,7 @@ bool holdsAlready(const QString &key, const QVariant &value)
 // store lock held.
 bool holdsNothing(const QString &key)
 {
-    if (!syncKeepingWholeFile() || g_store->contains(key))
+    if (!refreshed() || g_store->contains(key))
         return false;
     g_store->beginGroup(key);
     const bool empty = g_store->allKeys().isEmpty();
@@ -327,13 +419,6 @@ void removeSubstitute()
     g_substitutePath.clear();
 }
 
-long logged(long result, const QString &warning)
-{
-    if (!warning.isEmpty())
-        KrLog::log(warning, 0);
-    return result;
-}
-
 } // namespace
 
 long Kr::openSettings(const QString &applicationName)
@@ -363,12 +448,21 @@ long Kr::initSettings()
     const long hr = openSettings(g_applicationName);
     if (KR_FAILED(hr))
         return hr;
-    setSetting(QStringLiteral("test"), true);
-    const bool ok = settingBool(QStringLiteral("test"), false, false) && !g_probeFailsForTest;
-    if (ok) {
-        removeSetting(QStringLiteral("test"));
-        return hr;
+    // The probe and its removal are written by one checked write.
+    bool ok = false;
+    {
+        QString warning;
+        QMutexLocker lock(&g_storeLock);
+        g_store->setValue(QStringLiteral("test"), true);
+        ok = g_store->value(QStringLiteral("test"), false).toBool() && !g_probeFailsForTest;
+        if (ok)
+            g_store->remove(QStringLiteral("test"));
+        writeChange(&warning);
+        lock.unlock();
+        logged(KR_S_OK, warning);
     }
+    if (ok)
+        return hr;
     g_format = QSettings::IniFormat;
     return openSettings(g_applicationName);
 }
@@ -397,6 +491,16 @@ long Kr::syncSettings()
     return logged(hr, warning);
 }
 
+void Kr::setSettingsWritesCoalesced(bool on)
+{
+    QString warning;
+    QMutexLocker lock(&g_storeLock);
+    g_coalescing = on;
+    const long hr = on ? KR_S_OK : flushPending(&warning);
+    lock.unlock();
+    logged(hr, warning);
+}
+
 bool Kr::isSettingsOpen() { return g_store != nullptr; }
 QString Kr::settingsApplicationName() { return g_applicationName; }
 bool Kr::settingsUseIniFormat() { return g_format == QSettings::IniFormat; }
@@ -412,7 +516,10 @@ QVariant Kr::settingValue(const QString &key, const QVariant &def, bool writeBac
     const QVariant v = g_store->value(k, def);
     if (writeBack && v == def && !holdsAlready(k, v)) {
         g_store->setValue(k, v);
-        syncKeepingWholeFile();
+        QString warning;
+        writeChange(&warning);
+        lock.unlock();
+        logged(KR_S_OK, warning);
     }
     return v;
 }
@@ -442,7 +549,7 @@ long Kr::setSetting(const QString &key, const QVariant &value)
     if (holdsAlready(k, value))
         return KR_S_OK;
     g_store->setValue(k, value);
-    const long hr = syncedResult(&warning);
+    const long hr = writeChange(&warning);
     lock.unlock();
     return logged(hr, warning);
 }
@@ -467,7 +574,7 @@ long Kr::removeSetting(const QString &key)
     if (holdsNothing(k))
         return KR_S_OK;
     g_store->remove(k);
-    const long hr = syncedResult(&warning);
+    const long hr = writeChange(&warning);
     lock.unlock();
     return logged(hr, warning);
 }

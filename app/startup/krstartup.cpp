@@ -48,6 +48,7 @@ int shutdown(const KrStartupServices &s, Stage from, int exitCode)
     }
     call(s.stopAndDeleteStateEngine);
     call(s.deleteSkin);
+    Kr::setSettingsWritesCoalesced(false);
     Kr::closeSettings();
     return exitCode;
 }
@@ -136,6 +137,9 @@ int KrStartup::run(int argc, char **argv, const KrStartupServices &s)
 
     // Qt 5 has a single raster graphics system; there is nothing to select.
     call(s.createApplication, argc, argv);
+    // The start sets and writes back many settings at once: each change rewrote the whole file
+    // and flushed it to disk. From here on the changes made together are written once.
+    Kr::setSettingsWritesCoalesced(true);
     call(s.createProxyList);
 
     QString message = KrState::dialString();
@@ -158,6 +162,7 @@ int KrStartup::run(int argc, char **argv, const KrStartupServices &s)
             // A test start: go on as an extra instance and dial without the "test" marker.
             message.remove(0, 4);
         } else if (Kr::settingBool(QStringLiteral("custom_singleInstanceRunning"), true)) {
+            Kr::setSettingsWritesCoalesced(false);
             call(s.destroyApplication);
             return 0;
         }

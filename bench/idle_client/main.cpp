@@ -7,13 +7,15 @@
 // to a user (their pages, their rooms, their voice server; the account stored as a user's earlier
 // sign-in leaves it, so the client signs in by itself at its start); and in a meeting of those
 // stand-ins with nothing happening, joined by a link handed to the running client as a user's
-// click on one does, its voice call up through a sound server of its own. Prints the time from
-// the start of the program to its first window on the display (the login window) with the memory
-// and threads the process has then, each spell, the medians, which threads took the time, what
-// the client asked of the stand-ins while idle, and on the last line the signed-in client's median
-// wake-ups per second against the goal of 10, its processor share over the whole window against
-// the goal of 0.1 % of a core, the start against the goal of 400 ms, and the same two figures in
-// the meeting (where the goal does not apply: a call's sound is encoded and sent all the time).
+// click on one does, its voice call up through a sound server of its own; then a second client,
+// its phone switched off, in the same meeting without voice. Prints the time from the start of the
+// program to its first window on the display (the login window) with the memory and threads the
+// process has then, each spell, the medians, which threads took the time, what the client asked
+// of the stand-ins while idle, the two figures of the meeting with voice (where the goal does not
+// apply: a call's sound is encoded and sent all the time), and on the last line the start against
+// the goal of 400 ms, then the signed-in client's and the voiceless meeting's median wake-ups per
+// second against the goal of 10 and processor share over the whole window against the goal of
+// 0.1 % of a core.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -370,8 +372,10 @@ int main(int argc, char **argv)
 
     // Signed in, in the main window, and then in a meeting: the stand-ins play the service as they
     // do for scripts/run, their pages included; the sound server is one of the bench's own, as a
-    // desktop has one.
-    Idle signedIn, inMeeting;
+    // desktop has one. The client with its phone as scripts/run sets it up idles signed in and in
+    // the meeting with its voice call up; a second one, its phone switched off, in the same
+    // meeting without voice.
+    Idle signedIn, withVoice, withoutVoice;
     {
         PulseServer sound;
         Standins standins;
@@ -383,83 +387,100 @@ int main(int argc, char **argv)
             std::printf("the service's stand-ins did not start\n");
             return 1;
         }
-        Client client;
-        if (!client.prepare()) {
-            std::printf("the client's home could not be prepared\n");
-            return 1;
-        }
-        // The profile scripts/run makes: pointed at the stand-ins by the same script.
-        const QString settings = client.settingsFile();
-        QDir().mkpath(QFileInfo(settings).absolutePath());
-        if (QProcess::execute(QStringLiteral("python3"), {qEnvironmentVariable("KR_SOURCE_DIR") + QStringLiteral("/scripts/runprofile.py"),
-                                                          settings, QStringLiteral("--standins"), standins.stateFile()})
-            != 0) {
-            std::printf("the profile could not be pointed at the stand-ins\n");
-            return 1;
-        }
-        {
-            // What an earlier sign-in left: the account and its password scrambled (no secret
-            // store runs here).
-            QSettings store(settings, QSettings::IniFormat);
-            store.setValue(QStringLiteral("pref_acctUsername"), Kr::scramble(standins.account()));
-            store.setValue(QStringLiteral("pref_acctPassword"), Kr::scramble(standins.password()));
-            store.sync();
-        }
-        if (!client.start()) {
-            std::printf("the client did not start\n");
-            return 1;
-        }
-        const qint64 pid = client.pid();
-        QElapsedTimer started;
-        started.start();
-        const QByteArray mainWindow = waitForWindow(x, kSignInWaitMs, kMainWindowMinWidth);
-        const QString roomPage = QStringLiteral("GET /room/");
-        const bool signedInThere =
-            !mainWindow.isEmpty()
-            && waitUntil([&] { return standins.count(QStringLiteral("service-requests.jsonl"), QStringLiteral("command=getMeetings")) > 0
-                                      && standins.count(QStringLiteral("pages.log"), roomPage) > 0; },
-                         kSignInWaitMs);
-        if (!signedInThere) {
-            std::printf("the client did not sign in by itself and show its main window with the room page in %d ms "
-                        "(main window '%s', %d room requests, %d room pages)\n",
-                        kSignInWaitMs, mainWindow.constData(),
-                        standins.count(QStringLiteral("service-requests.jsonl"), QStringLiteral("command=getMeetings")),
-                        standins.count(QStringLiteral("pages.log"), roomPage));
-            return 1;
-        }
-        std::printf("signed in, main window '%s' with the room page after %.0f ms\n", mainWindow.constData(),
-                    started.nsecsElapsed() / 1e6);
-        QThread::msleep(kSettleMs);
-        const int pagesBefore = standins.log(QStringLiteral("pages.log")).size();
-        const int requestsBefore = standins.log(QStringLiteral("service-requests.jsonl")).size();
-        signedIn = measure(pid, "signed in");
-        if (!signedIn.ok)
-            return 1;
-        std::printf("signed in, requests while idle: %d to the service, %d to its pages\n",
-                    int(standins.log(QStringLiteral("service-requests.jsonl")).size()) - requestsBefore,
-                    int(standins.log(QStringLiteral("pages.log")).size()) - pagesBefore);
+        const auto signedInAndMeeting = [&](bool phone, Idle *atMainWindow, Idle *inMeeting) {
+            Client client;
+            if (!client.prepare()) {
+                std::printf("the client's home could not be prepared\n");
+                return false;
+            }
+            // The profile scripts/run makes: pointed at the stand-ins by the same script.
+            const QString settings = client.settingsFile();
+            QDir().mkpath(QFileInfo(settings).absolutePath());
+            if (QProcess::execute(QStringLiteral("python3"), {qEnvironmentVariable("KR_SOURCE_DIR") + QStringLiteral("/scripts/runprofile.py"),
+                                                              settings, QStringLiteral("--standins"), standins.stateFile()})
+                != 0) {
+                std::printf("the profile could not be pointed at the stand-ins\n");
+                return false;
+            }
+            {
+                // What an earlier sign-in left: the account and its password scrambled (no secret
+                // store runs here).
+                QSettings store(settings, QSettings::IniFormat);
+                store.setValue(QStringLiteral("pref_acctUsername"), Kr::scramble(standins.account()));
+                store.setValue(QStringLiteral("pref_acctPassword"), Kr::scramble(standins.password()));
+                if (!phone)
+                    store.setValue(QStringLiteral("pref_enablePhone"), false);
+                store.sync();
+            }
+            if (!client.start()) {
+                std::printf("the client did not start\n");
+                return false;
+            }
+            const qint64 pid = client.pid();
+            QElapsedTimer started;
+            started.start();
+            const QByteArray mainWindow = waitForWindow(x, kSignInWaitMs, kMainWindowMinWidth);
+            const QString roomPage = QStringLiteral("GET /room/");
+            const int roomRequests = standins.count(QStringLiteral("service-requests.jsonl"), QStringLiteral("command=getMeetings"));
+            const int roomPages = standins.count(QStringLiteral("pages.log"), roomPage);
+            const bool signedInThere =
+                !mainWindow.isEmpty()
+                && waitUntil([&] { return standins.count(QStringLiteral("service-requests.jsonl"), QStringLiteral("command=getMeetings")) > roomRequests
+                                          && standins.count(QStringLiteral("pages.log"), roomPage) > roomPages; },
+                             kSignInWaitMs);
+            if (!signedInThere) {
+                std::printf("the client did not sign in by itself and show its main window with the room page in %d ms "
+                            "(main window '%s', %d room requests, %d room pages)\n",
+                            kSignInWaitMs, mainWindow.constData(),
+                            standins.count(QStringLiteral("service-requests.jsonl"), QStringLiteral("command=getMeetings")),
+                            standins.count(QStringLiteral("pages.log"), roomPage));
+                return false;
+            }
+            std::printf("signed in, main window '%s' with the room page after %.0f ms\n", mainWindow.constData(),
+                        started.nsecsElapsed() / 1e6);
+            if (atMainWindow) {
+                QThread::msleep(kSettleMs);
+                const int pagesBefore = standins.log(QStringLiteral("pages.log")).size();
+                const int requestsBefore = standins.log(QStringLiteral("service-requests.jsonl")).size();
+                *atMainWindow = measure(pid, "signed in");
+                if (!atMainWindow->ok)
+                    return false;
+                std::printf("signed in, requests while idle: %d to the service, %d to its pages\n",
+                            int(standins.log(QStringLiteral("service-requests.jsonl")).size()) - requestsBefore,
+                            int(standins.log(QStringLiteral("pages.log")).size()) - pagesBefore);
+            }
 
-        // The meeting of the first room, by its link.
-        const QString code = standins.firstRoomCode();
-        if (!client.handOver(QStringLiteral("corvaview:") + code)
-            || !waitUntil([&] { return standins.count(QStringLiteral("room-101.log"), QStringLiteral("SETUP ")) > 0; }, kJoinWaitMs)) {
-            std::printf("the client did not join the meeting %s in %d ms\n", qPrintable(code), kJoinWaitMs);
+            // The meeting of the first room, by its link.
+            const QString code = standins.firstRoomCode();
+            const int setUps = standins.count(QStringLiteral("room-101.log"), QStringLiteral("SETUP "));
+            if (!client.handOver(QStringLiteral("corvaview:") + code)
+                || !waitUntil([&] { return standins.count(QStringLiteral("room-101.log"), QStringLiteral("SETUP ")) > setUps; },
+                              kJoinWaitMs)) {
+                std::printf("the client did not join the meeting %s in %d ms\n", qPrintable(code), kJoinWaitMs);
+                return false;
+            }
+            const char *scene = phone ? "in a meeting with voice" : "in a quiet meeting without voice";
+            std::printf("%s %s\n", scene, qPrintable(code));
+            QThread::msleep(kSettleMs);
+            const int roomBefore = standins.log(QStringLiteral("room-101.log")).size();
+            *inMeeting = measure(pid, scene);
+            if (!inMeeting->ok)
+                return false;
+            std::printf("%s, lines of the meeting's data server while idle: %d\n", scene,
+                        int(standins.log(QStringLiteral("room-101.log")).size()) - roomBefore);
+            return true;
+        };
+        if (!signedInAndMeeting(true, &signedIn, &withVoice) || !signedInAndMeeting(false, nullptr, &withoutVoice))
             return 1;
-        }
-        std::printf("in the meeting %s\n", qPrintable(code));
-        QThread::msleep(kSettleMs);
-        const int roomBefore = standins.log(QStringLiteral("room-101.log")).size();
-        inMeeting = measure(pid, "in a meeting");
-        if (!inMeeting.ok)
-            return 1;
-        std::printf("in a meeting, lines of the meeting's data server while idle: %d\n",
-                    int(standins.log(QStringLiteral("room-101.log")).size()) - roomBefore);
     }
     XCloseDisplay(x);
     std::printf("at the login window / goal %.1f %%: %.2f\n", kGoalCpuPercent, atLogin.windowShare / kGoalCpuPercent);
-    std::printf("idle wake-ups / goal %.0f: %.2f, processor / goal %.1f %%: %.2f, start / goal %.0f ms: %.2f; "
-                "in a meeting: %.1f wake-ups/s, %.3f %% of a core\n",
-                kGoalWakeUps, signedIn.wakeUps / kGoalWakeUps, kGoalCpuPercent, signedIn.windowShare / kGoalCpuPercent,
-                kGoalStartMs, startMs / kGoalStartMs, inMeeting.wakeUps, inMeeting.windowShare);
+    std::printf("in a meeting with voice: %.1f wake-ups/s, %.3f %% of a core\n", withVoice.wakeUps,
+                withVoice.windowShare);
+    std::printf("start / goal %.0f ms: %.2f; signed in, wake-ups / goal %.0f: %.2f, processor / goal %.1f %%: %.2f; "
+                "in a quiet meeting without voice, wake-ups / goal %.0f: %.2f, processor / goal %.1f %%: %.2f\n",
+                kGoalStartMs, startMs / kGoalStartMs, kGoalWakeUps, signedIn.wakeUps / kGoalWakeUps, kGoalCpuPercent,
+                signedIn.windowShare / kGoalCpuPercent, kGoalWakeUps, withoutVoice.wakeUps / kGoalWakeUps,
+                kGoalCpuPercent, withoutVoice.windowShare / kGoalCpuPercent);
     return 0;
 }

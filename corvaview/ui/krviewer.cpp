@@ -271,19 +271,14 @@ long KrViewer::SetConnected(bool connected, bool force)
         fillPixels(m_imgReady, m_usedArea, 0);
         fillPixels(m_canvas, m_usedArea, 0);
     }
-    if (m_panTimer) {
-        if (connected)
-            m_panTimer->start();
-        else
-            m_panTimer->stop();
-    }
+    UpdatePanTimer();
     if (connected) {
         if (!m_playTimer) {
             m_playTimer = new QTimer(this);
             m_playTimer->setInterval(1000);
             connect(m_playTimer, &QTimer::timeout, this, &KrViewer::SlotPlayTimer);
         }
-        m_playTimer->start();
+        UpdatePlayTimer();
     } else if (m_playTimer) {
         m_playTimer->disconnect(this);
         m_playTimer->stop();
@@ -324,6 +319,7 @@ long KrViewer::EventRemoteDisplay(const QSize &size, int, int, int, int tileWidt
         m_lastTileSize = QSize(lastColumnWidth, lastRowHeight);
         ClearStatistics(false);
     }
+    UpdatePanTimer();
     emit SignalRemoteResize();
     SlotCanvasResize();
     return KR_S_OK;
@@ -366,6 +362,7 @@ long KrViewer::EventRemoteEnd()
         m_displayKnown = false;
         ClearStatistics(true);
     }
+    UpdatePanTimer();
     SlotCanvasResize();
     return KR_S_FALSE;
 }
@@ -633,10 +630,36 @@ void KrViewer::StartPanTimer()
     m_panTimer = new QTimer;
     m_panTimer->setInterval(PanIntervalMs);
     connect(m_panTimer, &QTimer::timeout, this, &KrViewer::SlotPanTimeOut, Qt::QueuedConnection);
-    // Nothing pans without a shared screen: the timer ticks only while one is shown, so that an
-    // idle client does not wake twenty times a second for it.
-    if (m_connected)
-        m_panTimer->start();
+    UpdatePanTimer();
+}
+
+void KrViewer::UpdatePlayTimer()
+{
+    // The playback position counts only while a recording plays: a live meeting shows none, and
+    // each tick laid out and drew the client's scene again.
+    if (!m_playTimer)
+        return;
+    if (m_connected && m_wasRecorded) {
+        if (!m_playTimer->isActive())
+            m_playTimer->start();
+    } else {
+        m_playTimer->stop();
+    }
+}
+
+void KrViewer::UpdatePanTimer()
+{
+    // Nothing pans without a shared screen: the timer ticks only while one is shown (connected,
+    // and the presenter's display announced until its end), so that a client in a meeting where
+    // nobody shares does not wake twenty times a second for it.
+    if (!m_panTimer)
+        return;
+    if (m_connected && m_displayKnown) {
+        if (!m_panTimer->isActive())
+            m_panTimer->start();
+    } else {
+        m_panTimer->stop();
+    }
 }
 
 void KrViewer::StopPanTimer()

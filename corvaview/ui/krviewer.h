@@ -154,6 +154,8 @@ public:
     bool HasPanTimer() const { return m_panTimer != nullptr; }
     // Whether the pan timer ticks (only while a shared screen is shown).
     bool IsPanTimerRunning() const { return m_panTimer && m_panTimer->isActive(); }
+    // Whether the playback position counts (only while a recording plays).
+    bool IsPlayTimerRunning() const { return m_playTimer && m_playTimer->isActive(); }
     QPushButton *ScaleButton() const { return m_scaleButton; }
     QPushButton *LockButton() const { return m_lockButton; }
     QSlider *Slider() const { return m_slider; }
@@ -248,6 +250,8 @@ private:
     void UpdateStatistics();
     void StartPanTimer();
     void StopPanTimer();
+    void UpdatePanTimer();
+    void UpdatePlayTimer();
     bool LocalEvent(QEvent *event);
     bool RemoteControlEvent(QEvent *event);
     long SendKey(int code, int character, int flags, int virtualKey);

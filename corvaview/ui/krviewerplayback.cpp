@@ -75,6 +75,7 @@ long KrViewer::SetWasRecorded(bool recorded, bool force)
     if (recorded == m_wasRecorded && !force)
         return KR_S_FALSE;
     m_wasRecorded = recorded;
+    UpdatePlayTimer();
     if (m_strip) {
         m_frame->titleBar()->setButtonSpacer(!recorded);
         for (QToolButton *b : m_buttons)

@@ -181,15 +181,26 @@ class Session:
         self.lock = threading.Lock()
         self.clients = []
         self.callers = []  # (name, call id) of every call accepted, in order, also after it left
+        # Calls accepted whose control connection is not yet in clients: the answer goes out
+        # first, and the client may open its data connection the moment it has it.
+        self.accepting = set()
+
+    def accept(self, call_id):
+        with self.lock:
+            self.accepting.add(call_id)
 
     def add(self, client):
         with self.lock:
             self.clients.append(client)
+            if client.kind == "control":
+                self.accepting.discard(client.call_id)
 
     def remove(self, client):
         with self.lock:
             if client in self.clients:
                 self.clients.remove(client)
+            if client.kind == "control":
+                self.accepting.discard(client.call_id)
 
     def others(self, client):
         with self.lock:
@@ -198,6 +209,12 @@ class Session:
     def controls(self):
         with self.lock:
             return [c for c in self.clients if c.kind == "control"]
+
+    def calls(self):
+        """The call ids a data connection may be bound to: those of the control connections, also
+        of one whose answer is on its way."""
+        with self.lock:
+            return [c.call_id for c in self.clients if c.kind == "control"] + list(self.accepting)
 
     def datas(self):
         with self.lock:
@@ -275,6 +292,8 @@ class Client(threading.Thread):
         me = a.server_name.encode("utf-8")
         payload = struct.pack(">H", status) + self.server.client_id.bytes + session.bytes
         payload += struct.pack(">HH", a.terminal_type, len(me)) + me
+        if status == 0:
+            self.server.session.accept(self.call_id)
         self.send(packet(CALL_ANSWER, 0, self.server.call_id, payload))
         if status == 11:
             self.start_tls()
@@ -306,7 +325,7 @@ class Client(threading.Thread):
         self.kind = "data"
         opened = uuid.UUID(bytes=data[6:22])
         bound = [c.call_id for c in self.server.session.datas()]
-        known = [c.call_id for c in self.server.session.controls()]
+        known = self.server.session.calls()
         self.call_id = opened if opened in known and opened not in bound else None
         channel = struct.unpack(">H", data[22:24])[0] if len(data) >= 24 else -1
         say("CHANNEL %s channel=%d" % (self.name_tag, channel))

@@ -736,18 +736,31 @@ void sipx::updateIteratePeriod()
     // registration asked for sets the pace again at once). Without the watch, a registered engine
     // still turns often enough to answer an incoming call before its caller repeats the INVITE;
     // one that cannot be called barely wakes.
+    // A call whose sound flows needs the core for its signalling and timers only: the media
+    // library's threads carry its sound. With ICE its connectivity checks run in the turns, at the
+    // library's 20 ms.
+    bool streaming = !m_calls.isEmpty();
+    for (LinphoneCall *call : qAsConst(m_calls))
+        streaming = streaming && linphone_call_get_state(call) == LinphoneCallStreamsRunning;
+    if (streaming) {
+        const LinphoneNatPolicy *nat = linphone_core_get_nat_policy(core());
+        streaming = !(nat && linphone_nat_policy_ice_enabled(nat));
+    }
     int period = kIdlePeriodMs;
     bool watch = false;
     if (busy) {
         period = kSetUpPeriodMs;
-    } else if (!m_calls.isEmpty()) {
+    } else if (!m_calls.isEmpty() && !streaming) {
         period = kCallPeriodMs;
     } else {
         watchSipSockets();
         watch = !m_sipWatches.isEmpty() && !m_socketTurnScheduled;
         const bool registrarWatched =
             std::any_of(m_sipWatches.cbegin(), m_sipWatches.cend(), [](const SipWatch &w) { return w.toRegistrar; });
-        if (watch && (!(m_registered && m_useTcp) || registrarWatched))
+        const bool allWatched = watch && (!(m_registered && m_useTcp) || registrarWatched);
+        if (streaming)
+            period = allWatched ? kStreamingPeriodMs : kCallPeriodMs;
+        else if (allWatched)
             period = m_registered ? kQuietPeriodMs : kDormantPeriodMs;
         else if (m_registered)
             period = kReachablePeriodMs;

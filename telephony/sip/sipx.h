@@ -100,7 +100,10 @@ public:
     // call: the user part of its last "sip:" address, the whole text when it has none.
     static QString callerOf(const QString &remoteAddress);
     // How long the core is left between two turns, in ms: kSetUpPeriodMs while a call or a
-    // registration is negotiated, kCallPeriodMs during a call. With neither, while whatever can
+    // registration is negotiated, kCallPeriodMs during a call, and kStreamingPeriodMs while every
+    // call's sound flows (its media runs on the media library's own threads; a turn takes only
+    // signalling and timers) with the SIP sockets watched and no ICE (whose checks need the library's
+    // 20 ms turns). With neither, while whatever can
     // reach the stack arrives on sockets watched here (a request turns the core at once):
     // kQuietPeriodMs when asked to register (the registration's refreshes and keep-alives run on
     // the core's timers) and kDormantPeriodMs when not (no timer of the core has work that cannot
@@ -109,6 +112,7 @@ public:
     int iteratePeriod() const { return m_iterateTimer.interval(); }
     static constexpr int kSetUpPeriodMs = 10;
     static constexpr int kCallPeriodMs = 20;
+    static constexpr int kStreamingPeriodMs = 200;
     static constexpr int kReachablePeriodMs = 200;
     static constexpr int kIdlePeriodMs = 1000;
     static constexpr int kQuietPeriodMs = 5000;

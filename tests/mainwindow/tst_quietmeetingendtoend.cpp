@@ -10,7 +10,10 @@
 // presenter sends would reach the other and hide the fault from the other story.
 #include "tq4e2e.h"
 
+#include <QtCore/QTime>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 namespace {
 
@@ -42,6 +45,30 @@ bool nobodyToldForMs(E2eMeeting &m, qint64 ms)
     }
     return true;
 }
+
+// A clock in the display's lower left corner, above the clients' windows, that changes every half second.
+// The program shares only what changes on the screen: a screen that stays the same sends nothing
+// after its first picture.
+class ScreenClock
+{
+public:
+    ScreenClock()
+    {
+        m_face.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_face.setAlignment(Qt::AlignCenter);
+        m_face.setStyleSheet(QStringLiteral("QLabel { background: white; color: black; font-size: 40px; }"));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        m_face.setGeometry(screen.left() + 20, screen.bottom() - 100, 320, 80);
+        QObject::connect(&m_tick, &QTimer::timeout, &m_face,
+                         [this] { m_face.setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.z"))); });
+        m_tick.start(500);
+        m_face.show();
+    }
+
+private:
+    QLabel m_face;
+    QTimer m_tick;
+};
 
 // Host and guest in a meeting whose host may share its board and make the guest the presenter,
 // its "Connected" notices answered; their connections on the data server and the host's window.
@@ -129,7 +156,9 @@ private slots:
         const auto report = [&] { m.report(); };
         E2E_VERIFY(quietMeeting(m, &hostConnection, &guestConnection, &geometry));
 
-        // The guest is made the presenter, opens its share and shares its screen.
+        // The guest is made the presenter, opens its share and shares its screen, where a clock
+        // ticks: the screen changes of itself, not only when the host's viewer on the same display
+        // shows the guest's share back.
         const QString guestCall = e2eCallIdOf(m.data, guestConnection);
         E2E_VERIFY(!guestCall.isEmpty());
         E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KMRP 0").arg(guestCall)));
@@ -139,12 +168,15 @@ private slots:
         const int screenBefore = e2eScreenPackets(m.data, guestCall);
         E2E_VERIFY(LoginWindowUser(settings).click(e2eWindowGeometry(settings).width() - 58, 58));
         E2E_VERIFY(waitUntil([&] { return e2eWindowTitled(m.guest, QStringLiteral("Share Screen Settings")).isEmpty(); }, 10000));
+        ScreenClock clock;
         E2E_VERIFY(waitUntil([&] { return e2eScreenPackets(m.data, guestCall) > screenBefore + 20; }, 20000));
         saveE2eShot(QStringLiteral("quiet-03-guest-shares"));
         const int sharedEarly = e2eScreenPackets(m.data, guestCall);
         E2E_VERIFY(nobodyToldForMs(m, 3 * kAlarmMs));
-        // The guest shared all along, and both are still in the meeting.
+        // The guest shared all along, and the data server passed it on; both are still in the meeting.
         E2E_VERIFY(e2eScreenPackets(m.data, guestCall) > sharedEarly);
+        for (const QString &line : m.data.lines())
+            E2E_VERIFY(!line.startsWith(QStringLiteral("UNBOUND ")));
         for (const QString &connection : {hostConnection, guestConnection})
             E2E_VERIFY(!m.data.lines().contains(QStringLiteral("CLOSED %1").arg(connection)));
         saveE2eShot(QStringLiteral("quiet-04-guest-held"));

@@ -43,7 +43,17 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
     }
     return true;
 }
+
+bool (*g_failed)() = nullptr;
+
+void showLogIfFailed(const char *peer, const QString &log)
+{
+    if (g_failed && g_failed())
+        qWarning("%s's log:\n%s", peer, qPrintable(log));
+}
 } // namespace
+
+void SipPeers::showLogsWhen(bool (*failed)()) { g_failed = failed; }
 
 quint16 SipPeers::freePort()
 {
@@ -139,25 +149,11 @@ void PeerProcess::write(const QString &line)
 }
 
 namespace {
-// Whether some socket is bound to the UDP port, read from the kernel's table: binding a probe to
-// find out would hold the port for a moment, and a peer binding it in that moment gives up.
-bool udpPortBound(quint16 port)
-{
-    QFile table(QStringLiteral("/proc/net/udp"));
-    if (!table.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray suffix = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
-    table.readLine();
-    while (!table.atEnd()) {
-        const QList<QByteArray> fields = table.readLine().simplified().split(' ');
-        if (fields.size() > 1 && fields.at(1).endsWith(suffix))
-            return true;
-    }
-    return false;
-}
-// Whether process pid itself holds a UDP socket on the port. A port found free a moment before
-// may have been taken by any other program since (on a busy machine the kernel hands it out again
-// for outgoing traffic): the port being bound says nothing about who bound it.
+// Whether process pid itself holds a UDP socket on the port, read from the kernel's table: binding
+// a probe to find out would hold the port for a moment, and a peer binding it then gives up. A
+// port found free a moment before may have been taken by any other program since (on a busy
+// machine the kernel hands it out again for outgoing traffic): the port being bound says nothing
+// about who bound it.
 bool udpPortBoundBy(quint16 port, qint64 pid)
 {
     QFile table(QStringLiteral("/proc/net/udp"));
@@ -181,6 +177,8 @@ bool udpPortBoundBy(quint16 port, qint64 pid)
     return false;
 }
 } // namespace
+
+Kamailio::~Kamailio() { showLogIfFailed("kamailio", m_process.output()); }
 
 bool Kamailio::start(const QMap<QString, QString> &users)
 {
@@ -252,10 +250,30 @@ bool Kamailio::startOnce(const QMap<QString, QString> &users)
     return up;
 }
 
+Sipp::~Sipp()
+{
+    m_process.stop();
+    showLogIfFailed("sipp", output() + QStringLiteral("\nsipp's messages:\n") + messages());
+}
+
 bool Sipp::run(const QString &scenarioXml, const QStringList &args, const QString &address)
 {
-    m_port = SipPeers::freePort();
     writeFile(m_dir.filePath(QStringLiteral("scenario.xml")), scenarioXml.toUtf8());
+    // The port is free when chosen but not held: another program may take it before sipp binds it,
+    // and sipp then gives up at once. Again with another port.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (runOnce(args, address))
+            return true;
+        m_process.stop();
+    }
+    qWarning("sipp could not start: %s", qPrintable(output()));
+    return false;
+}
+
+bool Sipp::runOnce(const QStringList &args, const QString &address)
+{
+    m_port = SipPeers::freePort();
+    QFile::remove(m_dir.filePath(QStringLiteral("messages.log")));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TERM"), QStringLiteral("dumb"));
     QStringList all{QStringLiteral("-sf"), m_dir.filePath(QStringLiteral("scenario.xml")), QStringLiteral("-i"),
@@ -268,9 +286,14 @@ bool Sipp::run(const QString &scenarioXml, const QStringList &args, const QStrin
     all += args;
     if (!m_process.start(QStringLiteral("/usr/bin/sipp"), all, m_dir.path(), env))
         return false;
-    return waitUntil([&] {
-        return udpPortBound(m_port) || !m_process.running();
+    // Started once it holds its port itself. A caller answered at once may have played its whole
+    // scenario before it was seen there: what it exchanged shows that it ran.
+    bool bound = false;
+    waitUntil([&] {
+        bound = udpPortBoundBy(m_port, m_process.pid());
+        return bound || !m_process.running();
     }, 5000);
+    return bound || (!m_process.running() && !messages().isEmpty());
 }
 
 bool Sipp::startUas(const QString &scenarioXml, const QStringList &extra)
@@ -290,7 +313,25 @@ QString Sipp::messages() const
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+Linphonec::~Linphonec()
+{
+    m_process.stop();
+    showLogIfFailed("linphonec", m_process.output());
+}
+
 bool Linphonec::start(bool autoAnswer, const QString &user, const QString &password, quint16 registrarPort)
+{
+    // As with sipp, a port taken between choosing and binding it: again with others.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (startOnce(autoAnswer, user, password, registrarPort))
+            return true;
+        m_process.stop();
+    }
+    qWarning("linphonec could not start: %s", qPrintable(m_process.output()));
+    return false;
+}
+
+bool Linphonec::startOnce(bool autoAnswer, const QString &user, const QString &password, quint16 registrarPort)
 {
     m_port = SipPeers::freePort();
     const quint16 rtpPort = SipPeers::freePort();
@@ -317,7 +358,9 @@ bool Linphonec::start(bool autoAnswer, const QString &user, const QString &passw
     if (autoAnswer)
         args << QStringLiteral("-a");
     if (!m_process.start(QStringLiteral("/usr/bin/linphonec"), args, m_dir.path(), env)
-        || !m_process.waitForOutput(QStringLiteral("linphonec>"), 10000))
+        || !m_process.waitForOutput(QStringLiteral("linphonec>"), 10000)
+        || !waitUntil([&] { return udpPortBoundBy(m_port, m_process.pid()) || !m_process.running(); }, 5000)
+        || !m_process.running())
         return false;
     if (user.isEmpty())
         return true;

@@ -11,6 +11,9 @@ namespace SipPeers {
 // A free port on 127.0.0.1 for UDP and TCP alike.
 quint16 freePort();
 bool havePrograms(QString *missing);
+// With failed set (a test program sets QTest::currentTestFailed), a peer that goes while it says
+// true prints what it wrote and what it exchanged, so that a failed step shows the far end's side.
+void showLogsWhen(bool (*failed)());
 }
 
 // A child that dies with the test, even when the test crashes.
@@ -45,9 +48,11 @@ private:
 class Kamailio
 {
 public:
+    ~Kamailio();
     // users: user name to password; "blocked" is refused with 403, unknown users get 404.
     bool start(const QMap<QString, QString> &users);
     quint16 port() const { return m_port; }
+    QString output() { return m_process.output(); }
     // Before start: calls to a user name go to a fixed address ("127.0.0.2:port"), as a service
     // routes its own numbers to its servers.
     void setRoutes(const QMap<QString, QString> &routes) { m_routes = routes; }
@@ -64,8 +69,10 @@ private:
 class Sipp
 {
 public:
+    ~Sipp();
     // A scenario as UAS on 127.0.0.2 (a host of its own, apart from the registrar's); every message
-    // is in messages().
+    // is in messages(). Both starts are true once sipp holds its port (or has already played its
+    // scenario through); false, with sipp's output as a warning, when it could not start.
     bool startUas(const QString &scenarioXml, const QStringList &extra = QStringList());
     // A scenario as UAC towards target ("127.0.0.1:port"), calling 'service'.
     bool startUac(const QString &scenarioXml, const QString &target, const QString &service,
@@ -78,6 +85,7 @@ public:
 
 private:
     bool run(const QString &scenarioXml, const QStringList &args, const QString &address);
+    bool runOnce(const QStringList &args, const QString &address);
     QTemporaryDir m_dir;
     PeerProcess m_process;
     quint16 m_port = 0;
@@ -88,6 +96,7 @@ private:
 class Linphonec
 {
 public:
+    ~Linphonec();
     // With a user it registers at the registrar on 127.0.0.1:registrarPort first and start() waits
     // for the registrar's answer; autoAnswer takes every incoming call.
     bool start(bool autoAnswer, const QString &user = QString(), const QString &password = QString(),
@@ -102,6 +111,7 @@ public:
     qint64 pid() const { return m_process.pid(); }
 
 private:
+    bool startOnce(bool autoAnswer, const QString &user, const QString &password, quint16 registrarPort);
     QTemporaryDir m_dir;
     PeerProcess m_process;
     quint16 m_port = 0;

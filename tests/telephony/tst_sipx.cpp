@@ -173,6 +173,11 @@ private:
     Kamailio m_kamailio;
     PulseServer m_pulse;
     std::unique_ptr<TestEngine> m_engine;
+    // Where the engine's log and the registrar's output stood when the test function began.
+    qint64 m_engineLogFrom = 0;
+    int m_kamailioFrom = 0;
+
+    static QString engineLogPath() { return Kr::userDataDir() + QStringLiteral("/tq5Voip.log"); }
 
     // Dials a sipp that answers; returns the connected call id or -1.
     int dialSipp(Sipp &sipp)
@@ -193,6 +198,8 @@ private slots:
         QString missing;
         if (!SipPeers::havePrograms(&missing))
             QSKIP(qPrintable(missing + QStringLiteral(" is not installed (scripts/deps/telephony.txt)")));
+        // A failed test shows what its peers wrote and exchanged.
+        SipPeers::showLogsWhen(&QTest::currentTestFailed);
         Kr::initSettings();
         // Media stays on loopback from the first moment.
         Kr::setSetting(QStringLiteral("custom_voipLocalAddress"), QStringLiteral("127.0.0.1"));
@@ -219,10 +226,25 @@ private slots:
         // A media port of its own: unset, every engine on the machine takes the library's 7078,
         // and the stack binds it shared, so another test's engine could get this call's audio.
         Kr::setSetting(QStringLiteral("pref_voipPort"), SipPeers::freePort());
+        m_engineLogFrom = QFileInfo(engineLogPath()).size();
+        m_kamailioFrom = m_kamailio.output().size();
         startEngine(false);
     }
 
-    void cleanup() { m_engine.reset(); }
+    void cleanup()
+    {
+        m_engine.reset();
+        if (!QTest::currentTestFailed())
+            return;
+        qWarning("kamailio's log:\n%s", qPrintable(m_kamailio.output().mid(m_kamailioFrom)));
+        QFile log(engineLogPath());
+        if (log.open(QIODevice::ReadOnly)) {
+            // A log that was started afresh meanwhile is shown whole.
+            if (log.size() >= m_engineLogFrom)
+                log.seek(m_engineLogFrom);
+            qWarning("the engine's log:\n%s", log.readAll().constData());
+        }
+    }
 
     void registersWithTheRegistrarWhenAsked()
     {
@@ -464,7 +486,7 @@ private slots:
         QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
         QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
         QSignalSpy disconnected(m_engine.get(), &voip::SignalVoipDisconnected);
-        QVERIFY(caller.startUac(SipScenarios::placeCall(200, 1500), local(quint16(m_engine->sipPort())),
+        QVERIFY(caller.startUac(SipScenarios::placeCall(200, 8000), local(quint16(m_engine->sipPort())),
                                 QStringLiteral("alice")));
         QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 20000);
         const int call = ringing.first().at(0).toInt();
@@ -476,7 +498,15 @@ private slots:
         m_engine->SlotVoipAccept(call, -1, QString());
         QVERIFY(connected.wait(5000));
         QCOMPARE(connected.first().at(1).toBool(), false);
-        QVERIFY(caller.waitForExit(8000));
+        // While its sound flows the stack is turned at the streaming pace, its socket watched: the
+        // caller's BYE still ends the call at once.
+        bool streamingPace = false;
+        QTRY_VERIFY_WITH_TIMEOUT((streamingPace = m_engine->iteratePeriod() == sipx::kStreamingPeriodMs
+                                                  && m_engine->isWatchingSipSockets())
+                                     || !m_engine->isCallActive(-1),
+                                 5000);
+        QVERIFY2(streamingPace, qPrintable(QString::number(m_engine->iteratePeriod())));
+        QVERIFY(caller.waitForExit(15000));
         QCOMPARE(caller.exitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 3000);
         QCOMPARE(disconnected.first().at(1).toBool(), false);

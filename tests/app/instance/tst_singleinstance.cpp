@@ -1,9 +1,11 @@
+#include <QtCore/QScopeGuard>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 #include <QtTest/QtTest>
 
 #include "app/core/kr.h"
 #include "app/instance/qtlocalpeer.h"
+#include "tests/support/shortruntime.h"
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -55,6 +57,9 @@ class TestSingleInstance : public QObject
 {
     Q_OBJECT
 
+    // The runtime folder the test runs with when its own (under the build tree) is too long.
+    std::unique_ptr<QTemporaryDir> m_runtime;
+
     static void setSettings(bool singleInstance)
     {
         QCOMPARE(Kr::initSettings(), 0L);
@@ -101,6 +106,13 @@ class TestSingleInstance : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        m_runtime = keepRuntimeFolderShort();
+        QVERIFY2(QFile::encodeName(qEnvironmentVariable("XDG_RUNTIME_DIR")).size() < kSocketPathRoom - 24,
+                 "no runtime folder of a short path could be made");
+    }
+
     void socketNameFromIdentifier()
     {
         // "CorvaView Client": letters "CorvaV", CRC-16/X.25 of the UTF-8 bytes 0xda32.
@@ -165,16 +177,29 @@ private slots:
     void longRuntimeFolder()
     {
         QFETCH(bool, planted);
-        QTemporaryDir tmp(QDir::homePath() + QStringLiteral("/tmpXXXXXX"));
+        // The private folder's socket must fit in the temporary folder, or the channel falls back
+        // to the shared /tmp.
+        QTemporaryDir tmp(shortFolderTemplate());
+        QVERIFY2(tmp.isValid(), qPrintable(tmp.errorString()));
         const QString own = tmp.path() + QStringLiteral("/qtsingleapp-%1").arg(::getuid());
         const QString victim = tmp.path() + QStringLiteral("/victim");
         QVERIFY(QDir().mkpath(victim));
         if (planted)
             QVERIFY(QFile::link(victim, own));
+        const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
         const QByteArray savedTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         const QString longDir = QString::fromLocal8Bit(saved) + QStringLiteral("/") + QString(90, QLatin1Char('r'));
+        // Whatever ends the test, the functions after it find the environment as it was.
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", saved);
+            if (hadTmp)
+                qputenv("TMPDIR", savedTmp);
+            else
+                qunsetenv("TMPDIR");
+            QDir().rmdir(longDir);
+        });
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
         QVERIFY(QDir().mkpath(longDir));
         QFile::setPermissions(longDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", longDir.toLocal8Bit());
@@ -192,8 +217,6 @@ private slots:
                 QTRY_COMPARE(received.count(), 1);
             }
         }
-        qputenv("XDG_RUNTIME_DIR", saved);
-        qputenv("TMPDIR", savedTmp);
         QVERIFY(listening);
         QCOMPARE(delivered, !planted);
         QVERIFY(QDir(victim).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));

@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 #include "app/core/kr.h"
+#include "platform/krhresult.h"
 #include "app/startup/krstartup.h"
 #include "app/startup/krstate.h"
 
@@ -175,6 +176,39 @@ private slots:
         QCOMPARE(m_events.mid(m_events.indexOf(QStringLiteral("initialize"))),
                  (QStringList{"initialize", "delete main window", "delete phone", "delete proxy list",
                               "destroy application", "delete xps", "delete state engine", "delete skin"}));
+    }
+
+    // While the client runs, the settings changed together are written by one checked write when
+    // its thread next takes its events; one changed just before the end is on disk when it ends.
+    void settingsChangedTogetherAreWrittenOnceAndKeptAtTheEnd()
+    {
+        KrStartupServices s = recorders(false, true, true, 0);
+        QString path;
+        bool heldBack = false, writtenTogether = false;
+        const auto onDisk = [&path](const QByteArray &line) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(line + '\n');
+        };
+        s.exec = [&] {
+            path = Kr::settingsStore()->fileName();
+            Kr::setSetting(QStringLiteral("mem_a"), 1);
+            Kr::setSetting(QStringLiteral("mem_b"), 2);
+            Kr::removeSetting(QStringLiteral("mem_a"));
+            Kr::settingInt(QStringLiteral("mem_c"), 3, true);
+            heldBack = !onDisk("mem_b=2") && !onDisk("mem_c=3");
+            QCoreApplication::processEvents();
+            writtenTogether = onDisk("mem_b=2") && onDisk("mem_c=3") && !onDisk("mem_a=1");
+            Kr::setSetting(QStringLiteral("mem_last"), 4);
+            return 0;
+        };
+        QCOMPARE(run({}, s), 0);
+        QVERIFY(heldBack);
+        QVERIFY(writtenTogether);
+        QVERIFY(onDisk("mem_last=4"));
+        // After the end every change is written at once again.
+        QCOMPARE(Kr::initSettings(), KR_S_OK);
+        Kr::setSetting(QStringLiteral("mem_after"), 5);
+        QVERIFY(onDisk("mem_after=5"));
     }
 };
 

@@ -1,6 +1,7 @@
 #include <QtTest/QtTest>
 
 #include "tests/support/localservers.h"
+#include "tests/support/shortruntime.h"
 #include "tests/support/x11testmain.h"
 
 // The real program with a screen, where its questions really wait for an answer: a signal or a
@@ -37,6 +38,9 @@ class TestTq4Boxes : public QObject
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
     }
+
+    // The started clients' channel stays apart from other tests' (see shortruntime.h).
+    std::unique_ptr<QTemporaryDir> m_runtime = keepRuntimeFolderShort();
 
 private slots:
     void initTestCase()

@@ -1,6 +1,11 @@
+#include <QtCore/QScopeGuard>
 #include <QtTest/QtTest>
 #include "tests/support/localservers.h"
+#include "tests/support/shortruntime.h"
 #include "app/core/krwin.h"
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 // The informational start options of the real program: what they print and how it ends.
 class TestTq4Program : public QObject
@@ -56,6 +61,9 @@ class TestTq4Program : public QObject
         s.sync();
         return &s;
     }
+
+    // The started clients' channel stays apart from other tests' (see shortruntime.h).
+    std::unique_ptr<QTemporaryDir> m_runtime = keepRuntimeFolderShort();
 
 private slots:
     void initTestCase()
@@ -215,6 +223,54 @@ private slots:
         QCOMPARE(installed.value(QStringLiteral("DisplayIcon")).toString(), folder + QStringLiteral("tq4"));
         QCOMPARE(installed.value(QStringLiteral("UninstallString")).toString(), folder + QStringLiteral("Uninstall"));
         QVERIFY(installed.value(QStringLiteral("Files")).toStringList().contains(entry));
+    }
+
+    // A start sets and writes back many settings at once: they reach the file in a few checked
+    // writes, not one rewrite of the whole file each.
+    void startWritesTheSettingsTogether()
+    {
+        qputenv("KR_SAVE_LOGS", "1");
+        const QString file = store()->fileName();
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+        // The file is replaced whole (written beside it, then renamed over it).
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
+                                  IN_MOVED_TO | IN_CLOSE_WRITE) >= 0);
+        int writes = 0;
+        const auto count = [&] {
+            alignas(inotify_event) char buffer[4096];
+            ssize_t n;
+            while ((n = ::read(watch, buffer, sizeof buffer)) > 0) {
+                for (char *at = buffer; at < buffer + n;) {
+                    const auto *event = reinterpret_cast<const inotify_event *>(at);
+                    if (event->len > 0 && QFile::decodeName(event->name) == QFileInfo(file).fileName())
+                        ++writes;
+                    at += sizeof(inotify_event) + event->len;
+                }
+            }
+        };
+        const QDir logs(QDir::homePath() + QStringLiteral("/Documents/tq5/logs"));
+        const auto started = [&logs] {
+            int n = 0;
+            for (const QString &name : logs.entryList({QStringLiteral("*.log")}, QDir::Files)) {
+                QFile log(logs.filePath(name));
+                if (log.open(QIODevice::ReadOnly))
+                    n += log.readAll().count("tq4: Initialize");
+            }
+            return n;
+        };
+        const int before = started();
+        QProcess p;
+        p.start(program(), QStringList());
+        QVERIFY(p.waitForStarted());
+        // Its first window, and the first seconds after it.
+        QTRY_VERIFY_WITH_TIMEOUT(started() > before, 30000);
+        QTest::qWait(2000);
+        count();
+        p.terminate();
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY2(writes <= 4, qPrintable(QStringLiteral("%1 writes of the settings file").arg(writes)));
     }
 
     // A home the client cannot write (a read-only file system): it says which folders cannot be

@@ -580,21 +580,44 @@ private slots:
         QVERIFY(!m_viewer->HasPanTimer());
     }
 
-    // The pan timer ticks only while a shared screen is shown, in whichever order the view and the
-    // connection change.
-    void panTimerTicksOnlyWhileConnected()
+    // The pan timer ticks only while a shared screen is shown (connected, from the presenter's
+    // display to its end), in whichever order the view, the connection and the display change.
+    void panTimerTicksOnlyWhileAScreenIsShown()
     {
         m_viewer->SetScaled(false, true);
         QVERIFY(m_viewer->HasPanTimer());
         QVERIFY(!m_viewer->IsPanTimerRunning());
         m_viewer->SetConnected(true);
+        QVERIFY(!m_viewer->IsPanTimerRunning()); // in the meeting, nobody shares yet
+        QCOMPARE(m_viewer->EventRemoteDisplay(QSize(1000, 500), 24, 32, 32, 32, 16, 8, 4), KR_S_OK);
         QVERIFY(m_viewer->IsPanTimerRunning());
         m_viewer->SetScaled(true, false);
         m_viewer->SetScaled(false, true);
         QVERIFY(m_viewer->IsPanTimerRunning());
+        m_viewer->EventRemoteEnd(); // the presenter stopped sharing
+        QVERIFY(!m_viewer->IsPanTimerRunning());
+        QCOMPARE(m_viewer->EventRemoteDisplay(QSize(1000, 500), 24, 32, 32, 32, 16, 8, 4), KR_S_OK);
+        QVERIFY(m_viewer->IsPanTimerRunning());
         m_viewer->SetConnected(false);
         QVERIFY(m_viewer->HasPanTimer());
         QVERIFY(!m_viewer->IsPanTimerRunning());
+        m_viewer->SetConnected(true); // connected again: no screen until one is announced
+        QVERIFY(!m_viewer->IsPanTimerRunning());
+    }
+
+    // The playback position counts only while a recording plays, whether the call is known to be
+    // one before it connects or after; a live meeting's viewer does not tick.
+    void playTimerTicksOnlyForARecording()
+    {
+        m_viewer->SetConnected(true);
+        QVERIFY(!m_viewer->IsPlayTimerRunning());
+        m_viewer->SetWasRecorded(true);
+        QVERIFY(m_viewer->IsPlayTimerRunning());
+        m_viewer->SetConnected(false);
+        QVERIFY(!m_viewer->IsPlayTimerRunning());
+        m_viewer->SetWasRecorded(true);
+        m_viewer->SetConnected(true);
+        QVERIFY(m_viewer->IsPlayTimerRunning());
     }
 
     void saturationNeedsWholePixels_data()
