@@ -1685,7 +1685,6 @@ certaines conférences</translation>
     <name>HandRaiseDockWidget</name>
     <message>
         <source>%1 (me)</source>
-        <extracomment>The local participant&apos;s own row; %1 is the display name.</extracomment>
         <translation>%1 (moi)</translation>
     </message>
 </context>
