@@ -223,16 +223,19 @@ void SlidePicture::paint(const QRegion &region)
 
 void SlidePicture::queue(const QRegion &missing)
 {
-    // Whole cells of a fixed grid, so that an area asked for again is not queued twice.
+    // Tiles are whole cells of a fixed grid, so that an area asked for again is not queued twice.
+    // A pass makes only what is missing of them: a cell reaching into a pile of shapes beside a
+    // stroke would draw the pile for the stroke.
     const QRect port = m_view->viewport()->rect();
     const QRect bounds = missing.boundingRect() & port;
     for (int y = bounds.top() / FirstTile * FirstTile; y <= bounds.bottom(); y += FirstTile) {
         for (int x = bounds.left() / FirstTile * FirstTile; x <= bounds.right(); x += FirstTile) {
             const QRect cell = QRect(x, y, FirstTile, FirstTile) & port;
-            if (!missing.intersects(cell) || (QRegion(cell) - m_queued).isEmpty())
+            const QRegion wanted = missing & cell;
+            if (wanted.isEmpty() || (wanted - m_queued).isEmpty())
                 continue;
             m_tiles.append(cell);
-            m_queued += cell;
+            m_queued += wanted;
         }
     }
     if (!m_tiles.isEmpty() && !m_timer->isActive())

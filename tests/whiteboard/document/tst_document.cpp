@@ -246,6 +246,9 @@ private slots:
         QCOMPARE(topAt({50, 50}), under);
         f.stack()->setIndex(2);
         QCOMPARE(topAt({50, 50}), drawn);
+        // The preview kept for the next gesture stops no Select All.
+        f.doc.selectAll();
+        QCOMPARE(f.doc.selectedItems().size(), 2);
     }
 
     void pressOutsideTheSlideDoesNothing()
