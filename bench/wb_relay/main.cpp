@@ -29,8 +29,8 @@
 // pace), and the viewer receives them through the relay and shows them: each side's longest block
 // until the strokes are out (the presenter) or on the viewer's slide, and nothing is left for
 // either picture to make, and the processor time of it all. The work is the same strokes on a slide of 16 times the
-// commands: its time should stay flat, and must not grow faster than the slide. The last line has
-// both rows too.
+// commands: its processor time should stay flat, at most 1.5 times that on the smaller slide. The
+// last line has both sides' longest blocks against 100 ms and their growth against 1.5.
 //
 // Each relay round also gives the page faults of the presenter's send and of the viewer's apply, with
 // their processor time in the kernel (the presenter's also holds writing the packet to its
@@ -74,6 +74,8 @@ constexpr double kJoinBlockGoalMs = 100;
 constexpr int kLiveStrokes = 20;
 constexpr int kLivePoints = 25;
 constexpr int kLivePaceMs = 4;
+// The most the same strokes may cost on the larger slide, in processor time, for that of the smaller.
+constexpr double kLiveGrowthGoal = 1.5;
 // The longest the window may stay away from its event loop while a slide of kDuplicatedLarge
 // commands is copied.
 constexpr double kDuplicateBlockGoalMs = 100;
@@ -408,6 +410,9 @@ int main(int argc, char **argv)
         // does not hold the slide), as the relay would.
         relay.setRelaying(0, false);
         relay.command(0, QStringLiteral("show"));
+        // The brush picked before: the window lays itself out anew for a tool, and its view's
+        // picture is made again; that is no cost of the strokes.
+        relay.command(0, QStringLiteral("pickBrush"));
         const auto pictureWhole = [&relay](int peer) {
             return relay.command(peer, QStringLiteral("picture")).value("whole").toBool();
         };
@@ -494,20 +499,22 @@ int main(int argc, char **argv)
     std::printf("first send, joining viewer's wait / local file's: %.2f (goal 2; in processor time %.2f)\n",
                 fromFile > 0 ? joiner / fromFile : 0.0, fromFileCpu > 0 ? joinerCpu / fromFileCpu : 0.0);
     // Live drawing: the work is the same strokes on a slide of 16 times the commands; its processor
-    // time should not grow with the slide at all, and must not grow faster than the slide.
+    // time should not grow with the slide at all: the growth itself is set against its goal, not
+    // against the slide's growth.
     const double drawerGrowth = joinGrowth(joins[0].drawer, joins[1].drawer);
     const double receiverGrowth = joinGrowth(joins[0].receiver, joins[1].receiver);
     std::printf("live drawing growth from %d to %d commands in processor time: presenter %.2fx, viewer %.2fx for the "
-                "same strokes\n",
-                kJoinSmall, kJoinLarge, drawerGrowth, receiverGrowth);
+                "same strokes (goal at most %.1fx)\n",
+                kJoinSmall, kJoinLarge, drawerGrowth, receiverGrowth, kLiveGrowthGoal);
     std::printf("join at %d commands, in processor time: presenter's longest block/goal %.2f, growth/linear %.2f; "
                 "viewer's longest block/goal %.2f, growth/linear %.2f (goal %.0f ms; in wall time %.2f and %.2f); "
-                "live drawing: presenter's longest block/goal %.2f, growth/linear %.2f; viewer's longest block/goal "
-                "%.2f, growth/linear %.2f\n",
+                "live drawing, the same strokes at %dx the commands: presenter's longest block/goal %.2f, growth/goal "
+                "%.2f; viewer's longest block/goal %.2f, growth/goal %.2f (goals %.0f ms, %.1fx)\n",
                 kJoinLarge, joins[1].sender.blockCpu / kJoinBlockGoalMs, senderGrowth / joinLinear,
                 joins[1].viewer.blockCpu / kJoinBlockGoalMs, viewerGrowth / joinLinear, kJoinBlockGoalMs,
                 joins[1].sender.block / kJoinBlockGoalMs, joins[1].viewer.block / kJoinBlockGoalMs,
-                joins[1].drawer.blockCpu / kJoinBlockGoalMs, drawerGrowth / joinLinear,
-                joins[1].receiver.blockCpu / kJoinBlockGoalMs, receiverGrowth / joinLinear);
+                kJoinLarge / kJoinSmall, joins[1].drawer.blockCpu / kJoinBlockGoalMs, drawerGrowth / kLiveGrowthGoal,
+                joins[1].receiver.blockCpu / kJoinBlockGoalMs, receiverGrowth / kLiveGrowthGoal, kJoinBlockGoalMs,
+                kLiveGrowthGoal);
     return 0;
 }

@@ -159,19 +159,25 @@ bool Document::isPreview(const QGraphicsItem *item) const
 
 bool Document::isOnSlide(const QGraphicsItem *item) const
 {
+    if (isPreview(item))
+        return isInLiveLayer(item) && item->isVisible();
     return item->scene() == this;
 }
 
+// A preview is shown in the slide's live layer, over the slide, and stays there hidden between
+// gestures: taken out of a scene, Qt repaints all of it.
 void Document::putOnSlide(QGraphicsItem *preview)
 {
-    if (preview->scene() != this)
-        addItem(preview);
+    QGraphicsScene *layer = liveLayer();
+    if (preview->scene() != layer)
+        layer->addItem(preview);
+    preview->show();
 }
 
 void Document::takeOffSlide(QGraphicsItem *preview)
 {
-    if (preview->scene() == this)
-        removeItem(preview);
+    if (isOnSlide(preview))
+        preview->hide();
 }
 
 Item *Document::itemFromGraphicsItem(QGraphicsItem *graphicsItem) const
@@ -497,7 +503,10 @@ void Document::beginShape(int tool, const QPoint &p)
         break;
     case Item::EllipseItem:
         m_ellipsePreview->setRect(QRectF(p, QSizeF(0, 0)));
-        m_ellipsePreview->addToDocument(this);
+        // It takes the slide's next id, as a shape joining the slide does.
+        if (m_ellipsePreview->id() == Item::NoId)
+            m_ellipsePreview->setId(newItemId());
+        putOnSlide(m_ellipsePreview);
         break;
     case Item::LineItem:
         if (m_style == Item::ArrowStyle) {

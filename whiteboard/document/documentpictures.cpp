@@ -417,7 +417,7 @@ void Document::restoreItemHandles()
 
 void Document::selectAll()
 {
-    if (m_polygonPreview->scene())
+    if (isOnSlide(m_polygonPreview))
         return;
     selectAllOf(selectableItems());
 }

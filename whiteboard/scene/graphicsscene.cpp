@@ -770,8 +770,44 @@ void GraphicsScene::drawForeground(QPainter *painter, const QRectF &exposed)
     painter->restore();
 }
 
+QGraphicsScene *GraphicsScene::liveLayer()
+{
+    if (!m_liveLayer) {
+        m_liveLayer = new QGraphicsScene(this);
+        // The layer has no view of its own: what changes in it is repainted in the slide's views
+        // as the pointers are.
+        connect(m_liveLayer, &QGraphicsScene::changed, this, [this](const QList<QRectF> &rects) {
+            for (QGraphicsView *view : views()) {
+                if (auto *slideView = qobject_cast<GraphicsView *>(view)) {
+                    for (const QRectF &rect : rects)
+                        slideView->updatePointerArea(rect);
+                }
+            }
+        });
+    }
+    return m_liveLayer;
+}
+
+bool GraphicsScene::isInLiveLayer(const QGraphicsItem *item) const
+{
+    return m_liveLayer && item->scene() == m_liveLayer;
+}
+
 void GraphicsScene::drawPointers(QPainter *painter, const QRectF &exposed)
 {
+    if (m_liveLayer && !exposed.isEmpty()) {
+        bool shown = false;
+        for (QGraphicsItem *item : m_liveLayer->items(Qt::SortOrder(-1)))
+            shown = shown || item->isVisible();
+        if (shown) {
+            // Drawn as the view draws the slide's items.
+            painter->save();
+            if (GraphicsView *view = firstView())
+                painter->setRenderHints(view->renderHints());
+            m_liveLayer->render(painter, exposed, exposed, Qt::IgnoreAspectRatio);
+            painter->restore();
+        }
+    }
     const bool showPointers = m_owner && (m_owner->isPresenter() || (m_workbook && m_workbook->isSharedWorkbook()));
     if (showPointers) {
         painter->save();
@@ -1074,6 +1110,21 @@ void sortByRuns(std::vector<Key> &keys, Below below)
 
 // Whether Qt draws anything of a top-level item: it is shown and not wholly transparent, or it
 // holds a child that shows through its transparency.
+// Whether a top-level item, with all it holds, reaches into area (as Qt's area index finds items
+// by their bounding rects, a rect of no width or height counting as a line).
+bool reachesInto(const QGraphicsItem *item, const QRectF &area)
+{
+    QRectF reach = item->sceneBoundingRect();
+    if (!item->childItems().isEmpty())
+        reach |= item->mapRectToScene(item->childrenBoundingRect());
+    constexpr qreal Thin = 0.00001;
+    if (reach.width() == 0)
+        reach.adjust(-Thin, 0, Thin, 0);
+    if (reach.height() == 0)
+        reach.adjust(0, -Thin, 0, Thin);
+    return reach.intersects(area);
+}
+
 bool drawsSomething(const QGraphicsItem *item)
 {
     if (!item->isVisible())
@@ -1136,6 +1187,31 @@ QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems(const QRectF &area) c
         }
         return list;
     });
+}
+
+QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItemsReaching(const QRectF &area, bool *needsQtSort) const
+{
+    QList<QGraphicsItem *> reaching;
+    for (QGraphicsItem *item : items(Qt::SortOrder(-1)))
+        if (!item->parentItem() && reachesInto(item, area))
+            reaching.append(item);
+    std::vector<StackKey> keys = stackKeys(reaching);
+    return stackOrder(keys, [needsQtSort] {
+        *needsQtSort = true;
+        return QVector<QGraphicsItem *>();
+    });
+}
+
+int GraphicsScene::countReaching(const QRectF &area, int most) const
+{
+    int count = 0;
+    for (QGraphicsItem *item : items(Qt::SortOrder(-1))) {
+        if (count >= most)
+            break;
+        if (!item->parentItem() && drawsSomething(item) && reachesInto(item, area))
+            ++count;
+    }
+    return count;
 }
 
 std::vector<GraphicsScene::StackKey> GraphicsScene::drawnTopLevelKeys() const

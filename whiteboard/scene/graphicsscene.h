@@ -195,8 +195,15 @@ public:
     void setPointerImage(const QImage &image) { m_pointerImage = image; }
     // The participants' pointers, the last thing the foreground draws. A view that keeps the slide
     // drawn without them (setPointersDrawn(false)) draws them over it itself.
+    // The live layer (see liveLayer) first, then the pointers over it.
     void drawPointers(QPainter *painter, const QRectF &exposed);
     void setPointersDrawn(bool drawn) { m_pointersDrawn = drawn; }
+    // Items shown over the slide while a gesture lasts (the drawing tools' previews), in slide
+    // coordinates, drawn with the pointers. They are no items of the slide: a preview that changed
+    // at each move of the mouse, as one of the slide's items, had Qt look at every shape of the
+    // slide for changes once a turn, and each time it joined the slide sort them all.
+    QGraphicsScene *liveLayer();
+    bool isInLiveLayer(const QGraphicsItem *item) const;
 
     QSize defaultCanvasSize() const;
     void setDefaultCanvasSize(const QSize &size);
@@ -386,6 +393,11 @@ private:
     QVector<QGraphicsItem *> drawnTopLevelItems(bool *needsQtSort = nullptr) const;
     // The top-level items that draw and hold an item that reaches into area, in stacking order.
     QVector<QGraphicsItem *> drawnTopLevelItems(const QRectF &area) const;
+    // The same found without the area index, whose answer Qt sorts whole: a look at each item,
+    // where an area over a pile of shapes sorted the pile. needsQtSort as above.
+    QVector<QGraphicsItem *> drawnTopLevelItemsReaching(const QRectF &area, bool *needsQtSort) const;
+    // How many top-level items that draw reach into area, with all they hold; counted up to most.
+    int countReaching(const QRectF &area, int most) const;
     // drawnTopLevelItems in two steps: the items that draw with what they stack by, then in order
     // (by qtOrder, Qt's own sort of the same items, where their keys do not tell).
     struct StackKey;
@@ -440,6 +452,7 @@ private:
     QString m_backgroundImageExpiry;
     QImage m_pointerImage;
     bool m_pointersDrawn = true;
+    QGraphicsScene *m_liveLayer = nullptr;
     // Counts the slide's changes: every repaint the scene queues for its items or itself (the
     // way any visible change reaches it), and the background and grid settings.
     quint64 m_contentStamp = 1;

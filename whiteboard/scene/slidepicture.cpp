@@ -38,6 +38,8 @@ constexpr qint64 MinPassDrawNs = 4 * 1000 * 1000;
 // How long a pass looks for a slide that changed to stand still, how often.
 constexpr qint64 MostQuietWaitMs = 250;
 constexpr int QuietWaitMs = 20;
+// A pass over less than this share of the view (1 / it) takes the items of its area alone.
+constexpr qint64 SmallPassShare = 4;
 
 // Where an item stacks among the slide's top-level items, as GraphicsScene orders them when its
 // items' z values tell their order (GraphicsScene::stackOrder): kept by value, so that it
@@ -94,6 +96,8 @@ struct SlidePicture::Pass
 {
     QRegion region;
     QRect bounds;
+    // The slide's area the items are taken from; null for all of the slide.
+    QRectF area;
     QVector<QGraphicsItem *> items;
     int next = 0;
     quint64 stamp = 0;
@@ -169,9 +173,20 @@ qint64 SlidePicture::estimatedNs(const QRect &rect) const
     const QRectF whole = m_view->sceneRect();
     if (!slide || whole.isEmpty())
         return 0;
-    const QRectF covered = m_view->mapToScene(rect).boundingRect() & whole;
-    const double share = covered.width() * covered.height() / (whole.width() * whole.height());
-    return qint64(share * slide->getUndoStack()->count() * m_shapeNs);
+    const qint64 all = slide->getUndoStack()->count() * m_shapeNs;
+    if (all <= m_partNs)
+        return all;
+    // An area that would cost more than a part even where the shapes are spread evenly is not
+    // looked into further.
+    const QRectF shared = m_view->mapToScene(rect).boundingRect() & whole;
+    if (shared.width() * shared.height() / (whole.width() * whole.height()) * all > m_partNs)
+        return all;
+    // Shapes gather anywhere (a pile of them in one corner): an area's share of the slide tells
+    // nothing of what lies in it. The shapes that reach into it do, counted until they are too
+    // many to paint at once.
+    const QRectF covered = m_view->mapToScene(rect.adjusted(-3, -3, 3, 3)).boundingRect();
+    const int most = int(m_partNs / qMax<qint64>(1, m_shapeNs)) + 1;
+    return slide->countReaching(covered, most) * m_shapeNs;
 }
 
 void SlidePicture::paint(const QRegion &region)
@@ -180,10 +195,11 @@ void SlidePicture::paint(const QRegion &region)
     const QRegion missing = region - m_done;
     QRect now;
     if (!missing.isEmpty()) {
+        // What is painted at once is made in the picture too, turns later: painted at once at each
+        // paint that reaches it (each move of a preview over it), it would be counted each time.
         if (estimatedNs(missing.boundingRect()) <= m_partNs)
             now = missing.boundingRect();
-        else
-            queue(missing);
+        queue(missing);
     }
     // Qt's paint draws every shape that reaches into the area whole, clipped only to the paint
     // event's region: what it draws beyond the area is painted over from the picture after it.
@@ -207,16 +223,19 @@ void SlidePicture::paint(const QRegion &region)
 
 void SlidePicture::queue(const QRegion &missing)
 {
-    // Whole cells of a fixed grid, so that an area asked for again is not queued twice.
+    // Tiles are whole cells of a fixed grid, so that an area asked for again is not queued twice.
+    // A pass makes only what is missing of them: a cell reaching into a pile of shapes beside a
+    // stroke would draw the pile for the stroke.
     const QRect port = m_view->viewport()->rect();
     const QRect bounds = missing.boundingRect() & port;
     for (int y = bounds.top() / FirstTile * FirstTile; y <= bounds.bottom(); y += FirstTile) {
         for (int x = bounds.left() / FirstTile * FirstTile; x <= bounds.right(); x += FirstTile) {
             const QRect cell = QRect(x, y, FirstTile, FirstTile) & port;
-            if (!missing.intersects(cell) || (QRegion(cell) - m_queued).isEmpty())
+            const QRegion wanted = missing & cell;
+            if (wanted.isEmpty() || (wanted - m_queued).isEmpty())
                 continue;
             m_tiles.append(cell);
-            m_queued += cell;
+            m_queued += wanted;
         }
     }
     if (!m_tiles.isEmpty() && !m_timer->isActive())
@@ -332,14 +351,23 @@ bool SlidePicture::beginPass(GraphicsScene *slide)
 {
     if (m_queued.isEmpty())
         return false;
+    // An area of the view far smaller than all of it (a stroke drawn, a shape received) takes the
+    // items reaching into it alone: sorting all the slide's items took longer than drawing them.
+    const QRect bounds = m_queued.boundingRect();
+    const QRect view = m_view->viewport()->rect();
+    QRectF area;
+    if (qint64(bounds.width()) * bounds.height() * SmallPassShare < qint64(view.width()) * view.height())
+        area = m_view->mapToScene(bounds.adjusted(-3, -3, 3, 3)).boundingRect();
     bool needsQtSort = false;
-    QVector<QGraphicsItem *> items = slide->drawnTopLevelItems(&needsQtSort);
+    QVector<QGraphicsItem *> items =
+        area.isNull() ? slide->drawnTopLevelItems(&needsQtSort) : slide->drawnTopLevelItemsReaching(area, &needsQtSort);
     if (needsQtSort)
         return false;
     // What is queued, whole: tiles queued from now on wait for the next pass.
     m_pass = std::make_unique<Pass>();
     m_pass->region = m_queued;
-    m_pass->bounds = m_queued.boundingRect();
+    m_pass->bounds = bounds;
+    m_pass->area = area;
     m_pass->items = std::move(items);
     m_pass->stamp = slide->m_contentStamp;
     m_tiles.clear();
@@ -358,7 +386,8 @@ void SlidePicture::renewPassItems(GraphicsScene *slide)
 {
     Pass &pass = *m_pass;
     bool needsQtSort = false;
-    QVector<QGraphicsItem *> items = slide->drawnTopLevelItems(&needsQtSort);
+    QVector<QGraphicsItem *> items = pass.area.isNull() ? slide->drawnTopLevelItems(&needsQtSort)
+                                                        : slide->drawnTopLevelItemsReaching(pass.area, &needsQtSort);
     if (needsQtSort) {
         // The slide's order is Qt's alone now: the area is made again in tiles.
         const QRegion region = pass.region;

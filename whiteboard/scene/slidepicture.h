@@ -2,10 +2,11 @@
 // SlidePicture: the viewport of a slide's view kept as a picture, for a slide of so many shapes
 // that one paint of the whole view holds the window up for a second. A large area the view has to
 // paint is taken from the picture; what the picture lacks there is made in parts over several turns
-// of the event loop, and shown as it comes. A small area the picture lacks is painted at once, as
-// before. An area the slide changes leaves the picture until it is made again; the whole picture
-// starts again (as the slide without its shapes) when the view moves, zooms or resizes. The
-// participants' pointers are never in it: they are drawn over it.
+// of the event loop, and shown as it comes. A small area the picture lacks, where few shapes reach,
+// is painted at once, as before, and made in the picture later. An area the slide changes leaves
+// the picture until it is made again; the whole picture starts again (as the slide without its
+// shapes) when the view moves, zooms or resizes. The participants' pointers and the slide's live
+// layer are never in it: they are drawn over it.
 //
 // What is missing is made in one pass over the slide's items in stacking order (where their z
 // values tell it), drawing those that reach into it a few at a time, timed: wherever the shapes
@@ -65,8 +66,8 @@ private:
     void follow();
     void queue(const QRegion &missing);
     void makeTiles();
-    // What painting the shapes over a viewport area is reckoned to cost, from the slide's shapes
-    // spread evenly over it.
+    // What painting the shapes over a viewport area is reckoned to cost: all the slide's shapes
+    // on a small slide or for a large area, else those that reach into the area.
     qint64 estimatedNs(const QRect &area) const;
     void sceneChanged(const QList<QRectF> &rects);
 

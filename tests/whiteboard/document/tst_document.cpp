@@ -195,6 +195,62 @@ private slots:
         QCOMPARE(f.stack()->count(), 1);
     }
 
+    // A gesture's preview is shown over the slide, never one of its items: the slide's shapes are
+    // found under the mouse as before while it runs, each tool's preview goes when its gesture
+    // ends, and the shape drawn stacks above those under it, undone and redone in its place.
+    void previewsStayOffTheSlideWhileShapesStackAsBefore_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("style");
+        QTest::newRow("brush") << int(Item::BrushItem) << int(Item::OutlineStyle);
+        QTest::newRow("rectangle") << int(Item::RectangleItem) << int(Item::FilledStyle);
+        QTest::newRow("ellipse") << int(Item::EllipseItem) << int(Item::FilledStyle);
+        QTest::newRow("highlighter") << int(Item::HighLighterItem) << int(Item::HighlighterBrushStyle);
+    }
+    void previewsStayOffTheSlideWhileShapesStackAsBefore()
+    {
+        QFETCH(int, tool);
+        QFETCH(int, style);
+        DocumentFixture f;
+        f.doc.setTool(Item::RectangleItem, Item::FilledStyle);
+        f.drag({{10, 10}, {120, 90}});
+        QGraphicsItem *under = dynamic_cast<QGraphicsItem *>(f.itemOf(0));
+        const int items = f.doc.items().size();
+        // The topmost item a small area around p meets, as a click there finds it.
+        const auto topAt = [&f](const QPointF &p) {
+            const QList<QGraphicsItem *> found = f.doc.items(QRectF(p - QPointF(6, 6), QSizeF(12, 12)));
+            return found.isEmpty() ? nullptr : found.first();
+        };
+
+        f.doc.setTool(tool, style);
+        f.mouse(QEvent::GraphicsSceneMousePress, {30, 30}, {30, 30}, Qt::LeftButton, Qt::LeftButton, {});
+        for (const QPointF p : {QPointF(40, 40), QPointF(50, 50), QPointF(60, 60)})
+            f.mouse(QEvent::GraphicsSceneMouseMove, p, {30, 30}, Qt::NoButton, Qt::LeftButton, {});
+        QCOMPARE(f.doc.items().size(), items);
+        QCOMPARE(topAt({50, 50}), under);
+        QList<QGraphicsItem *> shown;
+        for (QGraphicsItem *g : f.doc.liveLayer()->items())
+            if (g->isVisible())
+                shown << g;
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(!f.doc.itemFromGraphicsItem(shown.first()));
+
+        f.mouse(QEvent::GraphicsSceneMouseRelease, {60, 60}, {30, 30}, Qt::LeftButton, Qt::NoButton, {});
+        QCOMPARE(f.stack()->count(), 2);
+        QVERIFY(!shown.first()->isVisible());
+        QGraphicsItem *drawn = dynamic_cast<QGraphicsItem *>(f.itemOf(1));
+        QCOMPARE(f.doc.items().size(), items + 1);
+        QVERIFY(drawn->zValue() > under->zValue());
+        QCOMPARE(topAt({50, 50}), drawn);
+        f.stack()->setIndex(1);
+        QCOMPARE(topAt({50, 50}), under);
+        f.stack()->setIndex(2);
+        QCOMPARE(topAt({50, 50}), drawn);
+        // The preview kept for the next gesture stops no Select All.
+        f.doc.selectAll();
+        QCOMPARE(f.doc.selectedItems().size(), 2);
+    }
+
     void pressOutsideTheSlideDoesNothing()
     {
         DocumentFixture f;

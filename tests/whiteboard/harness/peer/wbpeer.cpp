@@ -370,6 +370,8 @@ private:
     bool drawPolygon(const QJsonArray &points);
     bool pressKey(int key, Qt::KeyboardModifiers modifiers);
     bool startLiveDrawing(const QJsonObject &command);
+    // Picks the brush on the drawing tools; false without them.
+    bool pickBrush();
     void nextLiveEvent();
     // The slide this window shows: the presenter's own current slide, a viewer's shared one.
     GraphicsView *shownView() const;
@@ -627,6 +629,9 @@ QJsonObject PeerClient::run(const QJsonObject &command)
                     {QStringLiteral("visible"), view && view->isVisible()},
                     {QStringLiteral("tools"), m_window.paintToolBar() != nullptr}};
         }
+    } else if (what == QLatin1String("pickBrush")) {
+        // The brush picked ahead of drawLive: the window lays itself out anew for a tool.
+        ok = pickBrush();
     } else if (what == QLatin1String("drawn")) {
         return m_drawing.result();
     } else if (what == QLatin1String("watchLive")) {
@@ -728,16 +733,25 @@ bool PeerClient::isPictureWhole() const
 // one event every "paceMs" (0: as fast as the event loop turns). Each stroke is a zigzag of its own
 // in the middle of the slide. Timed as a BlockWatch from the first press until the last is
 // released, the window sends nothing more and its picture has nothing left to make; "drawn" tells.
-bool PeerClient::startLiveDrawing(const QJsonObject &command)
+bool PeerClient::pickBrush()
 {
-    GraphicsView *view = shownView();
     // The drawing tools, taken out of the window as the client's scene shows them.
     if (!m_tools && !m_window.paintToolBar())
         m_tools.reset(m_window.takePaintToolBar());
     DocumentToolBar *tools = m_window.paintToolBar();
-    if (!view || !view->isVisible() || !tools || !tools->button(Item::BrushItem))
+    if (!tools || !tools->button(Item::BrushItem))
         return false;
-    tools->button(Item::BrushItem)->click();
+    const Document *slide = m_window.currentDocument();
+    if (!slide || slide->currentTool() != Item::BrushItem)
+        tools->button(Item::BrushItem)->click();
+    return true;
+}
+
+bool PeerClient::startLiveDrawing(const QJsonObject &command)
+{
+    GraphicsView *view = shownView();
+    if (!view || !view->isVisible() || !pickBrush())
+        return false;
     const int strokes = qBound(1, command.value(QStringLiteral("strokes")).toInt(10), 1000);
     const int points = qBound(1, command.value(QStringLiteral("points")).toInt(20), 1000);
     const QRectF slide = view->sceneRect();
@@ -774,7 +788,10 @@ void PeerClient::nextLiveEvent()
         return;
     }
     const MouseStep &step = m_drawEvents.at(size_t(m_drawNext++));
-    QMouseEvent event(step.type, step.at, step.button, step.buttons, Qt::NoModifier);
+    // Where on the screen too, as the window system tells it: Qt looks for items under the mouse
+    // there.
+    QMouseEvent event(step.type, step.at, QPointF(view->viewport()->mapToGlobal(step.at.toPoint())), step.button,
+                      step.buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(view->viewport(), &event);
     if (m_drawNext >= int(m_drawEvents.size()))
         m_drawPace.stop();
