@@ -39,7 +39,8 @@ KrSplashScreen::KrSplashScreen(QWidget *mainWindow) : QWidget(mainWindow, Qt::Wi
 
     m_network = new KrNetworkManager(this);
     if (m_web) {
-        m_web->setPage(m_view, m_network, KrWebEngine::PageKind::Plain);
+        m_web->setPage(m_view, KrWebEngine::PageKind::Plain);
+        m_web->setNetwork(m_view, m_network);
         m_web->setHtml(m_view, QStringLiteral("Loading..."));
     }
 

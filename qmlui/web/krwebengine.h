@@ -56,9 +56,10 @@ struct Calls
     QWidget *(*createBrowser)(QWidget *parent, Events events);
     // The browser as the engine's view (for tests and benchmarks that drive the page directly).
     QWebView *(*view)(QWidget *browser);
-    // Gives the browser a new page of the kind that loads through network (the browser keeps the
-    // manager's ownership where it was). The page it replaces goes.
-    void (*setPage)(QWidget *browser, QNetworkAccessManager *network, PageKind kind);
+    // Gives the browser a new page of the kind; the page it replaces goes, with what it was loading.
+    void (*setPage)(QWidget *browser, PageKind kind);
+    // The browser's page loads through network from now on (its ownership stays where it was).
+    void (*setNetwork)(QWidget *browser, QNetworkAccessManager *network);
     // Where the pages keep their storage; once, before the first page.
     void (*setStoragePath)(const QString &path);
     void (*load)(QWidget *browser, const QUrl &url);

@@ -243,6 +243,9 @@ void KrWebView::rebuildPage(bool newNetwork)
             return;
     }
     m_freshPage = true;
+    // Each new page gets the scene's settings. The page it replaces goes first, before the manager
+    // it was loading through.
+    web().setPage(m_view.get(), KrWebEngine::PageKind::Scene);
     if (!m_network || newNetwork) {
         delete m_network;
         delete m_cache;
@@ -256,8 +259,7 @@ void KrWebView::rebuildPage(bool newNetwork)
         m_network->setCache(m_cache); // the manager takes the cache over
         m_credentials.reset();
     }
-    // Each new page gets the scene's settings; the browser deletes the page it replaces.
-    web().setPage(m_view.get(), m_network, KrWebEngine::PageKind::Scene);
+    web().setNetwork(m_view.get(), m_network);
 }
 
 void KrWebView::rememberOfflineUrl(const QString &url)

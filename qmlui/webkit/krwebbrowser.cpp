@@ -49,7 +49,7 @@ public:
         m_events = Events();
     }
 
-    void setPageOf(QNetworkAccessManager *network, PageKind kind)
+    void setPageOf(PageKind kind)
     {
         if (kind == PageKind::Scene) {
             auto *page = new KrWebPage(this);
@@ -66,7 +66,6 @@ public:
                     m_events.networkError();
             });
         }
-        page()->setNetworkAccessManager(network);
         followPage();
     }
 
@@ -96,7 +95,8 @@ const Calls kCalls = {
     kVersion,
     [](QWidget *parent, Events events) -> QWidget * { return new Browser(parent, std::move(events)); },
     [](QWidget *browser) -> QWebView * { return browserOf(browser); },
-    [](QWidget *browser, QNetworkAccessManager *network, PageKind kind) { browserOf(browser)->setPageOf(network, kind); },
+    [](QWidget *browser, PageKind kind) { browserOf(browser)->setPageOf(kind); },
+    [](QWidget *browser, QNetworkAccessManager *network) { browserOf(browser)->page()->setNetworkAccessManager(network); },
     [](const QString &path) { QWebSettings::enablePersistentStorage(path); },
     [](QWidget *browser, const QUrl &url) { browserOf(browser)->load(url); },
     [](QWidget *browser, const QString &html) { browserOf(browser)->setHtml(html, QUrl()); },
