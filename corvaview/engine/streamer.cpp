@@ -72,6 +72,7 @@ Streamer::Streamer(const QString &name) : QObject(nullptr), EventContainer(name)
     AddConnectionPoint(IID_IStreamEvents, &m_streamMap, QStringLiteral("Streamer.m_pNetworkStreamMap"));
     m_clock.start();
     m_drainCheck = new QTimer(this);
+    m_drainCheck->setObjectName(QStringLiteral("drainCheck"));
     m_drainCheck->setInterval(kDrainCheckMs);
     connect(m_drainCheck, &QTimer::timeout, this, &Streamer::CheckDrain);
 }
@@ -393,9 +394,12 @@ void Streamer::CheckDrain()
         taken = taken || kernel.acknowledged != m_acknowledgedSeen;
         m_acknowledgedSeen = kernel.acknowledged;
     }
-    if (waiting <= 0)
+    if (waiting <= 0) {
+        // Nothing left to drain: the check sleeps until the next write arms it again, so an idle
+        // connection does not wake its thread every second.
         m_stalledSinceMs.store(-1, std::memory_order_relaxed);
-    else if (taken || m_stalledSinceMs.load(std::memory_order_relaxed) < 0)
+        m_drainCheck->stop();
+    } else if (taken || m_stalledSinceMs.load(std::memory_order_relaxed) < 0)
         m_stalledSinceMs.store(m_clock.elapsed(), std::memory_order_relaxed);
 }
 
@@ -656,6 +660,9 @@ long Streamer::Pump()
             m_unwindowedBytes = 0;
         }
     }
+    // Bytes handed to the socket are watched until they drain.
+    if (windowBytes > 0)
+        ArmDrainCheck();
     if (KR_FAILED(hr) || (hr == KR_S_FALSE && m_outPacket)) {
         // Part of a packet could not be handed to the socket: the peer would lose its place
         // in the stream, so the stream ends here.

@@ -94,7 +94,8 @@ private:
     // False when the stream has closed meanwhile: the packet is not taken.
     bool Enqueue(IPacket *packet);
     bool FromOwnSocket() const;
-    // On the stream's thread: starts the look at the drain, and takes one.
+    // On the stream's thread: starts the look at the drain while bytes are handed to the socket,
+    // and takes one; the look stops once nothing waits.
     void ArmDrainCheck();
     void CheckDrain();
 

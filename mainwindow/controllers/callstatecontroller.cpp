@@ -295,15 +295,23 @@ void CallStateController::showTime(bool tick)
     QString info = m_statusBaseText;
     if (m_userIdle)
         info += QCoreApplication::translate("tq4", " (idle)");
-    const QString now = m_clock.currentTime().toString(QStringLiteral("hh:mmAP"));
+    // The time of day as the line shows it; read only when shown (the clock's every tick in a call
+    // would otherwise read the time zone and format it through the locale for nothing).
+    const auto now = [this] { return m_clock.currentTime().toString(QStringLiteral("hh:mmAP")); };
     if (m_session.isInCall()) {
         if (tick)
             m_callDurationMs += ClockTickMs;
-        const QString duration = QTime(0, 0).addMSecs(m_callDurationMs).toString(QStringLiteral("hh:mm:ss"));
+        // hh:mm:ss of the duration (within a day, as a time of day counts), made without the locale.
+        const qint64 seconds = (m_callDurationMs / 1000) % (24 * 3600);
+        const QLatin1Char zero('0');
+        const QString duration = QStringLiteral("%1:%2:%3")
+                                     .arg(seconds / 3600, 2, 10, zero)
+                                     .arg(seconds / 60 % 60, 2, 10, zero)
+                                     .arg(seconds % 60, 2, 10, zero);
         m_host.setPresentationBarsText(QCoreApplication::translate("tq4", "Duration: %1 (%2)").arg(duration, m_meeting.accessCode()));
         // The last two seconds of every ten show the time of day instead of the duration.
         if (m_callDurationMs % 10000 > 7999)
-            m_host.showStatusMessage(QCoreApplication::translate("tq4", "%1  %2", "current time ; call info").arg(now, info));
+            m_host.showStatusMessage(QCoreApplication::translate("tq4", "%1  %2", "current time ; call info").arg(now(), info));
         else
             m_host.showStatusMessage(QCoreApplication::translate("tq4", "%1  %2", "call duration ; call info").arg(duration, info));
         scheduleRefresh();
@@ -312,7 +320,7 @@ void CallStateController::showTime(bool tick)
     m_callDurationMs = 0;
     m_clockTimer.stop();
     m_host.showStatusMessage(
-        QCoreApplication::translate("tq4", "%1  %2  %3", "current time ; user name ; call info").arg(now, m_services.accountUserName(), info));
+        QCoreApplication::translate("tq4", "%1  %2  %3", "current time ; user name ; call info").arg(now(), m_services.accountUserName(), info));
     scheduleRefresh();
 }
 

@@ -273,9 +273,13 @@ private slots:
     // What the peer's TCP takes has drained, whether or not the program behind it reads or
     // answers: a little sent to a peer that reads nothing is no stall. More than its socket
     // takes in is, from the first look that finds nothing taken, until the peer reads again.
+    // The look runs only while something waits: an idle connection does not wake its thread.
     void stalledWhileThePeerTakesNothing()
     {
         qint64 stalled = 0;
+        const QTimer *look = m_stream->findChild<QTimer *>(QStringLiteral("drainCheck"));
+        QVERIFY(look);
+        QTRY_VERIFY_WITH_TIMEOUT(!look->isActive(), 3 * Streamer::kDrainCheckMs);
         QCOMPARE(m_stream->GetStalledTime(nullptr), KR_E_POINTER);
         // The peer's program reads nothing (its socket takes no more than this off the kernel).
         m_peer->setReadBufferSize(1);
@@ -292,11 +296,14 @@ private slots:
             }
         };
         send(4);
+        QVERIFY(look->isActive());
         QTest::qWait(2 * Streamer::kDrainCheckMs + 500);
         QCOMPARE(m_stream->GetStalledTime(&stalled), KR_S_OK);
         QCOMPARE(stalled, qint64(-1));
+        QVERIFY(!look->isActive());
 
         send(200);
+        QVERIFY(look->isActive());
         QTRY_VERIFY_WITH_TIMEOUT((m_stream->GetStalledTime(&stalled), stalled >= Streamer::kDrainCheckMs), 15000);
         QVERIFY(m_stream->IsOpen());
         // The peer reads it all.
@@ -304,6 +311,7 @@ private slots:
         qint64 received = 0;
         QTRY_VERIFY_WITH_TIMEOUT((received += m_peer->readAll().size(), received == 204 * 4022), 15000);
         QTRY_VERIFY_WITH_TIMEOUT((m_stream->GetStalledTime(&stalled), stalled == -1), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!look->isActive(), 3 * Streamer::kDrainCheckMs);
     }
 
     void unwritablePacketsAreDroppedInOrder_data()

@@ -210,6 +210,9 @@ private slots:
         QCOMPARE(f.host.status, QStringLiteral("02:05PM  Meeting: 123456"));
         ticks(2);
         QCOMPARE(f.host.status, QStringLiteral("00:01:10  Meeting: 123456"));
+        // Hours, minutes and seconds each keep two digits past the hour.
+        ticks(3600 + 9 * 60 - 4);
+        QCOMPARE(f.host.status, QStringLiteral("01:10:06  Meeting: 123456"));
 
         f.controller.SlotConnectedCall(false);
         QCOMPARE(f.controller.callDurationMs(), 0);
