@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "../support/chatpanelhost.h"
 #include "panels/chat/chatdockwidget.h"
 #include "panels/chat/ichatdockhost.h"
 #include "panels/chat/krtextbrowser.h"
@@ -39,44 +40,10 @@ void settle(QApplication &app)
         app.processEvents(QEventLoop::AllEvents, 10);
 }
 
-class BenchHost : public IParticipantDockHost, public IChatDockHost, public IMeetingRosterHost
+// The meeting's side, as a moderator sees it.
+struct BenchHost : BenchSupport::ChatPanelHost
 {
-public:
-    void sendLocalStatus() override {}
-    void directoryLookup(const QString &, const QString &) override {}
-    void sendStatus(const QString &) override {}
-    bool isMicMuted() const override { return true; }
-    void setPhoneMuted(bool) override {}
-    void muteParticipant(CParticipant *, bool) override {}
-    void sendChat(const QString &, const QString &) override {}
-    void setWhiteboardLocalUser(const QString &, const QString &) override {}
-    void flagWhiteboard(bool) override {}
-    void removeRemotePointer(const QString &) override {}
-    bool isLocalModerator() const override { return true; }
-    bool isLocalHost() const override { return true; }
-    bool canPresent() const override { return true; }
-    CActiveSession activeSession() const override { return {}; }
-    long four11Lookup(const QString &, bool, const QString &, QObject *) override { return 0; }
-    bool isLocalPresenter() const override { return false; }
-    bool isPresentationGranted() const override { return false; }
-    QString localCallGuid() const override { return {}; }
-    QString grantedPresenterCallGuid() const override { return {}; }
-    void setParticipantMuted(CParticipant *, bool) override {}
-    void startPresentation() override {}
-    void stopPresentation() override {}
-    void grantControl(const QString &, bool) override {}
-    void grantPresentation(const QString &, bool) override {}
-    void grantMedia(const QString &, quint32, bool) override {}
-    void setShareClipboard(bool) override {}
-    void sendClientCommand(const QString &, const QString &, const QString &) override {}
-    void addModerator(const QString &) override {}
-    void removeModerator(const QString &) override {}
-    void zap(const QString &) override {}
-    long runLocalCommand(const QString &, const QString &, QString *) override { return 0; }
-    void sendCommandReply(const QString &, const QString &) override {}
-    bool isMainWindowActive() const override { return true; }
-    bool isCurrentSessionOpen() const override { return true; }
-    void setChatPanelDragEnabled(bool) override {}
+    BenchHost() : ChatPanelHost(true) {}
 };
 
 const char *const kTexts[] = {

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "../support/chatpanelhost.h"
 #include "app/core/kr.h"
 #include "meeting/imeetingrosterhost.h"
 #include "meeting/meetingconversations.h"
@@ -46,44 +47,10 @@ double threadCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-class BenchHost : public IParticipantDockHost, public IChatDockHost, public IMeetingRosterHost
+// The meeting's side, as a guest sees it.
+struct BenchHost : BenchSupport::ChatPanelHost
 {
-public:
-    void sendLocalStatus() override {}
-    void directoryLookup(const QString &, const QString &) override {}
-    void sendStatus(const QString &) override {}
-    bool isMicMuted() const override { return true; }
-    void setPhoneMuted(bool) override {}
-    void muteParticipant(CParticipant *, bool) override {}
-    void sendChat(const QString &, const QString &) override {}
-    void setWhiteboardLocalUser(const QString &, const QString &) override {}
-    void flagWhiteboard(bool) override {}
-    void removeRemotePointer(const QString &) override {}
-    bool isLocalModerator() const override { return false; }
-    bool isLocalHost() const override { return false; }
-    bool canPresent() const override { return false; }
-    CActiveSession activeSession() const override { return {}; }
-    long four11Lookup(const QString &, bool, const QString &, QObject *) override { return 0; }
-    bool isLocalPresenter() const override { return false; }
-    bool isPresentationGranted() const override { return false; }
-    QString localCallGuid() const override { return {}; }
-    QString grantedPresenterCallGuid() const override { return {}; }
-    void setParticipantMuted(CParticipant *, bool) override {}
-    void startPresentation() override {}
-    void stopPresentation() override {}
-    void grantControl(const QString &, bool) override {}
-    void grantPresentation(const QString &, bool) override {}
-    void grantMedia(const QString &, quint32, bool) override {}
-    void setShareClipboard(bool) override {}
-    void sendClientCommand(const QString &, const QString &, const QString &) override {}
-    void addModerator(const QString &) override {}
-    void removeModerator(const QString &) override {}
-    void zap(const QString &) override {}
-    long runLocalCommand(const QString &, const QString &, QString *) override { return 0; }
-    void sendCommandReply(const QString &, const QString &) override {}
-    bool isMainWindowActive() const override { return true; }
-    bool isCurrentSessionOpen() const override { return true; }
-    void setChatPanelDragEnabled(bool) override {}
+    BenchHost() : ChatPanelHost(false) {}
 };
 
 // A guest's chat panel in a meeting with one host, Hal, whose lines come in public.
