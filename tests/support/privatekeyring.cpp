@@ -1,6 +1,7 @@
 #include "privatekeyring.h"
 
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
 #include <QtDBus/QDBusConnection>
@@ -8,6 +9,7 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/un.h>
 
 void PrivateKeyring::Daemon::setupChildProcess() { prctl(PR_SET_PDEATHSIG, SIGTERM); }
 
@@ -46,6 +48,15 @@ PrivateKeyring::Status PrivateKeyring::start(Scope scope)
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+    // The keyring's control socket lies in its runtime folder; from a build folder with a long path
+    // it would not fit in a socket address, and the keyring would not start: it gets a short one.
+    const QString runtime = env.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (QFile::encodeName(runtime + QStringLiteral("/keyring/control")).size() >= int(sizeof(sockaddr_un::sun_path))) {
+        m_runtime.reset(new QTemporaryDir(QStringLiteral("/tmp/kr-keyring-XXXXXX")));
+        if (!m_runtime->isValid())
+            return fail(QStringLiteral("no short runtime folder for the keyring"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime->path());
+    }
     m_keyring.setProcessEnvironment(env);
     m_keyring.start(keyring, {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
                               QStringLiteral("--components=secrets")});

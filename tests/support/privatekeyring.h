@@ -5,6 +5,9 @@
 
 #include <QtCore/QProcess>
 #include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
+
+#include <memory>
 
 class PrivateKeyring
 {
@@ -40,6 +43,8 @@ private:
 
     Daemon m_bus;
     Daemon m_keyring;
+    // The keyring's runtime folder, where the test's own is too long for its socket.
+    std::unique_ptr<QTemporaryDir> m_runtime;
     QString m_address;
     QString m_error;
 };

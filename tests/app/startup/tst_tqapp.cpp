@@ -13,6 +13,7 @@
 #include "app/core/random.h"
 #include "app/core/threadexec.h"
 #include "app/startup/tqapp.h"
+#include "tests/support/shortruntime.h"
 
 #include <csignal>
 
@@ -374,6 +375,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    // The application's channel stays apart from other tests' (see shortruntime.h).
+    const std::unique_ptr<QTemporaryDir> runtime = keepRuntimeFolderShort();
     Kr::initSettings();
     tqApp app(argc, argv);
     TestTqApp test;
