@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "../support/chatpanelhost.h"
 #include "meeting/imeetingrosterhost.h"
 #include "meeting/meetingroster.h"
 #include "panels/participants/iparticipantdockhost.h"
@@ -33,39 +34,10 @@ constexpr double kFrameMs = 16.0;
 constexpr double kTotalGoalMs = 500.0;
 constexpr double kGrowthGoal = double(kStorm) / kParticipants;
 
-class BenchHost : public IParticipantDockHost, public IMeetingRosterHost
+// The meeting's side, as its moderator sees it.
+struct BenchHost : BenchSupport::ChatPanelHost
 {
-public:
-    void sendLocalStatus() override {}
-    void directoryLookup(const QString &, const QString &) override {}
-    void sendStatus(const QString &) override {}
-    bool isMicMuted() const override { return true; }
-    void setPhoneMuted(bool) override {}
-    void muteParticipant(CParticipant *, bool) override {}
-    void sendChat(const QString &, const QString &) override {}
-    void setWhiteboardLocalUser(const QString &, const QString &) override {}
-    void flagWhiteboard(bool) override {}
-    void removeRemotePointer(const QString &) override {}
-    bool isLocalModerator() const override { return true; }
-    bool isLocalHost() const override { return true; }
-    bool canPresent() const override { return true; }
-    CActiveSession activeSession() const override { return {}; }
-    long four11Lookup(const QString &, bool, const QString &, QObject *) override { return 0; }
-    bool isLocalPresenter() const override { return false; }
-    bool isPresentationGranted() const override { return false; }
-    QString localCallGuid() const override { return {}; }
-    QString grantedPresenterCallGuid() const override { return {}; }
-    void setParticipantMuted(CParticipant *, bool) override {}
-    void startPresentation() override {}
-    void stopPresentation() override {}
-    void grantControl(const QString &, bool) override {}
-    void grantPresentation(const QString &, bool) override {}
-    void grantMedia(const QString &, quint32, bool) override {}
-    void setShareClipboard(bool) override {}
-    void sendClientCommand(const QString &, const QString &, const QString &) override {}
-    void addModerator(const QString &) override {}
-    void removeModerator(const QString &) override {}
-    void zap(const QString &) override {}
+    BenchHost() : ChatPanelHost(true) {}
 };
 
 QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }

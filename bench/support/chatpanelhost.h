@@ -1,6 +1,6 @@
 #pragma once
-// The meeting's side of a chat panel for the benchmarks that show one without the main window: a
-// host that answers as a guest or as the meeting's moderator and sends nothing anywhere.
+// The meeting's side of the chat and participant panels for the benchmarks that show them without the
+// main window: a host that answers as a guest or as the meeting's moderator and sends nothing anywhere.
 
 #include "meeting/imeetingrosterhost.h"
 #include "panels/chat/ichatdockhost.h"
