@@ -176,6 +176,25 @@ void GraphicsScene::setDefaultCanvasSize(const QSize &size)
 void GraphicsScene::forgetItem(Item *item)
 {
     eraseFromIndex(item);
+    for (int i = m_joined.size() - 1; i >= 0; --i)
+        if (m_joined.at(i).shape == item)
+            m_joined.remove(i);
+}
+
+void GraphicsScene::noteJoins(bool on)
+{
+    m_joinNoters = qMax(0, m_joinNoters + (on ? 1 : -1));
+    if (m_joinNoters == 0) {
+        m_joined.clear();
+        m_joinedOverflow = false;
+    }
+}
+
+bool GraphicsScene::takeJoined(QVector<Joined> *joined)
+{
+    joined->clear();
+    joined->swap(m_joined);
+    return !std::exchange(m_joinedOverflow, false);
 }
 
 void GraphicsScene::eraseFromIndex(Item *item) const
@@ -269,8 +288,17 @@ void GraphicsScene::addShape(Item *item)
         return;
     item->addToDocument(this);
     QGraphicsItem *g = graphicsOf(item);
-    if (g && g->scene() == this)
+    if (g && g->scene() == this) {
         indexItem(item);
+        if (m_joinNoters > 0 && !g->parentItem()) {
+            // A stroke or two a turn; a slide filled in parts is no shape drawn over a picture.
+            constexpr int MostNoted = 16;
+            if (m_joined.size() < MostNoted)
+                m_joined.append({g, item, reachOf(g)});
+            else
+                m_joinedOverflow = true;
+        }
+    }
 }
 
 void GraphicsScene::removeShape(Item *item)
@@ -1108,15 +1136,11 @@ void sortByRuns(std::vector<Key> &keys, Below below)
     }
 }
 
-// Whether Qt draws anything of a top-level item: it is shown and not wholly transparent, or it
-// holds a child that shows through its transparency.
 // Whether a top-level item, with all it holds, reaches into area (as Qt's area index finds items
 // by their bounding rects, a rect of no width or height counting as a line).
 bool reachesInto(const QGraphicsItem *item, const QRectF &area)
 {
-    QRectF reach = item->sceneBoundingRect();
-    if (!item->childItems().isEmpty())
-        reach |= item->mapRectToScene(item->childrenBoundingRect());
+    QRectF reach = GraphicsScene::reachOf(item);
     constexpr qreal Thin = 0.00001;
     if (reach.width() == 0)
         reach.adjust(-Thin, 0, Thin, 0);
@@ -1125,7 +1149,19 @@ bool reachesInto(const QGraphicsItem *item, const QRectF &area)
     return reach.intersects(area);
 }
 
-bool drawsSomething(const QGraphicsItem *item)
+} // namespace
+
+QRectF GraphicsScene::reachOf(const QGraphicsItem *item)
+{
+    QRectF reach = item->sceneBoundingRect();
+    if (!item->childItems().isEmpty())
+        reach |= item->mapRectToScene(item->childrenBoundingRect());
+    return reach;
+}
+
+// Whether Qt draws anything of a top-level item: it is shown and not wholly transparent, or it
+// holds a child that shows through its transparency.
+bool GraphicsScene::drawsAnything(const QGraphicsItem *item)
 {
     if (!item->isVisible())
         return false;
@@ -1137,8 +1173,6 @@ bool drawsSomething(const QGraphicsItem *item)
             return true;
     return false;
 }
-
-} // namespace
 
 quint64 GraphicsScene::joinOrderOf(const QGraphicsItem *item)
 {
@@ -1156,7 +1190,7 @@ QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems(bool *needsQtSort) co
         }
         QVector<QGraphicsItem *> list;
         for (QGraphicsItem *item : items(Qt::AscendingOrder))
-            if (!item->parentItem() && drawsSomething(item))
+            if (!item->parentItem() && drawsAnything(item))
                 list.append(item);
         return list;
     });
@@ -1181,7 +1215,7 @@ QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems(const QRectF &area) c
             QGraphicsItem *top = item->topLevelItem();
             if (!seen.contains(top)) {
                 seen.insert(top);
-                if (drawsSomething(top))
+                if (drawsAnything(top))
                     list.append(top);
             }
         }
@@ -1208,7 +1242,7 @@ int GraphicsScene::countReaching(const QRectF &area, int most) const
     for (QGraphicsItem *item : items(Qt::SortOrder(-1))) {
         if (count >= most)
             break;
-        if (!item->parentItem() && drawsSomething(item) && reachesInto(item, area))
+        if (!item->parentItem() && drawsAnything(item) && reachesInto(item, area))
             ++count;
     }
     return count;
@@ -1236,7 +1270,7 @@ std::vector<GraphicsScene::StackKey> GraphicsScene::stackKeys(const QList<QGraph
     std::vector<StackKey> keys;
     keys.reserve(size_t(list.size()));
     for (QGraphicsItem *item : list) {
-        if (item->parentItem() || !drawsSomething(item))
+        if (item->parentItem() || !drawsAnything(item))
             continue;
         const qreal z = item->zValue();
         if (qIsNaN(z)) {

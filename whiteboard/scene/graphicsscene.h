@@ -258,6 +258,9 @@ public:
     void setThumbnailPartNs(qint64 ns) { m_thumbnailPartNs = ns; }
     // Item::joinOrder of a top-level item; 0 for one that does not tell.
     static quint64 joinOrderOf(const QGraphicsItem *item);
+    // The area a top-level item reaches with all it holds, and whether Qt draws anything of it.
+    static QRectF reachOf(const QGraphicsItem *item);
+    static bool drawsAnything(const QGraphicsItem *item);
     bool isDrawingThumbnail() const { return m_thumbnailDraw != nullptr; }
     // How many thumbnails of the slide were drawn, in parts or at once.
     int thumbnailDrawings() const { return m_thumbnailDrawings; }
@@ -398,6 +401,18 @@ private:
     QVector<QGraphicsItem *> drawnTopLevelItemsReaching(const QRectF &area, bool *needsQtSort) const;
     // How many top-level items that draw reach into area, with all they hold; counted up to most.
     int countReaching(const QRectF &area, int most) const;
+    // Shapes that joined the slide at the top level since a view's picture last looked, while one
+    // asks for them (noteJoins), each with the area it reached as it joined (the item with all it
+    // holds). A picture draws such a shape over what it holds, where nothing else changed.
+    struct Joined
+    {
+        QGraphicsItem *item;
+        Item *shape;
+        QRectF reach;
+    };
+    void noteJoins(bool on);
+    // The shapes noted since the last call; false where more joined than are noted one by one.
+    bool takeJoined(QVector<Joined> *joined);
     // drawnTopLevelItems in two steps: the items that draw with what they stack by, then in order
     // (by qtOrder, Qt's own sort of the same items, where their keys do not tell).
     struct StackKey;
@@ -453,6 +468,9 @@ private:
     QImage m_pointerImage;
     bool m_pointersDrawn = true;
     QGraphicsScene *m_liveLayer = nullptr;
+    int m_joinNoters = 0;
+    QVector<Joined> m_joined;
+    bool m_joinedOverflow = false;
     // Counts the slide's changes: every repaint the scene queues for its items or itself (the
     // way any visible change reaches it), and the background and grid settings.
     quint64 m_contentStamp = 1;

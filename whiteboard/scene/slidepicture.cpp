@@ -124,9 +124,16 @@ SlidePicture::SlidePicture(GraphicsView *view)
     connect(m_timer, &QTimer::timeout, this, &SlidePicture::makeTiles);
     if (QGraphicsScene *scene = view->scene())
         connect(scene, &QGraphicsScene::changed, this, &SlidePicture::sceneChanged);
+    m_noting = view->graphicsScene();
+    if (m_noting)
+        m_noting->noteJoins(true);
 }
 
-SlidePicture::~SlidePicture() = default;
+SlidePicture::~SlidePicture()
+{
+    if (m_noting)
+        m_noting->noteJoins(false);
+}
 
 void SlidePicture::drop()
 {
@@ -326,7 +333,13 @@ void SlidePicture::makeTiles()
 
 void SlidePicture::sceneChanged(const QList<QRectF> &rects)
 {
-    if (m_ignoreChanges || (m_done.isEmpty() && !m_pass))
+    if (m_ignoreChanges || (m_done.isEmpty() && !m_pass)) {
+        QVector<GraphicsScene::Joined> dropped;
+        if (m_noting)
+            m_noting->takeJoined(&dropped);
+        return;
+    }
+    if (m_noting && drawJoinedOver(m_noting, rects))
         return;
     // As the view marks what it repaints: whole pixels with two more for antialiased edges.
     const auto onView = [this](const QRectF &rect) {
@@ -345,6 +358,68 @@ void SlidePicture::sceneChanged(const QList<QRectF> &rects)
     m_done -= changed;
     if (m_pass)
         m_pass->changed += changed & m_pass->region;
+}
+
+bool SlidePicture::drawJoinedOver(GraphicsScene *slide, const QList<QRectF> &rects)
+{
+    QVector<GraphicsScene::Joined> joined;
+    if (!slide->takeJoined(&joined) || joined.isEmpty() || m_pass || m_image.isNull())
+        return false;
+    // The foreground draws over the shapes: the grid everywhere, the margins at the slide's edges.
+    if (slide->isGridVisible() || m_transform != m_view->viewportTransform() || m_sceneRect != m_view->sceneRect())
+        return false;
+    const QRectF inner = slide->sceneRect().adjusted(3, 3, -3, -3);
+    QVector<QGraphicsItem *> drawn;
+    QRegion region;
+    for (const GraphicsScene::Joined &j : qAsConst(joined)) {
+        QGraphicsItem *item = j.item;
+        // Still where it joined, as it joined: anything else changed its old place too.
+        if (item->scene() != slide || item->parentItem() || GraphicsScene::reachOf(item) != j.reach)
+            return false;
+        if (!GraphicsScene::drawsAnything(item))
+            continue;
+        if (!inner.contains(j.reach))
+            return false;
+        drawn.append(item);
+        region += m_transform.mapRect(j.reach).toAlignedRect().adjusted(-2, -2, 2, 2);
+    }
+    // Its own repaint is all that changed (Qt reports an item's bounding rect, a pixel larger at most).
+    for (const QRectF &rect : rects) {
+        if (rect.isEmpty())
+            continue;
+        const bool joinedOnly = std::any_of(joined.cbegin(), joined.cend(), [&rect](const GraphicsScene::Joined &j) {
+            return j.reach.adjusted(-1, -1, 1, 1).contains(rect);
+        });
+        if (!joinedOnly)
+            return false;
+    }
+    if (drawn.isEmpty())
+        return true;
+    std::sort(drawn.begin(), drawn.end(),
+              [](const QGraphicsItem *a, const QGraphicsItem *b) { return placeOf(a) < placeOf(b); });
+    // Above everything it covers: the area index knows what reaches there.
+    for (QGraphicsItem *item : qAsConst(drawn)) {
+        const StackPlace place = placeOf(item);
+        const QRectF reach = GraphicsScene::reachOf(item).adjusted(-1, -1, 1, 1);
+        for (QGraphicsItem *found : slide->items(reach, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1))) {
+            QGraphicsItem *top = found->topLevelItem();
+            if (top == item || drawn.contains(top) || !GraphicsScene::drawsAnything(top))
+                continue;
+            if (place < placeOf(top))
+                return false;
+        }
+    }
+    region &= m_done;
+    if (region.isEmpty())
+        return true;
+    {
+        const ClippedTo clipped(&m_image, region);
+        QPainter painter(&m_image);
+        painter.setRenderHints(m_view->renderHints());
+        painter.setWorldTransform(m_transform);
+        slide->drawWholeItems(&painter, drawn.data(), drawn.size());
+    }
+    return true;
 }
 
 bool SlidePicture::beginPass(GraphicsScene *slide)

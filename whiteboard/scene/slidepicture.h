@@ -16,6 +16,7 @@
 // Thread contract: GUI thread only.
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QRectF>
 #include <QtCore/QVector>
 #include <QtGui/QImage>
@@ -70,8 +71,14 @@ private:
     // on a small slide or for a large area, else those that reach into the area.
     qint64 estimatedNs(const QRect &area) const;
     void sceneChanged(const QList<QRectF> &rects);
+    // Draws shapes that just joined the slide over the picture, where they are all that changed,
+    // each lies above everything it covers and the picture holds what lies under it: a stroke on
+    // a slide of thousands of shapes then costs the stroke alone. False where it cannot.
+    bool drawJoinedOver(GraphicsScene *slide, const QList<QRectF> &rects);
 
     GraphicsView *m_view;
+    // The slide that notes its joining shapes for the picture.
+    QPointer<GraphicsScene> m_noting;
     QImage m_image;
     QTransform m_transform;
     QRectF m_sceneRect;

@@ -77,6 +77,20 @@ bool samePicture(const QImage &tiles, const QImage &whole)
     return worst <= 48 && near <= tiles.width() * tiles.height() / 100;
 }
 
+// The most any colour of a pixel in area differs between the two pictures.
+int worstIn(const QImage &a, const QImage &b, const QRect &area)
+{
+    int worst = 0;
+    const QRect inside = area & a.rect() & b.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = qMax(worst, qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))), qAbs(qBlue(p) - qBlue(q))));
+        }
+    }
+    return worst;
+}
+
 // Counts the slide's activations and deactivations as Qt hands them to each top-level item.
 class ActivationItem : public QGraphicsRectItem
 {
@@ -114,6 +128,8 @@ private slots:
     void largeSlideIsPaintedInPartsAsQtPaintsIt();
     void changesDuringAndAfterThePictureReachTheView();
     void shapesOfOneZArePaintedInTheirOrderInParts();
+    void shapeJoiningOnTopIsDrawnOverThePicture_data();
+    void shapeJoiningOnTopIsDrawnOverThePicture();
     void largeSlideStaysActiveWhileSwitchedAway();
 };
 
@@ -414,6 +430,77 @@ void TestGraphicsView::changesDuringAndAfterThePictureReachTheView()
     }
     QTRY_VERIFY(!parts.picture()->isMaking());
     QVERIFY(samePicture(shot(parts), shot(plain)));
+}
+
+void TestGraphicsView::shapeJoiningOnTopIsDrawnOverThePicture_data()
+{
+    // What joins in one turn of the event loop: shapes at these places (slide coordinates), those
+    // marked below stacked under everything; whether one moves before the turn ends; whether a
+    // shape already there changes too. overPicture: the picture keeps the area and draws the
+    // new shapes over it rather than making it again.
+    QTest::addColumn<QVector<QPointF>>("places");
+    QTest::addColumn<bool>("below");
+    QTest::addColumn<bool>("moves");
+    QTest::addColumn<bool>("otherChanges");
+    QTest::addColumn<bool>("overPicture");
+    const QPointF a(120, 90), b(260, 190), nearA(130, 96);
+    QTest::newRow("on top") << QVector<QPointF>{a} << false << false << false << true;
+    QTest::newRow("two apart, on top") << QVector<QPointF>{a, b} << false << false << false << true;
+    QTest::newRow("two overlapping, on top") << QVector<QPointF>{a, nearA} << false << false << false << true;
+    QTest::newRow("under what it covers") << QVector<QPointF>{a} << true << false << false << false;
+    QTest::newRow("moved while joining") << QVector<QPointF>{a} << false << true << false << false;
+    QTest::newRow("another shape changed") << QVector<QPointF>{a} << false << false << true << false;
+}
+
+void TestGraphicsView::shapeJoiningOnTopIsDrawnOverThePicture()
+{
+    QFETCH(QVector<QPointF>, places);
+    QFETCH(bool, below);
+    QFETCH(bool, moves);
+    QFETCH(bool, otherChanges);
+    QFETCH(bool, overPicture);
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    QRandomGenerator random(13);
+    QVector<TestItem *> shapes;
+    for (int i = 0; i < 1500; ++i)
+        shapes << addShape(slide, random);
+    GraphicsView plain(&wb, &wb.book, slide, QStringLiteral("plain"));
+    GraphicsView parts(&wb, &wb.book, slide, QStringLiteral("parts"));
+    parts.setPaintInPartsAbove(100);
+    for (GraphicsView *view : {&plain, &parts}) {
+        view->resize(460, 340);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    QTRY_VERIFY(parts.picture() && !parts.picture()->isMaking());
+    QCOMPARE(parts.picture()->done(), QRegion(parts.viewport()->rect()));
+
+    QVector<QPoint> centres;
+    QRect joined;
+    for (const QPointF &place : qAsConst(places)) {
+        TestItem *shape = makeShape(slide, random);
+        shape->setPos(place);
+        if (below)
+            shape->setZValue(-1);
+        pushCommand(std::make_unique<AddShapeCommand>(slide, shape, false, -1));
+        if (moves)
+            shape->setPos(place + QPointF(20, 10));
+        centres << parts.mapFromScene(shape->sceneBoundingRect().center());
+        joined |= parts.mapFromScene(shape->sceneBoundingRect()).boundingRect().adjusted(-2, -2, 2, 2);
+    }
+    if (otherChanges)
+        shapes.at(200)->setPos(shapes.at(200)->pos() + QPointF(5, 5));
+    slide->settlePendingChanges();
+    for (const QPoint &centre : qAsConst(centres))
+        QCOMPARE(parts.picture()->done().contains(centre), overPicture);
+    QTRY_VERIFY(!parts.picture()->isMaking());
+    const QImage inParts = shot(parts), whole = shot(plain);
+    QVERIFY(samePicture(inParts, whole));
+    // Where the new shapes are, as Qt paints them over what lies under them: a translucent shape
+    // drawn twice, or under another, is tens of levels off.
+    const int worst = worstIn(inParts, whole, joined);
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels off where the shapes joined").arg(worst)));
 }
 
 void TestGraphicsView::largeSlideStaysActiveWhileSwitchedAway()

@@ -585,12 +585,29 @@ private slots:
             slide->setThumbnailPartNs(100 * 1000);
             return window;
         };
-        // The file names the second it was written in: both are written in the same one.
+        // The file names the second it was written in, which a loaded machine can let differ
+        // between the two saves: that field is left out of the comparison.
+        const auto withoutTime = [](const QByteArray &bytes) {
+            // As text, and as a stored string: each character two bytes, the first zero.
+            const QString stamp = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d");
+            const QString utf16 = QStringLiteral("(?:\\x00\\d){4}\\x00-(?:\\x00\\d){2}\\x00-(?:\\x00\\d){2}\\x00 "
+                                                 "(?:\\x00\\d){2}\\x00:(?:\\x00\\d){2}\\x00:(?:\\x00\\d){2}");
+            QString text = QString::fromLatin1(bytes);
+            for (const QString &pattern : {utf16, stamp}) {
+                QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(text);
+                while (it.hasNext()) {
+                    const QRegularExpressionMatch match = it.next();
+                    for (int i = int(match.capturedStart()); i < match.capturedEnd(); ++i)
+                        if (text.at(i).isDigit())
+                            text[i] = QLatin1Char('0');
+                }
+            }
+            return text.toLatin1();
+        };
         QByteArray whole, inParts;
-        for (int attempt = 0; attempt < 5 && (whole.isEmpty() || whole != inParts); ++attempt) {
+        {
             auto reference = drawn();
             auto window = drawn();
-            const QDateTime second = QDateTime::currentDateTime();
             QString error;
             QVERIFY2(WorkbookFile::save(reference.get(), reference->workbookBar()->currentWorkbook(), path, false,
                                         reference->clientVersion(), &error),
@@ -605,11 +622,11 @@ private slots:
             QCOMPARE(book->fileName(), path);
             QCOMPARE(readAll(dir.filePath("large.bak")), whole);
             inParts = readAll(path);
-            if (QDateTime::currentDateTime().toSecsSinceEpoch() == second.toSecsSinceEpoch())
-                break;
         }
         QVERIFY(whole.size() > 100000);
-        QVERIFY(whole == inParts);
+        QCOMPARE(whole.size(), inParts.size());
+        QVERIFY(withoutTime(whole) == withoutTime(inParts));
+        QVERIFY(withoutTime(whole) != whole);
     }
 
     // Used to be: a failed write still logged "saved successfully".

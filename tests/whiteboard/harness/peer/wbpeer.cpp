@@ -163,7 +163,10 @@ private:
 // parts: a zero timer ticks each turn, and the time between two ticks (wall and the thread's
 // processor time) is one block; what ran in the longest (in processor time) is named. The work
 // is complete once `done` answers true at a tick; blocks are watched on for afterNs more (what
-// the work leaves queued). start() begins it; the stretch before the first tick counts.
+// the work leaves queued). start() begins it; the stretch before the first tick counts. Work that
+// waits between its own events (a user's strokes) is watched every lookMs instead: a tick at every
+// turn would fill those waits with the watch's own work, and its processor time would read as the
+// wall time.
 class BlockWatch : public QObject
 {
 public:
@@ -172,9 +175,11 @@ public:
         m_tick.setInterval(0);
         connect(&m_tick, &QTimer::timeout, this, [this] { tick(); });
     }
-    void arm(std::function<bool()> done, qint64 afterNs)
+    void arm(std::function<bool()> done, qint64 afterNs, int lookMs = 0)
     {
         stop();
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.setInterval(lookMs);
         m_started = false;
         m_done = std::move(done);
         m_afterNs = afterNs;
@@ -647,7 +652,7 @@ QJsonObject PeerClient::run(const QJsonObject &command)
                 return slide && slide->getUndoStack()->count() >= target && !m_window.isApplyingPackets()
                        && !isPictureMaking();
             },
-            500 * 1000 * 1000);
+            500 * 1000 * 1000, 1);
     } else if (what == QLatin1String("live")) {
         return m_live.result();
     } else if (what == QLatin1String("picture")) {
@@ -741,8 +746,9 @@ bool PeerClient::pickBrush()
     DocumentToolBar *tools = m_window.paintToolBar();
     if (!tools || !tools->button(Item::BrushItem))
         return false;
+    // The slide's own tool: picking one again relays out the window and repaints the whole slide.
     const Document *slide = m_window.currentDocument();
-    if (!slide || slide->currentTool() != Item::BrushItem)
+    if (!slide || slide->tool() != Item::BrushItem)
         tools->button(Item::BrushItem)->click();
     return true;
 }
@@ -773,7 +779,7 @@ bool PeerClient::startLiveDrawing(const QJsonObject &command)
     m_drawPace.setInterval(qBound(0, command.value(QStringLiteral("paceMs")).toInt(4), 100));
     connect(&m_drawPace, &QTimer::timeout, this, [this] { nextLiveEvent(); });
     m_drawing.arm([this] { return m_drawNext >= int(m_drawEvents.size()) && !m_window.isSendingSlide() && !isPictureMaking(); },
-                  500 * 1000 * 1000);
+                  500 * 1000 * 1000, 1);
     m_drawing.start();
     m_drawPace.start();
     return true;
