@@ -126,13 +126,14 @@ long CPresentation::Start()
     if (m_viewer)
         m_viewer->SetViewerVisible(false);
     SetKeepAliveInterval(KeepAliveMs);
-    // The check runs while a call is connected or being made, and stops once there is none.
+    // The check looks while a call is connected, each look planning the next, and stops once
+    // there is no call to look at. Qt's coarse timing may move a look by up to a second.
     if (!m_silenceCheck) {
         m_silenceCheck = new QTimer(this);
-        m_silenceCheck->setInterval(SilenceCheckMs);
+        m_silenceCheck->setSingleShot(true);
         connect(m_silenceCheck, &QTimer::timeout, this, &CPresentation::SlotCheckSilence);
     }
-    armSilenceCheck();
+    refreshSilenceCheck();
 
     UnadviseAll();
     hr = AdviseSink(m_chat->BaseObject(), static_cast<IChatEvents *>(this), IID_IChatEvents, &m_chatCookie);
@@ -411,7 +412,7 @@ long CPresentation::Connect()
     if (!m_network)
         return KR_E_UNEXPECTED;
     m_connected = true;
-    armSilenceCheck();
+    refreshSilenceCheck();
     m_capture->ApplyShareDesktop(true);
     const long hr = m_network->Connect(m_serverAddress, m_serverPort, m_useSsl, m_passPhrase);
     if (KR_FAILED(hr)) {
@@ -436,7 +437,7 @@ long CPresentation::WaitForCall(bool on)
     if (!m_network)
         return KR_E_UNEXPECTED;
     m_connected = true;
-    armSilenceCheck();
+    refreshSilenceCheck();
     return m_network->WaitForCall(on);
 }
 
@@ -449,9 +450,10 @@ long CPresentation::HangUp()
     if (m_viewer)
         m_viewer->SetConnected(false, false);
     m_connected = false;
-    // A notice that the server is not answering ends with the call.
+    // A notice that the server is not answering ends with the call, and so do the looks.
     if (m_serverSilent.exchange(false) && m_sink)
         m_sink->EventServerSilent(false);
+    refreshSilenceCheck();
     StopPresentation();
     DetachChannels();
     m_input.DetachCall();
@@ -529,42 +531,51 @@ void CPresentation::SlotTimeOut()
     }
 }
 
-void CPresentation::armSilenceCheck()
+void CPresentation::refreshSilenceCheck()
 {
     // The connection state also changes on the network's thread: the timer is started on its own.
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, &CPresentation::armSilenceCheck, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &CPresentation::refreshSilenceCheck, Qt::QueuedConnection);
         return;
     }
-    if (m_silenceCheck && m_connected && !m_silenceCheck->isActive())
-        m_silenceCheck->start();
+    if (m_silenceCheck)
+        SlotCheckSilence();
 }
 
 void CPresentation::SlotCheckSilence()
 {
     bool silent = false;
+    bool looked = false;
     RefPtr<INetworkCall> call;
     if (m_connected && m_network && KR_SUCCEEDED(m_network->GetCall(call.put())) && call) {
         RefPtr<INetworkCallKeepAlive> keepAlive;
-        qint64 silentMs = -1, intervalMs = 0, stalledMs = -1;
         if (!m_callId.isNull()
             && KR_SUCCEEDED(call->QueryInterface(IID_INetworkCallKeepAlive, reinterpret_cast<void **>(keepAlive.put())))) {
-            // A server that sends keep-alives and misses several of them is not answering.
-            if (KR_SUCCEEDED(keepAlive->GetSilence(&silentMs, &intervalMs)) && intervalMs > 0)
-                silent = silentMs > qBound<qint64>(MinimumSilenceMs, 3 * intervalMs, MaximumSilenceMs);
-            // Nor is one that takes nothing of what this side sends, for as long as three of this
-            // side's own keep-alive intervals. What it takes and passes on unanswered (screen,
-            // board, chat) is no sign: the others it goes to need not answer. A server that has
-            // stopped but still has room in its socket for the little an idle client sends looks
-            // like a quiet meeting, and the protocol has nothing to tell them apart.
-            if (!silent && KR_SUCCEEDED(keepAlive->GetStalled(&stalledMs)) && stalledMs >= 0) {
-                const qint64 ownIntervalMs = m_keepAliveMs > 0 ? m_keepAliveMs : KeepAliveMs;
-                silent = stalledMs > qBound<qint64>(MinimumSilenceMs, 3 * ownIntervalMs, MaximumSilenceMs);
+            // A server that sends keep-alives and misses several of them is not answering. Nor is
+            // one that takes nothing of what this side sends, for as long as three of this side's
+            // own keep-alive intervals. What it takes and passes on unanswered (screen, board,
+            // chat) is no sign: the others it goes to need not answer. A server that has stopped
+            // but still has room in its socket for the little an idle client sends looks like a
+            // quiet meeting, and the protocol has nothing to tell them apart.
+            SilenceReading reading;
+            if (KR_FAILED(keepAlive->GetSilence(&reading.silentMs, &reading.serverIntervalMs)))
+                reading.serverIntervalMs = 0;
+            if (KR_FAILED(keepAlive->GetStalled(&reading.stalledMs)))
+                reading.stalledMs = -1;
+            reading.ownIntervalMs = m_keepAliveMs > 0 ? m_keepAliveMs : KeepAliveMs;
+            if (m_silenceCall != m_callId || !m_silenceCallAge.isValid()) {
+                m_silenceCall = m_callId;
+                m_silenceCallAge.start();
             }
+            reading.callAgeMs = m_silenceCallAge.elapsed();
+            silent = serverNotAnswering(reading);
+            looked = true;
+            if (m_silenceCheck)
+                m_silenceCheck->start(int(nextSilenceLookMs(reading, silent)));
         }
     }
-    // Without a call there is nothing to look at until the next one.
-    if (!m_connected && m_silenceCheck)
+    // Without a call there is nothing to look at until the next one is connected, which looks again.
+    if (!looked && m_silenceCheck)
         m_silenceCheck->stop();
     if (m_serverSilent.exchange(silent) == silent)
         return;
@@ -604,7 +615,7 @@ long CPresentation::OnConnected(bool encrypted)
     m_connected = true;
     m_encrypted = encrypted;
     m_serverSilent = false;
-    armSilenceCheck();
+    refreshSilenceCheck();
     if (m_sink)
         m_sink->EventConnected(m_callId, encrypted);
     return KR_S_OK;

@@ -18,9 +18,11 @@
 #include "corvaview/engine/networkthread.h"
 #include "corvaview/engine/whiteboardmgr.h"
 #include "corvaview/icorvaview.h"
+#include "corvaview/silencelook.h"
 #include "corvaview/ui/desktopoverlay.h"
 #include "corvaview/ui/iviewerowner.h"
 #include <atomic>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QSize>
 #include <QtCore/QUuid>
 #include <QtNetwork/QNetworkProxy>
@@ -70,11 +72,6 @@ public:
     // Terminal types of participants: a recorder, and a kind kept but read nowhere.
     enum : int { TerminalRecorder = 3, TerminalTypeFour = 4 };
     enum : int { KeepAliveMs = 30000, EndOfPresentationDelayMs = 2000 };
-    // A server that sends keep-alives is taken as not answering after three of its intervals
-    // without a packet (at least this long, at most the upper bound); any server, after three of
-    // this side's own intervals in which it took none of the bytes sent to it. Checked every
-    // second while a call is connected or being made.
-    enum : int { SilenceCheckMs = 1000, MinimumSilenceMs = 5000, MaximumSilenceMs = 90000 };
 
     CPresentation(QWidget *parent, const QString &name);
     ~CPresentation() override;
@@ -139,8 +136,9 @@ private:
     ICaptureSource *captureSource() const;
     long SetKeepAliveInterval(int ms);
     long OnConnected(bool encrypted);
-    // Starts the silence check when a call is connected or being made (from any thread).
-    void armSilenceCheck();
+    // Looks at once whether the server answers, planning the next look or, without a call,
+    // stopping: whenever a call is made, connects or ends (from any thread).
+    void refreshSilenceCheck();
     long SendRecorderCommand(const QString &text, bool resetsChat);
     long WithModeration(const std::function<long(INetworkModeration *)> &operation);
     void UnadviseAll();
@@ -171,6 +169,9 @@ private:
     QTimer *m_keepAlive = nullptr;
     int m_keepAliveMs = 0;
     QTimer *m_silenceCheck = nullptr;
+    // The call the check looks at, and since when.
+    QUuid m_silenceCall;
+    QElapsedTimer m_silenceCallAge;
     // Written by the check (this object's thread) and by the end of a call (any thread).
     std::atomic<bool> m_serverSilent{false};
     CAppChooser *m_chooser = nullptr;

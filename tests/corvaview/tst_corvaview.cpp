@@ -271,7 +271,7 @@ private slots:
     }
 
     // The server ending the call: the client hears of it once and is no longer connected.
-    // The end is reported once; the once-a-second look for a silent server runs only with a call.
+    // The end is reported once; the look for a silent server is planned only with a call.
     void endOfTheCallIsReportedOnce()
     {
         DataServerSim sim;
@@ -290,7 +290,7 @@ private slots:
             const auto timers = owner ? owner->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)
                                       : QList<QTimer *>();
             return std::any_of(timers.begin(), timers.end(),
-                               [](const QTimer *t) { return t->isActive() && t->interval() == 1000; });
+                               [](const QTimer *t) { return t->isActive() && t->isSingleShot(); });
         };
         QVERIFY(presentation());
         QVERIFY(!silenceCheckRuns());
