@@ -178,7 +178,9 @@ void CallStateController::SlotConnectedCall(bool connected)
             m_redialing = false;
             m_connectedAtMs = m_clock.nowMs();
             m_callDurationMs = 0;
-            m_clockTimer.start(ClockTickMs);
+            m_durationCountedAtMs = m_connectedAtMs;
+            if (m_statusLineShown)
+                m_clockTimer.start(ClockTickMs);
             if (m_meeting.isAutoRemoteMode())
                 m_meeting.startAutoRemote();
             m_meeting.setAllowRecord(m_meeting.isLocalModerator());
@@ -286,7 +288,37 @@ void CallStateController::SlotDialNotAnswered()
 
 void CallStateController::SlotShowTime() { showTime(false); }
 
-void CallStateController::SlotClockTick() { showTime(true); }
+void CallStateController::SlotClockTick()
+{
+    // The first tick after the line came back into view made up the rest of a second.
+    if (m_clockTimer.interval() != ClockTickMs)
+        m_clockTimer.setInterval(ClockTickMs);
+    showTime(true);
+}
+
+void CallStateController::setStatusLineShown(bool shown)
+{
+    if (shown == m_statusLineShown)
+        return;
+    m_statusLineShown = shown;
+    if (!m_session.isInCall())
+        return;
+    if (!shown) {
+        // Nobody sees the line tick: each tick would wake the client for nothing.
+        m_clockTimer.stop();
+        return;
+    }
+    catchUpDuration();
+    showTime(false);
+    m_clockTimer.start(int(qBound<qint64>(1, ClockTickMs - (m_clock.nowMs() - m_durationCountedAtMs), ClockTickMs)));
+}
+
+void CallStateController::catchUpDuration()
+{
+    const qint64 whole = qMax<qint64>(0, m_clock.nowMs() - m_durationCountedAtMs) / ClockTickMs * ClockTickMs;
+    m_callDurationMs += int(whole);
+    m_durationCountedAtMs += whole;
+}
 
 void CallStateController::showTime(bool tick)
 {
@@ -299,8 +331,12 @@ void CallStateController::showTime(bool tick)
     // would otherwise read the time zone and format it through the locale for nothing).
     const auto now = [this] { return m_clock.currentTime().toString(QStringLiteral("hh:mmAP")); };
     if (m_session.isInCall()) {
-        if (tick)
+        if (tick) {
             m_callDurationMs += ClockTickMs;
+            m_durationCountedAtMs = m_clock.nowMs();
+        } else if (!m_statusLineShown) {
+            catchUpDuration();
+        }
         // hh:mm:ss of the duration (within a day, as a time of day counts), made without the locale.
         const qint64 seconds = (m_callDurationMs / 1000) % (24 * 3600);
         const QLatin1Char zero('0');

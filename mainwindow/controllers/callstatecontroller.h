@@ -66,6 +66,11 @@ public:
     // took the line; in a call the clock's ticks refresh the line and it stays off.
     void setRefreshTimer(QTimer &timer);
     void setTextChatAllowedBySkin(bool allowed) { m_skinTextChat = allowed; }
+    // Whether the status line can be seen (it can unless told otherwise). While it cannot, the
+    // call's clock rests and the duration is brought up to date, in whole seconds, whenever the
+    // line is written; shown again, the line is written at once and the clock ticks on in step
+    // with the call.
+    void setStatusLineShown(bool shown);
 
     // An automatic redial is under way (started, neither connected nor failed yet).
     bool isRedialing() const { return m_redialing; }
@@ -102,7 +107,8 @@ public slots:
     // (reconnect-always, automatic support) redial this one too, with the same back-off.
     void SlotDialNotAnswered();
 
-    // The status line; only the clock timer's tick adds to the call's duration.
+    // The status line; only the clock timer's tick adds to the call's duration while the line
+    // can be seen.
     void SlotShowTime();
     void SlotClockTick();
     void SlotStatusBarTimer() { SlotShowTime(); }
@@ -123,6 +129,8 @@ signals:
 
 private:
     void showTime(bool tick);
+    // Adds to the duration the whole seconds since the clock's last tick (the clock resting).
+    void catchUpDuration();
     // Arms the refresh timer for the next moment the line would change on its own.
     void scheduleRefresh();
     // After a call ended: redial when the rules say so (with back-off), else offer to rejoin a
@@ -148,6 +156,9 @@ private:
     bool m_voipConnected = false;
     bool m_phoneDockWasShown = false;
     int m_callDurationMs = 0;
+    // When the duration was last counted up to: a tick, or the whole seconds of a catch-up.
+    qint64 m_durationCountedAtMs = 0;
+    bool m_statusLineShown = true;
     qint64 m_idleReferenceMs = -1;
     quint32 m_idleLimit = 900;
     bool m_userIdle = false;

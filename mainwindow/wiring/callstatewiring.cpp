@@ -10,7 +10,39 @@
 #include "mainwindow/tq4.h"
 #include "meeting/meetingsession.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtWidgets/QStatusBar>
+
+namespace {
+
+// Tells the controller whether the status line can be seen: the scene takes the bar out of the
+// window, and the call's clock need not tick for a line nobody sees.
+class StatusLineWatch : public QObject
+{
+public:
+    StatusLineWatch(QStatusBar *bar, CallStateController *calls) : QObject(bar), m_bar(bar), m_calls(calls)
+    {
+        bar->installEventFilter(this);
+        calls->setStatusLineShown(bar->isVisible());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_bar && m_calls
+            && (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::ParentChange))
+            m_calls->setStatusLineShown(m_bar->isVisible());
+        return false;
+    }
+
+private:
+    QStatusBar *m_bar;
+    // The controller may go before the bar at teardown.
+    QPointer<CallStateController> m_calls;
+};
+
+} // namespace
 
 // The store lives on its own thread: its rows are queued, so a state may have changed again by
 // the time a slot runs, which the controller's unchanged-state checks absorb.
@@ -60,6 +92,7 @@ void HubWiring::callState(MainWindowParts &parts)
     check(parts, QObject::connect(window->form().statusBar, &QStatusBar::messageChanged, calls,
                                   &CallStateController::SlotStatusBarMsgChanged),
           "statusBar messageChanged");
+    new StatusLineWatch(window->form().statusBar, calls);
     // Out through the window's own signals: the presence client and the tray listen there.
     check(parts, QObject::connect(calls, &CallStateController::SignalPresenceCallStatus, window,
                                   &tq4::SignalPresenceCallStatus),

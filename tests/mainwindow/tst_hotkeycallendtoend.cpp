@@ -277,9 +277,11 @@ private slots:
         QVERIFY(!controller->incomingCallDialog()->isVisible());
         QVERIFY(phone->isCallActive(-1));
 
-        // The status bar counts the call's time, naming the caller of the call that started it.
+        // The status bar counts the call's time, naming the caller of the call that started it. The
+        // scene shows the bar nowhere, and a clock nobody sees rests: the bar is shown to watch it.
         QStatusBar *status = window.form().statusBar;
         QVERIFY(status);
+        status->show();
         const QRegularExpression counting(QStringLiteral("^00:00:(\\d\\d)  Call From: \\(555\\) 123-4567$"));
         QRegularExpressionMatch seen;
         QTRY_VERIFY2_WITH_TIMEOUT((seen = counting.match(status->currentMessage())).hasMatch(),
@@ -288,6 +290,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT((seen = counting.match(status->currentMessage())).hasMatch()
                                       && seen.captured(1).toInt() >= firstSecond + 2,
                                   qPrintable(status->currentMessage()), 6000);
+        status->hide();
 
         // Alt+Pause in the call asks for the transfer's number; the engine refuses the transfer,
         // the user is told, and the call goes on.

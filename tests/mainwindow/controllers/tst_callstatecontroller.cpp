@@ -220,6 +220,50 @@ private slots:
         QCOMPARE(f.host.status, QStringLiteral("02:05PM  ann  "));
     }
 
+    // Out of sight the clock rests: a line written meanwhile shows the call's whole seconds as the
+    // ticks would have; shown again, the line is written at once and the clock ticks at the call's
+    // next whole second, then every second.
+    void statusLineClockRestsWhileUnseen()
+    {
+        Fixture f;
+        f.controller.setStatusLineShown(false);
+        f.session.setDataConnected(true);
+        f.controller.SlotConnectedCall(true);
+        QVERIFY(!f.controller.clockTimer().isActive());
+        f.clock.advance(65400);
+        f.controller.SlotShowTime();
+        QCOMPARE(f.host.status, QStringLiteral("00:01:05  Meeting: 123456"));
+        f.clock.advance(2700);
+        f.controller.SlotShowTime();
+        QCOMPARE(f.host.status, QStringLiteral("02:05PM  Meeting: 123456"));
+        QCOMPARE(f.controller.callDurationMs(), 68000);
+
+        f.clock.advance(700);
+        f.host.status.clear();
+        f.controller.setStatusLineShown(true);
+        QCOMPARE(f.host.status, QStringLiteral("02:05PM  Meeting: 123456"));
+        QVERIFY(f.controller.clockTimer().isActive());
+        QCOMPARE(f.controller.clockTimer().interval(), 200);
+        f.clock.advance(200);
+        f.controller.SlotClockTick();
+        QCOMPARE(f.controller.clockTimer().interval(), 1000);
+        QCOMPARE(f.controller.callDurationMs(), 69000);
+
+        // Out of sight again between ticks: the seconds count from the last tick.
+        f.clock.advance(400);
+        f.controller.setStatusLineShown(false);
+        QVERIFY(!f.controller.clockTimer().isActive());
+        f.clock.advance(1700);
+        f.controller.SetStatusBaseText(QStringLiteral("Meeting: 123456"));
+        QCOMPARE(f.host.status, QStringLiteral("00:01:11  Meeting: 123456"));
+
+        // Nothing ticks after the call, seen or not.
+        f.controller.SlotConnectedCall(false);
+        QCOMPARE(f.controller.callDurationMs(), 0);
+        f.controller.setStatusLineShown(true);
+        QVERIFY(!f.controller.clockTimer().isActive());
+    }
+
     // Outside a call the line changes with the minute: the refresh waits for the minute to end, or
     // for 300 ms when a message from elsewhere took the line; in a call the clock's ticks refresh
     // it and the refresh rests.
