@@ -4,9 +4,11 @@
 // paint is taken from the picture; what the picture lacks there is made in parts over several turns
 // of the event loop, and shown as it comes. A small area the picture lacks, where few shapes reach,
 // is painted at once, as before, and made in the picture later. An area the slide changes leaves
-// the picture until it is made again; the whole picture starts again (as the slide without its
-// shapes) when the view moves, zooms or resizes. The participants' pointers and the slide's live
-// layer are never in it: they are drawn over it.
+// the picture until it is made again, but for a shape that joins the slide above everything it
+// covers while nothing else changes (a stroke drawn or received): that shape is drawn over the
+// picture. The whole picture starts again (as the slide without its shapes) when the view moves,
+// zooms or resizes. The participants' pointers and the slide's live layer are never in it: they
+// are drawn over it.
 //
 // What is missing is made in one pass over the slide's items in stacking order (where their z
 // values tell it), drawing those that reach into it a few at a time, timed: wherever the shapes

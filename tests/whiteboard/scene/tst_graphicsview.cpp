@@ -58,6 +58,12 @@ QImage shot(GraphicsView &view)
     return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The most the colours of two pixels differ, in levels.
+int levelsApart(QRgb a, QRgb b)
+{
+    return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))), qAbs(qBlue(a) - qBlue(b)));
+}
+
 // The view painted in tiles against Qt's one paint: the same but where a translucent fill is
 // blended from a tile's edge instead of mid-span, which rounds a level or two differently for
 // each layer of them (up to 33 levels on 0.15 % of the pixels zoomed out, in the gcc build).
@@ -68,8 +74,7 @@ bool samePicture(const QImage &tiles, const QImage &whole)
     int near = 0, worst = 0;
     for (int y = 0; y < tiles.height(); ++y) {
         for (int x = 0; x < tiles.width(); ++x) {
-            const QRgb a = tiles.pixel(x, y), b = whole.pixel(x, y);
-            const int most = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))), qAbs(qBlue(a) - qBlue(b)));
+            const int most = levelsApart(tiles.pixel(x, y), whole.pixel(x, y));
             worst = qMax(worst, most);
             near += most > 0;
         }
@@ -83,10 +88,8 @@ int worstIn(const QImage &a, const QImage &b, const QRect &area)
     int worst = 0;
     const QRect inside = area & a.rect() & b.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = qMax(worst, qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))), qAbs(qBlue(p) - qBlue(q))));
-        }
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            worst = qMax(worst, levelsApart(a.pixel(x, y), b.pixel(x, y)));
     }
     return worst;
 }
