@@ -497,6 +497,8 @@ void TestGraphicsView::shapeJoiningOnTopIsDrawnOverThePicture()
     slide->settlePendingChanges();
     for (const QPoint &centre : qAsConst(centres))
         QCOMPARE(parts.picture()->done().contains(centre), overPicture);
+    // What the picture dropped is queued by the paint that finds it missing.
+    parts.viewport()->repaint();
     QTRY_VERIFY(!parts.picture()->isMaking());
     const QImage inParts = shot(parts), whole = shot(plain);
     QVERIFY(samePicture(inParts, whole));
