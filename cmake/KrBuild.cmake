@@ -19,6 +19,27 @@ set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${KR_TOOL_ENV})
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env ${KR_TOOL_ENV})
 find_program(KR_CCACHE ccache)
 if(KR_CCACHE)
+  # The cache is used only where it can be written: a user whose home is read-only (or whose cache
+  # folder belongs to someone else) would otherwise fail every compile with ccache's own error.
+  execute_process(COMMAND ${KR_CCACHE} --get-config temporary_dir OUTPUT_VARIABLE kr_ccache_tmp
+                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE kr_ccache_asked ERROR_QUIET)
+  set(kr_ccache_writable OFF)
+  if(kr_ccache_asked EQUAL 0 AND kr_ccache_tmp)
+    string(RANDOM LENGTH 12 kr_probe_name)
+    set(kr_probe "${kr_ccache_tmp}/kr-probe-${kr_probe_name}")
+    execute_process(COMMAND sh -c "mkdir -p \"$1\" && : > \"$2\" && rm -f \"$2\"" sh "${kr_ccache_tmp}" "${kr_probe}"
+                    RESULT_VARIABLE kr_probe_failed OUTPUT_QUIET ERROR_QUIET)
+    if(kr_probe_failed EQUAL 0)
+      set(kr_ccache_writable ON)
+    endif()
+  endif()
+  if(NOT kr_ccache_writable)
+    message(STATUS "ccache's folder (${kr_ccache_tmp}) cannot be written: compiling without the cache")
+    unset(KR_CCACHE CACHE)
+    set(KR_CCACHE "")
+  endif()
+endif()
+if(KR_CCACHE)
   # Precompiled headers need the sloppiness for ccache to hit; the base folder makes paths on the
   # command line relative to the source root and the working folder stays out of the hash. That
   # serves rebuilds of one folder; a second clone gains little: the unity batches include their

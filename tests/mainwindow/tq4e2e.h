@@ -34,13 +34,13 @@
 #include "tests/support/webservicesim.h"
 
 // On failure the check and its line come first (a long report may be cut short in the middle),
-// then the peers' records and both clients' logs (the test's report()); the screen is kept as a
-// shot where shots are asked for.
+// then the peers' records and both clients' logs (the test's report()); the screen is always kept
+// as a shot (saveE2eFailureShot says where).
 #define E2E_VERIFY(condition)                                                                           \
     do {                                                                                                \
         if (!(condition)) {                                                                             \
             std::fprintf(stderr, "--- failed at %s:%d: %s\n", __FILE__, __LINE__, #condition);         \
-            saveE2eShot(QStringLiteral("failed-line-%1").arg(__LINE__));                                \
+            saveE2eFailureShot(QStringLiteral("failed-line-%1").arg(__LINE__));                         \
             report();                                                                                   \
             QFAIL(#condition);                                                                          \
         }                                                                                               \
@@ -722,6 +722,23 @@ inline void saveE2eShot(const QString &name)
         return;
     QDir().mkpath(dir);
     QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// A failed check's screen, kept whether or not shots are asked for: in the folder KR_E2E_SHOTS
+// names, else in the build folder's e2e-failures/<test program>/, which outlives the test's own
+// temporary folders. The path goes to the report.
+inline void saveE2eFailureShot(const QString &name)
+{
+    QString dir = qEnvironmentVariable("KR_E2E_SHOTS");
+    if (dir.isEmpty()) {
+        const QString build = qEnvironmentVariable("KR_BINARY_DIR");
+        dir = (build.isEmpty() ? QDir::tempPath() : build) + QStringLiteral("/e2e-failures/")
+            + QCoreApplication::applicationName();
+    }
+    QDir().mkpath(dir);
+    const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (QGuiApplication::primaryScreen()->grabWindow(0).save(file))
+        std::fprintf(stderr, "--- the screen is kept in %s\n", qPrintable(file));
 }
 
 } // namespace

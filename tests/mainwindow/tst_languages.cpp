@@ -30,6 +30,7 @@
 #include "preferences/setup.h"
 #include "whiteboard/window/whiteboardwindow.h"
 #include "tests/support/localservers.h"
+#include "tests/support/shortruntime.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -762,6 +763,9 @@ void TestLanguages::nothingIsCutOff()
 
 int main(int argc, char *argv[])
 {
+    // The application's channel stays apart from other tests' and from another copy of the suite
+    // (see shortruntime.h): both this program and its second run at 2x build the application object.
+    const std::unique_ptr<QTemporaryDir> runtime = keepRuntimeFolderShort();
     Kr::initSettings();
     int rc = 0;
     {

@@ -1,9 +1,9 @@
-// A quiet meeting held past every interval of the "not answering" alarm, the whole program twice
+// A quiet meeting held past the limit of the "not answering" alarm, the whole program twice
 // against the simulators (which send no keep-alives). What a participant sends (the board, a chat
 // line, the screen) is passed on to the others and never answered: no client takes that for a
 // server that does not answer.
-// - The host shares its board and says one line in the chat; nobody says anything back, for three
-//   of the alarm's intervals.
+// - The host shares its board and says one line in the chat; nobody says anything back, for longer
+//   than the alarm's limit.
 // - In a meeting of their own, the guest is made the presenter and shares its screen for as long.
 // Neither client shows "Meeting Not Answering" nor logs that the meeting does not answer. Each
 // story is a test function of its own, which CTest runs beside the other: in one meeting, what one
@@ -17,8 +17,12 @@
 
 namespace {
 
-// The alarm's interval: three of the client's own keep-alive intervals (30 s each).
+// The alarm's limit: three of the client's own keep-alive intervals (30 s each). The simulators
+// send no keep-alives, so the only rule that could fire is the one over what this side sent and the
+// server did not take, timed from when that began: a false alarm from the meeting's quiet would
+// come within one limit of the story's start. The story holds past it by a few of the check's looks.
 constexpr int kAlarmMs = 90000;
+constexpr int kHeldMs = kAlarmMs + 10000;
 
 const QString kNotAnswering = QStringLiteral("^Meeting Not Answering$");
 
@@ -139,8 +143,8 @@ private slots:
         }, 10000));
         E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Chat: public line received from '%1'").arg(kHostName)); },
                              10000));
-        // Nobody answers, for three of the alarm's intervals.
-        E2E_VERIFY(nobodyToldForMs(m, 3 * kAlarmMs));
+        // Nobody answers, for longer than the alarm's limit.
+        E2E_VERIFY(nobodyToldForMs(m, kHeldMs));
         saveE2eShot(QStringLiteral("quiet-02-board-held"));
         for (const QString &connection : {hostConnection, guestConnection})
             E2E_VERIFY(!m.data.lines().contains(QStringLiteral("CLOSED %1").arg(connection)));
@@ -172,7 +176,7 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return e2eScreenPackets(m.data, guestCall) > screenBefore + 20; }, 20000));
         saveE2eShot(QStringLiteral("quiet-03-guest-shares"));
         const int sharedEarly = e2eScreenPackets(m.data, guestCall);
-        E2E_VERIFY(nobodyToldForMs(m, 3 * kAlarmMs));
+        E2E_VERIFY(nobodyToldForMs(m, kHeldMs));
         // The guest shared all along, and the data server passed it on; both are still in the meeting.
         E2E_VERIFY(e2eScreenPackets(m.data, guestCall) > sharedEarly);
         for (const QString &line : m.data.lines())

@@ -114,9 +114,12 @@ private slots:
             E2E_VERIFY(waitUntil([&] { return requestsOf(m.service, QStringLiteral("getNearestServer")).size() >= 2; }, 30000));
         // Signed in before the list came: no room page address yet. (The client asks for the list
         // again while it has none, so how many requests went out depends on how long the sign-in took.)
-        if (serverListStallMs > 0)
-            E2E_VERIFY(!requestsOf(m.service, QStringLiteral("getNearestServer")).isEmpty()
-                       && !m.host.logged(QStringLiteral("sessionURL=https://")));
+        // The list's request travels on a connection of its own, so it may reach the service after
+        // the sign-in did: it is waited for, not looked for once.
+        if (serverListStallMs > 0) {
+            E2E_VERIFY(waitUntil([&] { return !requestsOf(m.service, QStringLiteral("getNearestServer")).isEmpty(); }, 10000));
+            E2E_VERIFY(!m.host.logged(QStringLiteral("sessionURL=https://")));
+        }
 
         // The room page comes from the page server over TLS and shows the chosen room.
         QRect join;

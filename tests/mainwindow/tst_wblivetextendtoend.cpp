@@ -127,21 +127,28 @@ private slots:
         // The guest's window in front (the host's editor stays open): its slide shows the words
         // at that point of the slide, not at its corner.
         xdotool({QStringLiteral("windowraise"), guestWindow});
-        QTest::qWait(1500);
+        // The raise, the guest's repaint and the words' arrival are not ordered: look again until
+        // its slide shows text or the time is up.
+        QPoint guestSlide;
+        QRect text;
+        const auto guestShowsText = [&] {
+            const QImage guestScreen = wholeScreen();
+            const QRect guestAt = e2eWindowGeometry(guestWindow);
+            guestSlide = firstBlock(guestScreen, guestAt, 400, 300, [](QRgb p) {
+                return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255;
+            });
+            text = guestSlide.isNull() ? QRect() : darkBox(guestScreen, QRect(guestSlide, QSize(500, 300)));
+            return !text.isEmpty();
+        };
+        const bool shows = waitUntil(guestShowsText, 15000);
         saveE2eShot(QStringLiteral("guest-sees-typing"));
-        const QImage guestScreen = wholeScreen();
-        const QRect guestAt = e2eWindowGeometry(guestWindow);
-        const QPoint guestSlide = firstBlock(guestScreen, guestAt, 400, 300, [](QRgb p) {
-            return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255;
-        });
         E2E_VERIFY(!guestSlide.isNull());
-        const QRect text = darkBox(guestScreen, QRect(guestSlide, QSize(500, 300)));
         why += QStringLiteral("; guest's slide at %1,%2, its text at %3,%4 %5x%6 of it")
                    .arg(guestSlide.x()).arg(guestSlide.y())
                    .arg(text.x() - guestSlide.x()).arg(text.y() - guestSlide.y())
                    .arg(text.width()).arg(text.height());
         qInfo("%s", qPrintable(why));
-        E2E_VERIFY(!text.isEmpty());
+        E2E_VERIFY(shows);
         const QPoint shown = text.topLeft() - guestSlide;
         // The words begin just inside the text's margin from the press point.
         const QPoint inside = shown - written;

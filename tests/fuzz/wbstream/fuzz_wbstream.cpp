@@ -96,7 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             case 8: m.readPointF(); break;
             case 9: m.readVariant(); break;
             case 10: m.readVariantList(); break;
-            default: reencode(m.readVariantMap()); break;
+            default: {
+                // A malformed map is refused, as every client path does: what it holds (an empty
+                // level past the nesting limit, say) need not be encodable.
+                const QVariantMap map = m.readVariantMap();
+                if (!m.readMalformed())
+                    reencode(map);
+                break;
+            }
             }
         }
     }
