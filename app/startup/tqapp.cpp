@@ -228,6 +228,14 @@ bool tqApp::loadTranslation(const QString &requested)
                             QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTranslator);
     installTranslator(&m_translator);
+    // Times, dates and numbers as the chosen language writes them; the system's own region where
+    // the system speaks that language already (English in Britain keeps its 24-hour clock).
+    QLocale spoken(qtLanguageName(code));
+    const QLocale system = QLocale::system();
+    if (spoken.language() == QLocale::C
+        || (spoken.language() == system.language() && spoken.script() == system.script()))
+        spoken = system;
+    QLocale::setDefault(spoken);
     return loaded;
 }
 
