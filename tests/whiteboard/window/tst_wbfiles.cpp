@@ -32,6 +32,7 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QMessageBox>
 
 #include <functional>
@@ -943,7 +944,12 @@ private slots:
         g->setSelected(true);
         slide->setItemHandles();
 
-        QVERIFY(window->saveCurrentSlideImage(dir.filePath("slide.png"), "*.png"));
+        // File > Save Slide As Image, as the user picks it.
+        seam.filePath = dir.filePath("slide.png");
+        QAction *save = window->findChild<QAction *>(QStringLiteral("actionSave_Slide_as_Image"));
+        QVERIFY(save && save->isEnabled());
+        save->trigger();
+        QCOMPARE(seam.titles, QStringList{"Save as Image"});
         QCOMPARE(QImage(dir.filePath("slide.png")).convertToFormat(QImage::Format_RGB32), seen);
         QVERIFY(!slide->itemHandlesShown());
 
