@@ -228,6 +228,15 @@ bool tqApp::loadTranslation(const QString &requested)
                             QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTranslator);
     installTranslator(&m_translator);
+    // Times, dates and numbers as the chosen language writes them; the system's own region where
+    // the system speaks that language already (English in Britain keeps its 24-hour clock), and
+    // the system's own for a translator's file of no named language ("new").
+    QLocale spoken(qtLanguageName(code));
+    const QLocale system = QLocale::system();
+    if (code == QLatin1String("new") || spoken.language() == QLocale::C
+        || (spoken.language() == system.language() && spoken.script() == system.script()))
+        spoken = system;
+    QLocale::setDefault(spoken);
     return loaded;
 }
 

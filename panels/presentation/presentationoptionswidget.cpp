@@ -1,6 +1,7 @@
 #include "panels/presentation/presentationoptionswidget.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QLocale>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -49,7 +50,9 @@ bool canBeTranslucent()
 
 PresentationOptionsWidget::PresentationOptionsWidget(QWidget *parent) : QWidget(parent)
 {
-    m_timeText = QStringLiteral("Current Time: ") + QTime::currentTime().toString(QStringLiteral("hh:mm:AP"));
+    // The time as the language's own clock writes it (24 hours where it does, its own word for
+    // the half of the day where it uses one).
+    m_timeText = tr("Current Time: %1").arg(locale().toString(QTime::currentTime(), QLocale::ShortFormat));
     setUpForm();
     m_fullHeight = height();
     if (canBeTranslucent())

@@ -4347,6 +4347,10 @@ Speel opname</translation>
         <source>Screen Sharing</source>
         <translation>Skermdeling</translation>
     </message>
+    <message>
+        <source>Current Time: %1</source>
+        <translation>Huidige tyd: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>

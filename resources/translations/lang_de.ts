@@ -4347,6 +4347,10 @@ Aufzeichnung abspielen</translation>
         <source>Screen Sharing</source>
         <translation>Bildschirmfreigabe</translation>
     </message>
+    <message>
+        <source>Current Time: %1</source>
+        <translation>Aktuelle Uhrzeit: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>

@@ -4347,6 +4347,10 @@ Lire un enregistrement</translation>
         <source>Screen Sharing</source>
         <translation>Partage d&apos;écran</translation>
     </message>
+    <message>
+        <source>Current Time: %1</source>
+        <translation>Heure actuelle : %1</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>

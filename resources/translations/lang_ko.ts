@@ -4347,6 +4347,10 @@ Play Recording</source>
         <source>Screen Sharing</source>
         <translation>화면 공유</translation>
     </message>
+    <message>
+        <source>Current Time: %1</source>
+        <translation>현재 시간: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>

@@ -4347,6 +4347,10 @@ Opname afspelen</translation>
         <source>Screen Sharing</source>
         <translation>Scherm delen</translation>
     </message>
+    <message>
+        <source>Current Time: %1</source>
+        <translation>Huidige tijd: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>

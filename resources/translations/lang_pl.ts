@@ -4347,6 +4347,10 @@ Odtwórz nagranie</translation>
         <source>Screen Sharing</source>
         <translation>Udostępnianie ekranu</translation>
     </message>
+    <message>
+        <source>Current Time: %1</source>
+        <translation>Bieżący czas: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>

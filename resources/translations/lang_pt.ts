@@ -4347,6 +4347,10 @@ reproduzir gravação</translation>
         <source>Screen Sharing</source>
         <translation>Partilha de ecrã</translation>
     </message>
+    <message>
+        <source>Current Time: %1</source>
+        <translation>Hora atual: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>

@@ -4347,6 +4347,10 @@ Play Recording</source>
         <source>Screen Sharing</source>
         <translation>螢幕分享</translation>
     </message>
+    <message>
+        <source>Current Time: %1</source>
+        <translation>目前時間：%1</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>

@@ -276,6 +276,10 @@ void TextEdit::fitToText()
     m_fitting = true;
     resize(size);
     m_fitting = false;
+    // Grown by a long line or many of them, an editor opened near the screen's right or bottom
+    // edge would put its last characters (and its buttons) out of reach: it moves back instead.
+    if (m_placed)
+        keepOnScreen();
 }
 
 QPoint TextEdit::textInset() const
@@ -594,12 +598,7 @@ void TextEdit::showEvent(QShowEvent *event)
     }
     // A text at a screen's edge (or on a slide scrolled partly out of view) would put the editor
     // where the user cannot reach it.
-    const QRect area = screenArea();
-    if (!area.isEmpty()) {
-        const QSize size = frameGeometry().size();
-        move(qBound(area.left(), x(), qMax(area.left(), area.right() + 1 - size.width())),
-             qBound(area.top(), y(), qMax(area.top(), area.bottom() + 1 - size.height())));
-    }
+    keepOnScreen();
     QDialog::showEvent(event);
     // Placed before it is shown: a window moved once it is mapped can end where the window
     // manager puts new windows (the screen's top-left corner) instead of by the editor.
@@ -608,6 +607,18 @@ void TextEdit::showEvent(QShowEvent *event)
     placeBar();
     m_editorAt = pos();
     m_placed = true;
+}
+
+void TextEdit::keepOnScreen()
+{
+    const QRect area = screenArea();
+    if (area.isEmpty())
+        return;
+    const QSize size = frameGeometry().size();
+    const QPoint on(qBound(area.left(), x(), qMax(area.left(), area.right() + 1 - size.width())),
+                    qBound(area.top(), y(), qMax(area.top(), area.bottom() + 1 - size.height())));
+    if (on != pos())
+        move(on);
 }
 
 QRect TextEdit::screenArea() const

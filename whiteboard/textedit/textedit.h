@@ -104,6 +104,8 @@ protected:
 private:
     // The free area of the editor's screen (empty when it has none).
     QRect screenArea() const;
+    // Moves the editor back onto its screen where it reaches past an edge.
+    void keepOnScreen();
     // Puts the bar by the editor, on the screen.
     void placeBar();
     // Sizes the editor to its text (and its text to the wrap width), on the screen.

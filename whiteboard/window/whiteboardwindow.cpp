@@ -699,8 +699,43 @@ void WhiteBoardWindow::SlotAddParticipantToSharingList(const QString &callGuid, 
     // Who comes in while this participant presents missed the grant and the board that went out
     // when the presentation began: the right is said again (for everybody else nothing changes),
     // and the newcomer, told who presents, asks for the pointer settings and gets the board.
+    // Like the board, the right said again is shared by those who come in while it waits to go,
+    // and goes at most every LateBoardSpacingMs: a burst of joins, or a participant who leaves
+    // and comes back in a loop, would otherwise send it once per join to the whole meeting.
     m_boardOwed.insert(call);
-    SlotEmitDebugLogMessage(QStringLiteral("WB: presenting while %1 came in: the right is said again").arg(callGuid));
+    if (isLateGrantDue()) {
+        SlotEmitDebugLogMessage(
+            QStringLiteral("WB: presenting while %1 came in: the right that waits to be said again is for them too").arg(callGuid));
+        return;
+    }
+    if (!m_lateGrantTimer) {
+        m_lateGrantTimer = new QTimer(this);
+        m_lateGrantTimer->setSingleShot(true);
+        connect(m_lateGrantTimer, &QTimer::timeout, this, &WhiteBoardWindow::sendLateGrant);
+    }
+    const int wait = spacedWait(m_lastLateGrant);
+    SlotEmitDebugLogMessage(QStringLiteral("WB: presenting while %1 came in: the right is said again in %2 ms")
+                                .arg(callGuid)
+                                .arg(wait));
+    m_lateGrantTimer->start(wait);
+}
+
+int WhiteBoardWindow::spacedWait(const QElapsedTimer &last)
+{
+    const qint64 since = last.isValid() ? last.elapsed() : qint64(LateBoardSpacingMs);
+    return int(qBound<qint64>(0, LateBoardSpacingMs - since, LateBoardSpacingMs));
+}
+
+bool WhiteBoardWindow::isLateGrantDue() const
+{
+    return m_lateGrantTimer && m_lateGrantTimer->isActive();
+}
+
+void WhiteBoardWindow::sendLateGrant()
+{
+    if (!isInCall() || !isPresenter())
+        return;
+    m_lastLateGrant.start();
     emit SignalWhiteBoardForceGrantPresentation();
 }
 
@@ -735,8 +770,7 @@ void WhiteBoardWindow::sendBoardToLateViewer(const QString &callGuid)
         m_lateBoardTimer->setSingleShot(true);
         connect(m_lateBoardTimer, &QTimer::timeout, this, &WhiteBoardWindow::sendLateBoard);
     }
-    const qint64 since = m_lastLateBoard.isValid() ? m_lastLateBoard.elapsed() : qint64(LateBoardSpacingMs);
-    const int wait = int(qBound<qint64>(0, LateBoardSpacingMs - since, LateBoardSpacingMs));
+    const int wait = spacedWait(m_lastLateBoard);
     SlotEmitDebugLogMessage(QStringLiteral("WB: the board goes out again in %1 ms for %2, who came in later")
                                 .arg(wait)
                                 .arg(callGuid));
@@ -765,6 +799,8 @@ void WhiteBoardWindow::dropLateBoard()
     m_boardOwed.clear();
     if (m_lateBoardTimer)
         m_lateBoardTimer->stop();
+    if (m_lateGrantTimer)
+        m_lateGrantTimer->stop();
 }
 
 void WhiteBoardWindow::SlotStartPresentationMenuAboutToShow()

@@ -253,7 +253,10 @@ public:
     void sendBoardToLateViewer(const QString &callGuid) override;
     // Participants who came later and asked are owed a board that waits to go out.
     bool isLateBoardDue() const;
-    // A board for those who came later goes out at most once in this time.
+    // Participants who came in while this window presents are owed the right said again, waiting
+    // to go out.
+    bool isLateGrantDue() const;
+    // A board, or the right said again, for those who came later goes out at most once in this time.
     static constexpr int LateBoardSpacingMs = 2000;
     void sendPresentationState(int workbookId, int slideId, const QVariantMap &map);
     // The shared slide kept in the "Markups*" workbook when a watched presentation ends.
@@ -682,7 +685,13 @@ private:
     // last such board went out.
     QTimer *m_lateBoardTimer = nullptr;
     QElapsedTimer m_lastLateBoard;
+    // The same for the right said again to those who came in.
+    QTimer *m_lateGrantTimer = nullptr;
+    QElapsedTimer m_lastLateGrant;
     void sendLateBoard();
+    void sendLateGrant();
+    // How long a late send waits so that it goes LateBoardSpacingMs after the last (0: at once).
+    static int spacedWait(const QElapsedTimer &last);
     void dropLateBoard();
     UrlMiniToolbar *m_urlBar = nullptr;
     QShortcut *m_connectMenuShortcut = nullptr;

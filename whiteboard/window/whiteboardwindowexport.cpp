@@ -44,6 +44,16 @@ void setPageFor(QPrinter *printer, const QSize &size)
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
+// A slide about to be drawn as the participants see it: no selection, and none of the grips that
+// stay on the slide after its selection is cleared (the rotation knob, the resize squares, a
+// line's or polygon's points) until the user next selects.
+void clearSelectionOf(GraphicsScene *scene)
+{
+    scene->clearSelection();
+    scene->hideItemHandles();
+    scene->deleteItemHandles();
+}
+
 } // namespace
 
 QPrinter *WhiteBoardWindow::printer()
@@ -74,7 +84,7 @@ bool WhiteBoardWindow::saveCurrentSlideImage(const QString &chosen, const QStrin
     Document *slide = currentDocument();
     if (!slide || chosen.isEmpty())
         return false;
-    slide->clearSelection();
+    clearSelectionOf(slide);
     QString path = chosen;
     m_imageDir = QFileInfo(path).absolutePath();
     // The format comes from the file name's own ending (a dotted folder name does not count), else
@@ -151,7 +161,7 @@ bool WhiteBoardWindow::exportPdf(Workbook *book, const QString &path)
         // than a full-size picture of the slide compressed into the file.
         for (int i = 0; i < slides.size(); ++i) {
             if (GraphicsScene *scene = slides.at(i)) {
-                scene->clearSelection();
+                clearSelectionOf(scene);
                 scene->renderTo(&painter);
             }
             if (i + 1 < slides.size()) {
@@ -183,7 +193,7 @@ QList<QPixmap> WhiteBoardWindow::printPixmaps(Workbook *book, int from, int to, 
         return pages;
     auto render = [&pages](GraphicsScene *scene) {
         if (scene) {
-            scene->clearSelection();
+            clearSelectionOf(scene);
             pages << scene->renderToPixmap();
         }
     };

@@ -256,7 +256,8 @@ private slots:
         QCOMPARE(Kr::settingString(QStringLiteral("pref_translation")), tqApp::language());
     }
 
-    // Qt's own buttons follow the chosen language, and go back with it.
+    // Qt's own buttons, and the way times and dates are written, follow the chosen language, and
+    // go back with it.
     void standardButtonsFollowTheLanguage()
     {
         const QString before = tqApp::language();
@@ -268,11 +269,17 @@ private slots:
         };
         app()->loadTranslation(QStringLiteral("de")); // the client's own texts are not linked in here
         QString german = yesText();
+        const QLocale germanLocale;
         app()->loadTranslation(QStringLiteral("cn"));
         const QString chinese = yesText();
+        const QLocale chineseLocale;
         app()->loadTranslation(before == QLatin1String("de") ? QStringLiteral("fr") : before);
         const QString other = yesText();
         app()->loadTranslation(before);
+        QCOMPARE(germanLocale.language(), QLocale::German);
+        QCOMPARE(chineseLocale.language(), QLocale::Chinese);
+        QCOMPARE(chineseLocale.script(), QLocale::SimplifiedChineseScript);
+        QCOMPARE(germanLocale.toString(QTime(15, 7), QLocale::ShortFormat), QStringLiteral("15:07"));
         QCOMPARE(german.remove(QLatin1Char('&')), QStringLiteral("Ja|Nein|Schließen"));
         QVERIFY2(!chinese.contains(QLatin1String("Yes")) && !chinese.contains(QLatin1String("Close")), qPrintable(chinese));
         QVERIFY2(!other.contains(QLatin1String("Ja|")), qPrintable(other));

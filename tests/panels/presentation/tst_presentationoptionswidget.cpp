@@ -1,3 +1,5 @@
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTranslator>
 #include <QtTest/QtTest>
 
 #include <QtWidgets/QPushButton>
@@ -43,7 +45,43 @@ private slots:
         QVERIFY(tab.windowFlags().testFlag(Qt::FramelessWindowHint));
         // Offscreen there is no compositor: the tab is opaque.
         QVERIFY(!tab.testAttribute(Qt::WA_TranslucentBackground));
-        QVERIFY(QRegularExpression(QStringLiteral("^Current Time: \\d\\d:\\d\\d:(AM|PM)$")).match(tab.timeText()).hasMatch());
+        QVERIFY(tab.timeText().startsWith(QStringLiteral("Current Time: ")));
+    }
+
+    // The time reads in the interface's language, as that language's clock writes it. Used to be:
+    // "Current Time: 11:01:AM" in every language.
+    void theTimeIsWrittenAsTheLanguageWritesIt_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: the program's own English
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("English") << QString() << "en_US" << "Current Time: ";
+        QTest::newRow("German") << "de" << "de_DE" << "Aktuelle Uhrzeit: ";
+        QTest::newRow("Chinese") << "cn" << "zh_CN" << QStringLiteral("当前时间：");
+    }
+    void theTimeIsWrittenAsTheLanguageWritesIt()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        QFETCH(QString, label);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/lang_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&translator);
+            QLocale::setDefault(before);
+        });
+        const QTime from = QTime::currentTime();
+        PresentationOptionsWidget tab;
+        const QTime to = QTime::currentTime();
+        const QLocale form(locale);
+        const QStringList expected = {label + form.toString(from, QLocale::ShortFormat),
+                                      label + form.toString(to, QLocale::ShortFormat)};
+        QVERIFY2(expected.contains(tab.timeText()), qPrintable(tab.timeText()));
     }
 
     // Unpinning rolls up at once, even right after a pin change; the mouse over the tab during

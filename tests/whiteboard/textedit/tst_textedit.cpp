@@ -182,6 +182,46 @@ private slots:
         QVERIFY(!bar.intersects(editor.frameGeometry()));
     }
 
+    // Growing with its text, the editor stays on the screen with its bar. Used to be: placed
+    // only when shown, a 67-character line pasted near the right edge took it 200 pixels past it.
+    void theEditorStaysOnTheScreenAsItGrows_data()
+    {
+        QTest::addColumn<QPoint>("fromCorner"); // from the free area's bottom-right corner
+        QTest::addColumn<QString>("text");
+        QTest::newRow("long line at the right edge")
+            << QPoint(-380, -300) << QStringLiteral("The quarterly figures for the northern region, revised on Tuesday.");
+        QTest::newRow("many lines at the bottom")
+            << QPoint(-300, -140) << QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight");
+        QTest::newRow("both") << QPoint(-300, -140)
+                              << QStringLiteral("The quarterly figures for the northern region, revised on Tuesday.\n"
+                                                "second\nthird\nfourth\nfifth\nsixth");
+    }
+    void theEditorStaysOnTheScreenAsItGrows()
+    {
+        QFETCH(QPoint, fromCorner);
+        QFETCH(QString, text);
+        FakeSlide slide;
+        TextEdit editor(nullptr, &slide, QString());
+        editor.content()->clear();
+        const QRect area = editor.screen()->availableGeometry();
+        editor.setGeometry(QRect(area.bottomRight() + QPoint(1, 1) + fromCorner, QSize(120, 60)));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QRect before = editor.frameGeometry();
+        QVERIFY(area.contains(before));
+        paste(editor, text);
+        const QRect after = editor.frameGeometry();
+        QVERIFY2(after.width() > before.width() + 150 || after.height() > before.height() + 80,
+                 qPrintable(QStringLiteral("did not grow: %1x%2").arg(after.width()).arg(after.height())));
+        QVERIFY2(area.contains(after), qPrintable(QStringLiteral("editor at %1,%2 %3x%4 on %5x%6")
+                                                      .arg(after.x()).arg(after.y()).arg(after.width())
+                                                      .arg(after.height()).arg(area.width()).arg(area.height())));
+        QVERIFY(area.contains(editor.miniToolbar()->frameGeometry()));
+        QVERIFY(!editor.miniToolbar()->frameGeometry().intersects(after));
+        // The whole text shows: nothing of it is scrolled out of the field.
+        QVERIFY(editor.content()->document()->size().width() <= editor.content()->viewport()->width() + 1);
+    }
+
     // The Done button takes a click anywhere on it, in the narrowest editor too. Used to be: the
     // dialog's size grip lay over it in a 60-pixel editor, and a click on its middle did nothing.
     void doneTakesAClickAnywhereOnIt_data()

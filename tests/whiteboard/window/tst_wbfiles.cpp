@@ -13,7 +13,9 @@
 #include "whiteboard/scene/wbimagestore.h"
 #include "whiteboard/shapes/ellipse.h"
 #include "whiteboard/shapes/image.h"
+#include "whiteboard/shapes/itemhandle.h"
 #include "whiteboard/shapes/line.h"
+#include "whiteboard/shapes/text.h"
 #include "whiteboard/window/workbookbar.h"
 #include "whiteboard/workbook/workbook.h"
 #include "whiteboard/workbook/workbookfile.h"
@@ -30,6 +32,7 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QMessageBox>
 
 #include <functional>
@@ -894,6 +897,67 @@ private slots:
         } else {
             QCOMPARE(QImageReader(dir.filePath(written)).format(), format);
         }
+    }
+
+    // A selected shape leaves its grips on the slide; the saved and printed pictures are the slide
+    // as the participants see it, to the pixel.
+    void slideAsImageLeavesTheGripsOut_data()
+    {
+        QTest::addColumn<bool>("text");
+        QTest::newRow("text: rotation knob and resize square") << true;
+        QTest::newRow("line: its two points") << false;
+    }
+    void slideAsImageLeavesTheGripsOut()
+    {
+        QFETCH(bool, text);
+        QTemporaryDir dir;
+        QueueSeam seam;
+        auto window = setUpWindow();
+        Document *slide = window->currentDocument();
+        slide->setSceneRect(0, 0, 320, 240);
+        Item *shape = nullptr;
+        if (text)
+            shape = slide->createTextItem(QStringLiteral("<p>Quarterly figures</p>"), 1.0);
+        else
+            shape = slide->newLine(QLineF(40, 60, 260, 180), QPen(Qt::blue, 3), 1.0);
+        pushCommand(std::make_unique<AddShapeCommand>(slide, shape, false, -1));
+        auto *g = dynamic_cast<QGraphicsItem *>(shape);
+        QVERIFY(g);
+        if (text)
+            g->setPos(60, 80);
+        g->setSelected(true);
+        slide->setItemHandles();
+        QVERIFY(slide->itemHandlesShown());
+
+        // The slide without its selection and with every grip taken off the picture.
+        slide->clearSelection();
+        QList<QGraphicsItem *> grips;
+        for (QGraphicsItem *item : slide->items()) {
+            if (item->type() == ItemHandle::Type && item->isVisible()) {
+                item->setVisible(false);
+                grips << item;
+            }
+        }
+        const QImage seen = slide->renderToPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        for (QGraphicsItem *item : grips)
+            item->setVisible(true);
+        g->setSelected(true);
+        slide->setItemHandles();
+
+        // File > Save Slide As Image, as the user picks it.
+        seam.filePath = dir.filePath("slide.png");
+        QAction *save = window->findChild<QAction *>(QStringLiteral("actionSave_Slide_as_Image"));
+        QVERIFY(save && save->isEnabled());
+        save->trigger();
+        QCOMPARE(seam.titles, QStringList{"Save as Image"});
+        QCOMPARE(QImage(dir.filePath("slide.png")).convertToFormat(QImage::Format_RGB32), seen);
+        QVERIFY(!slide->itemHandlesShown());
+
+        g->setSelected(true);
+        slide->setItemHandles();
+        const QList<QPixmap> printed = WhiteBoardWindow::printPixmaps(window->workbookBar()->currentWorkbook(), 0, 0, true);
+        QCOMPARE(printed.size(), 1);
+        QCOMPARE(printed.first().toImage().convertToFormat(QImage::Format_RGB32), seen);
     }
 
     void pdfHasOnePagePerSlideOfItsSizeInTabOrder()

@@ -834,7 +834,7 @@ private slots:
                                                  QStringLiteral("Me"), true);
         QCOMPARE(b.client.forcedGrants, 0);
         b.window.SlotAddParticipantToSharingList(late, QStringLiteral("Late"), false);
-        QCOMPARE(b.client.forcedGrants, 1);
+        QTRY_COMPARE(b.client.forcedGrants, 1);
         WbSave2Array out(nullptr);
         out.sendPointer(0xFFFF, 0xFFFF, 0xFF, false, {{QStringLiteral("gpp"), true}, {QStringLiteral("pr"), false}});
         const QByteArray ask = out.takeData();
@@ -859,8 +859,8 @@ private slots:
     }
 
     // Participants who come in a burst, or leave and come back in a loop, share the board's
-    // sends: those who ask while one waits to go get that one, and one goes at most every
-    // LateBoardSpacingMs.
+    // sends and the right said again: those who come or ask while one waits to go get that one,
+    // and each goes at most every LateBoardSpacingMs. Used to be: one grant per join.
     void lateComersInABurstShareOneBoard()
     {
         Bound b;
@@ -881,25 +881,32 @@ private slots:
             return sent;
         };
         b.client.packets.clear();
+        const int grantsBefore = b.client.forcedGrants;
         for (int n = 0; n < 5; ++n)
             join(n);
-        QTRY_VERIFY(!b.window.isLateBoardDue());
+        QTRY_VERIFY(!b.window.isLateBoardDue() && !b.window.isLateGrantDue());
         QCOMPARE(boards(), 1);
-        // The next, right after that board went: its own waits out the spacing, shared again.
+        QCOMPARE(b.client.forcedGrants - grantsBefore, 1);
+        // The next, right after those went: their own wait out the spacing, shared again, and
+        // the late joiners still get both.
         QElapsedTimer waited;
         waited.start();
         join(5);
         join(6);
         QVERIFY(b.window.isLateBoardDue());
+        QVERIFY(b.window.isLateGrantDue());
         QCOMPARE(boards(), 1);
-        QTRY_VERIFY(!b.window.isLateBoardDue());
+        QCOMPARE(b.client.forcedGrants - grantsBefore, 1);
+        QTRY_VERIFY(!b.window.isLateBoardDue() && !b.window.isLateGrantDue());
         QCOMPARE(boards(), 2);
+        QCOMPARE(b.client.forcedGrants - grantsBefore, 2);
         QVERIFY(waited.elapsed() >= WhiteBoardWindow::LateBoardSpacingMs - 100);
         // Leaving the meeting drops what was owed.
         join(7);
         join(8);
         b.state(false, false, false, false);
         QVERIFY(!b.window.isLateBoardDue());
+        QVERIFY(!b.window.isLateGrantDue());
     }
 
     void packetsCarryTheirSender()

@@ -9,7 +9,11 @@
 #include "whiteboard/textedit/textedit.h"
 #include "whiteboard/textedit/texteditcontent.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QScreen>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsView>
 
 // Xlib after Qt: its macros (None, Bool, …) would rename Qt's own names.
 #include "../../support/privatedisplay.h"
@@ -108,6 +112,45 @@ private slots:
             editor->accept();
             QVERIFY(!editor->isVisible() && !editor->miniToolbar()->isVisible());
         }
+    }
+
+    // A text begun near the screen's right edge, and a long line pasted into it with the keys: the
+    // editor grows back into the screen, its last characters and buttons in reach, and its bar
+    // with it, where the window manager puts them. Used to be: it grew past the edge.
+    void theEditorGrowsBackIntoTheScreen()
+    {
+        EditBench b;
+        b.window->setGeometry(40, 40, 560, 400);
+        b.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(b.window.get()));
+        QGraphicsView *view = b.slide()->views().value(0);
+        QVERIFY(view);
+        const QRect area = b.window->screen()->availableGeometry();
+        // 120 pixels from the screen's right edge, within the slide.
+        const QPoint nearEdge = view->viewport()->mapFromGlobal(QPoint(area.right() - 120, 200));
+        QVERIFY(view->viewport()->rect().contains(nearEdge));
+        Text *text = b.slide()->createTextItem(QString(), 1.0);
+        text->setPos(view->mapToScene(nearEdge));
+        b.slide()->openTextEditor(text, true);
+        TextEdit *editor = b.slide()->textEditor();
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        const int before = editor->width();
+
+        QApplication::clipboard()->setText(
+            QStringLiteral("Minutes of the planning meeting, with the figures agreed on Tuesday"));
+        QTest::keyClick(editor->content(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(editor->content()->toPlainText().endsWith(QStringLiteral("on Tuesday")));
+        QVERIFY(editor->width() > before + 200);
+        const auto onScreen = [&] {
+            return area.contains(editor->frameGeometry()) && area.contains(editor->miniToolbar()->frameGeometry());
+        };
+        QTRY_VERIFY2(onScreen(), qPrintable(QStringLiteral("editor at %1,%2 %3 wide on a screen %4 wide")
+                                                .arg(editor->frameGeometry().x())
+                                                .arg(editor->frameGeometry().y())
+                                                .arg(editor->frameGeometry().width())
+                                                .arg(area.width())));
+        editor->reject();
     }
 };
 
