@@ -131,9 +131,31 @@ void replaceEmoticonCodes(QString &text)
 
 } // namespace
 
+QString ChatDockWidget::withoutNoncharacters(const QString &input)
+{
+    QString text;
+    text.reserve(input.size());
+    for (int i = 0; i < input.size(); ++i) {
+        const QChar c = input.at(i);
+        if (c.isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate()) {
+            const uint code = QChar::surrogateToUcs4(c, input.at(++i));
+            if (QChar::isNonCharacter(code)) {
+                text += QChar(QChar::ReplacementCharacter);
+            } else {
+                text += c;
+                text += input.at(i);
+            }
+        } else {
+            text += QChar::isNonCharacter(c.unicode()) ? QChar(QChar::ReplacementCharacter) : c;
+        }
+    }
+    return text;
+}
+
 QString ChatDockWidget::tokenise(const QString &input, QStringList *urls) const
 {
-    QString text = input;
+    // Noncharacters are not for interchange, and the view uses two as stand-ins while it parses.
+    QString text = withoutNoncharacters(input);
     for (QChar &c : text) {
         if (c == kUrlOpen || c == kPictureOpen || c == kClose)
             c = QChar(QChar::ReplacementCharacter);
