@@ -9,11 +9,12 @@
 //
 // Part two, the worst lines: for each shape of line (breaks, emoticon codes, font and colour
 // tags, noncharacters, one long word, many short lines), the longest line one chat packet can
-// carry, after one line holding the character the view uses to stand for a break. Timed: each of
-// 100 such lines received while Public Chat is on view, the longest the GUI thread spends on one
-// (the line taken, shown and laid out), and Public Chat chosen again showing the 100 lines. Goal:
-// at most 100 ms a line and 2 s for the 100 lines, in processor time of the GUI thread. The last
-// line is the worst shape's figure over its goal: at most 1 meets it.
+// carry (5,092 bytes of text), after one line holding the character the view uses to stand for a
+// break while it parses. Timed: each of 100 such lines received while Public Chat is on view, the longest
+// the GUI thread spends on one (the line taken, shown, laid out and painted), and Public Chat
+// chosen again showing the 100 lines; each the least over three rounds of fresh panels. Goal: at
+// most 100 ms a line and 2 s for the 100 lines, in processor time of the GUI thread. The last line
+// is the worst shape's figure over its goal: at most 1 meets it.
 //
 //   bench_chat_history [shape]      (a shape's name runs part two for that shape alone)
 
@@ -163,7 +164,8 @@ QVector<Shape> shapes()
 {
     return {
         {"breaks", filled(QStringLiteral("end"), QStringLiteral("\na"))},
-        {"emoticons", filled(QString(), QStringLiteral(":)"))},
+        // Pictures of eleven kinds in turn: each differs from the one beside it.
+        {"emoticons", filled(QString(), QStringLiteral(":):d:o:p;):(:s:|:$:@:["))},
         {"tags", filled(QString(), QStringLiteral("<font color=red>"))},
         {"noncharacters", filled(QString(), QString(QChar(0xFDEF)))},
         {"word", filled(QString(), QStringLiteral("a"))},
@@ -197,19 +199,24 @@ int growth()
     return 0;
 }
 
-// The shape's figure over its goal.
+// The shape's figure over its goal. Each line's time is the least over rounds of fresh panels, as
+// the show's is, so that a loaded machine's moments leave the figures alone.
 double worstLines(const Shape &shape)
 {
-    Panel panel;
-    panel.choose(QStringLiteral("Public Chat"));
-    // One line of the character that stands for a break while a history is parsed.
-    double block = panel.receive(QStringLiteral("odd ") + QChar(0xFDEF) + QStringLiteral(" line"));
-    for (int n = 0; n < kLines; ++n)
-        block = std::max(block, panel.receive(shape.text));
+    QVector<double> lines(kLines + 1, 1e300);
     double show = 1e300;
-    for (int round = 0; round < kShapeRounds; ++round)
+    int blocks = 0;
+    for (int round = 0; round < kShapeRounds; ++round) {
+        Panel panel;
+        panel.choose(QStringLiteral("Public Chat"));
+        // One line of the character that stands for a break while the view parses.
+        lines[0] = std::min(lines[0], panel.receive(QStringLiteral("odd ") + QChar(0xFDEF) + QStringLiteral(" line")));
+        for (int n = 1; n <= kLines; ++n)
+            lines[n] = std::min(lines[n], panel.receive(shape.text));
         show = std::min(show, panel.showPublic());
-    const int blocks = panel.view.document()->blockCount();
+        blocks = panel.view.document()->blockCount();
+    }
+    const double block = *std::max_element(lines.cbegin(), lines.cend());
     const double ratio = std::max(block / kBlockGoalMs, show / kShowGoalMs);
     std::printf("%-13s %5d bytes a line, %6d paragraphs: longest line %6.1f ms, Public Chat shown in %7.1f ms: %.2f of the goal\n",
                 shape.name, int(shape.text.toUtf8().size()), blocks, block, show, ratio);

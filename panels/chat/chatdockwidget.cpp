@@ -303,6 +303,8 @@ bool ChatDockWidget::appendMarked(QString &html, const QStringRef &piece)
     int tag = piece.indexOf(pictureTag());
     int end = tag < 0 ? -1 : piece.indexOf(QLatin1Char('>'), tag);
     int brk = piece.indexOf(lineEnd);
+    QStringRef lastTag;
+    int lastNumber = -1;
     while (end >= 0 || brk >= 0) {
         if (brk >= 0 && (end < 0 || brk < tag)) {
             // A break with text after it; one that ends the piece stays markup.
@@ -318,7 +320,13 @@ bool ChatDockWidget::appendMarked(QString &html, const QStringRef &piece)
             brk = piece.indexOf(lineEnd, brk + lineEnd.size());
             continue;
         }
-        const int number = pictureNumber(piece.mid(tag, end + 1 - tag).toString());
+        // A line of pictures holds one kind over and over: the last is known without a copy.
+        const QStringRef tagText = piece.mid(tag, end + 1 - tag);
+        if (tagText != lastTag) {
+            lastTag = tagText;
+            lastNumber = pictureNumber(tagText.toString());
+        }
+        const int number = lastNumber;
         if (number >= 0) {
             html += piece.mid(at, tag - at);
             html += kPictureMark;

@@ -695,7 +695,8 @@ private slots:
         QTest::addColumn<int>("paragraphs");  // a line's
         const QString object(QChar::ObjectReplacementCharacter);
         QTest::newRow("breaks") << QStringLiteral("a\n") << QString(QChar::LineSeparator) << 2545 << 1;
-        QTest::newRow("emoticon codes") << QStringLiteral(":)") << object << 2546 << 1;
+        // Eleven kinds in turn, each picture unlike the one beside it.
+        QTest::newRow("emoticon codes") << QStringLiteral(":):d:o:p;):(:s:|:$:@:[") << object << 231 * 11 << 1;
         QTest::newRow("font and colour tags") << QStringLiteral("<font color=red>") << QStringLiteral("<font color=red>") << 318 << 1;
         QTest::newRow("noncharacters") << QString(QChar(0xFDEF)) << QString(QChar::ReplacementCharacter) << 1697 << 1;
         QTest::newRow("one long word") << QStringLiteral("w") << QStringLiteral("w") << 5092 << 1;
