@@ -8,13 +8,13 @@
 // linear is 1.
 //
 // Part two, the worst lines: for each shape of line (breaks, emoticon codes, font and colour
-// tags, noncharacters, one long word, many short lines), the longest line one chat packet can
-// carry (5,092 bytes of text), after one line holding the character the view uses to stand for a
-// break while it parses. Timed: each of 100 such lines received while Public Chat is on view, the longest
-// the GUI thread spends on one (the line taken, shown, laid out and painted), and Public Chat
-// chosen again showing the 100 lines; each the least over three rounds of fresh panels. Goal: at
-// most 100 ms a line and 2 s for the 100 lines, in processor time of the GUI thread. The last line
-// is the worst shape's figure over its goal: at most 1 meets it.
+// tags, noncharacters, one long word of three kinds, many short lines), the longest line one chat
+// packet can carry (5,092 bytes of text), after one line holding the character the view uses to
+// stand for a break while it parses. Timed: each of 100 such lines received while Public Chat is
+// on view, the longest the GUI thread spends on one (the line taken, shown, laid out and
+// painted), and Public Chat chosen again showing the 100 lines; each the least over three rounds
+// of fresh panels. Goal: at most 100 ms a line and 2 s for the 100 lines, in processor time of
+// the GUI thread. The last line is the worst shape's figure over its goal: at most 1 meets it.
 //
 //   bench_chat_history [shape]      (a shape's name runs part two for that shape alone)
 
@@ -169,6 +169,10 @@ QVector<Shape> shapes()
         {"tags", filled(QString(), QStringLiteral("<font color=red>"))},
         {"noncharacters", filled(QString(), QString(QChar(0xFDEF)))},
         {"word", filled(QString(), QStringLiteral("a"))},
+        // One letter under every mark the packet holds, and one word whose letters turn from
+        // right-to-left to left-to-right at each.
+        {"marks", filled(QStringLiteral("a"), QString(QChar(0x0301)))},
+        {"directions", filled(QString(), QString(QChar(0x0628)) + QStringLiteral("a"))},
         {"lines", filled(QString(), QStringLiteral("a") + QChar(QChar::ParagraphSeparator))},
     };
 }

@@ -785,7 +785,7 @@ long ChatDockWidget::receiveChatMessage(const QString &callGuid, const QString &
         // A recording replays its lines as they were; they are shown as text, never as markup.
         // The client's own notices under the recorder's name (recording started or stopped) are
         // the one exception.
-        appendLine(publicChat, normaliseLineBreaks(raw ? text : withoutNoncharacters(text).toHtmlEscaped()));
+        appendLine(publicChat, normaliseLineBreaks(raw ? text : readable(text).toHtmlEscaped()));
         return 0;
     }
     const bool mixPrivate = privateMix();

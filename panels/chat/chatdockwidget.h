@@ -106,8 +106,10 @@ private:
     // replacements never see them (see chatlineformat.cpp).
     QString tokenise(const QString &text, QStringList *urls) const;
     QString expandTokens(const QString &text, const QStringList &urls) const;
-    // The text with each noncharacter replaced (the view's stand-ins are noncharacters).
-    static QString withoutNoncharacters(const QString &text);
+    // The text of a message or a name as the view may show it: each noncharacter replaced (they
+    // are not for interchange, and the view's stand-ins are noncharacters) and the marks on one
+    // character beyond thirty left out.
+    static QString readable(const QString &text);
     // Markup for the view: the piece with a stand-in for each picture and each break inside it;
     // true when it wrote one.
     bool appendMarked(QString &html, const QStringRef &piece);

@@ -689,27 +689,35 @@ private slots:
     // emoticon codes took 0.7 s to arrive and 44 s to show again.
     void worstLinesOfEachShape_data()
     {
+        QTest::addColumn<QString>("head");    // the line's start
         QTest::addColumn<QString>("piece");   // repeated to fill the packet
         QTest::addColumn<QString>("shown");   // what the view shows of a piece
         QTest::addColumn<int>("count");       // of it in a line
         QTest::addColumn<int>("paragraphs");  // a line's
         const QString object(QChar::ObjectReplacementCharacter);
-        QTest::newRow("breaks") << QStringLiteral("a\n") << QString(QChar::LineSeparator) << 2545 << 1;
+        const QString none;
+        QTest::newRow("breaks") << none << QStringLiteral("a\n") << QString(QChar::LineSeparator) << 2545 << 1;
         // Eleven kinds in turn, each picture unlike the one beside it.
-        QTest::newRow("emoticon codes") << QStringLiteral(":):d:o:p;):(:s:|:$:@:[") << object << 231 * 11 << 1;
-        QTest::newRow("font and colour tags") << QStringLiteral("<font color=red>") << QStringLiteral("<font color=red>") << 318 << 1;
-        QTest::newRow("noncharacters") << QString(QChar(0xFDEF)) << QString(QChar::ReplacementCharacter) << 1697 << 1;
-        QTest::newRow("one long word") << QStringLiteral("w") << QStringLiteral("w") << 5092 << 1;
-        QTest::newRow("many short lines") << QStringLiteral("a") + QChar(QChar::ParagraphSeparator) << QStringLiteral("a") << 1273 << 1273;
+        QTest::newRow("emoticon codes") << none << QStringLiteral(":):d:o:p;):(:s:|:$:@:[") << object << 231 * 11 << 1;
+        QTest::newRow("font and colour tags")
+            << none << QStringLiteral("<font color=red>") << QStringLiteral("<font color=red>") << 318 << 1;
+        QTest::newRow("noncharacters") << none << QString(QChar(0xFDEF)) << QString(QChar::ReplacementCharacter) << 1697 << 1;
+        QTest::newRow("one long word") << none << QStringLiteral("w") << QStringLiteral("w") << 5092 << 1;
+        // A line took 1.4 s to arrive and a hundred 4 s to show; thirty marks stay, as many as the
+        // stream-safe text format allows.
+        QTest::newRow("one letter under all marks") << QStringLiteral("a") << QString(QChar(0x0301)) << QString(QChar(0x0301)) << 30 << 1;
+        QTest::newRow("many short lines")
+            << none << QStringLiteral("a") + QChar(QChar::ParagraphSeparator) << QStringLiteral("a") << 1273 << 1273;
     }
     void worstLinesOfEachShape()
     {
+        QFETCH(QString, head);
         QFETCH(QString, piece);
         QFETCH(QString, shown);
         QFETCH(int, count);
         QFETCH(int, paragraphs);
         const int packetText = 5120 - 22 - 6;
-        const QString text = piece.repeated(packetText / piece.toUtf8().size());
+        const QString text = head + piece.repeated((packetText - head.size()) / piece.toUtf8().size());
         QVERIFY(text.toUtf8().size() > packetText - piece.toUtf8().size());
         Fixture f;
         f.enter(1, QStringLiteral("Bob"), kHost);
