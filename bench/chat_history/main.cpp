@@ -166,7 +166,8 @@ QVector<Shape> shapes()
         {"breaks", filled(QStringLiteral("end"), QStringLiteral("\na"))},
         // Pictures of eleven kinds in turn: each differs from the one beside it.
         {"emoticons", filled(QString(), QStringLiteral(":):d:o:p;):(:s:|:$:@:["))},
-        {"tags", filled(QString(), QStringLiteral("<font color=red>"))},
+        // A peer's markup is escaped: the densest is one '<' after another.
+        {"tags", filled(QString(), QStringLiteral("<"))},
         {"noncharacters", filled(QString(), QString(QChar(0xFDEF)))},
         {"word", filled(QString(), QStringLiteral("a"))},
         // One letter under every mark the packet holds, and one word whose letters turn from
