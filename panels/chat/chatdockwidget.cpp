@@ -290,8 +290,15 @@ void ChatDockWidget::showHistory(const QString &history)
         opened = closed = 0;
     }
     m_view->setHtml(html);
-    if (marks)
-        replaceMarks(m_view->document()->begin());
+    if (marks) {
+        // The layout rests while the marks are replaced (it does nothing on a page of no size),
+        // then begins again as it began on the markup.
+        QTextDocument *document = m_view->document();
+        const QSizeF page = document->pageSize();
+        document->setPageSize(QSizeF(0, 0));
+        replaceMarks(document->begin());
+        document->setPageSize(page);
+    }
 }
 
 bool ChatDockWidget::appendMarked(QString &html, const QStringRef &piece)

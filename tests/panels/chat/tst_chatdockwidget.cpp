@@ -564,7 +564,7 @@ private slots:
     // the user reads another conversation; choosing Public Chat shows them at once (it took ten
     // seconds: the breaks of each line counted again at each break, and each break parsed as a tag).
     // Also after a line holding the character the view uses to stand for a break (it made every
-    // break a tag again: sixteen seconds).
+    // break a tag again: seven seconds here).
     void manyBreaksShowWithoutAFreeze()
     {
         Fixture f;
@@ -717,7 +717,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, paragraphs);
         const int packetText = 5120 - 22 - 6;
-        const QString text = head + piece.repeated((packetText - head.size()) / piece.toUtf8().size());
+        const QString text = head + piece.repeated((packetText - head.toUtf8().size()) / piece.toUtf8().size());
         QVERIFY(text.toUtf8().size() > packetText - piece.toUtf8().size());
         Fixture f;
         f.enter(1, QStringLiteral("Bob"), kHost);
