@@ -171,7 +171,8 @@ QVector<Shape> shapes()
         {"noncharacters", filled(QString(), QString(QChar(0xFDEF)))},
         {"word", filled(QString(), QStringLiteral("a"))},
         // One letter under every mark the packet holds, and one word whose letters turn from
-        // right-to-left to left-to-right at each.
+        // right-to-left to left-to-right at each: every letter a run of its own, for which the
+        // text layout looks its font up again at each step across the word.
         {"marks", filled(QStringLiteral("a"), QString(QChar(0x0301)))},
         {"directions", filled(QString(), QString(QChar(0x0628)) + QStringLiteral("a"))},
         {"lines", filled(QString(), QStringLiteral("a") + QChar(QChar::ParagraphSeparator))},
