@@ -6,6 +6,7 @@
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <QtGui/QTextFrame>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -34,41 +35,29 @@ bool hasRole(const CParticipant *p)
     return p && (p->attribute(Host) || p->attribute(Presenter) || p->attribute(Moderator));
 }
 
-// Stands for a break inside a message while a history is parsed: a noncharacter (a history that
-// holds one, from a peer, is parsed with its breaks as tags).
+// Stand-ins while markup is parsed for the view (the parser spends far more on a tag than on a
+// character of text): noncharacters, which the line formatting replaces in every text it is given
+// (a peer's words, a name), so that nothing a peer sends can pose as one. Markup that still holds
+// one (a line the client wrote itself) is shown as it is.
+// A break inside a message, and the white space after it, which a break swallows.
 const QChar kBreakMark(0xFDEF);
+// A picture: the mark, then one character that numbers its tag (kPictureBase + number). Markup
+// makes each picture with a cursor step over its whole paragraph, so a paragraph of many pictures
+// took time that grows with their square.
+const QChar kPictureMark(0xFDEE);
+constexpr ushort kPictureBase = 0xE000;
+constexpr int kMostPictures = 0x1000;
+const QString &pictureTag()
+{
+    static const QString tag = QStringLiteral("<img ");
+    return tag;
+}
+
+bool holdsMarks(const QString &html) { return html.contains(kBreakMark) || html.contains(kPictureMark); }
 
 // The white space a break swallows when a paragraph is laid out from markup: all but the
 // no-break space and the paragraph separator.
 bool swallowedAfterBreak(QChar c) { return c.isSpace() && c != QChar::Nbsp && c != QChar::ParagraphSeparator; }
-
-// Each break mark of a parsed history becomes the line break it stands for, in the format of the
-// text around it; only the paragraphs that hold one are written again, one insertion per run of
-// one format.
-void replaceBreakMarks(QTextDocument *document)
-{
-    const bool undo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (!block.text().contains(kBreakMark))
-            continue;
-        QVector<QPair<QString, QTextCharFormat>> runs;
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            QString text = it.fragment().text();
-            text.replace(kBreakMark, QChar::LineSeparator);
-            runs.append({text, it.fragment().charFormat()});
-        }
-        cursor.setPosition(block.position());
-        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        for (const auto &run : qAsConst(runs))
-            cursor.insertText(run.first, run.second);
-    }
-    cursor.endEditBlock();
-    document->setUndoRedoEnabled(undo);
-}
 
 bool privateMix() { return Pref::getBool(QStringLiteral("pref_privChatMix")); }
 bool publicMix() { return Pref::getBool(QStringLiteral("pref_pubChatMix")); }
@@ -226,7 +215,18 @@ void ChatDockWidget::showLine(const QString &line)
 {
     if (!m_view)
         return;
-    m_view->append(line);
+    if ((line.contains(pictureTag()) || line.contains(MeetingConversations::lineEnd())) && !holdsMarks(line)) {
+        QString html;
+        html.reserve(line.size());
+        const bool marks = appendMarked(html, QStringRef(&line));
+        // The line is a paragraph of its own, or the first of an empty view.
+        const int first = m_view->document()->isEmpty() ? 0 : m_view->document()->blockCount();
+        m_view->append(html);
+        if (marks)
+            replaceMarks(m_view->document()->findBlockByNumber(first));
+    } else {
+        m_view->append(line);
+    }
     if (m_autoScroll)
         m_view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
 }
@@ -246,11 +246,10 @@ void ChatDockWidget::showHistory(const QString &history)
     QString html;
     html.reserve(size + size / 4 + open.size() + close.size());
     const QString &lineEnd = MeetingConversations::lineEnd();
-    // A break inside a message goes to the parser as a mark, made a break once parsed: the parser
-    // spends far more on a tag than on a character of text, and a peer's line may hold a break
-    // every other character. The mark stands for the break and for the white space after it,
-    // which a break swallows.
-    const bool marked = !history.contains(kBreakMark);
+    // A break inside a message and a picture go to the parser as marks, made what they stand for
+    // once parsed: a peer's line may hold a break every other character, or a picture every
+    // second or third.
+    const bool marked = !holdsMarks(history);
     bool marks = false;
     int start = 0; // where the current line begins
     int from = 0;  // where its end is looked for
@@ -268,7 +267,10 @@ void ChatDockWidget::showHistory(const QString &history)
         closed += piece.count(fontClose);
         if (from == start)
             html += open;
-        html += piece;
+        if (marked)
+            marks |= appendMarked(html, piece);
+        else
+            html += piece;
         // A break inside a message stays inside its line.
         if (end + lineEnd.size() < size && opened > closed) {
             from = end + lineEnd.size();
@@ -288,8 +290,151 @@ void ChatDockWidget::showHistory(const QString &history)
         opened = closed = 0;
     }
     m_view->setHtml(html);
-    if (marks)
-        replaceBreakMarks(m_view->document());
+    if (marks) {
+        // The layout rests while the marks are replaced (it does nothing on a page of no size),
+        // then begins again as it began on the markup.
+        QTextDocument *document = m_view->document();
+        const QSizeF page = document->pageSize();
+        document->setPageSize(QSizeF(0, 0));
+        replaceMarks(document->begin());
+        document->setPageSize(page);
+    }
+}
+
+bool ChatDockWidget::appendMarked(QString &html, const QStringRef &piece)
+{
+    const QString &lineEnd = MeetingConversations::lineEnd();
+    const int size = piece.size();
+    bool marks = false;
+    int at = 0;
+    int tag = piece.indexOf(pictureTag());
+    int end = tag < 0 ? -1 : piece.indexOf(QLatin1Char('>'), tag);
+    int brk = piece.indexOf(lineEnd);
+    QStringRef lastTag;
+    int lastNumber = -1;
+    while (end >= 0 || brk >= 0) {
+        if (brk >= 0 && (end < 0 || brk < tag)) {
+            // A break with text after it; one that ends the piece stays markup.
+            int next = brk + lineEnd.size();
+            while (next < size && swallowedAfterBreak(piece.at(next)))
+                ++next;
+            if (next < size) {
+                html += piece.mid(at, brk - at);
+                html += kBreakMark;
+                marks = true;
+                at = next;
+            }
+            brk = piece.indexOf(lineEnd, brk + lineEnd.size());
+            continue;
+        }
+        // A line of pictures holds one kind over and over: the last is known without a copy.
+        const QStringRef tagText = piece.mid(tag, end + 1 - tag);
+        if (tagText != lastTag) {
+            lastTag = tagText;
+            lastNumber = pictureNumber(tagText.toString());
+        }
+        const int number = lastNumber;
+        if (number >= 0) {
+            html += piece.mid(at, tag - at);
+            html += kPictureMark;
+            html += QChar(ushort(kPictureBase + number));
+            marks = true;
+            at = end + 1;
+        }
+        tag = piece.indexOf(pictureTag(), end + 1);
+        end = tag < 0 ? -1 : piece.indexOf(QLatin1Char('>'), tag);
+        if (brk >= 0 && brk < end + 1) // a break inside a tag is the tag's
+            brk = piece.indexOf(lineEnd, end + 1);
+    }
+    html += piece.mid(at);
+    return marks;
+}
+
+// The picture's number; its format is what markup makes of the tag alone. -1: not a picture, or
+// too many kinds already (it stays markup).
+int ChatDockWidget::pictureNumber(const QString &tag)
+{
+    const auto known = m_pictureNumbers.constFind(tag);
+    if (known != m_pictureNumbers.constEnd())
+        return known.value();
+    if (m_pictureNumbers.size() >= kMostPictures)
+        return -1;
+    QTextDocument alone;
+    alone.setHtml(tag);
+    int number = -1;
+    for (QTextBlock::iterator it = alone.begin().begin(); !it.atEnd(); ++it) {
+        QTextCharFormat format = it.fragment().charFormat();
+        if (!format.isImageFormat())
+            continue;
+        // Markup gives each picture an object that tells whether it floats beside the text; one
+        // that flows with the text, the rest, is the same without.
+        const auto *object = qobject_cast<QTextFrame *>(alone.objectForFormat(format));
+        if (!object || object->frameFormat().position() == QTextFrameFormat::InFlow) {
+            format.clearProperty(QTextFormat::ObjectIndex);
+            number = m_pictureFormats.size();
+            m_pictureFormats.append(format);
+        }
+        break;
+    }
+    m_pictureNumbers.insert(tag, number);
+    return number;
+}
+
+// Each mark of the parsed paragraphs becomes what it stands for, in the format of the text around
+// it (a picture takes its own on top); only the paragraphs that hold one are written again, one
+// insertion per run of one format.
+void ChatDockWidget::replaceMarks(QTextBlock block)
+{
+    QTextDocument *document = m_view->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (; block.isValid(); block = block.next()) {
+        if (!holdsMarks(block.text()))
+            continue;
+        QVector<QPair<QString, QTextCharFormat>> runs;
+        const auto add = [&runs](const QString &text, const QTextCharFormat &format) {
+            if (!runs.isEmpty() && runs.last().second == format)
+                runs.last().first += text;
+            else
+                runs.append({text, format});
+        };
+        bool picture = false; // a picture mark seen, its number next
+        QTextCharFormat around;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QString text = it.fragment().text();
+            const QTextCharFormat format = it.fragment().charFormat();
+            QString run;
+            for (const QChar c : text) {
+                if (picture) {
+                    picture = false;
+                    const int number = c.unicode() - kPictureBase;
+                    if (number < 0 || number >= m_pictureFormats.size())
+                        continue;
+                    if (!run.isEmpty())
+                        add(std::exchange(run, QString()), format);
+                    QTextCharFormat shown = around;
+                    shown.merge(m_pictureFormats.at(number));
+                    add(QString(QChar::ObjectReplacementCharacter), shown);
+                } else if (c == kPictureMark) {
+                    picture = true;
+                    around = format;
+                } else {
+                    run += c == kBreakMark ? QChar(QChar::LineSeparator) : c;
+                }
+            }
+            if (!run.isEmpty())
+                add(run, format);
+        }
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        for (const auto &run : qAsConst(runs))
+            cursor.insertText(run.first, run.second);
+    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
 }
 
 void ChatDockWidget::clearView()
@@ -647,7 +792,7 @@ long ChatDockWidget::receiveChatMessage(const QString &callGuid, const QString &
         // A recording replays its lines as they were; they are shown as text, never as markup.
         // The client's own notices under the recorder's name (recording started or stopped) are
         // the one exception.
-        appendLine(publicChat, normaliseLineBreaks(raw ? text : text.toHtmlEscaped()));
+        appendLine(publicChat, normaliseLineBreaks(raw ? text : readable(text).toHtmlEscaped()));
         return 0;
     }
     const bool mixPrivate = privateMix();

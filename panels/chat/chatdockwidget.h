@@ -5,9 +5,13 @@
 // arrive and those the user writes, decides to whom the user may write, sends through the
 // conversations, runs the moderators' chat commands and marks conversations with unread lines.
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QVector>
 #include <QtGui/QColor>
 #include <QtGui/QIcon>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCharFormat>
 
 #include "widgets/krdockwidget.h"
 
@@ -102,6 +106,16 @@ private:
     // replacements never see them (see chatlineformat.cpp).
     QString tokenise(const QString &text, QStringList *urls) const;
     QString expandTokens(const QString &text, const QStringList &urls) const;
+    // The text of a message or a name as the view may show it: each noncharacter replaced (they
+    // are not for interchange, and the view's stand-ins are noncharacters) and the marks on one
+    // character beyond thirty left out.
+    static QString readable(const QString &text);
+    // Markup for the view: the piece with a stand-in for each picture and each break inside it;
+    // true when it wrote one.
+    bool appendMarked(QString &html, const QStringRef &piece);
+    int pictureNumber(const QString &tag);
+    // The stand-ins of the view's paragraphs from the block on made what they stand for.
+    void replaceMarks(QTextBlock block);
 
     long syncParticipant(CParticipant *participant);
     void renameChatEntry(const QString &callGuid, QString *name, const QString &now);
@@ -151,4 +165,7 @@ private:
     QStringList m_heldNotices; // told between meetings, for the next public chat
     bool m_emoticons = true;
     bool m_autoScroll = true;
+    // The pictures the view has shown, by their tag, and the format of each as markup makes it.
+    QHash<QString, int> m_pictureNumbers;
+    QVector<QTextCharFormat> m_pictureFormats;
 };

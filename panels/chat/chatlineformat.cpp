@@ -131,9 +131,37 @@ void replaceEmoticonCodes(QString &text)
 
 } // namespace
 
+QString ChatDockWidget::readable(const QString &input)
+{
+    // As many marks as the stream-safe text format allows on one character; a line may hold
+    // thousands, a tower that takes the text shaping seconds to place and shows as a smear.
+    constexpr int kMostMarks = 30;
+    QString text;
+    text.reserve(input.size());
+    int marks = 0;
+    for (int i = 0; i < input.size(); ++i) {
+        const QChar c = input.at(i);
+        const bool pair = c.isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate();
+        const uint code = pair ? QChar::surrogateToUcs4(c, input.at(i + 1)) : c.unicode();
+        const int length = pair ? 2 : 1;
+        i += length - 1;
+        if (QChar::isMark(code)) {
+            if (++marks > kMostMarks)
+                continue;
+        } else {
+            marks = 0;
+        }
+        if (QChar::isNonCharacter(code))
+            text += QChar(QChar::ReplacementCharacter);
+        else
+            text += QStringView(input).mid(i + 1 - length, length);
+    }
+    return text;
+}
+
 QString ChatDockWidget::tokenise(const QString &input, QStringList *urls) const
 {
-    QString text = input;
+    QString text = readable(input);
     for (QChar &c : text) {
         if (c == kUrlOpen || c == kPictureOpen || c == kClose)
             c = QChar(QChar::ReplacementCharacter);

@@ -2,7 +2,8 @@
 // the line's kind, whether pictures replace emoticon codes and whether the text is taken as it is;
 // the rest up to a zero byte is the sender's name, the remainder the message. Formatting must end,
 // and a formatted (not raw) line may only carry the markup the client itself writes: links to web
-// and mail addresses, the client's own emoticon pictures, and no private-use token left behind.
+// and mail addresses, the client's own emoticon pictures, no private-use token or noncharacter left
+// behind and no more than thirty marks on one character.
 
 #include "panels/chat/chatdockwidget.h"
 #include "meeting/cparticipant.h"
@@ -18,6 +19,13 @@ bool onlyOwnMarkup(const QString &line)
 {
     for (const QChar c : line) {
         if (c.unicode() >= 0xE000 && c.unicode() <= 0xE002)
+            return false;
+    }
+    // Nor a noncharacter, which the chat view uses as stand-ins while it parses, nor more marks on
+    // one character than the view shows.
+    int marks = 0;
+    for (const uint code : line.toUcs4()) {
+        if (QChar::isNonCharacter(code) || (QChar::isMark(code) ? ++marks : (marks = 0)) > 30)
             return false;
     }
     static const QRegularExpression img(QStringLiteral("<img src=\"([^\"]*)\""));

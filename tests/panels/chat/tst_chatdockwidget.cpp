@@ -3,6 +3,7 @@
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <QtGui/QTextFrame>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
@@ -562,6 +563,8 @@ private slots:
     // A participant fills Public Chat with lines of as many breaks as a chat packet holds while
     // the user reads another conversation; choosing Public Chat shows them at once (it took ten
     // seconds: the breaks of each line counted again at each break, and each break parsed as a tag).
+    // Also after a line holding the character the view uses to stand for a break (it made every
+    // break a tag again: seven seconds here).
     void manyBreaksShowWithoutAFreeze()
     {
         Fixture f;
@@ -574,6 +577,7 @@ private slots:
             text += QStringLiteral("a\n");
         text += QStringLiteral("end");
         QCOMPARE(text.toUtf8().size(), 5003);
+        f.conversations.receive(guid(1), QString(QChar(0xFDEF)), false);
         for (int n = 0; n < 100; ++n)
             f.conversations.receive(guid(1), text, false);
         // The GUI thread's processor time, which other work on a loaded machine leaves alone.
@@ -588,7 +592,7 @@ private slots:
         QCoreApplication::processEvents();
         const double ms = cpuMs() - before;
         const QString raw = f.view.document()->toRawText();
-        QCOMPARE(f.view.document()->blockCount(), 100);
+        QCOMPARE(f.view.document()->blockCount(), 101);
         QCOMPARE(raw.count(QChar::LineSeparator), 100 * 2500);
         QCOMPARE(raw.count(QStringLiteral("Bob: a")), 100);
         // It took 21 s here; under the sanitizers every allocation of the layout's costs more.
@@ -598,6 +602,176 @@ private slots:
         const double limitMs = 2000;
 #endif
         QVERIFY2(ms < limitMs, qPrintable(QStringLiteral("Public Chat took %1 ms of processor time to show").arg(ms)));
+    }
+
+    // The GUI thread's processor time, which other work on a loaded machine leaves alone.
+    static double threadCpuMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+    }
+
+    // A paragraph's runs of one format: the text and every property of the format but the
+    // object markup gives each picture to say that it flows with the text, as it does without.
+    static QStringList formatRuns(const QTextBlock &block)
+    {
+        QStringList runs;
+        QString last;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            QTextCharFormat properties = it.fragment().charFormat();
+            const auto *object = qobject_cast<QTextFrame *>(block.document()->objectForFormat(properties));
+            properties.clearProperty(QTextFormat::ObjectIndex);
+            QString format;
+            QDebug(&format) << properties.properties();
+            if (object && object->frameFormat().position() != QTextFrameFormat::InFlow)
+                format += QStringLiteral(" floating");
+            if (!runs.isEmpty() && format == last) {
+                runs.last().insert(runs.last().indexOf(QLatin1Char('|')), it.fragment().text());
+            } else {
+                runs << it.fragment().text() + QLatin1Char('|') + format;
+                last = format;
+            }
+        }
+        return runs;
+    }
+
+    // Pictures and breaks look in the view as the line's own markup makes them, when the line
+    // arrives and when Public Chat is shown again: in the line's colour and style (a private
+    // line's italics), side by side, next to a link, after a break, in a sender's name, and with
+    // the white space after a break swallowed but for the kinds a break keeps.
+    void linesLookAsTheirMarkupMakesThem()
+    {
+        Fixture f;
+        f.enter(1, QStringLiteral("B(Y)b"), kHost);
+        f.choose(QStringLiteral("Public Chat"));
+        f.pseudo(kPublic)->privateChatHistory().clear();
+        f.view.clear();
+        const QStringList texts{QStringLiteral(":):)(Y)(Y) x"),
+                                QStringLiteral("see http://example.org/:) :-)\n  (Y)  \n:)"),
+                                QStringLiteral("a <font color=red>\n:) (L)\n\n<br/>b"),
+                                QString(QStringLiteral("nbsp\n") + QChar(0xA0) + QStringLiteral("x\n") + QChar(0x2028)
+                                        + QStringLiteral("y\n\t") + QChar(0x2029) + QStringLiteral("z")),
+                                QStringLiteral("(Y)")};
+        QStringList lines;
+        for (int n = 0; n < texts.size(); ++n) {
+            const QString before = f.pseudo(kPublic)->privateChatHistory();
+            // The last arrives privately and is mixed into Public Chat, in italics.
+            f.conversations.receive(guid(1), texts.at(n), n == texts.size() - 1);
+            QString line = f.pseudo(kPublic)->privateChatHistory().mid(before.size());
+            line.chop(MeetingConversations::lineEnd().size());
+            lines << line;
+        }
+        QVERIFY(lines.join(QString()).count(QStringLiteral("<img ")) >= 12);
+        QStringList expected;
+        for (const QString &line : qAsConst(lines)) {
+            QTextDocument markup;
+            markup.setHtml(line);
+            for (QTextBlock b = markup.begin(); b.isValid(); b = b.next())
+                expected << formatRuns(b);
+        }
+        const auto shown = [&f] {
+            QStringList runs;
+            for (QTextBlock b = f.view.document()->begin(); b.isValid(); b = b.next())
+                runs << formatRuns(b);
+            return runs;
+        };
+        QCOMPARE(shown(), expected);
+        f.choose(QStringLiteral("B(Y)b"));
+        f.choose(QStringLiteral("Public Chat"));
+        QCOMPARE(shown(), expected);
+    }
+
+    // The worst line of each shape one chat packet carries (5,092 bytes of text: a 5,120-byte
+    // packet less its header and the chat tag and length), after a line holding the view's
+    // stand-in for a break: each line shown as it arrives keeps the window answering, Public Chat
+    // shown again shows a hundred at once, and the lines read the same both times. A line of
+    // emoticon codes took 0.7 s to arrive and 44 s to show again.
+    void worstLinesOfEachShape_data()
+    {
+        QTest::addColumn<QString>("head");    // the line's start
+        QTest::addColumn<QString>("piece");   // repeated to fill the packet
+        QTest::addColumn<QString>("shown");   // what the view shows of a piece
+        QTest::addColumn<int>("count");       // of it in a line
+        QTest::addColumn<int>("paragraphs");  // a line's
+        const QString object(QChar::ObjectReplacementCharacter);
+        const QString none;
+        QTest::newRow("breaks") << none << QStringLiteral("a\n") << QString(QChar::LineSeparator) << 2545 << 1;
+        // Eleven kinds in turn, each picture unlike the one beside it.
+        QTest::newRow("emoticon codes") << none << QStringLiteral(":):d:o:p;):(:s:|:$:@:[") << object << 231 * 11 << 1;
+        QTest::newRow("font and colour tags")
+            << none << QStringLiteral("<font color=red>") << QStringLiteral("<font color=red>") << 318 << 1;
+        QTest::newRow("noncharacters") << none << QString(QChar(0xFDEF)) << QString(QChar::ReplacementCharacter) << 1697 << 1;
+        QTest::newRow("one long word") << none << QStringLiteral("w") << QStringLiteral("w") << 5092 << 1;
+        // A line took 1.4 s to arrive and a hundred 4 s to show; thirty marks stay, as many as the
+        // stream-safe text format allows.
+        QTest::newRow("one letter under all marks") << QStringLiteral("a") << QString(QChar(0x0301)) << QString(QChar(0x0301)) << 30 << 1;
+        QTest::newRow("many short lines")
+            << none << QStringLiteral("a") + QChar(QChar::ParagraphSeparator) << QStringLiteral("a") << 1273 << 1273;
+    }
+    void worstLinesOfEachShape()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, piece);
+        QFETCH(QString, shown);
+        QFETCH(int, count);
+        QFETCH(int, paragraphs);
+        const int packetText = 5120 - 22 - 6;
+        const QString text = head + piece.repeated((packetText - head.toUtf8().size()) / piece.toUtf8().size());
+        QVERIFY(text.toUtf8().size() > packetText - piece.toUtf8().size());
+        Fixture f;
+        f.enter(1, QStringLiteral("Bob"), kHost);
+        f.view.resize(300, 400);
+        f.view.show();
+        f.choose(QStringLiteral("Public Chat"));
+        f.conversations.receive(guid(1), QStringLiteral("odd ") + QChar(0xFDEF) + QStringLiteral(" line"), false);
+        // Ten as they arrive, each until laid out and painted; the others while the user reads
+        // another conversation.
+        double longest = 0;
+        for (int n = 0; n < 10; ++n) {
+            const double before = threadCpuMs();
+            f.conversations.receive(guid(1), text, false);
+            QCoreApplication::processEvents();
+            f.view.viewport()->repaint();
+            longest = std::max(longest, threadCpuMs() - before);
+        }
+        QStringList live;
+        for (QTextBlock b = f.view.document()->begin(); b.isValid(); b = b.next())
+            live << b.text();
+        f.choose(QStringLiteral("Bob"));
+        for (int n = 10; n < 100; ++n)
+            f.conversations.receive(guid(1), text, false);
+        const double before = threadCpuMs();
+        f.choose(QStringLiteral("Public Chat"));
+        f.view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCoreApplication::processEvents();
+        f.view.viewport()->repaint();
+        const double show = threadCpuMs() - before;
+
+        const QTextDocument *document = f.view.document();
+        QCOMPARE(document->blockCount(), 1 + 100 * paragraphs);
+        QCOMPARE(document->firstBlock().text(), QStringLiteral("Bob: odd ") + QChar(QChar::ReplacementCharacter) + QStringLiteral(" line"));
+        QStringList again;
+        QString lines;
+        for (QTextBlock b = document->firstBlock().next(); b.isValid(); b = b.next()) {
+            if (again.size() + 1 < live.size())
+                again << b.text();
+            lines += b.text();
+        }
+        QCOMPARE(again, live.mid(1));
+        QCOMPARE(lines.count(shown), 100 * count);
+        QCOMPARE(lines.count(QStringLiteral("Bob: ")), 100);
+        QVERIFY(!lines.contains(QChar(0xFDEF)) && !lines.contains(QChar(0xFDEE)));
+        // The goal is 100 ms a line; the first of a kind also loads what it shows (a picture, a
+        // font), and a loaded machine's caches cost more. Under the sanitizers every allocation of
+        // the layout's costs more.
+#if defined(__SANITIZE_ADDRESS__)
+        const double scale = 6;
+#else
+        const double scale = 1;
+#endif
+        QVERIFY2(longest < 200 * scale, qPrintable(QStringLiteral("A line took %1 ms of processor time to arrive").arg(longest)));
+        QVERIFY2(show < 2000 * scale, qPrintable(QStringLiteral("Public Chat took %1 ms of processor time to show").arg(show)));
     }
 
     void commandsAreForModerators()

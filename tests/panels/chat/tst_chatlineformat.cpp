@@ -38,6 +38,13 @@ private slots:
         QTest::newRow("user text with an old-style placeholder") << true << "b@r@o@x1" << "b@r@o@x1";
         QTest::newRow("private-use characters are not tokens")
             << true << QString(QChar(0xE000)) + "1" + QChar(0xE002) << QString(QChar::ReplacementCharacter) + "1" + QChar::ReplacementCharacter;
+        // The view stands in for breaks and pictures with noncharacters while it parses.
+        QTest::newRow("noncharacters are replaced")
+            << true << QString(QChar(0xFDEF)) + QChar(0xFDD0) + QChar(0xFFFF) + "a" + QChar(0xD83F) + QChar(0xDFFF) + QChar(0xD83D) + QChar(0xDE00)
+            << QString(4, QChar::ReplacementCharacter).insert(3, "a") + QChar(0xD83D) + QChar(0xDE00);
+        QTest::newRow("marks beyond thirty on one character are left out")
+            << true << "a" + QString(35, QChar(0x0301)) + "b" + QString(2, QChar(0x0301))
+            << "a" + QString(30, QChar(0x0301)) + "b" + QString(2, QChar(0x0301));
         QTest::newRow("code inside an address stays") << true << "http://x.org/(a):-)" << link("http://x.org/(a):-)");
         QTest::newRow("emoticons off") << false << ":-) (a)" << ":-) (a)";
         QTest::newRow("smile replaced once") << true << ":-) :)"
