@@ -133,6 +133,7 @@ private slots:
     void shapesOfOneZArePaintedInTheirOrderInParts();
     void shapeJoiningOnTopIsDrawnOverThePicture_data();
     void shapeJoiningOnTopIsDrawnOverThePicture();
+    void smallAreaMadeAgainHoldsWhatReachesIntoIt();
     void largeSlideStaysActiveWhileSwitchedAway();
 };
 
@@ -506,6 +507,58 @@ void TestGraphicsView::shapeJoiningOnTopIsDrawnOverThePicture()
     // drawn twice, or under another, is tens of levels off.
     const int worst = worstIn(inParts, whole, joined);
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels off where the shapes joined").arg(worst)));
+}
+
+// A small area the slide changed is made again from the shapes the area index finds there: a
+// shape whose part alone (a child far from it) lies there is drawn with it, a hidden one is not,
+// and the area looks as Qt paints it.
+void TestGraphicsView::smallAreaMadeAgainHoldsWhatReachesIntoIt()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    QRandomGenerator random(17);
+    for (int i = 0; i < 1500; ++i)
+        addShape(slide, random);
+    const QPointF spot(300, 220);
+    // Its own rect far from the spot, its child over it.
+    TestItem *parent = makeShape(slide, random);
+    parent->setPos(QPointF(20, 20));
+    auto *child = new QGraphicsEllipseItem(QRectF(spot - QPointF(12, 9) - parent->pos(), QSizeF(24, 18)), parent);
+    child->setBrush(QColor(20, 160, 60, 200));
+    pushCommand(std::make_unique<AddShapeCommand>(slide, parent, false, -1));
+    TestItem *hidden = makeShape(slide, random);
+    hidden->setPos(spot - QPointF(10, 10));
+    hidden->setBrush(Qt::red);
+    hidden->hide();
+    pushCommand(std::make_unique<AddShapeCommand>(slide, hidden, false, -1));
+    TestItem *small = makeShape(slide, random);
+    small->setRect(QRectF(0, 0, 6, 6));
+    small->setPos(spot);
+    slide->addItem(small);
+    GraphicsView plain(&wb, &wb.book, slide, QStringLiteral("plain"));
+    GraphicsView parts(&wb, &wb.book, slide, QStringLiteral("parts"));
+    parts.setPaintInPartsAbove(100);
+    for (GraphicsView *view : {&plain, &parts}) {
+        view->resize(460, 340);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    QTRY_VERIFY(parts.picture() && !parts.picture()->isMaking());
+
+    small->setPos(spot + QPointF(3, 2));
+    slide->settlePendingChanges();
+    const QPoint onView = parts.mapFromScene(spot);
+    QVERIFY(!parts.picture()->done().contains(onView));
+    parts.viewport()->repaint();
+    QTRY_VERIFY(!parts.picture()->isMaking());
+    QVERIFY(parts.picture()->done().contains(onView));
+    // Shown from the picture.
+    parts.viewport()->repaint();
+    const QImage inParts = shot(parts), whole = shot(plain);
+    QVERIFY(samePicture(inParts, whole));
+    const QRect area = parts.mapFromScene(QRectF(spot - QPointF(14, 11), QSizeF(28, 22))).boundingRect();
+    const int worst = worstIn(inParts, whole, area);
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels off where the area was made again").arg(worst)));
 }
 
 void TestGraphicsView::largeSlideStaysActiveWhileSwitchedAway()
