@@ -18,8 +18,9 @@ qint64 threadNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Messages applied between two looks at the clock: a plain shape's command takes microseconds.
-constexpr int MessagesPerLook = 64;
+// Messages applied between two looks at the clock: a plain shape's command takes microseconds,
+// tens of them on a loaded machine.
+constexpr int MessagesPerLook = 16;
 
 } // namespace
 
@@ -103,6 +104,8 @@ void WbNetworking::applyPending()
     if (m_applying)
         return;
     m_applying = true;
+    if (m_deferred && m_partBegins)
+        m_partBegins();
     const qint64 began = threadNs();
     int messages = 0;
     while (!m_pending.empty() && !m_dropRequested && applyFirst(began, &messages)) {

@@ -965,7 +965,10 @@ void GraphicsScene::indexAddedItems()
 
 void GraphicsScene::indexFilledPart()
 {
-    if (m_undoStack->count() <= LargeSlideCommands)
+    const int commands = m_undoStack->count();
+    m_grewInFilledPart = commands != m_commandsAtFilledPart;
+    m_commandsAtFilledPart = commands;
+    if (commands <= LargeSlideCommands)
         return;
     useModerateIndex();
     // Qt activates a slide as its view is first shown in an active window, sending each shape an
@@ -975,6 +978,14 @@ void GraphicsScene::indexFilledPart()
         QCoreApplication::sendEvent(this, &activate);
     }
     indexAddedItems();
+}
+
+void GraphicsScene::beginFilledPart()
+{
+    // Qt then notes no single change until the repaint: the shapes the part adds mark nothing
+    // dirty, and no look over all the slide's shapes follows.
+    if (std::exchange(m_grewInFilledPart, false) && m_undoStack->count() > LargeSlideCommands)
+        update();
 }
 
 void GraphicsScene::settlePendingChanges()

@@ -253,6 +253,10 @@ public:
     // large, it gets the moderate index and is activated (see WorkbookLoad), and the shapes of
     // the part go into its index now, so that no one use of the index takes in all of them.
     void indexFilledPart();
+    // Before the next part of such a filling: a large slide the last part added to has Qt repaint
+    // it whole after the part, rather than look at every one of its shapes for what the part
+    // changed (at 150,000 shapes that look took longer than the part).
+    void beginFilledPart();
     // The longest one part of a thumbnail drawn in parts (sendableThumbnail's) keeps the event
     // loop waiting, beyond the first few items; whether such a drawing is under way.
     void setThumbnailPartNs(qint64 ns) { m_thumbnailPartNs = ns; }
@@ -477,6 +481,9 @@ private:
     // Counts the slide's changes: every repaint the scene queues for its items or itself (the
     // way any visible change reaches it), and the background and grid settings.
     quint64 m_contentStamp = 1;
+    // The commands at the last indexFilledPart, and whether the part before it added any.
+    int m_commandsAtFilledPart = 0;
+    bool m_grewInFilledPart = false;
     // The thumbnail's bytes, of the slide as it was at m_thumbnailStamp and m_thumbnailRect.
     QByteArray m_thumbnail;
     quint64 m_thumbnailStamp = 0;

@@ -15,6 +15,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 
+#include <limits>
+
 using namespace KR;
 
 namespace {
@@ -134,6 +136,7 @@ private slots:
     void shapeJoiningOnTopIsDrawnOverThePicture_data();
     void shapeJoiningOnTopIsDrawnOverThePicture();
     void smallAreaMadeAgainHoldsWhatReachesIntoIt();
+    void slideFilledInPartsShowsEveryChangeOfAPart();
     void largeSlideStaysActiveWhileSwitchedAway();
 };
 
@@ -559,6 +562,57 @@ void TestGraphicsView::smallAreaMadeAgainHoldsWhatReachesIntoIt()
     const QRect area = parts.mapFromScene(QRectF(spot - QPointF(14, 11), QSizeF(28, 22))).boundingRect();
     const int worst = worstIn(inParts, whole, area);
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels off where the area was made again").arg(worst)));
+}
+
+// A large slide filled a part at a time (a slide received whole) is repainted whole after each
+// part that goes on with it: shapes added, moved and taken off in such a part all reach the view,
+// both painted as Qt paints them and from the picture.
+void TestGraphicsView::slideFilledInPartsShowsEveryChangeOfAPart()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    for (int i = 0; i <= GraphicsScene::LargeSlideCommands; ++i)
+        pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("c"), nullptr));
+    QRandomGenerator random(19);
+    QVector<TestItem *> shapes;
+    for (int i = 0; i < 300; ++i)
+        shapes << addShape(slide, random);
+    GraphicsView plain(&wb, &wb.book, slide, QStringLiteral("plain"));
+    plain.setPaintInPartsAbove(std::numeric_limits<int>::max());
+    GraphicsView parts(&wb, &wb.book, slide, QStringLiteral("parts"));
+    parts.setPaintInPartsAbove(100);
+    for (GraphicsView *view : {&plain, &parts}) {
+        view->resize(460, 340);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    QTRY_VERIFY(parts.picture() && !parts.picture()->isMaking());
+    slide->indexFilledPart();
+
+    // The next part.
+    slide->beginFilledPart();
+    for (int i = 0; i < 300; ++i)
+        addShape(slide, random);
+    shapes.at(10)->setPos(shapes.at(10)->pos() + QPointF(40, 30));
+    slide->removeShape(shapes.at(20));
+    shapes.at(30)->hide();
+    slide->indexFilledPart();
+    slide->settlePendingChanges();
+    // What the picture dropped is queued by the paint that finds it missing.
+    parts.viewport()->repaint();
+    QTRY_VERIFY(!parts.picture()->isMaking());
+    plain.viewport()->repaint();
+    parts.viewport()->repaint();
+
+    // As a view that paints the slide afresh shows it.
+    GraphicsView fresh(&wb, &wb.book, slide, QStringLiteral("fresh"));
+    fresh.setPaintInPartsAbove(std::numeric_limits<int>::max());
+    fresh.resize(460, 340);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    const QImage expected = shot(fresh);
+    QCOMPARE(shot(plain), expected);
+    QVERIFY(samePicture(shot(parts), expected));
 }
 
 void TestGraphicsView::largeSlideStaysActiveWhileSwitchedAway()
