@@ -21,6 +21,8 @@ qint64 threadNs()
 // Messages applied between two looks at the clock: a plain shape's command takes microseconds,
 // tens of them on a loaded machine.
 constexpr int MessagesPerLook = 16;
+// A part that applied at least this many is a slide's worth (setPartApplied).
+constexpr int ManyMessages = 64;
 
 } // namespace
 
@@ -115,7 +117,7 @@ void WbNetworking::applyPending()
         m_pending.clear();
     }
     m_applying = false;
-    if (messages >= MessagesPerLook && m_partApplied)
+    if (messages >= ManyMessages && m_partApplied)
         m_partApplied();
     if (!m_pending.empty()) {
         m_deferred = true;
