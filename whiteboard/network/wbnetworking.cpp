@@ -109,6 +109,10 @@ void WbNetworking::applyPending()
     if (m_deferred && m_partBegins)
         m_partBegins();
     const qint64 began = threadNs();
+    // What follows a slide's worth of messages in the part (the slides' area indexes take in what
+    // they added) counts in it: the messages get what the last such follow-up left of the part,
+    // a quarter of it at least.
+    m_messagesNs = qMax(m_partNs / 4, m_partNs - m_partAppliedNs);
     int messages = 0;
     while (!m_pending.empty() && !m_dropRequested && applyFirst(began, &messages)) {
     }
@@ -117,8 +121,11 @@ void WbNetworking::applyPending()
         m_pending.clear();
     }
     m_applying = false;
-    if (messages >= ManyMessages && m_partApplied)
+    if (messages >= ManyMessages && m_partApplied) {
+        const qint64 applied = threadNs();
         m_partApplied();
+        m_partAppliedNs = threadNs() - applied;
+    }
     if (!m_pending.empty()) {
         m_deferred = true;
         m_nextPart.start();
@@ -162,7 +169,7 @@ bool WbNetworking::applyFirst(qint64 began, int *messages)
             if (generation != m_decoderGeneration || m_dropRequested)
                 break;
             decoder.release();
-            if (++*messages % MessagesPerLook == 0 && size - offset > 0 && threadNs() - began >= m_partNs) {
+            if (++*messages % MessagesPerLook == 0 && size - offset > 0 && threadNs() - began >= m_messagesNs) {
                 m_pending.front().offset = offset;
                 return false;
             }

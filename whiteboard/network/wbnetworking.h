@@ -101,6 +101,9 @@ private:
     std::deque<Pending> m_pending;
     QTimer m_nextPart;
     qint64 m_partNs = DefaultPartNs;
+    // What the messages of the part under way may take, and what the last part's follow-up took.
+    qint64 m_messagesNs = DefaultPartNs;
+    qint64 m_partAppliedNs = 0;
     qint64 m_packetBytes = DefaultPacketBytes;
     bool m_applying = false;
     bool m_dropRequested = false;
