@@ -23,6 +23,8 @@ qint64 threadNs()
 constexpr int MessagesPerLook = 16;
 // A part that applied at least this many is a slide's worth (setPartApplied).
 constexpr int ManyMessages = 64;
+// A packet of more bytes than this holds a slide's worth too (setPartBegins).
+constexpr qint64 LargePacketBytes = 256 * 1024;
 
 } // namespace
 
@@ -106,7 +108,9 @@ void WbNetworking::applyPending()
     if (m_applying)
         return;
     m_applying = true;
-    if (m_deferred && m_partBegins)
+    // A packet of a slide's size goes on with a slide an earlier packet began, or begins one.
+    const bool large = !m_pending.empty() && m_pending.front().bytes.size() - m_pending.front().offset > LargePacketBytes;
+    if ((m_deferred || large) && m_partBegins)
         m_partBegins();
     const qint64 began = threadNs();
     // What follows a slide's worth of messages in the part (the slides' area indexes take in what

@@ -41,7 +41,8 @@ public:
     // Called after a part that applied many messages: the receiver's slides take in what it added
     // (their area indexes) while it is little.
     void setPartApplied(std::function<void()> call) { m_partApplied = std::move(call); }
-    // Called before a part that goes on with what an earlier part began (a whole slide).
+    // Called before a part that goes on with what an earlier part began (a whole slide), or that
+    // begins a large packet (a further packet of one).
     void setPartBegins(std::function<void()> call) { m_partBegins = std::move(call); }
     // Senders whose partial messages are kept at most; a new one beyond it ends the oldest's.
     static constexpr int MaxSenders = 256;
