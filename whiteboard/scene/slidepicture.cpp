@@ -38,7 +38,7 @@ constexpr int MostChangedRects = 64;
 constexpr int JumpWaitMs = 20;
 // Items of a pass looked at between two looks at the clock, and drawn in one call at most.
 constexpr int PassStep = 32;
-// What a part of a pass draws at least (while the user works on the view, InputTurnNs).
+// What a part of a pass draws at least (while someone draws, no more than the turn).
 constexpr qint64 MinPassDrawNs = 4 * 1000 * 1000;
 // How long a pass looks for a slide that changed to stand still, how often.
 constexpr qint64 MostQuietWaitMs = 250;
@@ -392,18 +392,8 @@ void SlidePicture::sceneChanged(const QList<QRectF> &rects)
             changed += onView(rect);
     }
     m_done -= changed;
-    if (m_pass) {
+    if (m_pass)
         m_pass->changed += changed & m_pass->region;
-        // Shapes that only joined the slide leave every item the pass holds as it was: the pass
-        // goes on with them (the joined shapes' area is made again after it). Anything else
-        // changed, an item may have left: the pass takes its items again.
-        if (joinedOnly && !m_pass->stale) {
-            m_pass->stamp = m_noting->m_contentStamp;
-        } else if (!m_pass->stale) {
-            m_pass->stale = true;
-            m_pass->staleSince.start();
-        }
-    }
 }
 
 bool SlidePicture::onlyJoinedChanged(GraphicsScene *slide, const QList<QRectF> &rects,

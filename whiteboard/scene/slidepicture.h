@@ -12,8 +12,7 @@
 //
 // What is missing is made in one pass over the slide's items in stacking order (where their z
 // values tell it), drawing those that reach into it a few at a time, timed: wherever the shapes
-// crowd. Shapes that only join the slide meanwhile (strokes) leave the pass's items as they are;
-// their areas are made after it. Parts are shorter while someone draws on the slide. A slide whose order only Qt's sort tells is made in tiles instead, each by the view's own
+// crowd. Parts are shorter while someone draws on the slide. A slide whose order only Qt's sort tells is made in tiles instead, each by the view's own
 // paint of that tile, a tile halved while its shapes are reckoned to take longer than a part.
 //
 // Thread contract: GUI thread only.

@@ -136,6 +136,7 @@ private slots:
     void shapeJoiningOnTopIsDrawnOverThePicture_data();
     void shapeJoiningOnTopIsDrawnOverThePicture();
     void smallAreaMadeAgainHoldsWhatReachesIntoIt();
+    void shapesJoiningDuringAPassAreInThePictureAfterIt();
     void slideFilledInPartsShowsEveryChangeOfAPart();
     void largeSlideStaysActiveWhileSwitchedAway();
 };
@@ -613,6 +614,60 @@ void TestGraphicsView::slideFilledInPartsShowsEveryChangeOfAPart()
     const QImage expected = shot(fresh);
     QCOMPARE(shot(plain), expected);
     QVERIFY(samePicture(shot(parts), expected));
+}
+
+// Shapes that join the slide on top while the picture is made in a pass of short parts (the
+// user's mouse on the view) are in the picture once it is whole, as Qt paints them.
+void TestGraphicsView::shapesJoiningDuringAPassAreInThePictureAfterIt()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    QRandomGenerator random(23);
+    for (int i = 0; i < 4000; ++i)
+        addShape(slide, random);
+    GraphicsView plain(&wb, &wb.book, slide, QStringLiteral("plain"));
+    GraphicsView parts(&wb, &wb.book, slide, QStringLiteral("parts"));
+    parts.setPaintInPartsAbove(100);
+    for (GraphicsView *view : {&plain, &parts}) {
+        view->resize(460, 340);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    QVERIFY(parts.picture());
+    parts.picture()->setPartNs(100 * 1000);
+    parts.picture()->drop();
+    parts.viewport()->repaint();
+    QVERIFY(parts.picture()->isMaking());
+    // The mouse over the view: the pass goes in short parts, a shape joining after each.
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(parts.viewport(), &move);
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    parts.viewport()->installEventFilter(&counter);
+    QRect joined;
+    for (int i = 0; i < 12 && parts.picture()->isMaking(); ++i) {
+        TestItem *shape = addShape(slide, random);
+        joined |= parts.mapFromScene(shape->sceneBoundingRect()).boundingRect().adjusted(-2, -2, 2, 2);
+        const int paints = counter.paints;
+        QTRY_VERIFY(counter.paints > paints || !parts.picture()->isMaking());
+    }
+    parts.viewport()->removeEventFilter(&counter);
+    QVERIFY(!joined.isEmpty());
+    parts.viewport()->repaint();
+    QTRY_VERIFY(!parts.picture()->isMaking());
+    QCOMPARE(parts.picture()->done(), QRegion(parts.viewport()->rect()));
+    parts.viewport()->repaint();
+    const QImage inParts = shot(parts), whole = shot(plain);
+    QVERIFY(samePicture(inParts, whole));
+    const int worst = worstIn(inParts, whole, joined);
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels off where the shapes joined").arg(worst)));
 }
 
 void TestGraphicsView::largeSlideStaysActiveWhileSwitchedAway()
