@@ -623,7 +623,7 @@ void TestGraphicsView::shapesJoiningDuringAPassAreInThePictureAfterIt()
     TestWhiteBoard wb;
     TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
     QRandomGenerator random(23);
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < 1500; ++i)
         addShape(slide, random);
     GraphicsView plain(&wb, &wb.book, slide, QStringLiteral("plain"));
     GraphicsView parts(&wb, &wb.book, slide, QStringLiteral("parts"));
@@ -652,14 +652,15 @@ void TestGraphicsView::shapesJoiningDuringAPassAreInThePictureAfterIt()
     } counter;
     parts.viewport()->installEventFilter(&counter);
     QRect joined;
-    for (int i = 0; i < 12 && parts.picture()->isMaking(); ++i) {
+    int during = 0;
+    for (int i = 0; i < 12 && parts.picture()->isMaking(); ++i, ++during) {
         TestItem *shape = addShape(slide, random);
         joined |= parts.mapFromScene(shape->sceneBoundingRect()).boundingRect().adjusted(-2, -2, 2, 2);
         const int paints = counter.paints;
         QTRY_VERIFY(counter.paints > paints || !parts.picture()->isMaking());
     }
     parts.viewport()->removeEventFilter(&counter);
-    QVERIFY(!joined.isEmpty());
+    QVERIFY2(during >= 2, qPrintable(QStringLiteral("%1 shapes joined while the picture was made").arg(during)));
     parts.viewport()->repaint();
     QTRY_VERIFY(!parts.picture()->isMaking());
     QCOMPARE(parts.picture()->done(), QRegion(parts.viewport()->rect()));
