@@ -30,7 +30,12 @@
 // until the strokes are out (the presenter) or on the viewer's slide, and nothing is left for
 // either picture to make, and the processor time of it all. The work is the same strokes on a slide of 16 times the
 // commands: its processor time should stay flat, at most 1.5 times that on the smaller slide. The
-// last line has both sides' longest blocks against 100 ms and their growth against 1.5.
+// last line has both sides' longest blocks against 100 ms and their growth against 1.5. The same
+// strokes are drawn first right after the brush is picked, while the presenter's view makes its
+// picture again (the window laid itself out anew for the tool). Each time, every mouse event waits
+// for the end of the presenter's next paint of its view, and each stroke received for the viewer's:
+// the last line has the median and worst of the presenter's waits at 160,000 commands against
+// 16 ms and 50 ms, and the worst of the viewer's against 50 ms.
 //
 // Each relay round also gives the page faults of the presenter's send and of the viewer's apply, with
 // their processor time in the kernel (the presenter's also holds writing the packet to its
@@ -53,6 +58,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using namespace KR;
@@ -74,6 +80,11 @@ constexpr double kJoinBlockGoalMs = 100;
 constexpr int kLiveStrokes = 20;
 constexpr int kLivePoints = 25;
 constexpr int kLivePaceMs = 4;
+// A mouse event of a stroke on the presenter's view, and a stroke received by a viewer, on the screen
+// within these (the median of the events, and the worst of either) on the larger slide, strokes
+// begun while the presenter's picture is made again included.
+constexpr double kInputMedianGoalMs = 16;
+constexpr double kScreenWorstGoalMs = 50;
 // The most the same strokes may cost on the larger slide, in processor time, for that of the smaller.
 constexpr double kLiveGrowthGoal = 1.5;
 // The longest the window may stay away from its event loop while a slide of kDuplicatedLarge
@@ -366,9 +377,11 @@ int main(int argc, char **argv)
         Duplication sender, viewer;
         QString senderWhat, viewerWhat;
         qint64 bytes = 0;
-        // The strokes drawn live on the slide afterwards, by the presenter and as the viewer got them.
+        // The strokes drawn live on the slide afterwards, by the presenter and as the viewer got them;
+        // the answers of both, first for those begun right after picking the brush.
         Duplication drawer, receiver;
         QString drawerWhat, receiverWhat;
+        QJsonObject freshDrawn, freshReceived, drawn, received;
     };
     JoinSide joins[2];
     const int joinSizes[2] = {kJoinSmall, kJoinLarge};
@@ -410,9 +423,33 @@ int main(int argc, char **argv)
         // does not hold the slide), as the relay would.
         relay.setRelaying(0, false);
         relay.command(0, QStringLiteral("show"));
-        // The brush picked before: the window lays itself out anew for a tool, and its view's
-        // picture is made again; that is no cost of the strokes.
+        const auto drawLive = [&relay](QJsonObject *drawn, QJsonObject *received) {
+            const QMetaObject::Connection forward =
+                QObject::connect(&relay, &WbRelayHarness::packetRelayed, &relay, [&relay](int from, int) {
+                    if (from == 0)
+                        relay.inject(1, relay.callId(0), relay.sentBy(0).constLast());
+                });
+            relay.command(1, QJsonObject{{"cmd", "watchLive"}, {"strokes", kLiveStrokes}});
+            const QJsonObject drawing = relay.command(
+                0, QJsonObject{{"cmd", "drawLive"}, {"strokes", kLiveStrokes}, {"points", kLivePoints}, {"paceMs", kLivePaceMs}});
+            if (drawing.value("ok").toBool()) {
+                *drawn = untilDone(relay, 0, QJsonObject{{"cmd", "ping"}}, "drawn");
+                *received = untilDone(relay, 1, QJsonObject{{"cmd", "ping"}}, "live");
+            }
+            QObject::disconnect(forward);
+            return drawing;
+        };
+        // First as a user starts drawing right after picking the brush: the window lays itself out
+        // anew for the tool, and the strokes begin while its view's picture is made again.
         relay.command(0, QStringLiteral("pickBrush"));
+        QJsonObject drawing = drawLive(&joins[k].freshDrawn, &joins[k].freshReceived);
+        if (!drawing.value("ok").toBool() || !joins[k].freshDrawn.value("done").toBool()
+            || !joins[k].freshReceived.value("done").toBool())
+            return fail(qPrintable(QStringLiteral("the strokes drawn right after picking the brush did not reach the "
+                                                  "viewer: %1")
+                                       .arg(QString::fromUtf8(QJsonDocument(drawing).toJson(QJsonDocument::Compact)))),
+                        relay);
+        // Then with both pictures whole: the strokes alone.
         const auto pictureWhole = [&relay](int peer) {
             return relay.command(peer, QStringLiteral("picture")).value("whole").toBool();
         };
@@ -421,26 +458,19 @@ int main(int argc, char **argv)
         while ((!pictureWhole(0) || !pictureWhole(1)) && waited.elapsed() < 120000)
             relay.settle(50, 120000);
         relay.settle(200, 120000);
-        const QMetaObject::Connection forward =
-            QObject::connect(&relay, &WbRelayHarness::packetRelayed, &relay, [&relay](int from, int) {
-                if (from == 0)
-                    relay.inject(1, relay.callId(0), relay.sentBy(0).constLast());
-            });
-        relay.command(1, QJsonObject{{"cmd", "watchLive"}, {"strokes", kLiveStrokes}});
-        const QJsonObject drawing = relay.command(
-            0, QJsonObject{{"cmd", "drawLive"}, {"strokes", kLiveStrokes}, {"points", kLivePoints}, {"paceMs", kLivePaceMs}});
+        QJsonObject drawn, received;
+        drawing = drawLive(&drawn, &received);
         if (!drawing.value("ok").toBool())
             return fail(qPrintable(QStringLiteral("the presenter could not draw on its slide: %1")
                                        .arg(QString::fromUtf8(QJsonDocument(drawing).toJson(QJsonDocument::Compact)))),
                         relay);
-        const QJsonObject drawn = untilDone(relay, 0, QJsonObject{{"cmd", "ping"}}, "drawn");
-        const QJsonObject received = untilDone(relay, 1, QJsonObject{{"cmd", "ping"}}, "live");
-        QObject::disconnect(forward);
         relay.command(0, QStringLiteral("hide"));
         relay.setRelaying(0, true);
         relay.settle(0, 120000);
         if (!drawn.value("done").toBool() || !received.value("done").toBool())
             return fail("the strokes drawn live did not reach the viewer", relay);
+        joins[k].drawn = drawn;
+        joins[k].received = received;
         joins[k].drawer = duplication(drawn);
         joins[k].receiver = duplication(received);
         joins[k].drawerWhat = drawn.value("cpuLongest").toString();
@@ -454,6 +484,17 @@ int main(int argc, char **argv)
         std::printf("live drawing, %d commands: the presenter's longest stretch in processor time ran %s; the "
                     "viewer's ran %s\n",
                     joinSizes[k], qPrintable(joins[k].drawerWhat), qPrintable(joins[k].receiverWhat));
+        for (const auto &[what, d, r] : {std::tuple<const char *, const QJsonObject &, const QJsonObject &>{
+                                              "begun right after picking the brush", joins[k].freshDrawn,
+                                              joins[k].freshReceived},
+                                          {"with the picture whole", joins[k].drawn, joins[k].received}})
+            std::printf("live drawing, %d commands, %s: presenter's input to screen median %.1f ms, worst %.1f ms "
+                        "(%d events, %d frames, %d left unshown); viewer's receive to screen median %.1f ms, worst "
+                        "%.1f ms (%d strokes, %d frames)\n",
+                        joinSizes[k], what, d.value("inputMedianMs").toDouble(), d.value("inputWorstMs").toDouble(),
+                        d.value("inputCount").toInt(), d.value("inputPaints").toInt(), d.value("inputWaiting").toInt(),
+                        r.value("receiveMedianMs").toDouble(), r.value("receiveWorstMs").toDouble(),
+                        r.value("receiveCount").toInt(), r.value("receivePaints").toInt());
     }
     const double joinLinear = double(kJoinLarge) / kJoinSmall;
     const auto joinGrowth = [](const Duplication &small, const Duplication &large) {
@@ -501,6 +542,7 @@ int main(int argc, char **argv)
     // Live drawing: the work is the same strokes on a slide of 16 times the commands; its processor
     // time should not grow with the slide at all: the growth itself is set against its goal, not
     // against the slide's growth.
+    const JoinSide &atScale = joins[1];
     const double drawerGrowth = joinGrowth(joins[0].drawer, joins[1].drawer);
     const double receiverGrowth = joinGrowth(joins[0].receiver, joins[1].receiver);
     std::printf("live drawing growth from %d to %d commands in processor time: presenter %.2fx, viewer %.2fx for the "
@@ -509,12 +551,20 @@ int main(int argc, char **argv)
     std::printf("join at %d commands, in processor time: presenter's longest block/goal %.2f, growth/linear %.2f; "
                 "viewer's longest block/goal %.2f, growth/linear %.2f (goal %.0f ms; in wall time %.2f and %.2f); "
                 "live drawing, the same strokes at %dx the commands: presenter's longest block/goal %.2f, growth/goal "
-                "%.2f; viewer's longest block/goal %.2f, growth/goal %.2f (goals %.0f ms, %.1fx)\n",
+                "%.2f; viewer's longest block/goal %.2f, growth/goal %.2f (goals %.0f ms, %.1fx); presenter's input "
+                "to screen median/goal %.2f, worst/goal %.2f, begun right after picking the brush %.2f, %.2f (goals "
+                "%.0f ms, %.0f ms); viewer's receive to screen worst/goal %.2f, of the strokes begun right after "
+                "picking the brush %.2f (goal %.0f ms)\n",
                 kJoinLarge, joins[1].sender.blockCpu / kJoinBlockGoalMs, senderGrowth / joinLinear,
                 joins[1].viewer.blockCpu / kJoinBlockGoalMs, viewerGrowth / joinLinear, kJoinBlockGoalMs,
                 joins[1].sender.block / kJoinBlockGoalMs, joins[1].viewer.block / kJoinBlockGoalMs,
                 kJoinLarge / kJoinSmall, joins[1].drawer.blockCpu / kJoinBlockGoalMs, drawerGrowth / kLiveGrowthGoal,
                 joins[1].receiver.blockCpu / kJoinBlockGoalMs, receiverGrowth / kLiveGrowthGoal, kJoinBlockGoalMs,
-                kLiveGrowthGoal);
+                kLiveGrowthGoal, atScale.drawn.value("inputMedianMs").toDouble() / kInputMedianGoalMs,
+                atScale.drawn.value("inputWorstMs").toDouble() / kScreenWorstGoalMs,
+                atScale.freshDrawn.value("inputMedianMs").toDouble() / kInputMedianGoalMs,
+                atScale.freshDrawn.value("inputWorstMs").toDouble() / kScreenWorstGoalMs, kInputMedianGoalMs,
+                kScreenWorstGoalMs, atScale.received.value("receiveWorstMs").toDouble() / kScreenWorstGoalMs,
+                atScale.freshReceived.value("receiveWorstMs").toDouble() / kScreenWorstGoalMs, kScreenWorstGoalMs);
     return 0;
 }

@@ -18,8 +18,13 @@ qint64 threadNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Messages applied between two looks at the clock: a plain shape's command takes microseconds.
-constexpr int MessagesPerLook = 64;
+// Messages applied between two looks at the clock: a plain shape's command takes microseconds,
+// tens of them on a loaded machine.
+constexpr int MessagesPerLook = 16;
+// A part that applied at least this many is a slide's worth (setPartApplied).
+constexpr int ManyMessages = 64;
+// A packet of more bytes than this holds a slide's worth too (setPartBegins).
+constexpr qint64 LargePacketBytes = 256 * 1024;
 
 } // namespace
 
@@ -103,7 +108,15 @@ void WbNetworking::applyPending()
     if (m_applying)
         return;
     m_applying = true;
+    // A packet of a slide's size goes on with a slide an earlier packet began, or begins one.
+    const bool large = !m_pending.empty() && m_pending.front().bytes.size() - m_pending.front().offset > LargePacketBytes;
+    if ((m_deferred || large) && m_partBegins)
+        m_partBegins();
     const qint64 began = threadNs();
+    // What follows a slide's worth of messages in the part (the slides' area indexes take in what
+    // they added) counts in it: the messages get what the last such follow-up left of the part,
+    // a quarter of it at least.
+    m_messagesNs = qMax(m_partNs / 4, m_partNs - m_partAppliedNs);
     int messages = 0;
     while (!m_pending.empty() && !m_dropRequested && applyFirst(began, &messages)) {
     }
@@ -112,8 +125,11 @@ void WbNetworking::applyPending()
         m_pending.clear();
     }
     m_applying = false;
-    if (messages >= MessagesPerLook && m_partApplied)
+    if (messages >= ManyMessages && m_partApplied) {
+        const qint64 applied = threadNs();
         m_partApplied();
+        m_partAppliedNs = threadNs() - applied;
+    }
     if (!m_pending.empty()) {
         m_deferred = true;
         m_nextPart.start();
@@ -157,7 +173,7 @@ bool WbNetworking::applyFirst(qint64 began, int *messages)
             if (generation != m_decoderGeneration || m_dropRequested)
                 break;
             decoder.release();
-            if (++*messages % MessagesPerLook == 0 && size - offset > 0 && threadNs() - began >= m_partNs) {
+            if (++*messages % MessagesPerLook == 0 && size - offset > 0 && threadNs() - began >= m_messagesNs) {
                 m_pending.front().offset = offset;
                 return false;
             }

@@ -41,6 +41,9 @@ public:
     // Called after a part that applied many messages: the receiver's slides take in what it added
     // (their area indexes) while it is little.
     void setPartApplied(std::function<void()> call) { m_partApplied = std::move(call); }
+    // Called before a part that goes on with what an earlier part began (a whole slide), or that
+    // begins a large packet (a further packet of one).
+    void setPartBegins(std::function<void()> call) { m_partBegins = std::move(call); }
     // Senders whose partial messages are kept at most; a new one beyond it ends the oldest's.
     static constexpr int MaxSenders = 256;
     int senderCount() const { return int(m_decoders.size()); }
@@ -99,11 +102,15 @@ private:
     std::deque<Pending> m_pending;
     QTimer m_nextPart;
     qint64 m_partNs = DefaultPartNs;
+    // What the messages of the part under way may take, and what the last part's follow-up took.
+    qint64 m_messagesNs = DefaultPartNs;
+    qint64 m_partAppliedNs = 0;
     qint64 m_packetBytes = DefaultPacketBytes;
     bool m_applying = false;
     bool m_dropRequested = false;
     bool m_deferred = false;
     std::function<void()> m_partApplied;
+    std::function<void()> m_partBegins;
 };
 
 } // namespace KR

@@ -965,7 +965,10 @@ void GraphicsScene::indexAddedItems()
 
 void GraphicsScene::indexFilledPart()
 {
-    if (m_undoStack->count() <= LargeSlideCommands)
+    const int commands = m_undoStack->count();
+    m_grewInFilledPart = commands != m_commandsAtFilledPart;
+    m_commandsAtFilledPart = commands;
+    if (commands <= LargeSlideCommands)
         return;
     useModerateIndex();
     // Qt activates a slide as its view is first shown in an active window, sending each shape an
@@ -975,6 +978,14 @@ void GraphicsScene::indexFilledPart()
         QCoreApplication::sendEvent(this, &activate);
     }
     indexAddedItems();
+}
+
+void GraphicsScene::beginFilledPart()
+{
+    // Qt then notes no single change until the repaint: the shapes the part adds mark nothing
+    // dirty, and no look over all the slide's shapes follows.
+    if (std::exchange(m_grewInFilledPart, false) && m_undoStack->count() > LargeSlideCommands)
+        update();
 }
 
 void GraphicsScene::settlePendingChanges()
@@ -1136,19 +1147,6 @@ void sortByRuns(std::vector<Key> &keys, Below below)
     }
 }
 
-// Whether a top-level item, with all it holds, reaches into area (as Qt's area index finds items
-// by their bounding rects, a rect of no width or height counting as a line).
-bool reachesInto(const QGraphicsItem *item, const QRectF &area)
-{
-    QRectF reach = GraphicsScene::reachOf(item);
-    constexpr qreal Thin = 0.00001;
-    if (reach.width() == 0)
-        reach.adjust(-Thin, 0, Thin, 0);
-    if (reach.height() == 0)
-        reach.adjust(0, -Thin, 0, Thin);
-    return reach.intersects(area);
-}
-
 } // namespace
 
 QRectF GraphicsScene::reachOf(const QGraphicsItem *item)
@@ -1196,9 +1194,12 @@ QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems(bool *needsQtSort) co
     });
 }
 
-QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems(const QRectF &area) const
+QList<QGraphicsItem *> GraphicsScene::topLevelItemsFound(const QRectF &area) const
 {
-    // An item found stands for its top-level item, drawn whole with all it holds.
+    // An item found stands for its top-level item, drawn whole with all it holds. Qt finds only
+    // items that it draws (shown, not wholly transparent), each by its own bounding rect: a
+    // top-level item whose items all lie outside the area draws nothing in it, however far its
+    // children spread around it.
     const QList<QGraphicsItem *> found = items(area, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1));
     QList<QGraphicsItem *> tops;
     tops.reserve(found.size());
@@ -1206,7 +1207,12 @@ QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems(const QRectF &area) c
         tops.append(item->topLevelItem());
     std::sort(tops.begin(), tops.end());
     tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
-    std::vector<StackKey> keys = stackKeys(tops);
+    return tops;
+}
+
+QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems(const QRectF &area) const
+{
+    std::vector<StackKey> keys = stackKeys(topLevelItemsFound(area));
     return stackOrder(keys, [this, area] {
         // Qt's order holds the items of a top-level item together, where that item stacks.
         QVector<QGraphicsItem *> list;
@@ -1225,11 +1231,7 @@ QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems(const QRectF &area) c
 
 QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItemsReaching(const QRectF &area, bool *needsQtSort) const
 {
-    QList<QGraphicsItem *> reaching;
-    for (QGraphicsItem *item : items(Qt::SortOrder(-1)))
-        if (!item->parentItem() && reachesInto(item, area))
-            reaching.append(item);
-    std::vector<StackKey> keys = stackKeys(reaching);
+    std::vector<StackKey> keys = stackKeys(topLevelItemsFound(area));
     return stackOrder(keys, [needsQtSort] {
         *needsQtSort = true;
         return QVector<QGraphicsItem *>();
@@ -1239,10 +1241,10 @@ QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItemsReaching(const QRectF 
 int GraphicsScene::countReaching(const QRectF &area, int most) const
 {
     int count = 0;
-    for (QGraphicsItem *item : items(Qt::SortOrder(-1))) {
+    for (QGraphicsItem *top : topLevelItemsFound(area)) {
         if (count >= most)
             break;
-        if (!item->parentItem() && drawsAnything(item) && reachesInto(item, area))
+        if (drawsAnything(top))
             ++count;
     }
     return count;

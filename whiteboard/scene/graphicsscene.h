@@ -253,6 +253,10 @@ public:
     // large, it gets the moderate index and is activated (see WorkbookLoad), and the shapes of
     // the part go into its index now, so that no one use of the index takes in all of them.
     void indexFilledPart();
+    // Before the next part of such a filling: a large slide the last part added to has Qt repaint
+    // it whole after the part, rather than look at every one of its shapes for what the part
+    // changed (at 150,000 shapes that look took longer than the part).
+    void beginFilledPart();
     // The longest one part of a thumbnail drawn in parts (sendableThumbnail's) keeps the event
     // loop waiting, beyond the first few items; whether such a drawing is under way.
     void setThumbnailPartNs(qint64 ns) { m_thumbnailPartNs = ns; }
@@ -396,10 +400,11 @@ private:
     QVector<QGraphicsItem *> drawnTopLevelItems(bool *needsQtSort = nullptr) const;
     // The top-level items that draw and hold an item that reaches into area, in stacking order.
     QVector<QGraphicsItem *> drawnTopLevelItems(const QRectF &area) const;
-    // The same found without the area index, whose answer Qt sorts whole: a look at each item,
-    // where an area over a pile of shapes sorted the pile. needsQtSort as above.
+    // The same, where the items' z values tell their order; needsQtSort as above. Both ask the
+    // area index, whose cost grows with what lies in the area rather than with the slide: a paint
+    // of a stroke's area on a slide of 160,000 shapes looks at the few shapes there.
     QVector<QGraphicsItem *> drawnTopLevelItemsReaching(const QRectF &area, bool *needsQtSort) const;
-    // How many top-level items that draw reach into area, with all they hold; counted up to most.
+    // How many top-level items that draw hold an item that reaches into area; counted up to most.
     int countReaching(const QRectF &area, int most) const;
     // Shapes that joined the slide at the top level since a view's picture last looked, while one
     // asks for them (noteJoins), each with the area it reached as it joined (the item with all it
@@ -418,6 +423,8 @@ private:
     struct StackKey;
     std::vector<StackKey> drawnTopLevelKeys() const;
     static std::vector<StackKey> stackKeys(const QList<QGraphicsItem *> &list);
+    // The top-level items of the items the area index finds in area, each once, in no order.
+    QList<QGraphicsItem *> topLevelItemsFound(const QRectF &area) const;
     static QVector<QGraphicsItem *> stackOrder(std::vector<StackKey> &keys,
                                                const std::function<QVector<QGraphicsItem *>()> &qtOrder);
     // The canvas a thumbnail is drawn on and the thumbnail's size; empty for a slide of no size.
@@ -474,6 +481,9 @@ private:
     // Counts the slide's changes: every repaint the scene queues for its items or itself (the
     // way any visible change reaches it), and the background and grid settings.
     quint64 m_contentStamp = 1;
+    // The commands at the last indexFilledPart, and whether the part before it added any.
+    int m_commandsAtFilledPart = 0;
+    bool m_grewInFilledPart = false;
     // The thumbnail's bytes, of the slide as it was at m_thumbnailStamp and m_thumbnailRect.
     QByteArray m_thumbnail;
     quint64 m_thumbnailStamp = 0;

@@ -19,8 +19,13 @@ namespace KR {
 
 namespace {
 
-// Tiles are made for about this long a turn of the event loop (at least one a turn).
+// Tiles are made for about this long a turn of the event loop (at least one a turn); for less
+// while someone draws (a mouse event on the view, or a shape joining the slide on its own, within
+// the last InputQuietMs), so that a stroke drawn or received while the picture is made is shown
+// move by move rather than a turn late each time.
 constexpr qint64 TurnNs = 12 * 1000 * 1000;
+constexpr qint64 InputTurnNs = 3 * 1000 * 1000;
+constexpr qint64 InputQuietMs = 300;
 // See setPartNs.
 constexpr qint64 PartNs = 6 * 1000 * 1000;
 constexpr int FirstTile = 128;
@@ -33,7 +38,7 @@ constexpr int MostChangedRects = 64;
 constexpr int JumpWaitMs = 20;
 // Items of a pass looked at between two looks at the clock, and drawn in one call at most.
 constexpr int PassStep = 32;
-// What a part of a pass draws at least.
+// What a part of a pass draws at least (while someone draws, no more than the turn).
 constexpr qint64 MinPassDrawNs = 4 * 1000 * 1000;
 // How long a pass looks for a slide that changed to stand still, how often.
 constexpr qint64 MostQuietWaitMs = 250;
@@ -122,6 +127,7 @@ SlidePicture::SlidePicture(GraphicsView *view)
     m_timer->setSingleShot(true);
     m_timer->setInterval(0);
     connect(m_timer, &QTimer::timeout, this, &SlidePicture::makeTiles);
+    view->viewport()->installEventFilter(this);
     if (QGraphicsScene *scene = view->scene())
         connect(scene, &QGraphicsScene::changed, this, &SlidePicture::sceneChanged);
     m_noting = view->graphicsScene();
@@ -228,6 +234,29 @@ void SlidePicture::paint(const QRegion &region)
     }
 }
 
+bool SlidePicture::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::Wheel:
+        m_lastInput.start();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+qint64 SlidePicture::turnLength() const
+{
+    return m_lastInput.isValid() && m_lastInput.elapsed() < InputQuietMs ? InputTurnNs : TurnNs;
+}
+
 void SlidePicture::queue(const QRegion &missing)
 {
     // Tiles are whole cells of a fixed grid, so that an area asked for again is not queued twice.
@@ -274,19 +303,20 @@ void SlidePicture::makeTiles()
     m_timer->setInterval(0);
     if (!m_pass && m_tiles.isEmpty())
         return;
+    const qint64 turnNs = turnLength();
     QElapsedTimer clock;
     clock.start();
     // Changes made before this turn reach the picture first; what painting queues is no change.
     // Taking them in (Qt's own work on the slide's repaints, which a part of received shapes
     // just queued) is a part of its own when it took long: the picture's work waits a turn.
     slide->settlePendingChanges();
-    if (clock.nsecsElapsed() > TurnNs / 2 && !std::exchange(m_settledAlone, true)) {
+    if (clock.nsecsElapsed() > turnNs / 2 && !std::exchange(m_settledAlone, true)) {
         m_timer->start();
         return;
     }
     m_settledAlone = false;
     if (m_pass || beginPass(slide)) {
-        const int waitMs = makePassPart(slide, clock);
+        const int waitMs = makePassPart(slide, clock, turnNs);
         if (m_pass || !m_tiles.isEmpty())
             m_timer->start(waitMs);
         return;
@@ -326,7 +356,7 @@ void SlidePicture::makeTiles()
             m_shapeNs = qMax<qint64>(100, (m_shapeNs + tileClock.nsecsElapsed() / shapes) / 2);
         m_done += tile;
         m_view->viewport()->update(tile);
-    } while (!m_tiles.isEmpty() && clock.nsecsElapsed() < TurnNs);
+    } while (!m_tiles.isEmpty() && clock.nsecsElapsed() < turnNs);
     if (!m_tiles.isEmpty())
         m_timer->start();
 }
@@ -339,7 +369,13 @@ void SlidePicture::sceneChanged(const QList<QRectF> &rects)
             m_noting->takeJoined(&dropped);
         return;
     }
-    if (m_noting && drawJoinedOver(m_noting, rects))
+    QVector<GraphicsScene::Joined> joined;
+    const bool joinedOnly = m_noting && m_noting->takeJoined(&joined) && !joined.isEmpty()
+                            && onlyJoinedChanged(m_noting, rects, joined);
+    // Shapes joining one by one (strokes drawn here or received): someone draws on the slide.
+    if (joinedOnly)
+        m_lastInput.start();
+    if (joinedOnly && !m_pass && drawJoinedOver(m_noting, joined))
         return;
     // As the view marks what it repaints: whole pixels with two more for antialiased edges.
     const auto onView = [this](const QRectF &rect) {
@@ -360,28 +396,13 @@ void SlidePicture::sceneChanged(const QList<QRectF> &rects)
         m_pass->changed += changed & m_pass->region;
 }
 
-bool SlidePicture::drawJoinedOver(GraphicsScene *slide, const QList<QRectF> &rects)
+bool SlidePicture::onlyJoinedChanged(GraphicsScene *slide, const QList<QRectF> &rects,
+                                     const QVector<GraphicsScene::Joined> &joined) const
 {
-    QVector<GraphicsScene::Joined> joined;
-    if (!slide->takeJoined(&joined) || joined.isEmpty() || m_pass || m_image.isNull())
-        return false;
-    // The foreground draws over the shapes: the grid everywhere, the margins at the slide's edges.
-    if (slide->isGridVisible() || m_transform != m_view->viewportTransform() || m_sceneRect != m_view->sceneRect())
-        return false;
-    const QRectF inner = slide->sceneRect().adjusted(3, 3, -3, -3);
-    QVector<QGraphicsItem *> drawn;
-    QRegion region;
-    for (const GraphicsScene::Joined &j : qAsConst(joined)) {
-        QGraphicsItem *item = j.item;
+    for (const GraphicsScene::Joined &j : joined) {
         // Still where it joined, as it joined: anything else changed its old place too.
-        if (item->scene() != slide || item->parentItem() || GraphicsScene::reachOf(item) != j.reach)
+        if (j.item->scene() != slide || j.item->parentItem() || GraphicsScene::reachOf(j.item) != j.reach)
             return false;
-        if (!GraphicsScene::drawsAnything(item))
-            continue;
-        if (!inner.contains(j.reach))
-            return false;
-        drawn.append(item);
-        region += m_transform.mapRect(j.reach).toAlignedRect().adjusted(-2, -2, 2, 2);
     }
     // Its own repaint is all that changed (Qt reports an item's bounding rect, a pixel larger at most).
     for (const QRectF &rect : rects) {
@@ -392,6 +413,28 @@ bool SlidePicture::drawJoinedOver(GraphicsScene *slide, const QList<QRectF> &rec
         });
         if (!joinedOnly)
             return false;
+    }
+    return true;
+}
+
+bool SlidePicture::drawJoinedOver(GraphicsScene *slide, const QVector<GraphicsScene::Joined> &joined)
+{
+    if (m_pass || m_image.isNull())
+        return false;
+    // The foreground draws over the shapes: the grid everywhere, the margins at the slide's edges.
+    if (slide->isGridVisible() || m_transform != m_view->viewportTransform() || m_sceneRect != m_view->sceneRect())
+        return false;
+    const QRectF inner = slide->sceneRect().adjusted(3, 3, -3, -3);
+    QVector<QGraphicsItem *> drawn;
+    QRegion region;
+    for (const GraphicsScene::Joined &j : joined) {
+        QGraphicsItem *item = j.item;
+        if (!GraphicsScene::drawsAnything(item))
+            continue;
+        if (!inner.contains(j.reach))
+            return false;
+        drawn.append(item);
+        region += m_transform.mapRect(j.reach).toAlignedRect().adjusted(-2, -2, 2, 2);
     }
     if (drawn.isEmpty())
         return true;
@@ -482,7 +525,7 @@ void SlidePicture::renewPassItems(GraphicsScene *slide)
     }
 }
 
-int SlidePicture::makePassPart(GraphicsScene *slide, const QElapsedTimer &clock)
+int SlidePicture::makePassPart(GraphicsScene *slide, const QElapsedTimer &clock, qint64 turnNs)
 {
     Pass &pass = *m_pass;
     // Taking the items again costs as much as sorting them all: a slide that changes at every turn
@@ -505,7 +548,7 @@ int SlidePicture::makePassPart(GraphicsScene *slide, const QElapsedTimer &clock)
     }
     // Each part draws a little at least, however long taking the items took: a slide that changes
     // at every turn is made all the same.
-    const qint64 until = qMax(TurnNs, clock.nsecsElapsed() + MinPassDrawNs);
+    const qint64 until = qMax(turnNs, clock.nsecsElapsed() + qMin(turnNs, MinPassDrawNs));
     const ClippedTo clipped(&m_image, pass.region);
     QPainter painter(&m_image);
     painter.setRenderHints(m_view->renderHints());

@@ -12,11 +12,14 @@
 //
 // What is missing is made in one pass over the slide's items in stacking order (where their z
 // values tell it), drawing those that reach into it a few at a time, timed: wherever the shapes
-// crowd. A slide whose order only Qt's sort tells is made in tiles instead, each by the view's own
+// crowd. Parts are shorter while someone draws on the slide. A slide whose order only Qt's sort tells is made in tiles instead, each by the view's own
 // paint of that tile, a tile halved while its shapes are reckoned to take longer than a part.
 //
 // Thread contract: GUI thread only.
 
+#include "graphicsscene.h"
+
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
@@ -27,7 +30,6 @@
 
 #include <memory>
 
-class QElapsedTimer;
 class QTimer;
 
 namespace KR {
@@ -44,6 +46,8 @@ public:
     // Paints region of the view's viewport (inside its paint event) from the picture, and what the
     // picture lacks of it either at once (a small area) or later, in tiles.
     void paint(const QRegion &region);
+    // Notes the user's input on the view (see turnLength).
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Whether the view's paint event under way is the picture's own paint of a tile.
     bool isPaintingTile() const { return m_paintingTile; }
     // Whether parts are waiting to be made.
@@ -61,7 +65,7 @@ private:
     // Begins a pass over what is queued: false where the slide's order needs Qt's sort.
     bool beginPass(GraphicsScene *slide);
     // Answers how long to wait before the next part (milliseconds).
-    int makePassPart(GraphicsScene *slide, const QElapsedTimer &clock);
+    int makePassPart(GraphicsScene *slide, const QElapsedTimer &clock, qint64 turnNs);
     // The items of the pass afresh after the slide changed, going on above the last drawn.
     void renewPassItems(GraphicsScene *slide);
     void endPass();
@@ -73,10 +77,16 @@ private:
     // on a small slide or for a large area, else those that reach into the area.
     qint64 estimatedNs(const QRect &area) const;
     void sceneChanged(const QList<QRectF> &rects);
-    // Draws shapes that just joined the slide over the picture, where they are all that changed,
-    // each lies above everything it covers and the picture holds what lies under it: a stroke on
-    // a slide of thousands of shapes then costs the stroke alone. False where it cannot.
-    bool drawJoinedOver(GraphicsScene *slide, const QList<QRectF> &rects);
+    // Whether the slide's changed areas are those of shapes that just joined it, as they joined.
+    bool onlyJoinedChanged(GraphicsScene *slide, const QList<QRectF> &rects,
+                           const QVector<GraphicsScene::Joined> &joined) const;
+    // Draws shapes that just joined the slide over the picture, where they are all that changed
+    // (onlyJoinedChanged), each lies above everything it covers and the picture holds what lies
+    // under it: a stroke on a slide of thousands of shapes then costs the stroke alone. False
+    // where it cannot.
+    bool drawJoinedOver(GraphicsScene *slide, const QVector<GraphicsScene::Joined> &joined);
+    // How long a turn makes parts: shorter while someone draws on the slide.
+    qint64 turnLength() const;
 
     GraphicsView *m_view;
     // The slide that notes its joining shapes for the picture.
@@ -97,6 +107,8 @@ private:
     // The last turn only took in the slide's changes (they took long): this one makes parts.
     bool m_settledAlone = false;
     qint64 m_partNs;
+    // Since the user's last input on the view, or a shape last joined the slide on its own.
+    QElapsedTimer m_lastInput;
     // What one shape costs to paint, as the tiles made so far tell (nanoseconds).
     qint64 m_shapeNs;
 };

@@ -67,6 +67,16 @@ void WhiteBoardWindow::setClient(WhiteboardCallClient *client)
             }
         }
     });
+    // Before each further part, the slides the last one filled are left to one whole repaint.
+    m_networking->setPartBegins([this] {
+        if (!m_workbookBar)
+            return;
+        for (const int id : m_workbookBar->workbookIds()) {
+            Workbook *book = WbIds::isViewerWorkbookId(id) ? m_workbookBar->workbook(id) : nullptr;
+            for (int i = 0; GraphicsScene *scene = book ? book->sceneAt(i) : nullptr; ++i)
+                scene->beginFilledPart();
+        }
+    });
     connect(m_networking.get(), &WbNetworking::packetsApplied, this, [this] {
         for (const QPointer<Workbook> &book : std::exchange(m_unpaintedWhileApplying, {}))
             if (book)

@@ -82,6 +82,8 @@ private slots:
     void dispatchShortPayloadReadsZero();
     void dispatchRefusesMalformedMaps_data();
     void dispatchRefusesMalformedMaps();
+    void packetInPartsAnnouncesEachPart_data();
+    void packetInPartsAnnouncesEachPart();
 };
 
 void TestWbNetworkImpl::kindBytes_data()
@@ -476,6 +478,55 @@ void TestWbNetworkImpl::dispatchRefusesMalformedMaps()
         QVERIFY(line.contains(QStringLiteral("kind %1").arg(uchar(block[8]))));
     }
     QVERIFY(received.calls.isEmpty());
+}
+
+void TestWbNetworkImpl::packetInPartsAnnouncesEachPart_data()
+{
+    // A packet of this many commands of this many bytes each, applied a few messages a part.
+    QTest::addColumn<int>("commands");
+    QTest::addColumn<int>("textBytes");
+    // Whether the first part, applied as the packet comes, is announced too.
+    QTest::addColumn<bool>("firstAnnounced");
+    QTest::newRow("small packet") << 200 << 10 << false;
+    QTest::newRow("a slide's size") << 200 << 2000 << true;
+}
+
+// Each part that goes on with a packet is announced before it (the window lets the slides it
+// fills be repainted whole), as is the first of a packet of a slide's size; every message arrives
+// once, in order.
+void TestWbNetworkImpl::packetInPartsAnnouncesEachPart()
+{
+    QFETCH(int, commands);
+    QFETCH(int, textBytes);
+    QFETCH(bool, firstAnnounced);
+    CollectingSender s;
+    for (int i = 0; i < commands; ++i)
+        s.sendCommand(3, 7, i, i + 1, {{QStringLiteral("t"), QString(textBytes, QLatin1Char('x'))}});
+    QByteArray packet;
+    for (const QByteArray &block : s.blocks)
+        packet += block;
+    WbRecorder received;
+    WbNetworking net(nullptr, &received);
+    net.setPartNs(1);
+    QStringList steps;
+    net.setPartBegins([&] { steps << QStringLiteral("begins %1").arg(received.calls.size()); });
+    QSignalSpy done(&net, &WbNetworking::packetsApplied);
+    net.packetReceived(0, packet);
+    QVERIFY(net.isApplying());
+    QVERIFY(done.wait(10000));
+    QVERIFY(!net.isApplying());
+    QCOMPARE(received.calls.size(), commands);
+    for (int i = 0; i < commands; ++i)
+        QCOMPARE(received.calls.at(i).value(3).toInt(), i);
+    // Announced before each part but the first of a small packet, at the messages applied so far.
+    QVERIFY2(steps.size() > 2, qPrintable(steps.join(QLatin1String(", "))));
+    int before = -1;
+    for (const QString &step : qAsConst(steps)) {
+        const int at = step.section(QLatin1Char(' '), 1).toInt();
+        QVERIFY2(at > before && at < commands, qPrintable(steps.join(QLatin1String(", "))));
+        before = at;
+    }
+    QCOMPARE(steps.first() == QLatin1String("begins 0"), firstAnnounced);
 }
 
 QTEST_GUILESS_MAIN(TestWbNetworkImpl)

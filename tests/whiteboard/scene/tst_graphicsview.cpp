@@ -15,6 +15,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 
+#include <limits>
+
 using namespace KR;
 
 namespace {
@@ -133,6 +135,9 @@ private slots:
     void shapesOfOneZArePaintedInTheirOrderInParts();
     void shapeJoiningOnTopIsDrawnOverThePicture_data();
     void shapeJoiningOnTopIsDrawnOverThePicture();
+    void smallAreaMadeAgainHoldsWhatReachesIntoIt();
+    void shapesJoiningDuringAPassAreInThePictureAfterIt();
+    void slideFilledInPartsShowsEveryChangeOfAPart();
     void largeSlideStaysActiveWhileSwitchedAway();
 };
 
@@ -504,6 +509,164 @@ void TestGraphicsView::shapeJoiningOnTopIsDrawnOverThePicture()
     QVERIFY(samePicture(inParts, whole));
     // Where the new shapes are, as Qt paints them over what lies under them: a translucent shape
     // drawn twice, or under another, is tens of levels off.
+    const int worst = worstIn(inParts, whole, joined);
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels off where the shapes joined").arg(worst)));
+}
+
+// A small area the slide changed is made again from the shapes the area index finds there: a
+// shape whose part alone (a child far from it) lies there is drawn with it, a hidden one is not,
+// and the area looks as Qt paints it.
+void TestGraphicsView::smallAreaMadeAgainHoldsWhatReachesIntoIt()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    QRandomGenerator random(17);
+    for (int i = 0; i < 1500; ++i)
+        addShape(slide, random);
+    const QPointF spot(300, 220);
+    // Its own rect far from the spot, its child over it.
+    TestItem *parent = makeShape(slide, random);
+    parent->setPos(QPointF(20, 20));
+    auto *child = new QGraphicsEllipseItem(QRectF(spot - QPointF(12, 9) - parent->pos(), QSizeF(24, 18)), parent);
+    child->setBrush(QColor(20, 160, 60, 200));
+    pushCommand(std::make_unique<AddShapeCommand>(slide, parent, false, -1));
+    TestItem *hidden = makeShape(slide, random);
+    hidden->setPos(spot - QPointF(10, 10));
+    hidden->setBrush(Qt::red);
+    hidden->hide();
+    pushCommand(std::make_unique<AddShapeCommand>(slide, hidden, false, -1));
+    TestItem *small = makeShape(slide, random);
+    small->setRect(QRectF(0, 0, 6, 6));
+    small->setPos(spot);
+    slide->addItem(small);
+    GraphicsView plain(&wb, &wb.book, slide, QStringLiteral("plain"));
+    GraphicsView parts(&wb, &wb.book, slide, QStringLiteral("parts"));
+    parts.setPaintInPartsAbove(100);
+    for (GraphicsView *view : {&plain, &parts}) {
+        view->resize(460, 340);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    QTRY_VERIFY(parts.picture() && !parts.picture()->isMaking());
+
+    small->setPos(spot + QPointF(3, 2));
+    slide->settlePendingChanges();
+    const QPoint onView = parts.mapFromScene(spot);
+    QVERIFY(!parts.picture()->done().contains(onView));
+    parts.viewport()->repaint();
+    QTRY_VERIFY(!parts.picture()->isMaking());
+    QVERIFY(parts.picture()->done().contains(onView));
+    // Shown from the picture.
+    parts.viewport()->repaint();
+    const QImage inParts = shot(parts), whole = shot(plain);
+    QVERIFY(samePicture(inParts, whole));
+    const QRect area = parts.mapFromScene(QRectF(spot - QPointF(14, 11), QSizeF(28, 22))).boundingRect();
+    const int worst = worstIn(inParts, whole, area);
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels off where the area was made again").arg(worst)));
+}
+
+// A large slide filled a part at a time (a slide received whole) is repainted whole after each
+// part that goes on with it: shapes added, moved and taken off in such a part all reach the view,
+// both painted as Qt paints them and from the picture.
+void TestGraphicsView::slideFilledInPartsShowsEveryChangeOfAPart()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    for (int i = 0; i <= GraphicsScene::LargeSlideCommands; ++i)
+        pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("c"), nullptr));
+    QRandomGenerator random(19);
+    QVector<TestItem *> shapes;
+    for (int i = 0; i < 300; ++i)
+        shapes << addShape(slide, random);
+    GraphicsView plain(&wb, &wb.book, slide, QStringLiteral("plain"));
+    plain.setPaintInPartsAbove(std::numeric_limits<int>::max());
+    GraphicsView parts(&wb, &wb.book, slide, QStringLiteral("parts"));
+    parts.setPaintInPartsAbove(100);
+    for (GraphicsView *view : {&plain, &parts}) {
+        view->resize(460, 340);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    QTRY_VERIFY(parts.picture() && !parts.picture()->isMaking());
+    slide->indexFilledPart();
+
+    // The next part.
+    slide->beginFilledPart();
+    for (int i = 0; i < 300; ++i)
+        addShape(slide, random);
+    shapes.at(10)->setPos(shapes.at(10)->pos() + QPointF(40, 30));
+    slide->removeShape(shapes.at(20));
+    shapes.at(30)->hide();
+    slide->indexFilledPart();
+    slide->settlePendingChanges();
+    // What the picture dropped is queued by the paint that finds it missing.
+    parts.viewport()->repaint();
+    QTRY_VERIFY(!parts.picture()->isMaking());
+    plain.viewport()->repaint();
+    parts.viewport()->repaint();
+
+    // As a view that paints the slide afresh shows it.
+    GraphicsView fresh(&wb, &wb.book, slide, QStringLiteral("fresh"));
+    fresh.setPaintInPartsAbove(std::numeric_limits<int>::max());
+    fresh.resize(460, 340);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    const QImage expected = shot(fresh);
+    QCOMPARE(shot(plain), expected);
+    QVERIFY(samePicture(shot(parts), expected));
+}
+
+// Shapes that join the slide on top while the picture is made in a pass of short parts (the
+// user's mouse on the view) are in the picture once it is whole, as Qt paints them.
+void TestGraphicsView::shapesJoiningDuringAPassAreInThePictureAfterIt()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    QRandomGenerator random(23);
+    for (int i = 0; i < 1500; ++i)
+        addShape(slide, random);
+    GraphicsView plain(&wb, &wb.book, slide, QStringLiteral("plain"));
+    GraphicsView parts(&wb, &wb.book, slide, QStringLiteral("parts"));
+    parts.setPaintInPartsAbove(100);
+    for (GraphicsView *view : {&plain, &parts}) {
+        view->resize(460, 340);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    QVERIFY(parts.picture());
+    parts.picture()->setPartNs(100 * 1000);
+    parts.picture()->drop();
+    parts.viewport()->repaint();
+    QVERIFY(parts.picture()->isMaking());
+    // The mouse over the view: the pass goes in short parts, a shape joining after each.
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(parts.viewport(), &move);
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    parts.viewport()->installEventFilter(&counter);
+    QRect joined;
+    int during = 0;
+    for (int i = 0; i < 12 && parts.picture()->isMaking(); ++i, ++during) {
+        TestItem *shape = addShape(slide, random);
+        joined |= parts.mapFromScene(shape->sceneBoundingRect()).boundingRect().adjusted(-2, -2, 2, 2);
+        const int paints = counter.paints;
+        QTRY_VERIFY(counter.paints > paints || !parts.picture()->isMaking());
+    }
+    parts.viewport()->removeEventFilter(&counter);
+    QVERIFY2(during >= 2, qPrintable(QStringLiteral("%1 shapes joined while the picture was made").arg(during)));
+    parts.viewport()->repaint();
+    QTRY_VERIFY(!parts.picture()->isMaking());
+    QCOMPARE(parts.picture()->done(), QRegion(parts.viewport()->rect()));
+    parts.viewport()->repaint();
+    const QImage inParts = shot(parts), whole = shot(plain);
+    QVERIFY(samePicture(inParts, whole));
     const int worst = worstIn(inParts, whole, joined);
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels off where the shapes joined").arg(worst)));
 }

@@ -46,6 +46,7 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <deque>
@@ -250,6 +251,71 @@ private:
     QString m_longestWhat;
 };
 
+// How long what a user did or received waits for the screen: each mark (a mouse event handed to
+// the view, a stroke received) waits for the end of the watched viewport's next paint that begins
+// after it. The waits, and how many paints there were.
+class ScreenWait : public QObject
+{
+public:
+    void watch(QWidget *viewport)
+    {
+        stop();
+        m_waits.clear();
+        m_marks.clear();
+        m_paints = 0;
+        m_viewport = viewport;
+        m_clock.start();
+        if (viewport)
+            viewport->installEventFilter(this);
+    }
+    void stop()
+    {
+        if (m_viewport)
+            m_viewport->removeEventFilter(this);
+        m_viewport = nullptr;
+    }
+    bool isWatching() const { return m_viewport != nullptr; }
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+    void mark(qint64 at) { m_marks.push_back(at); }
+    // Median and worst wait (milliseconds), the waits and the paints; marks still waiting are left out.
+    void addTo(QJsonObject *out, const QString &prefix) const
+    {
+        std::vector<qint64> waits = m_waits;
+        std::sort(waits.begin(), waits.end());
+        const size_t n = waits.size();
+        const double median = n == 0 ? 0.0 : (n % 2 ? waits[n / 2] : (waits[n / 2 - 1] + waits[n / 2]) / 2) / 1e6;
+        out->insert(prefix + QStringLiteral("MedianMs"), median);
+        out->insert(prefix + QStringLiteral("WorstMs"), n == 0 ? 0.0 : waits.back() / 1e6);
+        out->insert(prefix + QStringLiteral("Count"), int(n));
+        out->insert(prefix + QStringLiteral("Waiting"), int(m_marks.size()));
+        out->insert(prefix + QStringLiteral("Paints"), m_paints);
+    }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || receiver != m_viewport || m_painting)
+            return false;
+        // What was marked before the paint began is on the screen once it ends.
+        std::vector<qint64> marks = std::exchange(m_marks, {});
+        m_painting = true;
+        QCoreApplication::sendEvent(receiver, event);
+        m_painting = false;
+        const qint64 end = now();
+        for (const qint64 at : marks)
+            m_waits.push_back(end - at);
+        ++m_paints;
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_viewport;
+    QElapsedTimer m_clock;
+    std::vector<qint64> m_marks, m_waits;
+    int m_paints = 0;
+    bool m_painting = false;
+};
+
 // The client the window binds to (WhiteBoardWindow::setClient), over the socket.
 class PeerClient : public WhiteboardCallClient
 {
@@ -304,6 +370,9 @@ public:
     // A packet taken off the socket's buffer in place (see main).
     void onPacket(quint32 channel, const QString &sender, const QByteArray &bytes)
     {
+        const qint64 received = m_receiveWait.now();
+        Document *shared = m_receiveWait.isWatching() ? m_window.workbookBar()->viewerCurrentDocument() : nullptr;
+        const int commandsBefore = shared ? shared->getUndoStack()->count() : 0;
         m_shown.start();
         m_applying.start();
         m_live.start();
@@ -318,6 +387,10 @@ public:
         m_applySystemNs += kernel.systemNs();
         ++m_applied;
         ++m_packetsWatched;
+        // A packet that brought a stroke waits for the paint that shows it.
+        if (shared && m_window.workbookBar()->viewerCurrentDocument() == shared
+            && shared->getUndoStack()->count() > commandsBefore)
+            m_receiveWait.mark(received);
     }
 
     // Frames go to the socket in order, a slice at a time as it takes them: a packet of tens of
@@ -411,6 +484,9 @@ private:
     // A viewer's side of it (watchLive): from the next packet until the strokes are on the shared
     // slide and its picture has nothing left to make.
     BlockWatch m_live;
+    // From each mouse event of drawLive, and each stroke watchLive receives, until it is on the screen.
+    ScreenWait m_inputWait;
+    ScreenWait m_receiveWait;
     // Pings answered once what was sent or received is through (a slide sent or applied in parts);
     // checked on a timer, never in an event loop of the socket's handler, which would leave the
     // socket's further frames unannounced.
@@ -638,7 +714,10 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         // The brush picked ahead of drawLive: the window lays itself out anew for a tool.
         ok = pickBrush();
     } else if (what == QLatin1String("drawn")) {
-        return m_drawing.result();
+        // With the waits of its mouse events for the screen ("input…").
+        QJsonObject result = m_drawing.result();
+        m_inputWait.addTo(&result, QStringLiteral("input"));
+        return result;
     } else if (what == QLatin1String("watchLive")) {
         // From the next packet received until "strokes" more commands are on the shared slide, all
         // is applied and its picture has nothing left to make, and half a second more; "live" tells.
@@ -646,6 +725,7 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         if (!(ok = shared != nullptr))
             return {{QStringLiteral("ok"), false}};
         const int target = shared->getUndoStack()->count() + command.value(QStringLiteral("strokes")).toInt();
+        m_receiveWait.watch(shared->firstView() ? shared->firstView()->viewport() : nullptr);
         m_live.arm(
             [this, target] {
                 Document *slide = m_window.workbookBar()->viewerCurrentDocument();
@@ -654,7 +734,10 @@ QJsonObject PeerClient::run(const QJsonObject &command)
             },
             500 * 1000 * 1000, 1);
     } else if (what == QLatin1String("live")) {
-        return m_live.result();
+        // With the waits of the strokes received for the screen ("receive…").
+        QJsonObject result = m_live.result();
+        m_receiveWait.addTo(&result, QStringLiteral("receive"));
+        return result;
     } else if (what == QLatin1String("picture")) {
         // Whether the shown slide's picture holds all of the view, nothing left to make.
         return {{QStringLiteral("ok"), true}, {QStringLiteral("whole"), isPictureWhole()}};
@@ -781,6 +864,7 @@ bool PeerClient::startLiveDrawing(const QJsonObject &command)
     m_drawing.arm([this] { return m_drawNext >= int(m_drawEvents.size()) && !m_window.isSendingSlide() && !isPictureMaking(); },
                   500 * 1000 * 1000, 1);
     m_drawing.start();
+    m_inputWait.watch(view->viewport());
     m_drawPace.start();
     return true;
 }
@@ -798,6 +882,7 @@ void PeerClient::nextLiveEvent()
     // there.
     QMouseEvent event(step.type, step.at, QPointF(view->viewport()->mapToGlobal(step.at.toPoint())), step.button,
                       step.buttons, Qt::NoModifier);
+    m_inputWait.mark(m_inputWait.now());
     QCoreApplication::sendEvent(view->viewport(), &event);
     if (m_drawNext >= int(m_drawEvents.size()))
         m_drawPace.stop();
