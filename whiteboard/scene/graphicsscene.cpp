@@ -928,7 +928,9 @@ void GraphicsScene::renderTo(QPainter *painter)
     painter->save();
     painter->fillRect(target, Qt::white);
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const bool selection = std::exchange(m_selectionDrawn, false);
     render(painter, target, sceneRect(), Qt::KeepAspectRatio);
+    m_selectionDrawn = selection;
     painter->restore();
 }
 
@@ -940,8 +942,16 @@ QPixmap GraphicsScene::renderToPixmap()
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const bool selection = std::exchange(m_selectionDrawn, false);
     render(&painter, QRectF(pixmap.rect()), sceneRect(), Qt::KeepAspectRatio);
+    m_selectionDrawn = selection;
     return pixmap;
+}
+
+bool GraphicsScene::showsLocalSelection(const QGraphicsScene *scene)
+{
+    const auto *slide = qobject_cast<const GraphicsScene *>(scene);
+    return !slide || slide->m_selectionDrawn;
 }
 
 bool GraphicsScene::event(QEvent *event)
@@ -1375,7 +1385,9 @@ void GraphicsScene::renderWhole(QPainter *painter, const QRectF &target)
     if (!beginWhole(painter, target))
         return;
     QVector<QGraphicsItem *> list = drawnTopLevelItems();
+    const bool selection = std::exchange(m_selectionDrawn, false);
     drawWholeItems(painter, list.data(), list.size());
+    m_selectionDrawn = selection;
     endWhole(painter);
 }
 
@@ -1545,7 +1557,9 @@ void GraphicsScene::drawThumbnailPart()
         const int count = qMin(ThumbnailStep, int(draw->items.size()) - draw->next);
         painter->save();
         clipToArea(painter, draw->area);
+        const bool selection = std::exchange(m_selectionDrawn, false);
         drawWholeItems(painter, draw->items.data() + draw->next, count);
+        m_selectionDrawn = selection;
         painter->restore();
         draw->next += count;
         if (draw->next >= draw->items.size()) {

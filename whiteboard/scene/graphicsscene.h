@@ -198,6 +198,9 @@ public:
     // The live layer (see liveLayer) first, then the pointers over it.
     void drawPointers(QPainter *painter, const QRectF &exposed);
     void setPointersDrawn(bool drawn) { m_pointersDrawn = drawn; }
+    // Whether scene draws the local user's selection (the selected shapes' frames and grips): not
+    // while it is drawn as the participants see the slide (its thumbnail, a saved or printed slide).
+    static bool showsLocalSelection(const QGraphicsScene *scene);
     // Items shown over the slide while a gesture lasts (the drawing tools' previews), in slide
     // coordinates, drawn with the pointers. They are no items of the slide: a preview that changed
     // at each move of the mouse, as one of the slide's items, had Qt look at every shape of the
@@ -474,6 +477,7 @@ private:
     QString m_backgroundImageExpiry;
     QImage m_pointerImage;
     bool m_pointersDrawn = true;
+    bool m_selectionDrawn = true;
     QGraphicsScene *m_liveLayer = nullptr;
     int m_joinNoters = 0;
     QVector<Joined> m_joined;

@@ -354,7 +354,7 @@ QBrush DocumentItem::fillBrush() const
 
 void DocumentItem::paintSelectionFrame(QPainter *painter) const
 {
-    if (!isSelected())
+    if (!isSelected() || !GraphicsScene::showsLocalSelection(scene()))
         return;
     painter->setOpacity(1);
     QPen frame(QBrush(Qt::black), 1.0, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);

@@ -1,5 +1,7 @@
 #include "itemhandle.h"
 
+#include "whiteboard/scene/graphicsscene.h"
+
 #include <QtGui/QCursor>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -71,6 +73,9 @@ void ItemHandle::removeFromScene(QGraphicsScene *scene)
 
 void ItemHandle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    // A grip is the local user's: the slide as the participants see it has none.
+    if (!GraphicsScene::showsLocalSelection(scene()))
+        return;
     painter->setPen(pen());
     painter->setBrush(brush());
     if (m_handleId == RotationHandle && !isOrigin(m_anchorPoint))

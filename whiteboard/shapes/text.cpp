@@ -499,7 +499,7 @@ void Text::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWid
         QGraphicsTextItem::paint(painter, &unselected, widget);
     else
         painter->drawPixmap(0, 0, m_textPicture);
-    if (isSelected()) {
+    if (isSelected() && GraphicsScene::showsLocalSelection(scene())) {
         painter->setOpacity(1);
         QPen frame(QBrush(Qt::black, Qt::SolidPattern), 1, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
         frame.setDashOffset(m_dashOffset);

@@ -87,6 +87,28 @@ private slots:
         QCOMPARE(f.stack()->count(), count);
     }
 
+    // The selected shape's grips are the local user's: the slide drawn as the participants see it
+    // (its thumbnail, a saved or printed picture) leaves them out, while the selection stays.
+    void selectionGripsStayOutOfTheSlideAsOthersSeeIt()
+    {
+        DocumentFixture f;
+        Ellipse *e = drawEllipse(f, QRectF(100, 100, 100, 50));
+        QVERIFY(f.doc.itemHandlesShown());
+        const QImage picture = f.doc.renderToPixmap().toImage();
+        QImage thumbnail;
+        QVERIFY(thumbnail.loadFromData(f.doc.getThumbnailArray(), "png"));
+        QVERIFY(e->isSelected() && f.doc.itemHandlesShown());
+
+        e->setSelected(false);
+        f.doc.hideItemHandles();
+        f.doc.deleteItemHandles();
+        QVERIFY(!f.doc.itemHandlesShown());
+        QCOMPARE(picture, f.doc.renderToPixmap().toImage());
+        QImage plain;
+        QVERIFY(plain.loadFromData(f.doc.getThumbnailArray(), "png"));
+        QCOMPARE(thumbnail, plain);
+    }
+
     void shiftRotatesInFifteenDegreeStepsAboutTheCentre()
     {
         DocumentFixture f;
