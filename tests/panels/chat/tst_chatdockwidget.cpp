@@ -735,6 +735,37 @@ private slots:
         QCOMPARE(f.recipients.itemText(f.recipients.findData(guid(2))), QStringLiteral("Anna\\u200B"));
     }
 
+    // A moderator's double click on a sender's name in Public Chat picks that sender, whatever the
+    // direction of the line and the name.
+    void doubleClickOnANamePicksTheSender_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const QString hebrew = QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD");
+        QTest::newRow("latin") << "Bob" << "question";
+        QTest::newRow("latin name, hebrew line") << "Bob" << hebrew;
+        QTest::newRow("hebrew name") << hebrew << "question";
+        QTest::newRow("invisible in the name") << QString::fromUtf8("Bob\u200B") << "question";
+    }
+    void doubleClickOnANamePicksTheSender()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        Fixture f(kModerator);
+        f.host.session.mod = true;
+        f.chat.setChatRules(true, true);
+        f.enter(1, QStringLiteral("Bo"), kGuest); // a name that the other starts with
+        f.enter(2, name, kGuest);
+        f.choose(QStringLiteral("Public Chat"));
+        f.chat.receiveChatMessage(guid(2), text, false, false);
+        const QTextBlock block = f.view.document()->lastBlock();
+        QTextCursor c(block);
+        c.setPosition(block.position() + 2);
+        f.view.setTextCursor(c);
+        f.chat.SlotTextBrowserDoubleClicked();
+        QTRY_COMPARE(f.chat.privateTarget(), guid(2));
+    }
+
     // A participant's name in the private-chat line and tip shows as written and loads nothing.
     void privateChatToAHostileNameShowsItAsWritten()
     {
