@@ -291,6 +291,27 @@ private slots:
         QTEST(KrBidi::drawnKey(a) == KrBidi::drawnKey(b), "alike");
     }
 
+    // A paragraph's direction is its first strong letter's, an isolated name skipped.
+    void paragraphDirection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("direction");
+        const QString hebrew = QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD");
+        QTest::newRow("empty") << "" << int(Qt::LayoutDirectionAuto);
+        QTest::newRow("digits and marks only") << "42 :-)" << int(Qt::LayoutDirectionAuto);
+        QTest::newRow("latin") << "hi" << int(Qt::LeftToRight);
+        QTest::newRow("hebrew after digits") << "42 " + hebrew << int(Qt::RightToLeft);
+        QTest::newRow("isolated hebrew name, latin text") << KrBidi::isolated(hebrew) + ": hi" << int(Qt::LeftToRight);
+        QTest::newRow("isolated name only") << KrBidi::isolated(hebrew) << int(Qt::LayoutDirectionAuto);
+        QTest::newRow("adlam beyond the basic plane") << QString::fromUtf8("\U0001E900 x") << int(Qt::RightToLeft);
+        QTest::newRow("an isolate never closed") << QString(QChar(0x2068)) + hebrew + "x" << int(Qt::LayoutDirectionAuto);
+    }
+    void paragraphDirection()
+    {
+        QFETCH(QString, text);
+        QTEST(int(KrBidi::direction(text)), "direction");
+    }
+
     void confirmAnswers()
     {
         dialogs->answer = QMessageBox::No;
