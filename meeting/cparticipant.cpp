@@ -1,5 +1,7 @@
 #include "meeting/cparticipant.h"
 
+#include "app/core/krbidi.h"
+
 #include "platform/krhresult.h"
 
 namespace {
@@ -116,6 +118,8 @@ int CParticipant::setName(const QString &text)
     m_name = trimmed;
     return 0;
 }
+
+QString CParticipant::shownName() const { return KrBidi::isolated(m_displayName); }
 
 int CParticipant::setDisplayName(const QString &text)
 {

@@ -72,6 +72,10 @@ public:
     int clientKind() const { return m_clientKind; }
     QString name() const { return m_name; }
     QString displayName() const { return m_displayName; }
+    // The display name as every window draws it (KrBidi::isolated): its direction ends with it and
+    // nothing in it is invisible. Made when asked; the display name stays what is looked up,
+    // sorted, stored and sent.
+    QString shownName() const;
     // Brace text, made when the identifier changes: every list asks for it at every change.
     QString callGuid() const { return m_callGuidText; }
     // Made when asked: a meeting of thousands keeps no second text per participant, and the

@@ -6,6 +6,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QWriteLocker>
 
+#include "app/core/krbidi.h"
 #include "app/core/krlog.h"
 #include "meeting/imeetingrosterhost.h"
 #include "platform/krhresult.h"
@@ -87,6 +88,7 @@ QList<CParticipant *> MeetingRoster::takeRecords(const QList<CParticipant *> &te
         }
     }
     m_byName.clear();
+    m_byDrawnName.clear();
     m_byChannel.clear();
     m_byCallGuid.clear();
     m_byClientGuid.clear();
@@ -164,6 +166,13 @@ long MeetingRoster::findParticipantByName(const QString &displayName, CParticipa
     return *out ? 0 : KR_E_FAIL;
 }
 
+long MeetingRoster::findParticipantByShownName(const QString &shownName, CParticipant **out) const
+{
+    QReadLocker lock(&m_lock);
+    *out = m_byDrawnName.value(shownName.normalized(QString::NormalizationForm_C));
+    return *out ? 0 : KR_E_FAIL;
+}
+
 long MeetingRoster::findVoiceParticipant(const CVoiceParticipant &leg, CParticipant **out) const
 {
     const long hr = findParticipantByClientGuid(leg.g, out);
@@ -202,8 +211,10 @@ long MeetingRoster::makeUniqueDisplayName(const QString &name, QString *out)
     if (name.isEmpty() || startsWithReservedName(name))
         return KR_E_FAIL;
     QReadLocker lock(&m_lock);
+    // A name drawn like one already there ("Anna" and "Anna" with a zero-width space, a letter
+    // composed and decomposed) is numbered as an equal one is, so that the user can tell them apart.
     QString candidate = name;
-    for (int n = 1; m_byName.contains(candidate); ++n)
+    for (int n = 1; m_byName.contains(candidate) || m_byDrawnName.contains(KrBidi::drawnKey(candidate)); ++n)
         candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
     *out = candidate;
     return 0;
@@ -227,7 +238,10 @@ long MeetingRoster::renameParticipant(CParticipant *participant, const QString &
         QWriteLocker lock(&m_lock);
         if (m_byName.value(old) == participant)
             m_byName.remove(old);
+        if (m_byDrawnName.value(KrBidi::drawnKey(old)) == participant)
+            m_byDrawnName.remove(KrBidi::drawnKey(old));
         m_byName.insert(unique, participant);
+        m_byDrawnName.insert(KrBidi::drawnKey(unique), participant);
     }
     emit participantRenamed(participant);
     return 0;
@@ -273,6 +287,7 @@ long MeetingRoster::insertParticipant(bool local, const CDataParticipant &entry,
     {
         QWriteLocker lock(&m_lock);
         m_byName.insert(display, record);
+        m_byDrawnName.insert(KrBidi::drawnKey(display), record);
     }
     updateFromEntry(record, entry);
     if (!isChatGuid(record->callGuid()))
@@ -392,6 +407,8 @@ void MeetingRoster::deleteParticipant(CParticipant *p)
         QWriteLocker lock(&m_lock);
         if (m_byName.value(p->displayName()) == p)
             m_byName.remove(p->displayName());
+        if (m_byDrawnName.value(KrBidi::drawnKey(p->displayName())) == p)
+            m_byDrawnName.remove(KrBidi::drawnKey(p->displayName()));
         if (!p->voiceChannel().isEmpty() && m_byChannel.value(p->voiceChannel().toUpper()) == p)
             m_byChannel.remove(p->voiceChannel().toUpper());
         if (!p->callUuid().isNull() && m_byCallGuid.value(rosterKey(p->callUuid())) == p)
@@ -634,6 +651,7 @@ long MeetingRoster::addVoiceParticipant(bool local, const CVoiceParticipant &leg
     {
         QWriteLocker lock(&m_lock);
         m_byName.insert(display, record);
+        m_byDrawnName.insert(KrBidi::drawnKey(display), record);
     }
     updateFromVoice(record, leg);
     if (!isChatGuid(leg.g.toString())) {

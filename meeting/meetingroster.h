@@ -112,6 +112,8 @@ public:
     long findParticipantByClientGuid(const QUuid &clientGuid, CParticipant **out) const;
     long findParticipantByChannel(const QString &channel, CParticipant **out) const;
     long findParticipantByName(const QString &displayName, CParticipant **out) const;
+    // By the name as the windows draw it (CParticipant::shownName), as a user picks it from a view.
+    long findParticipantByShownName(const QString &shownName, CParticipant **out) const;
     long findVoiceParticipant(const CVoiceParticipant &leg, CParticipant **out) const;
     long getLocalParticipantFlags(QString *out) const;
     // The record with exactly this call GUID (any case, braces as CParticipant writes them).
@@ -184,6 +186,8 @@ private:
     IMeetingRosterHost *m_host = nullptr;
     mutable QReadWriteLock m_lock;
     QHash<QString, CParticipant *> m_byName; // walked in the names' order (clear)
+    // The display names by how they are drawn (KrBidi::drawnKey): no two look alike.
+    QHash<QString, CParticipant *> m_byDrawnName;
     QHash<QString, CParticipant *> m_byChannel; // only looked up, never walked
     QHash<QString, CParticipant *> m_byCallGuid; // walked in the keys' order (reannounceParticipants)
     QHash<QUuid, CParticipant *> m_byClientGuid; // only looked up, never walked

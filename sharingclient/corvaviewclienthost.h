@@ -52,7 +52,8 @@ public:
     virtual bool isCallActive(int call);
     virtual bool isCallInProgress();
 
-    // Participant list: 0 when found (1 for pseudo-participants), negative otherwise.
+    // Participant list: 0 when found (1 for pseudo-participants), negative otherwise; *name is the
+    // participant's name as it is drawn (CParticipant::shownName).
     virtual long findParticipantByCallGuid(const QString &call, QString *name);
     virtual long findParticipantByClientGuid(const QString &client, QString *call);
     virtual long setParticipantAttributeByGuid(const QString &call, ParticipantAttribute attribute, bool on);

@@ -452,7 +452,7 @@ KrResult<void> ChatCommandController::remoteControl(const Incoming &in)
     CParticipant *p = nullptr;
     if (!m_participants || m_participants->findParticipantByCallGuid(value, &p) < 0 || !p)
         return KrError(KrError::NotFound, QStringLiteral("no such participant"));
-    if (m_support.allowRemoteControl(p->displayName())) {
+    if (m_support.allowRemoteControl(p->shownName())) {
         KrLog::log(QStringLiteral("Remote support ACCEPTED by local user."), 3);
         return m_host.grantControl(value, true);
     }

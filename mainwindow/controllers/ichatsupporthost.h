@@ -35,7 +35,8 @@ public:
     virtual int runPinEntry(QString *pin) = 0;
     virtual void closePinEntry(int result) = 0;
     // Remote control of the local presentation handed to a participant: whether the user (or
-    // the auto-accept option) allows it.
-    virtual bool allowRemoteControl(const QString &displayName) = 0;
+    // the auto-accept option) allows it; shownName is the participant's name as it is drawn
+    // (CParticipant::shownName).
+    virtual bool allowRemoteControl(const QString &shownName) = 0;
     virtual void controlRejected() = 0;
 };

@@ -1,6 +1,5 @@
 #include "mainwindow/controllers/moderationcontroller.h"
 
-#include "app/core/krbidi.h"
 #include "app/core/krlog.h"
 #include "mainwindow/controllers/irightshost.h"
 #include "mainwindow/controllers/irightsphonehost.h"
@@ -350,7 +349,7 @@ void ModerationController::fillModeratorsMenu(QMenu *menu)
         if (p->isLocal() || !p->attribute(EParticipantAttribute::CanModerate))
             continue;
         const bool moderator = p->attribute(EParticipantAttribute::Moderator);
-        const QString name = KrBidi::isolated(p->displayName());
+        const QString name = p->shownName();
         QAction *item = menu->addAction(moderator ? name + tr(" (Mod)") : name);
         if (moderator) {
             QFont bold = item->font();

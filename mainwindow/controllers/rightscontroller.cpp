@@ -1,7 +1,6 @@
 #include "mainwindow/controllers/rightscontroller.h"
 
 #include "app/core/kr.h"
-#include "app/core/krbidi.h"
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
 #include "mainwindow/controllers/irightshost.h"
@@ -94,6 +93,12 @@ QString RightsController::nameOf(const QString &call) const
     return p ? p->displayName() : tr("Unknown");
 }
 
+QString RightsController::shownNameOf(const QString &call) const
+{
+    const CParticipant *p = find(call);
+    return p ? p->shownName() : tr("Unknown");
+}
+
 bool RightsController::localMayModerate() const
 {
     return m_may.may(MeetingCapabilities::Action::Moderate);
@@ -133,7 +138,7 @@ void RightsController::SlotCVPresentationRequested(const QString &call, bool req
         requester->attribute(EParticipantAttribute::Moderator) || requester->attribute(EParticipantAttribute::Host);
     if (!requesterModerates) {
         m_host.alert();
-        if (Kr::confirmYesNo(tr("Make %1 the presenter").arg(KrBidi::isolated(requester->displayName())), m_host.dialogParent())) {
+        if (Kr::confirmYesNo(tr("Make %1 the presenter").arg(requester->shownName()), m_host.dialogParent())) {
             if (m_state.holdsPresentationRight())
                 m_sharing.pausePresentation();
             m_sharing.grantPresentation(call, true);
@@ -182,7 +187,7 @@ void RightsController::SlotCVPresentationGranted(const QString &call, bool grant
                 switchAutoRemoteOff();
             m_host.alert();
             const QString supporter = m_pendingSupportRequester;
-            acceptSupport(Kr::confirmYesNo(tr("Allow %1 to provide you with remote support?").arg(KrBidi::isolated(nameOf(supporter))),
+            acceptSupport(Kr::confirmYesNo(tr("Allow %1 to provide you with remote support?").arg(shownNameOf(supporter)),
                                            m_host.dialogParent()),
                           supporter);
         }
@@ -277,7 +282,7 @@ void RightsController::startPinWait(const QString &supporter)
     m_host.alert();
     m_host.showPinWaitBox(
         tr("Waiting for Remote PIN to be entered by %1. Press Ok to Accept Remote Support without PIN.")
-            .arg(KrBidi::isolated(nameOf(supporter))));
+            .arg(shownNameOf(supporter)));
 }
 
 void RightsController::finishPinWait(bool accepted)
@@ -326,7 +331,7 @@ void RightsController::SlotCVControlRequested(const QString &call, bool requeste
     if (!grant) {
         if (CParticipant *p = find(call)) {
             m_host.alert();
-            grant = Kr::confirmYesNo(tr("Grant remote control to '%1'?").arg(KrBidi::isolated(p->displayName())), m_host.dialogParent());
+            grant = Kr::confirmYesNo(tr("Grant remote control to '%1'?").arg(p->shownName()), m_host.dialogParent());
         }
     }
     m_sharing.grantControl(call, grant);
@@ -380,7 +385,7 @@ void RightsController::SlotCVMediaRequested(const QString &call, kruint32 code, 
             break;
         m_host.alert();
         const bool answer =
-            Kr::confirmYesNo(tr("Provide remote support to %1").arg(KrBidi::isolated(nameOf(call))), m_host.dialogParent());
+            Kr::confirmYesNo(tr("Provide remote support to %1").arg(shownNameOf(call)), m_host.dialogParent());
         m_supportPartner = answer ? call : QString();
         emit SignalSupportTarget(m_supportPartner);
         m_sharing.setShareClipboard(answer);
@@ -393,7 +398,7 @@ void RightsController::SlotCVMediaRequested(const QString &call, kruint32 code, 
             break;
         m_host.alert();
         const bool answer =
-            Kr::confirmYesNo(tr("Allow %1 Whiteboard Sharing").arg(KrBidi::isolated(nameOf(call))), m_host.dialogParent());
+            Kr::confirmYesNo(tr("Allow %1 Whiteboard Sharing").arg(shownNameOf(call)), m_host.dialogParent());
         m_sharing.grantMedia(call, KRWB, answer);
         break;
     }

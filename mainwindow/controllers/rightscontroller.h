@@ -162,6 +162,8 @@ signals:
 private:
     CParticipant *find(const QString &call) const;
     QString nameOf(const QString &call) const;
+    // The participant's name as a question to the user draws it.
+    QString shownNameOf(const QString &call) const;
     bool localMayModerate() const;
     void acceptSupport(bool accepted, const QString &supporter);
     void startPinWait(const QString &supporter);

@@ -215,10 +215,10 @@ void ChatCommandWindowHost::closePinEntry(int result)
         m_pinEntry->done(result);
 }
 
-bool ChatCommandWindowHost::allowRemoteControl(const QString &displayName)
+bool ChatCommandWindowHost::allowRemoteControl(const QString &shownName)
 {
     return Options::autoAccept()
-           || Kr::confirmYesNo(QCoreApplication::translate("tq4", "Allow %1 to take remote control of your system?").arg(displayName), m_window);
+           || Kr::confirmYesNo(QCoreApplication::translate("tq4", "Allow %1 to take remote control of your system?").arg(shownName), m_window);
 }
 
 KrResult<void> ChatCommandWindowHost::applyLocalMute(bool mute)

@@ -90,7 +90,7 @@ public:
     KrResult<void> checkSupportPin(const QString &callGuid, const QString &value) override;
     int runPinEntry(QString *pin) override;
     void closePinEntry(int result) override;
-    bool allowRemoteControl(const QString &displayName) override;
+    bool allowRemoteControl(const QString &shownName) override;
     void controlRejected() override { emit SignalControlRejected(); }
 
     // --- IChatReactionHost (applyLocalMute and setEmoticonsEnabled also answer ILocalCommandHost) ---

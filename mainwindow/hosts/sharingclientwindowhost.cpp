@@ -55,7 +55,7 @@ long SharingClientWindowHost::findParticipantByCallGuid(const QString &call, QSt
     if (hr < 0 || !p)
         return hr < 0 ? hr : KR_E_FAIL;
     if (name)
-        *name = p->displayName();
+        *name = p->shownName();
     return hr;
 }
 

@@ -35,6 +35,13 @@ bool hasRole(const CParticipant *p)
     return p && (p->attribute(Host) || p->attribute(Presenter) || p->attribute(Moderator));
 }
 
+// A line without the direction mark its formatting may have put in front (formatChatLine).
+QString withoutLineMark(const QString &text)
+{
+    const bool marked = !text.isEmpty() && (text.at(0) == QChar(0x200e) || text.at(0) == QChar(0x200f));
+    return marked ? text.mid(1) : text;
+}
+
 // Stand-ins while markup is parsed for the view (the parser spends far more on a tag than on a
 // character of text): noncharacters, which the line formatting replaces in every text it is given
 // (a peer's words, a name), so that nothing a peer sends can pose as one. Markup that still holds
@@ -96,6 +103,25 @@ CParticipant *ChatDockWidget::conversationWith(const QString &name) const
         return pseudo(MeetingRoster::AllModeratorsGuid);
     CParticipant *p = nullptr;
     return m_roster && m_roster->findParticipantByName(name, &p) >= 0 ? p : nullptr;
+}
+
+int ChatDockWidget::recipientIndex(const QString &name) const
+{
+    const CParticipant *p = m_recipients ? conversationWith(name) : nullptr;
+    return p ? m_recipients->findData(p->callGuid()) : -1;
+}
+
+QString ChatDockWidget::conversationNameAt(int index) const
+{
+    if (!m_recipients || index < 0 || index >= m_recipients->count())
+        return QString();
+    const QString callGuid = m_recipients->itemData(index).toString();
+    if (callGuid == MeetingRoster::PublicChatGuid)
+        return m_publicName;
+    if (callGuid == MeetingRoster::AllModeratorsGuid)
+        return m_moderatorsName;
+    const CParticipant *p = pseudo(callGuid);
+    return p ? p->displayName() : QString();
 }
 
 void ChatDockWidget::renameChatEntry(const QString &callGuid, QString *name, const QString &now)
@@ -169,7 +195,7 @@ void ChatDockWidget::initialize(IChatDockHost *host, MeetingRoster *roster, QCom
     connect(send, &QAbstractButton::clicked, this, &ChatDockWidget::SlotEnterPressed);
     connect(autoScroll, &QAbstractButton::toggled, this, &ChatDockWidget::SlotScrollPressed);
     connect(recipients, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { SlotChatToChanged(m_recipients ? m_recipients->itemText(index) : QString()); });
+            [this](int index) { SlotChatToChanged(conversationNameAt(index)); });
     connect(view->verticalScrollBar(), &QScrollBar::actionTriggered, this, &ChatDockWidget::SlotSliderAction);
     connect(view->verticalScrollBar(), &QScrollBar::sliderMoved, this, &ChatDockWidget::SlotSliderMoved);
     Pref::loadWidget(autoScroll, QStringLiteral("mem_chatScroll"), true);
@@ -530,11 +556,18 @@ long ChatDockWidget::syncParticipant(CParticipant *p)
     if (p->isLocal())
         return 1;
     const QString name = p->displayName();
-    const int index = m_recipients->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = m_recipients->findData(p->callGuid());
     if (belongsInList(p)) {
         const bool bracedName = name.startsWith(QLatin1Char('{')) && name.endsWith(QLatin1Char('}'));
         if (index < 0 && !name.isEmpty() && !(bracedName && p->terminalType() != TerminalData)) {
-            m_recipients->addItem(m_blankIcon, name, p->callGuid());
+            // The shared conversations are named in the user's language; a participant as drawn.
+            m_recipients->addItem(m_blankIcon, MeetingRoster::isChatGuid(p->callGuid()) ? name : p->shownName(),
+                                  p->callGuid());
+            return 0;
+        }
+        // A renamed participant keeps its item and shows its new name.
+        if (index >= 0 && !MeetingRoster::isChatGuid(p->callGuid()) && m_recipients->itemText(index) != p->shownName()) {
+            m_recipients->setItemText(index, p->shownName());
             return 0;
         }
     } else if (index >= 0) {
@@ -556,9 +589,9 @@ long ChatDockWidget::SlotParticipantUpdate(CParticipant *p)
 {
     if (!p || p->terminalType() != TerminalData || !m_recipients)
         return 1;
-    const QString current = m_recipients->currentText();
+    const QVariant current = m_recipients->currentData();
     const long hr = syncParticipant(p);
-    const int index = m_recipients->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = m_recipients->findData(current);
     if (index >= 0 && index != m_recipients->currentIndex())
         m_recipients->setCurrentIndex(index);
     return hr;
@@ -570,7 +603,7 @@ long ChatDockWidget::SlotParticipantLeave(CParticipant *p)
         return KR_E_FAIL;
     if (p->displayName() == m_publicName && m_host && m_host->isCurrentSessionOpen())
         return 1;
-    const int index = m_recipients->findText(p->displayName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = m_recipients->findData(p->callGuid());
     if (index < 0)
         return 1;
     m_recipients->removeItem(index);
@@ -636,7 +669,7 @@ void ChatDockWidget::SlotChatToChanged(const QString &name)
                 scrollToEnd();
         }
         if (m_recipients) {
-            const int index = m_recipients->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const int index = m_recipients->findData(p->callGuid());
             if (index >= 0) {
                 m_recipients->setItemIcon(index, m_blankIcon);
                 m_recipients->setItemData(index, false, UnreadRole);
@@ -667,9 +700,10 @@ void ChatDockWidget::updateInputState(const QString &name, CParticipant *p)
     const bool isPublic = name == m_publicName;
     const bool isPrivate = !moderators && !isPublic && !name.isEmpty();
     const bool allowed = moderators || hasRole(p) || (isPublic && publicAllowed()) || (isPrivate && privateToGuests());
+    const QString shown = isPrivate && p ? p->shownName() : name;
     QString text;
     if (allowed)
-        text = (moderators || isPrivate) ? tr("Private Chat to '%1'").arg(name) : tr("Enter Chat Here:");
+        text = (moderators || isPrivate) ? tr("Private Chat to '%1'").arg(shown) : tr("Enter Chat Here:");
     else
         text = publicAllowed() ? tr("Chat Not Allowed") : tr("Public Chat Not Allowed");
     // A greyed input says itself why nothing can be typed into it.
@@ -677,7 +711,7 @@ void ChatDockWidget::updateInputState(const QString &name, CParticipant *p)
     if (!allowed && isPublic)
         reason = tr("This meeting does not allow public chat");
     else if (!allowed && isPrivate)
-        reason = tr("This meeting does not allow private chat with %1").arg(name);
+        reason = tr("This meeting does not allow private chat with %1").arg(shown);
     if (m_input) {
         m_input->setEnabled(allowed);
         m_input->setToolTip(Kr::plainText(text));
@@ -692,7 +726,7 @@ void ChatDockWidget::updateInputState(const QString &name, CParticipant *p)
 void ChatDockWidget::markUnread(const QString &name)
 {
     if (m_recipients) {
-        const int index = m_recipients->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int index = recipientIndex(name);
         if (index >= 0) {
             m_recipients->setItemIcon(index, m_unreadIcon);
             m_recipients->setItemData(index, true, UnreadRole);
@@ -718,9 +752,11 @@ void ChatDockWidget::SlotChatSelected()
     if (!m_view)
         return;
     if (privateMix() && m_current == m_publicName && isChatModerator()) {
-        const QString selected = m_view->textCursor().selectedText().trimmed();
+        const QString selected = withoutLineMark(m_view->textCursor().selectedText()).trimmed();
         CParticipant *p = nullptr;
-        if (selected.isEmpty() || !m_roster || m_roster->findParticipantByName(selected, &p) < 0 || !p) {
+        if (selected.isEmpty() || !m_roster
+            || ((m_roster->findParticipantByShownName(selected, &p) < 0 || !p)
+                && (m_roster->findParticipantByName(selected, &p) < 0 || !p))) {
             setSelectionColours(kSelection, Qt::white);
             updateInputState(m_publicName, nullptr);
         } else if (!p->isLocal()) {
@@ -739,14 +775,20 @@ void ChatDockWidget::SlotTextBrowserDoubleClicked()
         return;
     QTextCursor cursor = m_view->textCursor();
     const QTextBlock block = cursor.block();
-    const int colon = block.text().indexOf(QLatin1Char(':'));
+    const QString text = block.text();
+    // The sender's name as the line draws it, after the mark that may set the line's direction.
+    const int start = text.size() - withoutLineMark(text).size();
+    const int colon = text.indexOf(QLatin1Char(':'), start);
     const int offset = cursor.position() - block.position();
-    if (colon <= 0 || offset >= colon)
+    if (colon <= start || offset >= colon)
         return;
+    const QString name = text.mid(start, colon - start);
     CParticipant *p = nullptr;
-    if (m_roster->findParticipantByName(block.text().left(colon), &p) < 0 || !p || p->isLocal())
+    if ((m_roster->findParticipantByShownName(name, &p) < 0 || !p) && (m_roster->findParticipantByName(name, &p) < 0 || !p))
         return;
-    cursor.setPosition(block.position());
+    if (p->isLocal())
+        return;
+    cursor.setPosition(block.position() + start);
     cursor.setPosition(block.position() + colon, QTextCursor::KeepAnchor);
     m_view->setTextCursor(cursor);
 }

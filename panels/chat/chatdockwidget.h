@@ -120,6 +120,10 @@ private:
     long syncParticipant(CParticipant *participant);
     void renameChatEntry(const QString &callGuid, QString *name, const QString &now);
     CParticipant *conversationWith(const QString &name) const;
+    // The recipient list's items carry their conversation's call id: two names drawn alike are
+    // two items, each found by its call, never by its text.
+    int recipientIndex(const QString &name) const;
+    QString conversationNameAt(int index) const;
     void updateInputState(const QString &name, CParticipant *participant);
     bool isChatModerator() const;
     bool privateToGuests() const;

@@ -6,6 +6,7 @@
 // match inside an earlier picture or inside an escaped entity.
 
 #include <QtCore/QRegularExpression>
+#include <QtGui/QTextDocumentFragment>
 
 #include "app/core/krbidi.h"
 #include "app/core/krlog.h"
@@ -230,7 +231,8 @@ long ChatDockWidget::formatChatLine(QString &line, CParticipant *sender, const Q
     line = tr("Chat from unknown removed");
     if (!sender)
         return 1;
-    const QString name = formatChatText(KrBidi::isolated(sender->displayName()));
+    const QString shownName = sender->shownName();
+    const QString name = formatChatText(shownName);
     QString namePart = name;
     QString colour = sender->chatColour();
     bool italic = false;
@@ -251,7 +253,18 @@ long ChatDockWidget::formatChatLine(QString &line, CParticipant *sender, const Q
         break;
     }
     const QString message = raw ? text : formatChatText(text);
-    line = QStringLiteral("<font color=\"#") + colour + QStringLiteral("\">") + (italic ? QStringLiteral("<i>") : QString())
+    // A line's direction is its text's. The view takes a paragraph's direction from its first
+    // letter and does not skip an isolated name, so a right-to-left name would turn every line of
+    // its sender around: a mark in front says the text's direction whenever the name holds
+    // right-to-left letters or the text is written right to left.
+    const Qt::LayoutDirection textDirection = KrBidi::direction(raw ? QTextDocumentFragment::fromHtml(text).toPlainText() : text);
+    const bool rightToLeftName = shownName.startsWith(QChar(0x2068));
+    QString mark;
+    if (textDirection == Qt::RightToLeft)
+        mark = QChar(0x200f); // right-to-left mark
+    else if (rightToLeftName)
+        mark = QChar(0x200e); // left-to-right mark
+    line = mark + QStringLiteral("<font color=\"#") + colour + QStringLiteral("\">") + (italic ? QStringLiteral("<i>") : QString())
            + QStringLiteral("<strong>") + namePart + QStringLiteral("</strong>")
            + (italic ? QStringLiteral("</i>") : QString()) + QStringLiteral(": ") + message + QStringLiteral("</font>");
     line = normaliseLineBreaks(line);

@@ -5,7 +5,6 @@
 #include <QtWidgets/QHeaderView>
 
 #include "app/core/kr.h"
-#include "app/core/krbidi.h"
 #include "meeting/cparticipant.h"
 #include "panels/participants/iparticipantdockhost.h"
 #include "panels/participants/krlistmodel.h"
@@ -118,7 +117,7 @@ QString HandRaiseDockWidget::rowText(CParticipant *p) const
 {
     const bool local = m_roster && p == m_roster->localParticipant();
     //: The local participant's own row; %1 is the display name.
-    const QString name = KrBidi::isolated(p->displayName());
+    const QString name = p->shownName();
     return local ? tr("%1 (me)").arg(name) : name;
 }
 

@@ -7,7 +7,6 @@
 #include <QtWidgets/QMenu>
 
 #include "app/core/kr.h"
-#include "app/core/krbidi.h"
 #include "meeting/cparticipant.h"
 #include "panels/participants/iparticipantlist.h"
 #include "panels/participants/iparticipantmenuhost.h"
@@ -170,7 +169,8 @@ QMenu *ParticipantListView::buildMenu(CParticipant *p, QWidget *parent)
         a->setData(int(entry));
         return a;
     };
-    add(QStringLiteral("'%1'").arg(p->displayName()), nullptr, EntryNone);
+    // An ampersand in a name is a letter, not the entry's shortcut.
+    add(QStringLiteral("'%1'").arg(p->shownName().replace(QLatin1Char('&'), QLatin1String("&&"))), nullptr, EntryNone);
     const bool versions = !p->infoText1().isEmpty() && !p->infoText2().isEmpty();
     QAction *info = add(QStringLiteral("%1 %2").arg(versions ? QStringLiteral("TQ") + p->infoText1() : QStringLiteral("TQ5"),
                                                     versions ? p->infoText2() : QString()),
@@ -296,7 +296,7 @@ void ParticipantListView::act(int entry, CParticipant *p)
     const SessionView s = sessionView();
     switch (entry) {
     case EntryInformation: {
-        QString text = QLatin1Char('\'') + KrBidi::isolated(p->displayName()) + QLatin1Char('\'');
+        QString text = QLatin1Char('\'') + p->shownName() + QLatin1Char('\'');
         if (p->isLocal()) {
             //: The local participant's information; %1 is the quoted display name.
             text = tr("%1 (me)").arg(text);

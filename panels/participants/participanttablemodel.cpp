@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "app/core/kr.h"
-#include "app/core/krbidi.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
 
@@ -68,7 +67,7 @@ void ParticipantTableModel::showRole(int row, CParticipant *p)
     if (!m_rolesShown)
         return;
     setMarks(row, RoleShown);
-    setToolTip(row, Kr::plainText(QStringLiteral("%1 [%2]").arg(KrBidi::isolated(p->displayName()), p->roleText())));
+    setToolTip(row, Kr::plainText(QStringLiteral("%1 [%2]").arg(p->shownName(), p->roleText())));
 }
 
 void ParticipantTableModel::listed(CParticipant *p)
@@ -165,7 +164,7 @@ QVariant ParticipantTableModel::data(const QModelIndex &index, int role) const
         break;
     case ColumnName:
         if (text)
-            return KrBidi::isolated(p->displayName());
+            return p->shownName();
         if (role == Qt::DecorationRole && (row.marks & RoleShown))
             return icon(p->roleIcon());
         if (role == Qt::FontRole && (row.marks & NameStyled))

@@ -42,7 +42,7 @@ void KrHandRaiseList::SlotHandRaiseItemAdded(CParticipant *p)
 {
     if (!p || p->clientKind() == -1)
         return; // a participant whose kind was never computed gets no row
-    const KrHandRaiseItem item{p->callGuid(), p->displayName(), p->roleText(),
+    const KrHandRaiseItem item{p->callGuid(), p->shownName(), p->roleText(),
                                p->joinTimeText()};
     if (indexOf(m_rows, [&](const KrHandRaiseItem &i) { return i.guid == item.guid; }) >= 0)
         return; // the hand is already up: keep its place in the queue

@@ -31,7 +31,7 @@ void KrParticipantList::init()
 QString KrParticipantList::currentPresenter() const
 {
     const CParticipant *p = m_roster ? m_roster->participant(m_roster->flaggedPresenterCallGuid()) : nullptr;
-    return p ? p->displayName() : QString();
+    return p ? p->shownName() : QString();
 }
 
 void KrParticipantList::log(const CParticipant *p, const QString &suffix) const

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/core/krbidi.h"
 #include "meeting/cparticipant.h"
 
 namespace KR {
@@ -79,7 +78,7 @@ QVariant KrParticipantRows::data(const QModelIndex &index, int role) const
     if (!p)
         return QVariant();
     switch (m_fields.at(i)) {
-    case Field::Name: return KrBidi::isolated(p->displayName()); // shown: found and sorted by the record's
+    case Field::Name: return p->shownName(); // shown: found and sorted by the record's
     case Field::Role: return p->roleText();
     case Field::Time: return p->joinTimeText();
     case Field::Guid: return p->callGuid();

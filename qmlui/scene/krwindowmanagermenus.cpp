@@ -14,7 +14,6 @@
 #include <QtWidgets/QMessageBox>
 
 #include "app/core/kr.h"
-#include "app/core/krbidi.h"
 #include "app/core/krwin.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroster.h"
@@ -375,6 +374,13 @@ QMenu *KrWindowManager::toolBarMenu(QPointer<QMenu> &menu)
     return menu;
 }
 
+// A participant's name in a menu entry: drawn as everywhere, its ampersands letters, not the
+// entry's shortcut.
+static QString menuName(const CParticipant *p)
+{
+    return p->shownName().replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 void KrWindowManager::addPresenterEntry(QMenu *menu, const QString &callGuid, bool known,
                                         void (KrWindowManager::*revoke)())
 {
@@ -384,7 +390,7 @@ void KrWindowManager::addPresenterEntry(QMenu *menu, const QString &callGuid, bo
     if (known && roster && !callGuid.isEmpty())
         roster->findParticipantByCallGuid(callGuid, &presenter);
     if (presenter) {
-        QMenu *sub = menu->addMenu(user, tr("Presenter: %1").arg(KrBidi::isolated(presenter->displayName())));
+        QMenu *sub = menu->addMenu(user, tr("Presenter: %1").arg(menuName(presenter)));
         connect(sub->addAction(tr("Revoke Presenter Rights")), &QAction::triggered, this, revoke);
     } else {
         menu->addAction(user, tr("Presenter: None"));
@@ -398,7 +404,7 @@ void KrWindowManager::addChangePresenterMenu(QMenu *menu, void (KrWindowManager:
     if (!roster)
         return;
     for (CParticipant *participant : roster->listed()) {
-        QAction *action = sub->addAction(participant->displayName());
+        QAction *action = sub->addAction(menuName(participant));
         action->setData(participant->callGuid());
         connect(action, &QAction::triggered, this, chosen);
     }

@@ -9,6 +9,7 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
+#include "app/core/krbidi.h"
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
 #include "telephony/ui/iincomingcallhost.h"
@@ -102,6 +103,7 @@ void InComingDialog::showIncomingCall(int call, bool ringing, const QString &rem
         m_host->four11Lookup(remoteId, false, remoteId, this);
     }
 
+    // Every name and number here is what the caller's side wrote: drawn as a peer's name is.
     QString title;
     if (!m_schemePrefix.isEmpty())
         title += m_schemePrefix + QLatin1Char(' ');
@@ -109,16 +111,16 @@ void InComingDialog::showIncomingCall(int call, bool ringing, const QString &rem
     if (!remoteName.isEmpty() || !remoteId.isEmpty()) {
         title += QLatin1Char(' ') + tr("from");
         if (!remoteName.isEmpty())
-            title += QStringLiteral(" '") + remoteName + QLatin1Char('\'');
+            title += QStringLiteral(" '") + KrBidi::isolated(remoteName) + QLatin1Char('\'');
         if (!remoteId.isEmpty())
-            title += QStringLiteral(" [") + tr("caller-id") + QLatin1Char(' ') + remoteId + QLatin1Char(']');
+            title += QStringLiteral(" [") + tr("caller-id") + QLatin1Char(' ') + KrBidi::isolated(remoteId) + QLatin1Char(']');
     }
     if (!localName.isEmpty() || !localId.isEmpty()) {
         title += QLatin1Char(' ') + tr("to");
         if (!localName.isEmpty())
-            title += QStringLiteral(" '") + localName + QLatin1Char('\'');
+            title += QStringLiteral(" '") + KrBidi::isolated(localName) + QLatin1Char('\'');
         if (!localId.isEmpty())
-            title += QStringLiteral(" [") + localId + QLatin1Char(']');
+            title += QStringLiteral(" [") + KrBidi::isolated(localId) + QLatin1Char(']');
     }
     KrLog::log(title, 0);
     m_lblFrom->setText(title);
@@ -135,7 +137,7 @@ void InComingDialog::SlotXpsFour11(bool bSuccess, const QString &strLookupKey, c
     // A reply for an earlier call (the number changed since) or without a name changes nothing.
     if (strLookupKey != m_lookupNumber || !bSuccess || rFour11.show.isEmpty())
         return;
-    m_lookupTitle = QStringLiteral("%1 InComing call from '%2'").arg(m_schemePrefix, rFour11.show);
+    m_lookupTitle = QStringLiteral("%1 InComing call from '%2'").arg(m_schemePrefix, KrBidi::isolated(rFour11.show));
     m_lblFrom->setText(m_lookupTitle);
 }
 

@@ -165,6 +165,40 @@ private slots:
         QCOMPARE(f.roster.participantLeave(guid(3)), KR_E_FAIL);
     }
 
+    // Two participants whose names are drawn alike are told apart: the second is numbered as an
+    // equal name is, and its own name stays as it came. A name with a character that draws
+    // nothing is drawn with it spelled out, so needs no number.
+    void namesDrawnAlikeAreToldApart_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("equal") << "Anna" << "Anna" << "Anna (1)";
+        QTest::newRow("composed and decomposed")
+            << QString::fromUtf8("Ren\u00E9") << QString::fromUtf8("Rene\u0301") << QString::fromUtf8("Rene\u0301 (1)");
+        QTest::newRow("an escape typed as text") << QString::fromUtf8("Anna\u200B") << "Anna\\u200B" << "Anna\\u200B (1)";
+        QTest::newRow("a zero-width space") << "Anna" << QString::fromUtf8("Anna\u200B") << QString::fromUtf8("Anna\u200B");
+    }
+    void namesDrawnAlikeAreToldApart()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        Fixture f;
+        CParticipant *a = f.enter(1, first);
+        CParticipant *b = f.enter(2, second);
+        QVERIFY(a && b);
+        QCOMPARE(a->displayName(), first);
+        QTEST(b->displayName(), "display");
+        QCOMPARE(b->name(), second);
+        QVERIFY(a->shownName() != b->shownName());
+        CParticipant *found = nullptr;
+        QCOMPARE(f.roster.findParticipantByName(b->displayName(), &found), 0L);
+        QCOMPARE(found, b);
+        // The first one's look is free again once it left.
+        QCOMPARE(f.roster.participantLeave(guid(1)), 0L);
+        QCOMPARE(f.enter(3, first)->displayName(), first);
+    }
+
     // The shared conversations and the pseudo-participants are found but never listed.
     void whoIsListed()
     {

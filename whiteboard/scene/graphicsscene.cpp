@@ -15,6 +15,7 @@
 #include "whiteboard/network/wbsave2array.h"
 
 #include "app/core/kr.h"
+#include "app/core/krbidi.h"
 #include "app/core/krdialogseam.h"
 
 #include <QtCore/QBuffer>
@@ -852,12 +853,13 @@ void GraphicsScene::drawPointers(QPainter *painter, const QRectF &exposed)
             // outside the exposed part are not drawn (a pointer's repaint exposes only its own area).
             if (at.x() > exposed.right() + 2 || at.y() > exposed.bottom() + 2 || at.y() + 46 < exposed.top())
                 continue;
+            const QString name = names ? KrBidi::isolated(p.name()) : QString();
             if (at.x() + 26 < exposed.left() &&
-                (!names || at.x() + painter->fontMetrics().horizontalAdvance(p.name()) + 2 < exposed.left()))
+                (!names || at.x() + painter->fontMetrics().horizontalAdvance(name) + 2 < exposed.left()))
                 continue;
             painter->drawImage(QRectF(at, at + QPointF(24, 24)), m_pointerImage);
             if (names)
-                painter->drawText(at + QPointF(0, 30), p.name());
+                painter->drawText(at + QPointF(0, 30), name);
         }
         painter->restore();
     }

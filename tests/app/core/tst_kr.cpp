@@ -237,6 +237,22 @@ private slots:
         QTest::newRow("hebrew") << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD") << fsi + QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD") + pdi;
         QTest::newRow("arabic with a control") << QString::fromUtf8("\u0633\u202Ea") << fsi + QString::fromUtf8("\u0633\\u202Ea") + pdi;
         QTest::newRow("arabic digits") << QString::fromUtf8("\u0661\u0662") << fsi + QString::fromUtf8("\u0661\u0662") + pdi;
+        // Characters that draw nothing would make a name look like another.
+        QTest::newRow("zero-width space") << QString::fromUtf8("Anna\u200B") << "Anna\\u200B";
+        QTest::newRow("every invisible")
+            << QString::fromUtf8("a\u00AD\u200B\u200C\u200D\u2060\uFEFF\u115F\u1160\u3164\uFFA0b")
+            << "a\\u00AD\\u200B\\u200C\\u200D\\u2060\\uFEFF\\u115F\\u1160\\u3164\\uFFA0b";
+        // Right-to-left letters beyond the basic plane: Cypriot, Phoenician, Hanifi Rohingya, Adlam
+        // and the Arabic mathematical letters.
+        const QList<uint> farRightToLeft{0x10800, 0x10900, 0x10D00, 0x1E900, 0x1EE00};
+        for (const uint code : farRightToLeft) {
+            const QString letter = QString::fromUcs4(&code, 1);
+            QTest::newRow(qPrintable(QStringLiteral("U+%1").arg(code, 0, 16))) << "x" + letter << fsi + "x" + letter + pdi;
+        }
+        QTest::newRow("emoji beyond the basic plane") << QString::fromUtf8("Bo \U0001F600") << QString::fromUtf8("Bo \U0001F600");
+        QTest::newRow("a lone surrogate") << QString("a") + QChar(0xD83A) << QString("a") + QChar(0xD83A);
+        QTest::newRow("a right-to-left letter after a lone surrogate")
+            << QString(QChar(0xD83A)) + QString::fromUtf8("\u05D0") << fsi + QChar(0xD83A) + QString::fromUtf8("\u05D0") + pdi;
     }
     void isolatedNames()
     {
@@ -254,6 +270,46 @@ private slots:
         const int tail = end - QStringLiteral(" the presenter").size();
         QVERIFY(line.cursorToX(1) < line.cursorToX(tail + 1));
         QVERIFY(line.cursorToX(tail + 1) < line.cursorToX(end - 1));
+    }
+
+    // Names drawn alike have one key; names drawn differently keep theirs apart.
+    void drawnKeys_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("alike");
+        QTest::newRow("composed and decomposed") << QString::fromUtf8("Ren\u00E9") << QString::fromUtf8("Rene\u0301") << true;
+        QTest::newRow("an escape typed as text") << QString::fromUtf8("Anna\u200B") << "Anna\\u200B" << true;
+        QTest::newRow("a zero-width space") << "Anna" << QString::fromUtf8("Anna\u200B") << false;
+        QTest::newRow("a soft hyphen") << "Anna" << QString::fromUtf8("An\u00ADna") << false;
+        QTest::newRow("case") << "anna" << "Anna" << false;
+    }
+    void drawnKeys()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QTEST(KrBidi::drawnKey(a) == KrBidi::drawnKey(b), "alike");
+    }
+
+    // A paragraph's direction is its first strong letter's, an isolated name skipped.
+    void paragraphDirection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("direction");
+        const QString hebrew = QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD");
+        QTest::newRow("empty") << "" << int(Qt::LayoutDirectionAuto);
+        QTest::newRow("digits and marks only") << "42 :-)" << int(Qt::LayoutDirectionAuto);
+        QTest::newRow("latin") << "hi" << int(Qt::LeftToRight);
+        QTest::newRow("hebrew after digits") << "42 " + hebrew << int(Qt::RightToLeft);
+        QTest::newRow("isolated hebrew name, latin text") << KrBidi::isolated(hebrew) + ": hi" << int(Qt::LeftToRight);
+        QTest::newRow("isolated name only") << KrBidi::isolated(hebrew) << int(Qt::LayoutDirectionAuto);
+        QTest::newRow("adlam beyond the basic plane") << QString::fromUtf8("\U0001E900 x") << int(Qt::RightToLeft);
+        QTest::newRow("an isolate never closed") << QString(QChar(0x2068)) + hebrew + "x" << int(Qt::LayoutDirectionAuto);
+    }
+    void paragraphDirection()
+    {
+        QFETCH(QString, text);
+        QTEST(int(KrBidi::direction(text)), "direction");
     }
 
     void confirmAnswers()

@@ -611,6 +611,14 @@ void TestChatCommandController::remoteControlAnswers()
     m_controller->SlotCVClientCommandReceived(callOf("limited"), "c:revokecontrol:" + callOf("limited"), false);
     m_controller->SlotCVClientCommandReceived(ordinary, "c:revokecontrol:" + ordinary, false);
     QCOMPARE(joined(m_host->events), "grantControl(" + ordinary + ",0)");
+    // The question names the participant as it is drawn: a name that turns text around is
+    // shown with its control spelled out.
+    m_host->events.clear();
+    CParticipant *other = m_roster->participant(kOther);
+    QVERIFY(other);
+    QCOMPARE(m_roster->renameParticipant(other, QString::fromUtf8("Eve\u202Egnp.exe")), 0L);
+    m_controller->SlotCVClientCommandReceived(callOf("host"), "c:remotecontrol:" + kOther, false);
+    QCOMPARE(m_host->events.value(0), QStringLiteral("askControl(Eve\\u202Egnp.exe)"));
 }
 
 void TestChatCommandController::serverFields_data()

@@ -822,7 +822,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("right-to-left override") << QString::fromUtf8("Eve\u202Egnp.exe") << "Eve\\u202Egnp.exe: hi";
         QTest::newRow("right-to-left name") << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD")
-                                            << QString::fromUtf8("\u2068\u05E9\u05DC\u05D5\u05DD\u2069: hi");
+                                            << QString::fromUtf8("\u200E\u2068\u05E9\u05DC\u05D5\u05DD\u2069: hi");
+        QTest::newRow("invisible") << QString::fromUtf8("Bob\u200B") << "Bob\\u200B: hi";
         QTest::newRow("plain") << "Bob" << "Bob: hi";
     }
     void sendersNameReadsAsWritten()
@@ -836,6 +837,107 @@ private slots:
         f.view.clear();
         QCOMPARE(f.chat.receiveChatMessage(guid(1), QStringLiteral(" hi "), false, false), 0L);
         QCOMPARE(f.view.toPlainText().trimmed(), shown);
+    }
+
+    // A line reads in its text's direction, whatever the sender's name: a Hebrew name does not
+    // turn a Latin line (nor the client's notices under that name) right to left, and a Hebrew
+    // line reads right to left under a Latin name. So it is shown when it arrives and when the
+    // conversation is shown again.
+    void lineDirectionFollowsItsText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("notice");
+        QTest::addColumn<bool>("rightToLeft");
+        const QString hebrew = QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD");
+        const QString adlam = QString::fromUtf8("\U0001E900\U0001E901");
+        QTest::newRow("hebrew name, latin text") << hebrew << "hello there" << false << false;
+        QTest::newRow("hebrew name, notice") << hebrew << "Hand Raised" << true << false;
+        QTest::newRow("adlam name, latin text") << adlam << "hello there" << false << false;
+        QTest::newRow("hebrew name, digits only") << hebrew << "42" << false << false;
+        QTest::newRow("latin name, hebrew text") << "Bob" << hebrew << false << true;
+        QTest::newRow("hebrew name, hebrew text") << hebrew << hebrew << false << true;
+        QTest::newRow("latin name, latin text") << "Bob" << "hello" << false << false;
+    }
+    void lineDirectionFollowsItsText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, notice);
+        QFETCH(bool, rightToLeft);
+        const Qt::LayoutDirection expected = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+        Fixture f;
+        f.chat.setChatRules(true, true);
+        f.enter(1, name, kGuest);
+        f.choose(QStringLiteral("Public Chat"));
+        if (notice)
+            QCOMPARE(f.chat.showNotice(guid(1), text), 0L);
+        else
+            QCOMPARE(f.chat.receiveChatMessage(guid(1), text, false, false), 0L);
+        const QTextBlock arrived = f.view.document()->lastBlock();
+        QVERIFY2(arrived.text().contains(text), qPrintable(arrived.text()));
+        QCOMPARE(arrived.textDirection(), expected);
+        f.choose(QStringLiteral("All Moderators"));
+        f.choose(QStringLiteral("Public Chat"));
+        QTextBlock shown = f.view.document()->lastBlock();
+        while (shown.isValid() && !shown.text().contains(text))
+            shown = shown.previous();
+        QVERIFY(shown.isValid());
+        QCOMPARE(shown.textDirection(), expected);
+    }
+
+    // Two participants whose names are drawn alike are two items, each shown as drawn and each
+    // its own conversation: a private line goes to the one the user picked.
+    void recipientsDrawnAlikeAreToldApart()
+    {
+        Fixture f;
+        f.enter(1, QStringLiteral("Anna"), kHost);
+        f.enter(2, QString::fromUtf8("Anna\u200B"), kHost);
+        f.enter(3, QString::fromUtf8("Ren\u00E9"), kHost);
+        f.enter(4, QString::fromUtf8("Rene\u0301"), kHost);
+        QCOMPARE(f.items(), QStringList({"Public Chat", "All Moderators", "Anna", "Anna\\u200B", QString::fromUtf8("Ren\u00E9"),
+                                         QString::fromUtf8("Rene\u0301 (1)")}));
+        for (int n = 1; n <= 4; ++n) {
+            f.recipients.setCurrentIndex(f.recipients.findData(guid(n)));
+            QCOMPARE(f.type(QStringLiteral("psst")), 0L);
+            QCOMPARE(f.host.take(), QStringList({"chat:" + guid(n) + ":psst"}));
+        }
+        QCOMPARE(f.label.text(), QString::fromUtf8("Private Chat to 'Rene\u0301 (1)'"));
+        // Leaving takes only the leaver's own item.
+        f.roster.participantLeave(guid(1));
+        QCOMPARE(f.recipients.findData(guid(1)), -1);
+        QCOMPARE(f.recipients.itemText(f.recipients.findData(guid(2))), QStringLiteral("Anna\\u200B"));
+    }
+
+    // A moderator's double click on a sender's name in Public Chat picks that sender, whatever the
+    // direction of the line and the name.
+    void doubleClickOnANamePicksTheSender_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const QString hebrew = QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD");
+        QTest::newRow("latin") << "Bob" << "question";
+        QTest::newRow("latin name, hebrew line") << "Bob" << hebrew;
+        QTest::newRow("hebrew name") << hebrew << "question";
+        QTest::newRow("invisible in the name") << QString::fromUtf8("Bob\u200B") << "question";
+    }
+    void doubleClickOnANamePicksTheSender()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        Fixture f(kModerator);
+        f.host.session.mod = true;
+        f.chat.setChatRules(true, true);
+        f.enter(1, QStringLiteral("Bo"), kGuest); // a name that the other starts with
+        f.enter(2, name, kGuest);
+        f.choose(QStringLiteral("Public Chat"));
+        f.chat.receiveChatMessage(guid(2), text, false, false);
+        const QTextBlock block = f.view.document()->lastBlock();
+        QTextCursor c(block);
+        c.setPosition(block.position() + 2);
+        f.view.setTextCursor(c);
+        f.chat.SlotTextBrowserDoubleClicked();
+        QTRY_COMPARE(f.chat.privateTarget(), guid(2));
     }
 
     // A participant's name in the private-chat line and tip shows as written and loads nothing.

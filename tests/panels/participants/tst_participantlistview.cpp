@@ -158,6 +158,17 @@ private slots:
         QTEST(menuText(menu.get()), "menu");
     }
 
+    // The menu's first line names the participant as every view draws the name: a control that
+    // would turn the line around is spelled out, and an ampersand stays a letter.
+    void menuNamesTheParticipantAsDrawn()
+    {
+        Fixture f;
+        CParticipant *p = f.enter(1, QString::fromUtf8("Eve\u202Egnp & Co"), QStringLiteral("1110000000000000"));
+        std::unique_ptr<QMenu> menu(f.view.buildMenu(p, nullptr));
+        QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("'Eve\\u202Egnp && Co'"));
+        QCOMPARE(menu->actions().value(0)->iconText(), QStringLiteral("'Eve\\u202Egnp & Co'"));
+    }
+
     void clicksOpenTheMenu()
     {
         Fixture f;

@@ -80,6 +80,9 @@ private slots:
         QTest::newRow("only the called number") << "" << "" << "" << "42" << "InComing Call:  to [42]" << "";
         QTest::newRow("scheme in upper case, first colon")
             << "sips:a:b@h" << "" << "" << "" << "SIPS: InComing Call:  from 'sips:a:b@h'" << "SIPS:";
+        QTest::newRow("names drawn as they read")
+            << QString::fromUtf8("Eve\u202Egnp") << QString::fromUtf8("2\u200B01") << QString::fromUtf8("Bo\u200Bb") << ""
+            << "InComing Call:  from 'Eve\\u202Egnp' [caller-id 2\\u200B01] to 'Bo\\u200Bb'" << "";
     }
 
     void offerText()

@@ -90,6 +90,18 @@ private slots:
         QCOMPARE(menu.list()->count(), 0);
     }
 
+    // Each participant is listed as every view draws the name, and chosen by the call.
+    void participantsListedAsDrawn()
+    {
+        SharingMenu menu(nullptr);
+        menu.addParticipant(QStringLiteral("a1"), QString::fromUtf8("Eve\u202Egnp.exe"));
+        menu.addParticipant(QStringLiteral("b2"), QString::fromUtf8("Anna\u200B"));
+        QCOMPARE(menu.list()->item(0)->text(), QStringLiteral("Eve\\u202Egnp.exe"));
+        QCOMPARE(menu.list()->item(1)->text(), QStringLiteral("Anna\\u200B"));
+        select(menu, 1);
+        QCOMPARE(menu.selectedCallGuids(), QStringList{QStringLiteral("B2")});
+    }
+
     void cancelHidesWithoutAccepting()
     {
         SharingMenu menu(nullptr);

@@ -12,6 +12,8 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
+#include "app/core/krbidi.h"
+
 SharingMenu::SharingMenu(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::FramelessWindowHint)
 {
@@ -109,7 +111,7 @@ int SharingMenu::sharingMode() const
 
 void SharingMenu::addParticipant(const QString &callGuid, const QString &displayName)
 {
-    auto *item = new QListWidgetItem(displayName, m_list);
+    auto *item = new QListWidgetItem(KrBidi::isolated(displayName), m_list);
     item->setData(Qt::UserRole, callGuid.toUpper());
 }
 
