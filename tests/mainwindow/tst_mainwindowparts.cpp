@@ -1570,6 +1570,8 @@ private slots:
         QFETCH(bool, ticked);
         QFETCH(bool, openedBefore);
         QFETCH(bool, shown);
+        // Nobody signed in before: the installation's skin is the current one.
+        Kr::removeSetting(QStringLiteral("pref_acctUsername"));
         Kr::setSetting(QStringLiteral("file__skin"), skin);
         Kr::setSetting(QStringLiteral("pref_splashShowAtStart"), ticked);
         KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());

@@ -85,12 +85,13 @@ private slots:
         E2E_VERIFY(m.host.terminate());
 
         // The next start knows the account's skin before anything signs in.
-        const int signIns = requestsOf(m.service, QStringLiteral("validateLogin")).size();
+        const auto roomLists = [&] { return m.host.log().count(QStringLiteral("Received SessionList")); };
+        const int listsBefore = roomLists();
         E2E_VERIFY(m.host.start({}));
         E2E_VERIFY(waitUntil([&] { return tabs() > 0; }, 30000));
         E2E_VERIFY(tabs() == withAccountPage - 1);
-        E2E_VERIFY(waitUntil([&] { return requestsOf(m.service, QStringLiteral("validateLogin")).size() > signIns; }, 30000));
-        E2E_VERIFY(waitUntil([&] { return m.host.logged(QStringLiteral("Received SessionList")); }, 20000));
+        // The stored account signs in again (its rooms follow its record).
+        E2E_VERIFY(waitUntil([&] { return roomLists() > listsBefore; }, 30000));
         E2E_VERIFY(tabs() == withAccountPage - 1);
         E2E_VERIFY(m.host.terminate());
         m_meeting = nullptr;
