@@ -439,9 +439,13 @@ void Setup::setAccountTabVisible(bool visible)
         return;
     QTabWidget *tabs = m_ui->setupTabWidget;
     if (!visible) {
-        if (!m_accountPageHolder) {
+        // A form made for an "hvk" account holds the page while it is still among the tabs: a
+        // page among the tabs goes, whoever holds it.
+        if (!m_accountPageHolder)
             m_accountPageHolder = m_ui->tabAccount;
-            tabs->removeTab(tabs->indexOf(m_ui->tabAccount));
+        const int at = tabs->indexOf(m_accountPageHolder);
+        if (at >= 0) {
+            tabs->removeTab(at);
             tabs->setCurrentIndex(0);
         }
     } else if (m_accountPageHolder) {

@@ -37,7 +37,14 @@ const struct {
                     {"pref_voiceOutputdeviceSP", false},
                     {"pref_voiceRingdevice", false}};
 
-bool g_phoneFlag = true;
+// The phone's switch: the stored choice until the voice page applies it or the user changes it
+// (what the window shows at start follows the stored choice too).
+int g_phoneFlag = -1;
+
+bool phoneFlag()
+{
+    return g_phoneFlag < 0 ? Kr::settingBool(audioKey("pref_enablePhone"), true) : g_phoneFlag == 1;
+}
 
 } // namespace
 
@@ -207,23 +214,23 @@ void Setup::on_sliderOutlatency_valueChanged(int ms)
 
 int Setup::setPhoneEnabled(bool enabled, bool force)
 {
-    if (!force && g_phoneFlag == enabled)
+    if (!force && phoneFlag() == enabled)
         return 1;
-    g_phoneFlag = enabled;
+    g_phoneFlag = enabled ? 1 : 0;
     emit SignalEnableVoipChanged();
     Kr::setSetting(audioKey("pref_enablePhone"), enabled);
     updateIncomingCallWidgets();
     return 0;
 }
 
-bool Setup::isPhoneEnabled() { return instance() ? g_phoneFlag : Kr::settingBool(audioKey("pref_enablePhone"), true); }
+bool Setup::isPhoneEnabled() { return instance() ? phoneFlag() : Kr::settingBool(audioKey("pref_enablePhone"), true); }
 
 int Setup::updateIncomingCallWidgets()
 {
     if (!m_voicePageReady)
         return 0;
     const CAccountInfo &account = currentAccount();
-    const bool visible = account.voipEnabled && g_phoneFlag && (!account.voipCallerid.isEmpty() || account.queueCount > 0);
+    const bool visible = account.voipEnabled && phoneFlag() && (!account.voipCallerid.isEmpty() || account.queueCount > 0);
     for (QWidget *w : {static_cast<QWidget *>(ui()->lblRingOnInComingCall), static_cast<QWidget *>(ui()->cmbRinger),
                        static_cast<QWidget *>(ui()->lblRingSpeaker), static_cast<QWidget *>(ui()->chkRingSpeaker),
                        static_cast<QWidget *>(ui()->editCalleridUrl), static_cast<QWidget *>(ui()->lblCalleridUrl),

@@ -12,6 +12,7 @@
 #include "panels/login/login.h"
 #include "preferences/setup.h"
 #include "qmlui/data/krnotifications.h"
+#include "qmlui/web/krsplashscreen.h"
 #include "qmlui/scene/krwindowmanager.h"
 #include "service/krconnection.h"
 #include "service/xps.h"
@@ -107,6 +108,27 @@ void AccountWindowHost::setProfileMenu(const QList<AccountProfileItem> &items)
 void AccountWindowHost::showImportantNotice(const QString &text)
 {
     KrMessageBoxDelayedAccept::showImportantNotice(dialogParent(), text);
+}
+
+void AccountWindowHost::showSplashScreenIfWanted()
+{
+    // The welcome window comes after a sign-in while its "Show At Start" box is ticked, once a run
+    // (not again once it was up, from here or the Help menu); an "hvk" client has none.
+    if (currentSkin() == QLatin1String("hvk"))
+        return;
+    KrSplashScreen *splash = m_window.splashScreen();
+    if (!splash || splash->wasShown() || !splash->isShowAtStart())
+        return;
+    splash->showNormal();
+    splash->raise();
+}
+
+void AccountWindowHost::newSkin()
+{
+    // The skin's rules follow every account record: a guest account and its skin may change them
+    // without a new skin key.
+    if (m_diagnostics)
+        m_diagnostics->SlotNewSkin();
 }
 
 QString AccountWindowHost::currentSkin() { return Skin::currentSkin(); }

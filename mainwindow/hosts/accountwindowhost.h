@@ -61,8 +61,8 @@ public:
     void setProfileMenu(const QList<AccountProfileItem> &items) override;
     void showImportantNotice(const QString &text) override;
     void showSessionButtonHelp() override;
-    void showSplashScreenIfWanted() override {}
-    void newSkin() override {}
+    void showSplashScreenIfWanted() override;
+    void newSkin() override;
     QString currentSkin() override;
     bool skinAllowsWebWhiteboard() override;
     void enterOfflineMode() override;

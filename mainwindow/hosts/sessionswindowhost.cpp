@@ -29,6 +29,11 @@ SessionsWindowHost::SessionsWindowHost(tq4 &window, MeetingSession &session, Dia
 {
     m_beGuest = new DialogBeGuest(&m_window);
     m_guestPrompt = new DialogGuestPrompt(&m_window);
+    // The prompt is the window's child and may end after this host is gone.
+    m_guestPrompt->setOnDone([self = QPointer<SessionsWindowHost>(this)] {
+        if (self)
+            self->hideForModalDialog(false);
+    });
     m_recorder = new DialogRecord(*this, nullptr, this);
 }
 
@@ -151,6 +156,8 @@ void SessionsWindowHost::keepJoinAccessCode(const QString &accessCode)
     if (m_guestPrompt)
         m_guestPrompt->setNumber(m_keptAccessCode);
 }
+
+void SessionsWindowHost::hideForModalDialog(bool hide) { m_window.HideForModalDialog(hide); }
 
 Xps *SessionsWindowHost::xps() { return m_service; }
 

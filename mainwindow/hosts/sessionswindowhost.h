@@ -104,8 +104,13 @@ public:
     void actionInvite() override;
     void actionJoinSession() override;
     void actionAddSession() override;
+    // The first list's follow-up is not asked for here: the pending crash reports go out once a run
+    // after the table's SignalListLoadingFinished (diagnosticswiring.cpp), and the initial dial's
+    // window is armed when the room list asks whether to hide (DialController::ScheduleInitialDial).
     void firstSessionListLoaded(bool) override {}
-    void hideForModalDialog(bool) override {}
+    // The window hides while a dialog of the meetings is up and comes back when it ends (the guest
+    // prompt's end asks for it).
+    void hideForModalDialog(bool hide) override;
 
 private:
     void attachRecordingDocks();

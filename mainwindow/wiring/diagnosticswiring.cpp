@@ -74,6 +74,9 @@ void HubWiring::diagnostics(MainWindowParts &parts)
     if (Skin *skin = Skin::existing())
         check(parts, QObject::connect(skin, &Skin::SignalNewSkin, d, &DiagnosticsController::SlotNewSkin),
               "Skin::SignalNewSkin");
+    // The skin was applied before the window existed (its announcement reached nobody): the window
+    // takes it as it connects.
+    d->SlotNewSkin();
 
     if (support) {
         check(parts, QObject::connect(ui.actionSupport, &QAction::triggered, support, [support] {

@@ -86,6 +86,12 @@ void HubWiring::meetingWindow(MainWindowParts &parts)
               dial->SlotAccountInfoLoaded();
           }),
           "Xps::SignalXpsAccountInfo (dialling)");
+    // The join dialogs offer a kept code; a guest's start keeps its link's code before the window
+    // is initialised, so this is connected as soon as both exist.
+    SessionsWindowHost *sessions = &parts.sessions();
+    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalJoinAccessCodeKept, sessions,
+                                  &SessionsWindowHost::keepJoinAccessCode),
+          "MeetingCallWindowHost::SignalJoinAccessCodeKept");
     // A join that got no answer (the web service or the data server) says so and offers the
     // offline mode; the question comes even when one came a moment ago.
     AccountController *account = &parts.account();
@@ -137,9 +143,6 @@ void HubWiring::meetingParts(MainWindowParts &parts)
                                           prompt->on_btnCancel_clicked();
                                   }),
           "MeetingCallWindowHost::SignalCancelGuestPrompt");
-    check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalJoinAccessCodeKept, sessions,
-                                  &SessionsWindowHost::keepJoinAccessCode),
-          "MeetingCallWindowHost::SignalJoinAccessCodeKept");
     check(parts, QObject::connect(host, &MeetingCallWindowHost::SignalStartAutoRecording, sessions,
                                   [sessions] {
                                       DialogRecord *recorder = sessions->recorder();

@@ -116,10 +116,11 @@ void HubWiring::sceneRequests(CorvaViewClient *client, RightsController *rights,
         if (viewer)
             KrWidgetRegistry::of(KR::KrScene::instance())->registerWidget(KrSceneNames::widget(KrSceneWidget::SharedScreen), viewer);
     };
-    lend(qobject_cast<QWidget *>(client->viewerWidget()));
-    QObject::connect(client, &CorvaViewClient::SignalViewerInit, client, lend);
+    // The shared screen sets its scale as it takes the viewer: the client hears that first one too.
     KR::KrScene *scene = KR::KrScene::instance();
     QObject::connect(scene, &KR::KrScene::SignalSharedScreenScaled, client, [client](bool on) { client->SetScaled(on); });
+    lend(qobject_cast<QWidget *>(client->viewerWidget()));
+    QObject::connect(client, &CorvaViewClient::SignalViewerInit, client, lend);
     QObject::connect(scene, &KR::KrScene::SignalSharedScreenViewerSize, client,
                      [client](int width, int height) { client->SetViewerSize(width, height); });
     if (rights)

@@ -133,6 +133,9 @@ public:
         store.setValue(QStringLiteral("custom_sslCaFile"), caFile);
         store.setValue(QStringLiteral("custom_testserver_echoport"), echoPort);
         store.setValue(QStringLiteral("pref_enablePhone"), false);
+        // The welcome window after signing in stays out of the stories that are not about it (the
+        // user unticked "Show At Start" once); tst_welcomeskinendtoend starts without this.
+        store.setValue(QStringLiteral("pref_splashShowAtStart"), false);
         store.sync();
         return store.status() == QSettings::NoError;
     }
@@ -411,6 +414,13 @@ public:
         store.sync();
         return store.status() == QSettings::NoError;
     }
+    bool removeSetting(const QString &key)
+    {
+        QSettings store(m_home.path() + QStringLiteral("/.config/Quillmark/CorvaView.conf"), QSettings::IniFormat);
+        store.remove(key);
+        store.sync();
+        return store.status() == QSettings::NoError;
+    }
     QString home() const { return m_home.path(); }
     // Further variables of the program's environment (a test's preloaded tracker).
     QProcessEnvironment extraEnvironment;
@@ -559,11 +569,11 @@ public:
     // The rule number the set-up's rule of this kind has in the service (the tests' own come first).
     int rule(int setUpRule) const { return m_ownRules + setUpRule; }
 
-    // The host starts the program and signs in at the login window, which then closes; the
-    // validated account's rooms are asked for and taken in.
-    bool hostSignsIn()
+    // The host starts the program (unless the test started it) and signs in at the login window,
+    // which then closes; the validated account's rooms are asked for and taken in.
+    bool hostSignsIn(bool started = false)
     {
-        if (!host.start({}))
+        if (!started && !host.start({}))
             return fail("the host's program did not start");
         QString loginWindow;
         if (!waitUntil([&] { return !(loginWindow = host.loginWindow()).isEmpty(); }, 30000))

@@ -1551,6 +1551,49 @@ private slots:
         Kr::setSecretStore(nullptr);
     }
 
+    // The welcome window follows a validated account record when its "Show At Start" box is
+    // ticked, once a run, and never on an "hvk" installation.
+    void welcomeWindowAfterSigningIn_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("openedBefore");
+        QTest::addColumn<bool>("shown");
+        QTest::addRow("ticked") << QStringLiteral("tq") << true << false << true;
+        QTest::addRow("unticked") << QStringLiteral("tq") << false << false << false;
+        QTest::addRow("hvk") << QStringLiteral("hvk") << true << false << false;
+        QTest::addRow("opened from the Help menu before") << QStringLiteral("tq") << true << true << false;
+    }
+    void welcomeWindowAfterSigningIn()
+    {
+        QFETCH(QString, skin);
+        QFETCH(bool, ticked);
+        QFETCH(bool, openedBefore);
+        QFETCH(bool, shown);
+        // Nobody signed in before: the installation's skin is the current one.
+        Kr::removeSetting(QStringLiteral("pref_acctUsername"));
+        Kr::setSetting(QStringLiteral("file__skin"), skin);
+        Kr::setSetting(QStringLiteral("pref_splashShowAtStart"), ticked);
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        tq4 &window = parts->window();
+        if (openedBefore) {
+            window.SlotActionSplashScreen();
+            QVERIFY(window.closeSplashScreen());
+        }
+        CAccountInfo account;
+        account.validated = true;
+        account.username = QStringLiteral("ann@example.org");
+        parts->account().SlotXpsAccountInfo(account);
+        KrSplashScreen *welcome = window.findChild<KrSplashScreen *>();
+        QCOMPARE(welcome && welcome->isVisible(), shown);
+        parts.reset();
+        Kr::removeSetting(QStringLiteral("file__skin"));
+        Kr::removeSetting(QStringLiteral("pref_splashShowAtStart"));
+    }
+
     // A presence event from the service reporting the account's login at another location asks
     // whether to move the login here; No (the seam's answer) takes the client offline.
     // Ending the meeting takes one road whichever entry the host takes: the scene's Leave button and

@@ -15,10 +15,12 @@
 // sees every emission where it happens (QtCore's signal-spy callbacks), with whether the object
 // had a receiver for it at that moment, so no way of emitting escapes it (by name, through a
 // member pointer, in a helper that connects only for the emission); it counts when none of the
-// emissions on objects of a class reached anyone from the end of start-up on. Silent at a stage
+// emissions on objects of a class reached anyone from the end of start-up on, and each emission to
+// nobody during start-up counts unless the start-up list says why nothing is lost. Silent at a stage
 // while the program's code emits it: its name follows an emit, or a connect passes another signal
 // on to it (scanned from the sources, so the paths the stages do not walk are counted too).
 #include "tq4e2e.h"
+#include "trackerclient.h"
 
 #include "tests/telephony/sippeers.h"
 
@@ -399,6 +401,37 @@ const QMap<QString, QString> &receiverless()
     return list;
 }
 
+// Signals the program emits to nobody while it starts (before the event loop's first turn), each
+// with why nothing is lost: written as in receiverless(), whose entries count here too.
+const QMap<QString, QString> &startUpReceiverless()
+{
+    static const QMap<QString, QString> list{
+        {QStringLiteral("CorvaViewClient::SignalViewerInit(QWidget*)"),
+         QStringLiteral("the viewer is made with the sharing client, before the window attaches it: the scene's shared screen and the widget registry take the client's viewer when they connect (HubWiring::sceneViewer, sceneRequests)")},
+        {QStringLiteral("DialController::SignalCVHangUp()"),
+         QStringLiteral("the audio tuning wizard ends its tests as it is made (DialogVoipTuner::on_btnCancel_clicked, then DialController::HangUp): no call runs yet, and the presentation it would end is connected with the sharing client after the start")},
+        {QStringLiteral("tqphone::SignalVoipHangUp(int)"),
+         QStringLiteral("the audio tuning wizard ends its tests as it is made (through DialController::HangUp): no call runs yet, and the voice engine, which connects it, is made after the login window's first paint")},
+        {QStringLiteral("DialController::SignalQmlViewUpdate()"),
+         QStringLiteral("the scene is not loaded yet: it shows the view as it is when it loads, and connects the updates then")},
+        {QStringLiteral("tq4::SignalQmlViewUpdate()"),
+         QStringLiteral("the scene is not loaded yet: it shows the view as it is when it loads, and connects the updates then")},
+        {QStringLiteral("KR::KrRecorderLink::SignalIsPlayingRecordingChanged(bool)"),
+         QStringLiteral("the recorder's constructor announces that it is not playing, before the scene is loaded; the scene's recording facade starts from the same state")},
+        {QStringLiteral("KR::KrRecorderLink::SignalRecordStartConfirmedChanged()"),
+         QStringLiteral("the recorder's constructor announces that it is not recording, before the scene is loaded; the session facade reads the recorder's state when the scene asks")},
+        {QStringLiteral("KR::KrSessionOptions::myVoipMuteChanged()"),
+         QStringLiteral("emitted by the facade's constructor: the scene reads the property when it binds it")},
+        {QStringLiteral("KR::KrViewer::SignalRepaintQml()"),
+         QStringLiteral("the viewer lays itself out before any listener joins; the scene's shared screen joins as the viewer is embedded and repaints it then (KrSharedScreen::widgetEmbedded)")},
+        {QStringLiteral("ParticipantListDockWidget::SignalListCleared()"),
+         QStringLiteral("the participant list takes its roster as the docks are wired (a reset of its model); only a shared whiteboard listens, and none is shared at start")},
+        {QStringLiteral("Skin::SignalNewSkin()"),
+         QStringLiteral("the skin is applied before the window exists; the window applies it as it connects (HubWiring::diagnostics), and a later change reaches DiagnosticsController::SlotNewSkin")},
+    };
+    return list;
+}
+
 // Objects none of whose signals has a receiver, by class and object name, with the reason.
 const QMap<QString, QString> &unheardObjects()
 {
@@ -407,43 +440,9 @@ const QMap<QString, QString> &unheardObjects()
 }
 
 // The tracker in one client: requests written into its folder, answers read back.
-class Tracker
+class Tracker : public TrackerClient
 {
 public:
-    bool isValid() const { return m_dir.isValid(); }
-    QString path() const { return m_dir.path(); }
-
-    // The answer to the commands, or a null text when none came in time.
-    QString ask(const QStringList &commands)
-    {
-        const QString name = QStringLiteral("%1").arg(++m_next, 4, 10, QLatin1Char('0'));
-        QSaveFile request(m_dir.filePath(QStringLiteral("request-") + name));
-        if (!request.open(QIODevice::WriteOnly))
-            return QString();
-        request.write(commands.join(QLatin1Char('\n')).toUtf8());
-        if (!request.commit())
-            return QString();
-        QFile answer(m_dir.filePath(QStringLiteral("answer-") + name));
-        if (!waitUntil([&] { return answer.exists(); }, 20000) || !answer.open(QIODevice::ReadOnly))
-            return QString();
-        return QString::fromUtf8(answer.readAll());
-    }
-    bool invoke(const QString &target, const QString &method)
-    {
-        return ask({QStringLiteral("invoke %1 %2").arg(target, method)}).trimmed() == QLatin1String("ok");
-    }
-    bool visible(const QString &className)
-    {
-        return ask({QStringLiteral("visible ") + className}).trimmed() == QLatin1String("yes");
-    }
-    bool exists(const QString &className)
-    {
-        return ask({QStringLiteral("exists ") + className}).trimmed() == QLatin1String("yes");
-    }
-    int count(const QString &className)
-    {
-        return ask({QStringLiteral("count ") + className}).trimmed().toInt();
-    }
     // Takes a snapshot: every own signal of every live object, and whether it has a receiver.
     bool snapshot(const QString &stage)
     {
@@ -488,8 +487,7 @@ public:
             seen.insert(fields.at(0));
             classes[fields.at(1)] = fields.at(4).split(QLatin1Char(' '));
             if (fields.at(5) != QLatin1String("0"))
-                std::fprintf(stderr, "at start-up: %s on %s emitted to nobody %s times\n", qPrintable(fields.at(0)),
-                             qPrintable(fields.at(1)), qPrintable(fields.at(5)));
+                unheardAtStart[fields.at(0)][fields.at(1)] += fields.at(5).toULongLong();
             QPair<quint64, quint64> &count = emissions[fields.at(0)][fields.at(1)];
             count.first += fields.at(2).toULongLong();
             count.second += fields.at(3).toULongLong();
@@ -505,10 +503,8 @@ public:
     QMap<QString, QMap<QString, QStringList>> silent;
     // Signal, then the class of the object that emitted it, then how often heard and unheard.
     QMap<QString, QMap<QString, QPair<quint64, quint64>>> emissions;
-
-private:
-    QTemporaryDir m_dir;
-    int m_next = 0;
+    // The same for the emissions to nobody before the event loop's first turn.
+    QMap<QString, QMap<QString, quint64>> unheardAtStart;
 };
 
 } // namespace
@@ -569,16 +565,13 @@ private slots:
                     std::fprintf(stderr, "--- %s\n", seen.readAll().constData());
             }
         };
-        // The host's account has the whiteboard; the meeting makes its participants moderators.
-        m.accountFields = QStringLiteral("<wb>1</wb>");
+        // The host's account has the whiteboard and a skin of its own (the skin changes as it signs
+        // in); the meeting makes its participants moderators.
+        m.accountFields = QStringLiteral("<wb>1</wb><skin>pella</skin>");
         m.sessionFields = QStringLiteral("<mod>1</mod><pu>1</pu><pr>1</pr>");
         E2E_VERIFY(m.startServers());
         for (auto [client, tracker] : {std::make_pair(&m.host, &hostTracker), std::make_pair(&m.guest, &guestTracker)}) {
-            client->extraEnvironment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KR_SIGNAL_TRACKER));
-            client->extraEnvironment.insert(QStringLiteral("KR_SIGNAL_TRACKER_DIR"), tracker->path());
-            // In the sanitizer build the runtime wants to be the first library of the process.
-            client->extraEnvironment.insert(QStringLiteral("ASAN_OPTIONS"),
-                                            qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+            tracker->attachTo(*client, QStringLiteral(KR_SIGNAL_TRACKER));
             E2E_VERIFY(client->setSetting(QStringLiteral("pref_enablePhone"), true));
             E2E_VERIFY(client->setSetting(QStringLiteral("pref_voipServerAddress_Tq5"), voiceServerAddress));
             E2E_VERIFY(client->setSetting(QStringLiteral("custom_voipLocalAddress"), QStringLiteral("127.0.0.1")));
@@ -692,9 +685,9 @@ private slots:
         };
         const ByObject silent = merged(hostTracker.silent, guestTracker.silent);
         // Emitted to nobody: on an object of that class no emission reached a receiver (the two
-        // programs together). One that reached a receiver at other times has one; emitted only
-        // while start-up builds and wires the parts, it is not counted (its receivers take the
-        // state as they find it when they connect).
+        // programs together); one that reached a receiver at other times has one. Emitted to
+        // nobody while start-up builds and wires the parts counts on its own: what it tells is lost
+        // unless its receivers take the state when they connect, which the start-up list names.
         QMap<QString, QMap<QString, QPair<quint64, quint64>>> emissions = hostTracker.emissions;
         for (auto it = guestTracker.emissions.constBegin(); it != guestTracker.emissions.constEnd(); ++it)
             for (auto on = it.value().constBegin(); on != it.value().constEnd(); ++on) {
@@ -706,6 +699,12 @@ private slots:
             for (auto on = it.value().constBegin(); on != it.value().constEnd(); ++on)
                 if (on.value().first == 0 && on.value().second > 0)
                     unheard[it.key()][on.key()] << QStringLiteral("emitted to nobody %1 times").arg(on.value().second);
+        ByObject unheardAtStart;
+        for (const Tracker *t : {&hostTracker, &guestTracker})
+            for (auto it = t->unheardAtStart.constBegin(); it != t->unheardAtStart.constEnd(); ++it)
+                for (auto on = it.value().constBegin(); on != it.value().constEnd(); ++on)
+                    unheardAtStart[it.key()][on.key()]
+                        << QStringLiteral("emitted to nobody %1 times at start-up").arg(on.value());
         QHash<QString, QStringList> classes = hostTracker.classes;
         classes.insert(guestTracker.classes);
         // What counts: emitted to nobody, or silent at a stage while the sources emit it.
@@ -719,6 +718,22 @@ private slots:
                 if (!unheardObjects().contains(w.key()))
                     counted[it.key()][w.key()] += w.value();
         QStringList unlisted, stale;
+        const auto listed = [](const QMap<QString, QString> &list, const QString &signal, const QString &object) {
+            return list.contains(signal) || list.contains(signal + QLatin1Char('@') + object);
+        };
+        for (auto it = unheardAtStart.constBegin(); it != unheardAtStart.constEnd(); ++it)
+            for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
+                if (!unheardObjects().contains(w.key()) && !listed(startUpReceiverless(), it.key(), w.key())
+                    && !listed(receiverless(), it.key(), w.key()))
+                    unlisted << it.key() + QStringLiteral("  on ") + w.key() + QStringLiteral(" (") + w.value().join(QStringLiteral(", "))
+                            + QLatin1Char(')');
+        for (auto it = startUpReceiverless().constBegin(); it != startUpReceiverless().constEnd(); ++it) {
+            const QString signal = it.key().section(QLatin1Char('@'), 0, 0);
+            const QString object = it.key().section(QLatin1Char('@'), 1);
+            const auto found = unheardAtStart.constFind(signal);
+            if (found == unheardAtStart.constEnd() || (!object.isEmpty() && !found->contains(object)))
+                stale << it.key() + QStringLiteral(" (not emitted to nobody at start-up): ") + it.value();
+        }
         int count = 0;
         for (auto it = counted.constBegin(); it != counted.constEnd(); ++it) {
             QStringList on, unlistedOn;
@@ -735,7 +750,7 @@ private slots:
                 unlisted << it.key() + QStringLiteral("  on ") + unlistedOn.join(QStringLiteral(", "));
         }
         QSet<QString> silentNow;
-        for (const ByObject *byObject : std::initializer_list<const ByObject *>{&silent, &unheard})
+        for (const ByObject *byObject : std::initializer_list<const ByObject *>{&silent, &unheard, &unheardAtStart})
             for (auto it = byObject->constBegin(); it != byObject->constEnd(); ++it)
                 for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
                     if (!unheardObjects().contains(w.key()))

@@ -257,6 +257,32 @@ private slots:
         QVERIFY(!Pref::isGroupChanged(1));
     }
 
+    // The account page shows as asked before the form existed and after, whichever account skin
+    // the form is made for (an "hvk" form holds its page from the start).
+    void accountTabFollowsEveryRequest_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<bool>("shown");
+        for (const char *skin : {"tq", "hvk"})
+            for (const bool shown : {true, false})
+                QTest::addRow("%s, %s", skin, shown ? "shown" : "hidden") << QString::fromLatin1(skin) << shown;
+    }
+    void accountTabFollowsEveryRequest()
+    {
+        QFETCH(QString, skin);
+        QFETCH(bool, shown);
+        Kr::setSetting(QStringLiteral("pref_acctSkin"), skin);
+        makeSetup();
+        m_setup->setAccountTabVisible(shown);
+        m_setup->show();
+        QVERIFY(m_setup->hasForm());
+        QCOMPARE(ui()->setupTabWidget->indexOf(ui()->tabAccount) >= 0, shown);
+        m_setup->setAccountTabVisible(!shown);
+        QCOMPARE(ui()->setupTabWidget->indexOf(ui()->tabAccount) >= 0, !shown);
+        m_setup->setAccountTabVisible(shown);
+        QCOMPARE(ui()->setupTabWidget->indexOf(ui()->tabAccount) >= 0, shown);
+    }
+
     // The service's locations follow "Automatic", the test location last; the stored choice is
     // selected again and reaches the web-service client by name.
     void locationList()

@@ -14,6 +14,8 @@
 //                                 item or button would (a modal dialog it opens runs afterwards)
 //     set CLASS[#NAME] PROPERTY TEXT  sets a property of that object to the rest of the line, as
 //                                 typing it would
+//     property CLASS[#NAME] PROPERTY  that object's property as text ("true" or "false" for a flag)
+//   CLASS[#NAME] may end in "@ANCESTOR": only an object with an ancestor that inherits ANCESTOR.
 //     visible CLASS               "yes" when a live object that inherits CLASS is visible
 //     exists CLASS                "yes" when an object that inherits CLASS is live
 //     count CLASS                 how many live objects of the GUI thread inherit CLASS
@@ -37,6 +39,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
+#include <QtCore/QVariant>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -191,8 +194,8 @@ struct EmissionCount
 };
 
 // Start-up builds the parts and wires them in the order they need: a signal emitted then may come
-// before its receiver connects (which takes the state as it finds it). Emissions count from the
-// application's first turn of its event loop on.
+// before its receiver connects. Emissions count from the application's first turn of its event loop
+// on; those to nobody before it are counted apart, for the test to judge on their own.
 std::atomic<bool> g_started{false};
 
 std::mutex g_emitLock;
@@ -294,22 +297,46 @@ QString emitted()
     return lines.join(QLatin1Char('\n'));
 }
 
-// The first live object of the GUI thread that inherits CLASS (and has that name), for "CLASS[#NAME]".
+// The first live object of the GUI thread that inherits CLASS (and has that name, and an ancestor
+// that inherits ANCESTOR), for "CLASS[#NAME][@ANCESTOR]".
 QObject *target(const QString &target)
 {
-    const QString className = target.section(QLatin1Char('#'), 0, 0);
-    const QString objectName = target.section(QLatin1Char('#'), 1);
+    const QString object = target.section(QLatin1Char('@'), 0, 0);
+    const QByteArray ancestor = target.section(QLatin1Char('@'), 1).toLatin1();
+    const QByteArray className = object.section(QLatin1Char('#'), 0, 0).toLatin1();
+    const QString objectName = object.section(QLatin1Char('#'), 1);
+    const auto under = [&ancestor](const QObject *o) {
+        if (ancestor.isEmpty())
+            return true;
+        for (o = o->parent(); o; o = o->parent())
+            if (o->inherits(ancestor.constData()))
+                return true;
+        return false;
+    };
     std::lock_guard<std::mutex> guard(g_lock);
-    for (QObject *object : *g_objects) {
-        if (object->thread() != QCoreApplication::instance()->thread())
+    for (QObject *candidate : *g_objects) {
+        if (candidate->thread() != QCoreApplication::instance()->thread())
             continue;
-        if (!object->inherits(className.toLatin1().constData()))
+        if (!candidate->inherits(className.constData()))
             continue;
-        if (!objectName.isEmpty() && object->objectName() != objectName)
+        if (!objectName.isEmpty() && candidate->objectName() != objectName)
             continue;
-        return object;
+        if (!under(candidate))
+            continue;
+        return candidate;
     }
     return nullptr;
+}
+
+QString property(const QString &name, const QByteArray &property)
+{
+    QObject *found = target(name);
+    if (!found)
+        return QStringLiteral("no live %1").arg(name);
+    const QVariant value = found->property(property.constData());
+    if (!value.isValid())
+        return QStringLiteral("%1 has no property %2").arg(name, QString::fromLatin1(property));
+    return value.toString();
 }
 
 QString setText(const QString &name, const QByteArray &property, const QString &text)
@@ -385,6 +412,8 @@ void answerRequests()
                 answer += setText(words.at(1), words.at(2).toLatin1(),
                                   command.section(QLatin1Char(' '), 3, -1, QString::SectionSkipEmpty))
                           + QLatin1Char('\n');
+            else if (words.value(0) == QLatin1String("property") && words.size() == 3)
+                answer += property(words.at(1), words.at(2).toLatin1()) + QLatin1Char('\n');
             else if (words.value(0) == QLatin1String("invoke") && words.size() == 3)
                 answer += invoke(words.at(1), words.at(2).toLatin1()) + QLatin1Char('\n');
             else
