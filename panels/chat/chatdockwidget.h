@@ -148,7 +148,6 @@ private:
     QString m_publicName;
     QString m_moderatorsName;
     QString m_privateTarget;
-    QStringList m_heldNotices; // told between meetings, for the next public chat
     bool m_emoticons = true;
     bool m_autoScroll = true;
 };
