@@ -40,6 +40,11 @@ SceneSharingLink::SceneSharingLink(CorvaViewClient &client, MeetingSession &sess
 
 void SceneSharingLink::callEnded()
 {
+    // What the client announced belongs to the call that ended: the next meeting starts with no
+    // display known and nobody presenting, as the first did (a remote display still "known" would
+    // leave the scene's Share Screen button without an action).
+    m_displayUnknown = true;
+    m_presenting = false;
     m_locked = false;
     m_session.setLocalPresenter(false);
     m_session.setGrantedPresenterCallGuid(QString());

@@ -1287,6 +1287,8 @@ private slots:
         QCOMPARE(display.count(), 1);
         emit client->call()->SignalDisconnected();
         QVERIFY(!link->isSessionLocked());
+        // The next meeting starts as the first did: no display known, nobody presenting.
+        QVERIFY(link->remoteDisplayUnknown() && !link->queryIsPresenting());
         QVERIFY(!link->hasView() || client->view());
     }
 
