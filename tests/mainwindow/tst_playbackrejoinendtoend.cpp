@@ -3,7 +3,7 @@
 // board; the host then plays a recording by its number (File › "Play Recording..."), which leaves
 // the meeting for the playback's session of its own, and ends the playback with the top bar's
 // Leave: its stop shows in the playback's chat at once, and not in the meeting the host joins
-// again by its link. There the host shares its screen with the scene's Share Screen button, as on
+// again with Join. There the host shares its screen with the scene's Share Screen button, as on
 // a first join, and the guest's viewer shows the host's screen across its presentation area.
 // Each step is a user's (xdotool on the windows); each observation is what the peers recorded,
 // the programs' logs, their windows and the chat the host saves.
@@ -207,10 +207,10 @@ private slots:
         std::fprintf(stderr, "the host's chat at the playback's stop:\n%s\n", qPrintable(atTheStop));
         E2E_VERIFY(atTheStop.count(QStringLiteral("[Playback Stopped]")) == 1);
 
-        // The host joins the meeting again by its link (under the account's user name, which the
-        // playback's join as a guest left as the name): the meeting's chat does not tell of the
-        // playback.
-        E2E_VERIFY(host.startAgain({QStringLiteral("corvaview:%1").arg(kAccessCode)}));
+        // The host joins the meeting again with the top bar's Join, the room list still choosing
+        // the meeting (under the account's user name, which the playback's join as a guest left
+        // as the name): the meeting's chat does not tell of the playback.
+        E2E_VERIFY(user.click(joinButton(size)));
         QString hostConnection;
         E2E_VERIFY(waitUntil([&] { return !(hostConnection = setUpsOf(m.data, kUser).value(0)).isEmpty(); }, 30000));
         E2E_VERIFY(waitUntil([&] { return host.log().count(QStringLiteral("Connected: You are now Connected to your Data Session")) == 3; }, 20000));
