@@ -1,12 +1,13 @@
 // A recording played in the middle of a meeting, the whole program twice on a private X display
-// against the simulators: the host signs in, joins, a guest follows a link and the host shares its
-// board; the host then plays a recording by its number (File › "Play Recording..."), which leaves
-// the meeting for the playback's session of its own, and ends the playback with the top bar's
-// Leave: its stop shows in the playback's chat at once, and not in the meeting the host joins
-// again with Join. There the host shares its screen with the scene's Share Screen button, as on
-// a first join, and the guest's viewer shows the host's screen across its presentation area.
-// Each step is a user's (xdotool on the windows); each observation is what the peers recorded,
-// the programs' logs, their windows and the chat the host saves.
+// against the simulators: the host signs in, joins, a guest follows a link, the host shares its
+// board and the guest presents its screen for a while; the host then plays a recording by its
+// number (File › "Play Recording..."), which leaves the meeting for the playback's session of its
+// own, and ends the playback with the top bar's Leave: its stop shows in the playback's chat at
+// once, and not in the meeting the host joins again with Join. There the host shares its screen
+// with the scene's Share Screen button, as on a first join, and the guest's viewer shows the
+// host's screen across its presentation area. Each step is a user's (xdotool on the windows);
+// each observation is what the peers recorded, the programs' logs, their windows and the chat
+// the host saves.
 #include "wbe2elayout.h"
 
 #include <QtGui/QGuiApplication>
@@ -157,6 +158,22 @@ private slots:
         E2E_VERIFY(m.why.isEmpty());
         QTest::qWait(1500);
         saveE2eShot(QStringLiteral("01-board-shared"));
+        // The guest presents its screen for a while (the server gives it the presentation right
+        // and takes it back, as the host would): the host's viewer shows it, then no more.
+        const QString guestCall = e2eCallIdOf(m.data, setUpsOf(m.data, kGuestName).value(0));
+        E2E_VERIFY(!guestCall.isEmpty());
+        E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KMRP 0").arg(guestCall)));
+        QString guestSettings;
+        E2E_VERIFY(waitUntil([&] { return !(guestSettings = e2eWindowTitled(guest, QStringLiteral("Share Screen Settings"))).isEmpty(); },
+                             20000));
+        E2E_VERIFY(LoginWindowUser(guestSettings).click(e2eWindowGeometry(guestSettings).width() - 58, 58));
+        E2E_VERIFY(waitUntil([&] { return e2eScreenPackets(m.data, guestCall) > 20; }, 20000));
+        QTest::qWait(2000);
+        saveE2eShot(QStringLiteral("01a-guest-presents"));
+        E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KMRP 1").arg(guestCall)));
+        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("Data: Presentation Revoked")); }, 10000));
+        QTest::qWait(1500);
+        saveE2eShot(QStringLiteral("01b-guest-stopped"));
 
         // File › "Play Recording..." (its fourth entry with a key: "Floating Window", "Floating
         // Window On Top", "Select Language", "Select Account Profile" greyed) asks for the number;
