@@ -677,6 +677,8 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     HubWiring::whiteboardRelay(m_wbRelay.get(), client);
     QObject::connect(m_dataCalls.get(), &DataCallController::SignalWhiteboardCallState, m_wbRelay.get(),
                      &WhiteboardRelay::SignalWhiteboardCallState);
+    QObject::connect(m_dataCalls.get(), &DataCallController::SignalParticipantLeave, m_wbRelay.get(),
+                     &WhiteboardRelay::SlotParticipantLeft);
     m_chatHost->setClient(client);
     m_chatHost->setParts(m_roster.get(), m_window ? m_window->form().dockChat : nullptr);
     m_chatCommands->setRoster(m_roster.get());

@@ -39,6 +39,9 @@ public:
     QString controlCallGuid() const { return m_controlCallGuid; }
     bool isLocalPresenter() const { return m_isLocalPresenter; }
     bool presentationGranted() const { return m_presentationGranted; }
+    // A remote display was announced and is still shown: neither its presentation's end nor the
+    // call's end came since.
+    bool remoteDisplayKnown() const { return m_remoteWidth != 0 || m_remoteHeight != 0 || m_remoteBpp != 0; }
     bool controlGrantedToMe() const { return m_controlGrantedToMe; }
     bool controlGrantedToSomeone() const { return m_controlGrantedToSomeone; }
     bool driverInstallRequested() const { return m_driverInstallRequested; }

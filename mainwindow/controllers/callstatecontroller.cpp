@@ -170,6 +170,15 @@ void CallStateController::SlotConnectedCall(bool connected)
     }
     if (connected != m_session.isInCall()) {
         m_session.setInCall(connected);
+        if (!connected) {
+            // A playback or recording ends with its meeting: told now, in the meeting's chat the
+            // user is looking at, before the meeting's lists (and its conversations) are cleared.
+            // The data call's own report of the end comes later and finds it told.
+            if (m_playbackInProgress)
+                SlotPlaybackStarted(false);
+            if (m_recordingInProgress)
+                SlotRecordStarted(false);
+        }
         m_host.setMeetingConnected(connected, m_meeting.isLocalModerator());
         if (connected) {
             // A call the user made starts the count of automatic redials afresh.

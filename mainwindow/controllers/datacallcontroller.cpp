@@ -232,15 +232,20 @@ void DataCallController::SlotCVParticipantEnter(const QString &callGuid, const Q
         m_parts.broadcastLocalStatus(callGuid);
         emit SignalSendVersion(callGuid);
         break;
+    // A terminal the roster refused (its call is taken by someone else) is not the meeting's
+    // player or recorder: nothing is announced for it, at its entry or at its leave. The same
+    // terminal told again has already been announced.
     case PlaybackTerminal:
+        if (m_roster.playerEnter(callGuid) != 0)
+            break;
         m_playbackCallGuid = callGuid;
-        m_roster.playerEnter(callGuid);
         emit SignalPlaybackStarted(true);
         break;
     case RecorderTerminal:
+        if (m_roster.recorderEnter(callGuid) != 0)
+            break;
         m_recorderCallGuid = callGuid;
         m_recorderClientGuid = clientGuid;
-        m_roster.recorderEnter(callGuid);
         emit SignalRecordStarted(true);
         break;
     default:

@@ -169,6 +169,15 @@ void WhiteboardRelay::SlotWhiteboardRightChanged(const QString &callGuid, bool g
     emit SignalWhiteboardRightChanged(callGuid, granted, m_client.mayGrant());
 }
 
+void WhiteboardRelay::SlotParticipantLeft(const QString &callGuid)
+{
+    // Nobody takes the right back from a presenter who left (the server may not say so): the
+    // others would keep its board's tab and split their presentation area for a board that no
+    // longer comes. Its leave ends the sharing as a revocation would.
+    if (!callGuid.isEmpty() && callGuid.compare(m_wbPresenter, Qt::CaseInsensitive) == 0)
+        SlotWhiteboardRightChanged(callGuid, false);
+}
+
 // --- Window and sharing state ---
 
 void WhiteboardRelay::SlotSetWb(bool open)

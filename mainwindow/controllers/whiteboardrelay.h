@@ -67,6 +67,8 @@ public slots:
     void RevokeWbPresenter(const QString &callGuid);
     // The whiteboard right of a call moved (the sharing client's media grant for "KRWB").
     void SlotWhiteboardRightChanged(const QString &callGuid, bool granted);
+    // A participant left the meeting: the board it presented goes with it.
+    void SlotParticipantLeft(const QString &callGuid);
     void SlotSetWb(bool open);
     void SlotWbSharingJustStarted();
     void SlotWhiteboardUploadImageS3(const QString &fileName, const QString &mimeType, int size,

@@ -15,10 +15,7 @@ SceneSharingLink::SceneSharingLink(CorvaViewClient &client, MeetingSession &sess
     CorvaViewPresentation *presentation = client.presentation();
     connect(client.call(), &CorvaViewCall::SignalLockStatus, this, [this](bool locked) { m_locked = locked; });
     connect(presentation, &CorvaViewPresentation::SignalDisplayChanged, this,
-            [this](quint32 width, quint32 height, quint32 depth) {
-                m_displayUnknown = width == 0 && height == 0 && depth == 0;
-                emit SignalDisplayChanged(width, height, depth);
-            });
+            &KrSharingLink::SignalDisplayChanged);
     connect(presentation, &CorvaViewPresentation::SignalPresentationInformation, this,
             [this](bool, bool, bool, bool presenting) { m_presenting = presenting; });
     connect(presentation, &CorvaViewPresentation::SignalPausePresentation, this, &KrSharingLink::SignalPausePresentation);
@@ -40,9 +37,20 @@ SceneSharingLink::SceneSharingLink(CorvaViewClient &client, MeetingSession &sess
 
 void SceneSharingLink::callEnded()
 {
+    // What the client announced belongs to the call that ended: the next meeting starts with
+    // nobody presenting, as the first did.
+    m_presenting = false;
     m_locked = false;
     m_session.setLocalPresenter(false);
     m_session.setGrantedPresenterCallGuid(QString());
+}
+
+// Asked of the sharing client, which forgets the display itself when the presentation or the call
+// ends (no display event says so): a display still "known" after either would leave the scene's
+// Share Screen button without an action.
+bool SceneSharingLink::remoteDisplayUnknown() const
+{
+    return !m_client || !m_client->presentation()->remoteDisplayKnown();
 }
 
 bool SceneSharingLink::isInCall() const { return m_session.isInCall() || (m_client && m_client->call()->isInCall()); }

@@ -1,9 +1,9 @@
 #pragma once
 // SceneSharingLink: the sharing client as the scene's facades and models see it
 // (KR::KrSharingLink, and its recorder terminal, KR::KrRecorderTerminalLink), over CorvaViewClient
-// and the meeting state. It keeps what the client only announces (the meeting lock, the last
-// display size, whether the local user presents) from the client's own signals; the rest (who
-// holds remote control, the recorder it commands) it asks the client when asked.
+// and the meeting state. It keeps what the client only announces (the meeting lock, whether the
+// local user presents) from the client's own signals; the rest (who holds remote control, whether
+// a remote display is shown, the recorder it commands) it asks the client when asked.
 //
 // Threads: GUI thread only.
 
@@ -38,7 +38,7 @@ public:
     long grantPresentation(const QString &callGuid, bool grant) override;
     long grantControl(const QString &callGuid, bool grant) override;
     bool queryIsPresenting() override;
-    bool remoteDisplayUnknown() const override { return m_displayUnknown; }
+    bool remoteDisplayUnknown() const override;
     void justShowShareDialog(bool show) override;
     long sendClientCommand(const QString &callGuid, const QString &name, const QString &value) override;
 
@@ -58,6 +58,5 @@ private:
     QPointer<CorvaViewClient> m_client;
     MeetingSession &m_session;
     bool m_locked = false;
-    bool m_displayUnknown = true;
     bool m_presenting = false;
 };

@@ -544,9 +544,6 @@ void ChatDockWidget::SlotInit(ParticipantListDockWidget *participants)
     m_roster->participantEnter(MeetingRoster::PublicChatGuid, MeetingRoster::PublicChatGuid, TerminalChat, m_publicName);
     m_roster->participantEnter(MeetingRoster::AllModeratorsGuid, MeetingRoster::AllModeratorsGuid, TerminalChat,
                                m_moderatorsName);
-    const QStringList held = std::exchange(m_heldNotices, QStringList());
-    for (const QString &line : held)
-        appendLine(pseudo(MeetingRoster::PublicChatGuid), line);
 }
 
 long ChatDockWidget::syncParticipant(CParticipant *p)
@@ -704,6 +701,8 @@ void ChatDockWidget::updateInputState(const QString &name, CParticipant *p)
     QString text;
     if (allowed)
         text = (moderators || isPrivate) ? tr("Private Chat to '%1'").arg(shown) : tr("Enter Chat Here:");
+    else if (name.isEmpty())
+        text = tr("Chat Not Allowed"); // no conversation (between meetings): no meeting's rule applies
     else
         text = publicAllowed() ? tr("Chat Not Allowed") : tr("Public Chat Not Allowed");
     // A greyed input says itself why nothing can be typed into it.
@@ -905,10 +904,10 @@ long ChatDockWidget::showNoticeWithoutSender(const QString &text)
 {
     KrLog::log(QStringLiteral("Chat: Notice '[%1]' without a sender").arg(text), 0);
     const QString line = QStringLiteral("<font color=red>[%1]</font>").arg(text);
-    // The call that ended took its conversations with it: the user reads the notice in the
-    // public chat of the meeting that follows.
+    // The call that ended took its conversations with it, but its chat stays on view until the
+    // next meeting opens its own: the notice is read there, now, and never in another meeting.
     if (m_current.isEmpty()) {
-        m_heldNotices << line;
+        showLine(line);
         return 0;
     }
     return appendLine(pseudo(MeetingRoster::PublicChatGuid), line);

@@ -166,7 +166,6 @@ private:
     QString m_publicName;
     QString m_moderatorsName;
     QString m_privateTarget;
-    QStringList m_heldNotices; // told between meetings, for the next public chat
     bool m_emoticons = true;
     bool m_autoScroll = true;
     // The pictures the view has shown, by their tag, and the format of each as markup makes it.

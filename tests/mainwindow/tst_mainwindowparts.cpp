@@ -1265,7 +1265,8 @@ private slots:
         QVERIFY(!parts->session().isConnecting());
 
         // The scene sees the sharing client through its adaptor, which keeps what the client only
-        // announces: the meeting lock, whether the local user presents, the last display size.
+        // announces: the meeting lock, whether the local user presents; whether a remote display is
+        // shown it asks the client, which forgets it at the presentation's end and the call's.
         KR::KrSharingLink *link = parts->scene().sceneHost().sharingClient();
         QVERIFY(link);
         // The same adaptor answers the sharing client's recorder terminal, which the client drives.
@@ -1282,11 +1283,20 @@ private slots:
         emit client->call()->SignalLockStatus(true);
         emit client->presentation()->SignalMyStatusPresenter(true, true, false);
         QSignalSpy display(link, &KR::KrSharingLink::SignalDisplayChanged);
-        emit client->presentation()->SignalDisplayChanged(800, 600, 32);
+        client->presentation()->onDisplayChanged(800, 600, 32);
         QVERIFY(link->isSessionLocked() && link->queryIsPresenting() && !link->remoteDisplayUnknown());
-        QCOMPARE(display.count(), 1);
+        QTRY_COMPARE(display.count(), 1);
+        client->presentation()->onEndOfPresentation();
+        QVERIFY(link->remoteDisplayUnknown());
+        client->presentation()->onDisplayChanged(1024, 768, 32);
+        QVERIFY(!link->remoteDisplayUnknown());
+        // The call's end as the client goes through it: its rights and display go, then it says so.
+        client->presentation()->onDisconnected();
+        client->resetCallState();
         emit client->call()->SignalDisconnected();
         QVERIFY(!link->isSessionLocked());
+        // The next meeting starts as the first did: no display known, nobody presenting.
+        QVERIFY(link->remoteDisplayUnknown() && !link->queryIsPresenting());
         QVERIFY(!link->hasView() || client->view());
     }
 

@@ -421,15 +421,14 @@ private slots:
         E2E_VERIFY(rejoined);
         E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kGuestName).size() == 2; }, 30000));
         E2E_VERIFY(waitUntil([&] { return m.guest.log().count(QStringLiteral("Connected: You are now Connected to your Data Session")) == 3; }, 20000));
-        // Back in the meeting, the public chat the guest reads opens with the playback's end,
-        // told when no conversation was left open; "Save to File..." writes what it shows.
-        // The notice is the one red text of the chat view (below the participant list and the
-        // conversation's choice).
+        // Back in the meeting, the public chat the guest reads is the meeting's: the playback's
+        // end was told in the playback's chat, not here. A notice would be the red text of the
+        // chat view (below the participant list and the conversation's choice).
         const auto redInChatView = [&] {
             const QString window = e2eMainWindow(m.guest);
             const QRect at = e2eWindowGeometry(window);
             if (window.isEmpty() || at.isEmpty())
-                return 0;
+                return -1;
             const QImage view = QGuiApplication::primaryScreen()->grabWindow(WId(window.toULongLong()), at.width() - 222, 432, 205, 150).toImage();
             int red = 0;
             for (int y = 0; y < view.height(); ++y)
@@ -440,15 +439,8 @@ private slots:
             return red;
         };
         QTest::qWait(1500);
-        shot(QStringLiteral("29-back-with-stop-notice"));
-        E2E_VERIFY(waitUntil([&] { return redInChatView() >= 20; }, 10000));
-        const QString guestChat = m.guest.home() + QStringLiteral("/chat-after-playback.txt");
-        E2E_VERIFY(e2eSaveChatAs(m.guest, guestChat));
-        QFile savedChat(guestChat);
-        E2E_VERIFY(waitUntil([&] { return savedChat.size() > 0; }, 10000) && savedChat.open(QIODevice::ReadOnly));
-        const QString chatText = QString::fromUtf8(savedChat.readAll());
-        std::fprintf(stderr, "the guest's chat after the playback:\n%s\n", qPrintable(chatText));
-        E2E_VERIFY(chatText.count(QStringLiteral("[Playback Stopped]")) == 1);
+        shot(QStringLiteral("29-back-in-the-meeting"));
+        E2E_VERIFY(waitUntil([&] { return redInChatView() == 0; }, 10000));
 
         // A file goes up through the file manager (Help, Files) and its file dialog; the re-search
         // lists it, and it downloads byte-identical to where the user chose.

@@ -646,6 +646,29 @@ private slots:
                               "playbackGuid:{00000000-0000-0000-0000-000000000000}", "nobody:Playback Stopped"}));
     }
 
+    // A playback or recording still running when its meeting ends is told ended in that meeting's
+    // chat, before the meeting's lists go; the data call's later report of the end adds nothing.
+    void playbackAndRecordingEndBeforeTheMeetingsListsGo()
+    {
+        Fixture f;
+        f.controller.SlotConnectedCall(true);
+        f.host.recorderDialog = true;
+        QVERIFY(f.controller.SlotPlaybackStarted(true).ok());
+        QCOMPARE(f.controller.SlotRecordStarted(true), 1);
+        f.host.events.clear();
+        f.controller.SlotConnectedCall(false);
+        const int listsGo = f.host.events.indexOf(QStringLiteral("meeting(0)"));
+        QVERIFY(listsGo > 0);
+        QCOMPARE(f.host.events.mid(0, listsGo),
+                 (QStringList{"playbackGuid:{00000000-0000-0000-0000-000000000000}", "nobody:Playback Stopped",
+                              "sound:stoprec.raw", "{rec}:Recording Stopped"}));
+        QVERIFY(!f.controller.isPlaybackInProgress());
+        QVERIFY(!f.controller.isRecordingInProgress());
+        QCOMPARE(f.controller.SlotPlaybackStarted(false).code(), int(KrError::Failed));
+        QCOMPARE(f.controller.SlotRecordStarted(false), 1);
+        QCOMPARE(f.host.events.filter(QStringLiteral("Stopped")).size(), 2);
+    }
+
     // A recording ends when its recorder leaves the call, which forgets the recorder before the
     // stop is handled: the stop is still told, once, in the public chat, under nobody's name.
     void recordingStopAfterTheRecorderLeft()

@@ -60,6 +60,8 @@ private slots:
 
     void connectedCallFillsDockAndShowsEncryption();
     void participantsByTerminalType();
+    void refusedTerminalIsNotAnnounced_data();
+    void refusedTerminalIsNotAnnounced();
     void disconnectEndsVoiceUnlessIncomingAndOpensSurvey();
     void failedJoin_data();
     void failedJoin();
@@ -242,6 +244,48 @@ void TestDataCallController::participantsByTerminalType()
     QCOMPARE(m_calls->lastLeftClientGuid(), guid(101).toUpper());
     QTRY_VERIFY(m_roster->findParticipantByCallGuid(guid(1), &p) < 0 || !p);
     QCOMPARE(m_roster->listedCount(), before);
+}
+
+// A terminal whose call is already someone else's (a participant's, the local one's, the other
+// terminal's) is refused by the roster: it starts no playback or recording, and the leave of that
+// call stops none.
+void TestDataCallController::refusedTerminalIsNotAnnounced_data()
+{
+    QTest::addColumn<int>("takenBy"); // 0: the local participant's call
+    QTest::addColumn<int>("terminal");
+    QTest::newRow("player on a participant's call") << 1 << 3;
+    QTest::newRow("recorder on a participant's call") << 1 << 4;
+    QTest::newRow("player on the local call") << 0 << 3;
+    QTest::newRow("player on the recorder's call") << 4 << 3;
+    QTest::newRow("recorder on the player's call") << 3 << 4;
+}
+
+void TestDataCallController::refusedTerminalIsNotAnnounced()
+{
+    QFETCH(int, takenBy);
+    QFETCH(int, terminal);
+    join(QStringLiteral("111"), true);
+    const QString call = takenBy == 0 ? kCall : guid(50);
+    if (takenBy != 0) {
+        m_fake->fireFromThread([takenBy](ICorvaViewEvents *e) {
+            e->EventParticipantEnter(QUuid(guid(50)), QUuid(guid(150)), takenBy, QStringLiteral("First"));
+        });
+        CParticipant *first = nullptr;
+        QTRY_VERIFY(m_calls->playbackCallGuid() == call.toUpper() || m_calls->recorderCallGuid() == call.toUpper()
+                    || (m_roster->findParticipantByCallGuid(call, &first) == 0 && first));
+    }
+    const QString player = m_calls->playbackCallGuid(), recorder = m_calls->recorderCallGuid();
+    QSignalSpy announced(m_calls, terminal == 3 ? &DataCallController::SignalPlaybackStarted
+                                                : &DataCallController::SignalRecordStarted);
+    QSignalSpy leaves(m_calls, &DataCallController::SignalParticipantLeave);
+    m_fake->fireFromThread([call, terminal](ICorvaViewEvents *e) {
+        e->EventParticipantEnter(QUuid(call), QUuid(guid(151)), terminal, QStringLiteral("Second"));
+        e->EventParticipantLeave(QUuid(call));
+    });
+    QTRY_COMPARE(leaves.size(), 1);
+    QCOMPARE(announced.size(), 0);
+    QCOMPARE(m_calls->playbackCallGuid(), takenBy == 3 ? QString() : player);
+    QCOMPARE(m_calls->recorderCallGuid(), takenBy == 4 ? QString() : recorder);
 }
 
 void TestDataCallController::disconnectEndsVoiceUnlessIncomingAndOpensSurvey()

@@ -172,6 +172,26 @@ private slots:
         QCOMPARE(board->whiteboardPresenter(), QStringLiteral("A"));
     }
 
+    // A presenter who leaves the meeting takes its board along, as a revocation would: the others
+    // no longer wait for it. Someone else's leave changes nothing.
+    void presenterWhoLeftTakesTheBoard()
+    {
+        session->setInCall(true);
+        relay->SlotWhiteboardRightChanged(QStringLiteral("A"), true);
+        QSignalSpy state(relay.get(), &WhiteboardRelay::SignalWhiteboardCallState);
+        relay->SlotParticipantLeft(QStringLiteral("B"));
+        relay->SlotParticipantLeft(QString());
+        QCOMPARE(state.size(), 0);
+        QCOMPARE(board->whiteboardPresenter(), QStringLiteral("A"));
+        relay->SlotParticipantLeft(QStringLiteral("a"));
+        QCOMPARE(relay->whiteboardPresenter(), QString());
+        QCOMPARE(board->whiteboardPresenter(), QString());
+        QCOMPARE(state.size(), 1);
+        QCOMPARE(state[0], (QVariantList{true, false, false, false}));
+        relay->SlotParticipantLeft(QStringLiteral("A"));
+        QCOMPARE(state.size(), 1);
+    }
+
     // The upload dialog: only a whole workbook's upload shows it, and once shown it stays at
     // least 2000 ms.
     void uploadDialog_data()

@@ -352,23 +352,27 @@ private slots:
         }
     }
 
-    // A connection lost and the same meeting joined again: Public Chat and All Moderators show
-    // what they showed before, followed by what came since; another meeting starts afresh.
-    // A notice told after the call ended (the playback left) has no conversation to show in: it
-    // opens the public chat of the next meeting, once.
-    void noticeBetweenMeetingsOpensTheNextPublicChat()
+    // A notice told after the call ended (a playback left) has no conversation left to go in: it
+    // shows at once in the chat still on view, the ended meeting's, and never in the next
+    // meeting. The ended meeting's rule on public chat goes with it.
+    void noticeAfterTheCallEndedStaysWithThatCall()
     {
         Fixture f;
         f.meeting.session.accessCode = QStringLiteral("55501234");
         f.participants.SlotConnectedCall(true);
         f.roster.localParticipantEnter(guid(99), guid(199), QStringLiteral("Me"));
+        QCOMPARE(f.label.text(), QStringLiteral("Public Chat Not Allowed"));
         QCOMPARE(f.chat.showNoticeWithoutSender(QStringLiteral("Playback Started")), 0L);
         QCOMPARE(f.view.toPlainText(), QStringLiteral("[Playback Started]"));
 
         f.chat.SlotConnectedCall(false);
         f.participants.SlotConnectedCall(false);
         QVERIFY(f.chat.currentConversation().isEmpty());
+        QCOMPARE(f.label.text(), QStringLiteral("Chat Not Allowed"));
+        QCOMPARE(f.input.toolTip(), QStringLiteral("Chat Not Allowed"));
+        QVERIFY(!f.input.isEnabled());
         QCOMPARE(f.chat.showNoticeWithoutSender(QStringLiteral("Playback Stopped")), 0L);
+        QCOMPARE(f.view.toPlainText(), QStringLiteral("[Playback Started]\n[Playback Stopped]"));
 
         f.meeting.session = CActiveSession();
         f.meeting.session.accessCode = QStringLiteral("135790");
@@ -376,24 +380,12 @@ private slots:
         f.participants.SlotConnectedCall(true);
         f.roster.localParticipantEnter(guid(98), guid(199), QStringLiteral("Me"));
         QCOMPARE(f.chat.currentConversation(), QStringLiteral("Public Chat"));
-        QCOMPARE(f.view.toPlainText(), QStringLiteral("[Playback Stopped]"));
-        f.enter(1, QStringLiteral("Bob"), kHost);
-        f.conversations.receive(guid(1), QStringLiteral("welcome back"), false);
-        f.choose(QStringLiteral("Bob"));
-        f.choose(QStringLiteral("Public Chat"));
-        QCOMPARE(f.view.toPlainText(), QStringLiteral("[Playback Stopped]\nBob: welcome back"));
-
-        // Told once: the meeting after that one starts without it.
-        f.chat.SlotConnectedCall(false);
-        f.participants.SlotConnectedCall(false);
-        f.meeting.session.accessCode = QStringLiteral("246802");
-        f.chat.SlotConnectedCall(true);
-        f.participants.SlotConnectedCall(true);
-        f.roster.localParticipantEnter(guid(97), guid(199), QStringLiteral("Me"));
-        QVERIFY(f.pseudo(kPublic)->privateChatHistory().isEmpty());
         QVERIFY(f.view.toPlainText().isEmpty());
+        QVERIFY(f.pseudo(kPublic)->privateChatHistory().isEmpty());
     }
 
+    // A connection lost and the same meeting joined again: Public Chat and All Moderators show
+    // what they showed before, followed by what came since; another meeting starts afresh.
     void rejoinKeepsTheConversations_data()
     {
         QTest::addColumn<QString>("rejoined");
