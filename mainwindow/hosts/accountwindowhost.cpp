@@ -116,6 +116,10 @@ void AccountWindowHost::showSplashScreenIfWanted()
     // (not again once it was up, from here or the Help menu); an "hvk" client has none.
     if (currentSkin() == QLatin1String("hvk"))
         return;
+    // The box writes its choice as it changes: unticked, the window (and the web engine its page
+    // starts) is not made for the question.
+    if (!KrSplashScreen::showsAtStart())
+        return;
     KrSplashScreen *splash = m_window.splashScreen();
     if (!splash || splash->wasShown() || !splash->isShowAtStart())
         return;

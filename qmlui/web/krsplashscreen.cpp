@@ -49,7 +49,7 @@ KrSplashScreen::KrSplashScreen(QWidget *mainWindow) : QWidget(mainWindow, Qt::Wi
     m_close->setFixedSize(24, 24);
     setFixedSize(612, m_close->height() + 412);
 
-    m_showAtStart->setChecked(Kr::settingBool(ShowAtStartKey, true));
+    m_showAtStart->setChecked(showsAtStart());
 
     m_layout->setContentsMargins(6, 6, 6, 6);
     m_layout->setSpacing(0);
@@ -92,6 +92,8 @@ void KrSplashScreen::hideControls()
 }
 
 bool KrSplashScreen::isShowAtStart() const { return m_showAtStart->isChecked(); }
+
+bool KrSplashScreen::showsAtStart() { return Kr::settingBool(ShowAtStartKey, true); }
 
 void KrSplashScreen::SlotCheckShowAtStart(bool on) { Kr::setSetting(ShowAtStartKey, on); }
 

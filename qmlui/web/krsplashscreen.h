@@ -38,6 +38,8 @@ public:
     // Hides the show-at-start box and the close button.
     void hideControls();
     bool isShowAtStart() const;
+    // The stored "Show At Start" choice, read without making the window (and so its web engine).
+    static bool showsAtStart();
     bool wasShown() const { return m_shownOnce; }
 
     // The page's view; null when the web engine cannot be loaded.

@@ -128,17 +128,22 @@ private slots:
         // at that point of the slide, not at its corner.
         xdotool({QStringLiteral("windowraise"), guestWindow});
         // The raise, the guest's repaint and the words' arrival are not ordered: look again until
-        // its slide shows text or the time is up.
+        // its slide shows a line of text, the same in two looks in a row (while the raise is under
+        // way, what lay over the guest's window may still show there), or the time is up.
         QPoint guestSlide;
         QRect text;
+        QRect lastText;
         const auto guestShowsText = [&] {
             const QImage guestScreen = wholeScreen();
             const QRect guestAt = e2eWindowGeometry(guestWindow);
             guestSlide = firstBlock(guestScreen, guestAt, 400, 300, [](QRgb p) {
                 return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255;
             });
-            text = guestSlide.isNull() ? QRect() : darkBox(guestScreen, QRect(guestSlide, QSize(500, 300)));
-            return !text.isEmpty();
+            const QRect seen = guestSlide.isNull() ? QRect() : darkBox(guestScreen, QRect(guestSlide, QSize(500, 300)));
+            const bool settled = !seen.isEmpty() && seen.height() < 60 && seen == lastText;
+            lastText = seen;
+            text = seen;
+            return settled;
         };
         const bool shows = waitUntil(guestShowsText, 15000);
         saveE2eShot(QStringLiteral("guest-sees-typing"));
