@@ -79,25 +79,34 @@ void Setup::fillDeviceCombos(const QStringList &mics, const QStringList &speaker
     }
 }
 
+bool Setup::startVoiceEngine()
+{
+    if (!m_phone || m_voiceEngineStarted)
+        return false;
+    m_voiceEngineStarted = true;
+    m_phone->resetVoipServer(0);
+    m_firstMic = m_phone->micDevices().value(0);
+    m_firstSpeaker = m_phone->speakerDevices().value(0);
+    return true;
+}
+
 void Setup::initializeVoice()
 {
-    setPhoneEnabled(Kr::settingBool(audioKey("pref_enablePhone"), true), true);
-    QStringList mics;
-    QStringList speakers;
-    if (m_phone) {
-        m_phone->resetVoipServer(0);
-        mics = m_phone->micDevices();
-        speakers = m_phone->speakerDevices();
-    }
-    m_firstMic = mics.value(0);
-    m_firstSpeaker = speakers.value(0);
+    setPhoneEnabled(isPhoneStoredOn(), true);
+    // The voice engine, with the library under it, is made while the phone is on: now, or when the
+    // phone is first switched on (setPhoneEnabled). Off, the device lists stay empty until then.
+    if (g_phoneFlag)
+        startVoiceEngine();
     setSpeakerPhoneMode(false);
 
     if (Pref *port = Pref::setCallback(audioKey("pref_voipPort"), new TCallback<Setup>(this, &Setup::voipPortHook)))
         port->updateWidget();
     for (const auto &d : kDevicePrefs)
         Pref::setCallback(audioKey(d.key), new TCallback<Setup>(this, &Setup::deviceNameHook));
-    fillDeviceCombos(mics, speakers);
+    if (m_voiceEngineStarted)
+        fillDeviceCombos(m_phone->micDevices(), m_phone->speakerDevices());
+    else
+        fillDeviceCombos(QStringList(), QStringList());
 
     if (Pref *latency = Pref::bind(audioKey("pref_audioOutlatency"), 300, ui()->sliderOutlatency, 0))
         latency->save();
@@ -210,11 +219,16 @@ int Setup::setPhoneEnabled(bool enabled, bool force)
     if (!force && g_phoneFlag == enabled)
         return 1;
     g_phoneFlag = enabled;
+    // Switched on for the first time since the start: its engine now.
+    if (enabled && m_voicePageReady && startVoiceEngine())
+        fillDeviceCombos(m_phone->micDevices(), m_phone->speakerDevices());
     emit SignalEnableVoipChanged();
     Kr::setSetting(audioKey("pref_enablePhone"), enabled);
     updateIncomingCallWidgets();
     return 0;
 }
+
+bool Setup::isPhoneStoredOn() { return Kr::settingBool(audioKey("pref_enablePhone"), true); }
 
 bool Setup::isPhoneEnabled() { return instance() ? g_phoneFlag : Kr::settingBool(audioKey("pref_enablePhone"), true); }
 

@@ -1,0 +1,123 @@
+#include "app/core/krmodule.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLibrary>
+#include <QtCore/QThread>
+
+#include <dlfcn.h>
+
+#include "app/core/krlog.h"
+#include "krbuildid.h"
+
+struct KrModule::Outcome
+{
+    QFunctionPointer entry = nullptr;
+    KrModuleFile::Refusal refusal = KrModuleFile::Refusal::None;
+    QString error;
+};
+
+KrModule::KrModule(QString path, QByteArray entryPoint, QObject *parent)
+    : QObject(parent), m_path(std::move(path)), m_entryPoint(std::move(entryPoint))
+{
+}
+
+KrModule::~KrModule() { waitForThread(); }
+
+QString KrModule::besideProgram(const QString &fileName)
+{
+    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName;
+}
+
+QByteArray KrModule::buildId() { return QByteArrayLiteral(KR_BUILD_ID); }
+
+KrModule::Outcome KrModule::load(const QString &path, const QByteArray &entryPoint)
+{
+    Outcome outcome;
+    if (path.isEmpty() || !QDir::isAbsolutePath(path)) {
+        outcome.refusal = KrModuleFile::Refusal::Missing;
+        outcome.error = QStringLiteral("no absolute path for the module (%1)").arg(path);
+        return outcome;
+    }
+    const KrModuleFile::Verdict verdict = KrModuleFile::checkFile(path, buildId());
+    if (!verdict.accepted()) {
+        outcome.refusal = verdict.refusal;
+        outcome.error = verdict.reason;
+        return outcome;
+    }
+    QLibrary library(path);
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
+    if (!library.load()) {
+        outcome.refusal = KrModuleFile::Refusal::NotAModule;
+        outcome.error = library.errorString();
+        return outcome;
+    }
+    outcome.entry = library.resolve(entryPoint.constData());
+    if (!outcome.entry) {
+        outcome.refusal = KrModuleFile::Refusal::NotAModule;
+        outcome.error = QStringLiteral("%1 has no entry point %2").arg(path, QLatin1String(entryPoint));
+    }
+    return outcome;
+}
+
+void KrModule::settle(const Outcome &outcome)
+{
+    m_entry = outcome.entry;
+    m_refusal = outcome.refusal;
+    m_error = outcome.error;
+    m_settled = true;
+    if (!m_entry)
+        KrLog::log(QStringLiteral("Module refused: %1").arg(m_error), 0);
+}
+
+void KrModule::waitForThread()
+{
+    if (!m_thread)
+        return;
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+}
+
+QFunctionPointer KrModule::entry()
+{
+    if (!m_settled) {
+        if (m_thread) {
+            // A load begun by preload(): its outcome is taken here, and ready() still follows.
+            waitForThread();
+            settle(*m_pending);
+        } else if (auto linked = reinterpret_cast<QFunctionPointer>(dlsym(RTLD_DEFAULT, m_entryPoint.constData()))) {
+            m_entry = linked;
+            m_linked = m_settled = true;
+        } else {
+            settle(load(m_path, m_entryPoint));
+        }
+    }
+    return m_entry;
+}
+
+void KrModule::preload()
+{
+    if (m_settled || m_thread) {
+        return;
+    }
+    if (auto linked = reinterpret_cast<QFunctionPointer>(dlsym(RTLD_DEFAULT, m_entryPoint.constData()))) {
+        m_entry = linked;
+        m_linked = m_settled = true;
+        QMetaObject::invokeMethod(this, [this] { emit ready(true); }, Qt::QueuedConnection);
+        return;
+    }
+    auto pending = std::make_shared<Outcome>();
+    m_pending = pending;
+    m_thread = QThread::create([pending, path = m_path, entryPoint = m_entryPoint] { *pending = load(path, entryPoint); });
+    m_thread->setObjectName(QStringLiteral("KRModuleLoadThread"));
+    connect(m_thread, &QThread::finished, this, [this] {
+        if (!m_settled) {
+            waitForThread();
+            settle(*m_pending);
+        }
+        emit ready(m_entry != nullptr);
+    });
+    m_thread->start(QThread::LowPriority);
+}
