@@ -7,7 +7,6 @@
 
 #include <dlfcn.h>
 
-#include "app/core/krlog.h"
 #include "krbuildid.h"
 
 struct KrModule::Outcome
@@ -67,8 +66,6 @@ void KrModule::settle(const Outcome &outcome)
     m_refusal = outcome.refusal;
     m_error = outcome.error;
     m_settled = true;
-    if (!m_entry)
-        KrLog::log(QStringLiteral("Module refused: %1").arg(m_error), 0);
 }
 
 void KrModule::waitForThread()

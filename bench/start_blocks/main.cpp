@@ -5,7 +5,8 @@
 // stayed away from its event loop. Meanwhile the process's mappings are read every 10 ms for the
 // two run-time modules (the web engine and the SIP engine) and the libraries under them.
 // Prints each start's longest wait in the first 5 s (and in the 5 s after), with when it came,
-// and when each module was mapped; the last line is the longest wait of all starts in the first
+// and when each module was mapped, with the window thread's wait at that moment (the maps are read
+// every 10 ms: a wait that ended within 10 ms before counts); the last line is the longest wait of all starts in the first
 // 5 s against the limit of 50 ms. A program may be named in the client's place: bench_start_blocks
 // [client].
 
@@ -42,6 +43,9 @@ struct ModuleMark
     QByteArray file;
     // From the program's start; -1 while not mapped.
     double atMs = -1;
+    // The wait of the ping that was out when the module was mapped (the window thread's stretch
+    // away from its event loop then, however long it lasted): -1 when none was out.
+    double waitThenMs = -1;
 };
 
 struct Round
@@ -50,6 +54,8 @@ struct Round
     double longestLaterMs = 0, longestLaterAtMs = 0;
     int pings = 0;
     double firstMapMs = 0;
+    // Each answered ping: when it was sent and answered, from the program's start.
+    std::vector<std::pair<double, double>> spans;
     std::vector<ModuleMark> modules;
 };
 
@@ -130,6 +136,7 @@ bool runOnce(Display *x, const QString &program, Round *round)
         const double waited = nowMs - sentAtMs;
         const double since = sentAtMs - firstMapMs;
         ++round->pings;
+        round->spans.emplace_back(sentAtMs, nowMs);
         if (since < kFirstSpellMs) {
             if (waited > round->longestFirstMs) {
                 round->longestFirstMs = waited;
@@ -179,6 +186,10 @@ bool runOnce(Display *x, const QString &program, Round *round)
         poll(&connection, 1, 1);
     }
     round->firstMapMs = firstMapMs;
+    for (ModuleMark &mark : round->modules)
+        for (const auto &span : round->spans)
+            if (mark.atMs >= span.first && mark.atMs <= span.second + 10)
+                mark.waitThenMs = std::max(mark.waitThenMs, span.second - span.first);
     // A ping still unanswered at the end counts as a wait until then.
     if (awaiting && firstMapMs >= 0)
         answered(clock.nsecsElapsed() / 1e6);
@@ -195,7 +206,9 @@ QString markText(const ModuleMark &mark, double firstMapMs)
 {
     if (mark.atMs < 0)
         return QStringLiteral("not loaded");
-    return QStringLiteral("%1 ms").arg(mark.atMs - firstMapMs, 0, 'f', 0);
+    return QStringLiteral("%1 ms (window thread's wait then %2 ms)")
+        .arg(mark.atMs - firstMapMs, 0, 'f', 0)
+        .arg(mark.waitThenMs, 0, 'f', 0);
 }
 
 } // namespace

@@ -584,6 +584,10 @@ void KrWebView::SlotClearUrl()
     m_portalAwaited = false;
     m_pendingUrl.clear();
     m_currentAccessCode.clear();
+    // The sign-in's answer is the first need of the room page: its browser is made now if the
+    // start left it for later.
+    if (!isOffline())
+        createBrowser();
     if (!isOffline() && m_view) {
         // The blank page has no room script to tell a room to, and the load it replaced will not
         // finish: the next room loads the whole page again, whatever order the sign-in's answers

@@ -388,6 +388,27 @@ private slots:
         QCOMPARE(Kr::settingString(QStringLiteral("pref_voiceRingdevice")), QStringLiteral("Spk A"));
     }
 
+    // With the phone off nothing of the voice engine is made at start; the first switch on makes
+    // it (once) and lists its devices.
+    void voiceEngineWaitsForThePhoneToBeOn()
+    {
+        m_phone.mics = QStringList{QStringLiteral("Mic A"), QStringLiteral("Mic B")};
+        m_phone.speakers = QStringList{QStringLiteral("Spk A")};
+        Kr::setSetting(QStringLiteral("pref_enablePhone"), false);
+        m_setup->initializeVoice();
+        QVERIFY(!Setup::isPhoneEnabled());
+        QVERIFY(!m_phone.calls.contains(QStringLiteral("reset")));
+        QCOMPARE(ui()->cmbMic->count(), 0);
+
+        m_setup->setPhoneEnabled(true, false);
+        QCOMPARE(m_phone.calls.count(QStringLiteral("reset")), 1);
+        QCOMPARE(ui()->cmbMic->count(), 2);
+        QCOMPARE(ui()->cmbSpeaker->count(), 1);
+        m_setup->setPhoneEnabled(false, false);
+        m_setup->setPhoneEnabled(true, false);
+        QCOMPARE(m_phone.calls.count(QStringLiteral("reset")), 1);
+    }
+
     void devicesReachTheEngineWhenTheyDiffer()
     {
         m_phone.mics = QStringList{QStringLiteral("Mic A"), QStringLiteral("Mic B")};
