@@ -16,12 +16,11 @@ KrModule &module()
 
 voip *create(QString *error)
 {
-    KrModule &library = module();
-    const auto entry = library.entryAs<CreateFunction>();
-    voip *engine = entry ? entry(voip::kInterfaceVersion) : nullptr;
+    const KrResult<CreateFunction> entry = module().entryAs<CreateFunction>();
+    voip *engine = entry ? entry.value()(voip::kInterfaceVersion) : nullptr;
     if (!engine && error)
         *error = entry ? QStringLiteral("the voice engine library was built for another version of the client")
-                       : library.error();
+                       : entry.errorText();
     return engine;
 }
 

@@ -77,7 +77,7 @@ void KrModule::waitForThread()
     m_thread = nullptr;
 }
 
-QFunctionPointer KrModule::entry()
+KrResult<QFunctionPointer> KrModule::entry()
 {
     if (!m_settled) {
         if (m_thread) {
@@ -91,7 +91,9 @@ QFunctionPointer KrModule::entry()
             settle(load(m_path, m_entryPoint));
         }
     }
-    return m_entry;
+    if (m_entry)
+        return m_entry;
+    return KrError(m_refusal == KrModuleFile::Refusal::Missing ? KrError::NotFound : KrError::Failed, m_error);
 }
 
 void KrModule::preload()

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "app/core/krmodulefile.h"
+#include "app/core/krresult.h"
 
 class QThread;
 
@@ -47,12 +48,16 @@ public:
     QString path() const { return m_path; }
 
     // The entry point, loading the module first if no load has settled yet (waiting for one that
-    // preload() began); null when the module is missing or refused: error() says why.
-    QFunctionPointer entry();
+    // preload() began); the error when the module is missing (NotFound) or refused (Failed), with
+    // the reason; refusal() tells which refusal.
+    KrResult<QFunctionPointer> entry();
     template<typename F>
-    F entryAs()
+    KrResult<F> entryAs()
     {
-        return reinterpret_cast<F>(entry());
+        const KrResult<QFunctionPointer> found = entry();
+        if (!found)
+            return KrError(KrError::Code(found.code()), found.errorText());
+        return reinterpret_cast<F>(found.value());
     }
 
     // Begins the load on a thread of its own unless one has settled or begun; ready() follows.
@@ -62,8 +67,7 @@ public:
     // Whether the entry point was found in the running program, without a file.
     bool isLinked() const { return m_linked; }
 
-    // Why the module cannot be used (for the log; empty while it can be or has not been tried).
-    QString error() const { return m_error; }
+    // Which refusal, once a load has settled without the entry point (None otherwise).
     KrModuleFile::Refusal refusal() const { return m_refusal; }
 
     // The id of this build, which every module loaded from a file must carry (krmodulenote.h).

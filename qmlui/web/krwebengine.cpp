@@ -21,13 +21,13 @@ IKrWebEngine *engine(QString *error)
     static QString failure;
     if (!tried) {
         tried = true;
-        KrModule &web = module();
-        if (auto entry = web.entryAs<EntryFunction>()) {
-            made = entry(IKrWebEngine::kVersion);
+        const KrResult<EntryFunction> entry = module().entryAs<EntryFunction>();
+        if (entry) {
+            made = entry.value()(IKrWebEngine::kVersion);
             if (!made)
                 failure = QStringLiteral("the web engine module was built for another version of the client");
         } else {
-            failure = web.error();
+            failure = entry.errorText();
         }
         if (!made)
             KrLog::log(QStringLiteral("Web pages cannot be shown: %1").arg(failure), 0);

@@ -49,9 +49,9 @@ private slots:
     void thisBuildsModuleLoadsAndAnswers()
     {
         KrModule module(testModule("kr_testmodule"), "krTestModuleAnswer");
-        auto answer = module.entryAs<int (*)()>();
-        QVERIFY2(answer, qPrintable(module.error()));
-        QCOMPARE(answer(), 42);
+        const KrResult<int (*)()> answer = module.entryAs<int (*)()>();
+        QVERIFY2(answer, qPrintable(answer.errorText()));
+        QCOMPARE(answer.value()(), 42);
         QVERIFY(module.isSettled());
         QVERIFY(!module.isLinked());
         QCOMPARE(module.refusal(), Refusal::None);
@@ -148,13 +148,14 @@ private slots:
         }
         // The loader must refuse it before mapping: a cut file mapped is a SIGBUS, not an error.
         KrModule module(path, entryPoint);
-        QVERIFY(!module.entry());
+        const KrResult<QFunctionPointer> entry = module.entry();
+        QVERIFY(!entry);
         QVERIFY(module.isSettled());
         QCOMPARE(module.refusal(), refusal);
-        QVERIFY2(module.error().contains(reason), qPrintable(module.error()));
+        QCOMPARE(entry.code(), int(refusal == Refusal::Missing ? KrError::NotFound : KrError::Failed));
+        QVERIFY2(entry.errorText().contains(reason), qPrintable(entry.errorText()));
         // Settled once: asked again, the same answer without a second try.
-        QVERIFY(!module.entry());
-        QVERIFY2(module.error().contains(reason), qPrintable(module.error()));
+        QCOMPARE(module.entry().errorText(), entry.errorText());
     }
 
     // The build writes its id into both of the client's modules.
