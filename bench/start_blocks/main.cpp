@@ -3,10 +3,10 @@
 // asked every 5 ms to answer a window manager's ping (_NET_WM_PING, which Qt answers from the
 // window thread's event loop), one at a time; a ping's wait for its answer is how long the thread
 // stayed away from its event loop. Meanwhile the process's mappings are read every 10 ms for the
-// two run-time modules (the web engine and the SIP engine) and the libraries under them.
+// two run-time modules (the web engine and the SIP engine) and the libraries under them, with
+// whether the client then had a thread of its module loader (named KRModuleLoadThread) running.
 // Prints each start's longest wait in the first 5 s (and in the 5 s after), with when it came,
-// and when each module was mapped, with the window thread's wait at that moment (the maps are read
-// every 10 ms: a wait that ended within 10 ms before counts); the last line is the longest wait of all starts in the first
+// and when each module was mapped (and whether by a loader thread); the last line is the longest wait of all starts in the first
 // 5 s against the limit of 50 ms. A program may be named in the client's place: bench_start_blocks
 // [client].
 
@@ -43,9 +43,8 @@ struct ModuleMark
     QByteArray file;
     // From the program's start; -1 while not mapped.
     double atMs = -1;
-    // The wait of the ping that was out when the module was mapped (the window thread's stretch
-    // away from its event loop then, however long it lasted): -1 when none was out.
-    double waitThenMs = -1;
+    // Whether a thread of the module loader ran when it was found mapped.
+    bool loaderThread = false;
 };
 
 struct Round
@@ -54,8 +53,6 @@ struct Round
     double longestLaterMs = 0, longestLaterAtMs = 0;
     int pings = 0;
     double firstMapMs = 0;
-    // Each answered ping: when it was sent and answered, from the program's start.
-    std::vector<std::pair<double, double>> spans;
     std::vector<ModuleMark> modules;
 };
 
@@ -67,15 +64,37 @@ std::vector<ModuleMark> modulesWatched()
             {"SIP stack", "/liblinphone"}};
 }
 
+// Whether one of the process's threads is named as the module loader's (the name cut to the
+// system's 15 characters).
+bool loaderThreadRuns(qint64 pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("KRModuleLoad"))
+            return true;
+    }
+    return false;
+}
+
 void readMappings(qint64 pid, double nowMs, std::vector<ModuleMark> *modules)
 {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
     if (!maps.open(QIODevice::ReadOnly))
         return;
     const QByteArray text = maps.readAll();
+    int found = 0;
     for (ModuleMark &mark : *modules)
-        if (mark.atMs < 0 && text.contains(mark.file))
+        if (mark.atMs < 0 && text.contains(mark.file)) {
             mark.atMs = nowMs;
+            ++found;
+        }
+    if (found == 0)
+        return;
+    const bool loader = loaderThreadRuns(pid);
+    for (ModuleMark &mark : *modules)
+        if (mark.atMs == nowMs)
+            mark.loaderThread = loader;
 }
 
 bool runOnce(Display *x, const QString &program, Round *round)
@@ -136,7 +155,6 @@ bool runOnce(Display *x, const QString &program, Round *round)
         const double waited = nowMs - sentAtMs;
         const double since = sentAtMs - firstMapMs;
         ++round->pings;
-        round->spans.emplace_back(sentAtMs, nowMs);
         if (since < kFirstSpellMs) {
             if (waited > round->longestFirstMs) {
                 round->longestFirstMs = waited;
@@ -186,10 +204,6 @@ bool runOnce(Display *x, const QString &program, Round *round)
         poll(&connection, 1, 1);
     }
     round->firstMapMs = firstMapMs;
-    for (ModuleMark &mark : round->modules)
-        for (const auto &span : round->spans)
-            if (mark.atMs >= span.first && mark.atMs <= span.second + 10)
-                mark.waitThenMs = std::max(mark.waitThenMs, span.second - span.first);
     // A ping still unanswered at the end counts as a wait until then.
     if (awaiting && firstMapMs >= 0)
         answered(clock.nsecsElapsed() / 1e6);
@@ -206,9 +220,15 @@ QString markText(const ModuleMark &mark, double firstMapMs)
 {
     if (mark.atMs < 0)
         return QStringLiteral("not loaded");
-    return QStringLiteral("%1 ms (window thread's wait then %2 ms)")
+    return QStringLiteral("%1 ms (%2)")
         .arg(mark.atMs - firstMapMs, 0, 'f', 0)
-        .arg(mark.waitThenMs, 0, 'f', 0);
+        .arg(mark.loaderThread ? QStringLiteral("a loader thread ran") : QStringLiteral("no loader thread"));
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().trimmed()) : QString();
 }
 
 } // namespace
@@ -260,6 +280,7 @@ int main(int argc, char **argv)
                     round.longestLaterMs, round.longestLaterAtMs, round.pings, qPrintable(marks.join(QLatin1String(", "))));
     }
     XCloseDisplay(x);
+    std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     std::printf("median of the starts' longest waits in the first %d s: %.0f ms\n", kFirstSpellMs / 1000,
                 BenchStats::median(firsts));
     std::printf("longest wait of the window thread in the first %d s after the login window: %.0f ms; against the "
