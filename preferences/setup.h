@@ -172,6 +172,8 @@ public:
     int setPhoneEnabled(bool enabled, bool force);
     // Makes the voice engine unless made before; whether it did.
     bool startVoiceEngine();
+    // The same once the engine's library is in, mapped on a thread of its own if need be.
+    void startVoiceEngineWhenLoaded();
     int setSpeakerPhoneMode(bool on);
     bool isSpeakerPhoneConfigured() const;
 
@@ -314,6 +316,7 @@ private:
     bool m_tracked = false;
     bool m_voicePageReady = false;
     bool m_voiceEngineStarted = false;
+    bool m_engineLibraryAwaited = false;
     bool m_sslAvailable = true;
     QString m_serverToolTip;
     QPointer<QWidget> m_accountPageHolder;

@@ -3,6 +3,8 @@
 
 #include "preferences/setup.h"
 
+#include "app/core/krmodule.h"
+
 #include "app/core/callback.h"
 #include "app/core/kr.h"
 #include "app/core/krwin.h"
@@ -88,6 +90,30 @@ bool Setup::startVoiceEngine()
     m_firstMic = m_phone->micDevices().value(0);
     m_firstSpeaker = m_phone->speakerDevices().value(0);
     return true;
+}
+
+void Setup::startVoiceEngineWhenLoaded()
+{
+    // The library takes the dynamic loader a tenth of a second to more than half a second: it is
+    // mapped on a thread of its own, and the engine made once it is in (or refused: the engine's
+    // maker then tells the user).
+    KrModule *library = m_phone && !m_voiceEngineStarted ? m_phone->engineLibrary() : nullptr;
+    if (library && !library->isSettled()) {
+        library->preload();
+        if (!library->isSettled()) {
+            if (!m_engineLibraryAwaited) {
+                m_engineLibraryAwaited = true;
+                connect(library, &KrModule::ready, this, [this] {
+                    m_engineLibraryAwaited = false;
+                    if (g_phoneFlag)
+                        startVoiceEngineWhenLoaded();
+                });
+            }
+            return;
+        }
+    }
+    if (startVoiceEngine())
+        fillDeviceCombos(m_phone->micDevices(), m_phone->speakerDevices());
 }
 
 void Setup::initializeVoice()
@@ -219,9 +245,9 @@ int Setup::setPhoneEnabled(bool enabled, bool force)
     if (!force && g_phoneFlag == enabled)
         return 1;
     g_phoneFlag = enabled;
-    // Switched on for the first time since the start: its engine now.
-    if (enabled && m_voicePageReady && startVoiceEngine())
-        fillDeviceCombos(m_phone->micDevices(), m_phone->speakerDevices());
+    // Switched on for the first time since the start: its engine now, or once its library is in.
+    if (enabled && m_voicePageReady)
+        startVoiceEngineWhenLoaded();
     emit SignalEnableVoipChanged();
     Kr::setSetting(audioKey("pref_enablePhone"), enabled);
     updateIncomingCallWidgets();
