@@ -12,6 +12,7 @@
 struct KrModule::Outcome
 {
     QFunctionPointer entry = nullptr;
+    bool linked = false;
     KrModuleFile::Refusal refusal = KrModuleFile::Refusal::None;
     QString error;
 };
@@ -63,6 +64,7 @@ KrModule::Outcome KrModule::load(const QString &path, const QByteArray &entryPoi
 void KrModule::settle(const Outcome &outcome)
 {
     m_entry = outcome.entry;
+    m_linked = outcome.linked;
     m_refusal = outcome.refusal;
     m_error = outcome.error;
     m_settled = true;
@@ -98,18 +100,20 @@ KrResult<QFunctionPointer> KrModule::entry()
 
 void KrModule::preload()
 {
-    if (m_settled || m_thread) {
+    if (m_settled || m_thread)
         return;
-    }
-    if (auto linked = reinterpret_cast<QFunctionPointer>(dlsym(RTLD_DEFAULT, m_entryPoint.constData()))) {
-        m_entry = linked;
-        m_linked = m_settled = true;
-        QMetaObject::invokeMethod(this, [this] { emit ready(true); }, Qt::QueuedConnection);
-        return;
-    }
     auto pending = std::make_shared<Outcome>();
     m_pending = pending;
-    m_thread = QThread::create([pending, path = m_path, entryPoint = m_entryPoint] { *pending = load(path, entryPoint); });
+    // Even the look into the running program is the thread's: the dynamic loader answers one
+    // caller at a time, and a load under way elsewhere would hold this thread up.
+    m_thread = QThread::create([pending, path = m_path, entryPoint = m_entryPoint] {
+        if (auto linked = reinterpret_cast<QFunctionPointer>(dlsym(RTLD_DEFAULT, entryPoint.constData()))) {
+            pending->entry = linked;
+            pending->linked = true;
+        } else {
+            *pending = load(path, entryPoint);
+        }
+    });
     m_thread->setObjectName(QStringLiteral("KRModuleLoadThread"));
     connect(m_thread, &QThread::finished, this, [this] {
         if (!m_settled) {

@@ -60,7 +60,8 @@ public:
         return reinterpret_cast<F>(found.value());
     }
 
-    // Begins the load on a thread of its own unless one has settled or begun; ready() follows.
+    // Begins the load on a thread of its own unless one has settled or begun (the look into the
+    // running program too); ready() follows, also for a module the program links.
     void preload();
     // Whether a load has settled (loaded or refused); entry() then answers at once.
     bool isSettled() const { return m_settled; }

@@ -174,6 +174,31 @@ private slots:
         QCOMPARE(KrModuleFile::checkFile(path, QByteArray(KrModule::buildId().size(), 'f')).refusal,
                  Refusal::ForeignBuild);
     }
+
+    // A program that has the module already (linked, as tests and benchmarks link theirs) uses it
+    // as it is, without a file; a preload finds it on its thread and announces it. Last: the copy
+    // loaded here puts the module's symbols into the program's namespace for good.
+    void linkedModuleIsUsedWithoutAFile()
+    {
+        QTemporaryDir dir;
+        QLibrary global(freshCopy(dir, "kr_testmodule"));
+        global.setLoadHints(QLibrary::ExportExternalSymbolsHint);
+        QVERIFY2(global.load(), qPrintable(global.errorString()));
+        const QString nowhere = dir.filePath(QStringLiteral("nowhere.so"));
+
+        KrModule asked(nowhere, "krTestModuleAnswer");
+        const KrResult<int (*)()> answer = asked.entryAs<int (*)()>();
+        QVERIFY2(answer, qPrintable(answer.errorText()));
+        QCOMPARE(answer.value()(), 42);
+        QVERIFY(asked.isLinked());
+
+        KrModule preloaded(nowhere, "krTestModuleAnswer");
+        QSignalSpy ready(&preloaded, &KrModule::ready);
+        preloaded.preload();
+        QVERIFY(ready.wait(20000));
+        QCOMPARE(ready.first().first().toBool(), true);
+        QVERIFY(preloaded.isLinked());
+    }
 };
 
 QTEST_MAIN(TestKrModule)
