@@ -317,6 +317,8 @@ public slots:
     void SlotActionStartPresentation() override;
     void SlotActionPausePresentation() override;
     void InitializeLater();
+    // The voice preferences and, while the phone is on, the voice engine (once its library is in).
+    void initializeVoice();
     // Shows the window and runs InitializeLater once the first window (the login window) has
     // painted, so that neither the scene's first show nor the voice engine's start hold it back.
     void scheduleFirstShow(QWidget *firstWindow);

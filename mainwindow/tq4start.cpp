@@ -8,6 +8,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
+#include "app/core/krmodule.h"
 #include "app/core/krwin.h"
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
@@ -35,6 +36,7 @@
 #include "sharingclient/corvaviewclient.h"
 #include "sharingclient/programrunner.h"
 #include "telephony/presence.h"
+#include "telephony/sipengine.h"
 #include "telephony/tqphone.h"
 #include "widgets/krslider.h"
 
@@ -375,14 +377,17 @@ void tq4::InitializeLater()
     KrWin::registerUninstall(QStringLiteral("corvaview"), KrState::exeDir(), KrState::exeName(),
                              QStringLiteral("Uninstall"), QStringLiteral("%1 Web Conferencing").arg(QStringLiteral("TQ5")));
     trace(QStringLiteral("registrations"));
-    if (Setup *setup = Setup::instance())
-        setup->initializeVoice();
-    if (tqphone *phone = tqphone::existing()) {
-        m_micGain = phone->getMicGain();
-        m_speakerGain = phone->getSpeakerGain();
-        m_ui.sliderMic->setValue(m_micGain);
-        m_ui.sliderSpeaker->setValue(m_speakerGain);
-    }
+    // The voice engine's library takes the dynamic loader a tenth of a second to more than half a
+    // second: while the phone is on it is mapped on a thread of its own, and the voice is set up
+    // once it is in. Off, nothing of it is loaded now.
+    const bool voiceOn = Setup::isPhoneStoredOn();
+    KrModule &voiceLibrary = SipEngine::module();
+    if (voiceOn)
+        voiceLibrary.preload();
+    if (voiceOn && !voiceLibrary.isSettled())
+        connect(&voiceLibrary, &KrModule::ready, this, &tq4::initializeVoice, Qt::UniqueConnection);
+    else
+        initializeVoice();
     m_initializedLater = true;
     trace(QStringLiteral("initialized later"));
     if (m_dialText.isEmpty())
@@ -397,6 +402,18 @@ void tq4::InitializeLater()
         if (QWidget *login = m_hooks.loginWindow ? m_hooks.loginWindow() : nullptr)
             login->hide();
         return;
+    }
+}
+
+void tq4::initializeVoice()
+{
+    if (Setup *setup = Setup::instance())
+        setup->initializeVoice();
+    if (tqphone *phone = tqphone::existing()) {
+        m_micGain = phone->getMicGain();
+        m_speakerGain = phone->getSpeakerGain();
+        m_ui.sliderMic->setValue(m_micGain);
+        m_ui.sliderSpeaker->setValue(m_speakerGain);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+class KrModule;
+
 class ISetupPhone
 {
 public:
@@ -12,6 +14,9 @@ public:
 
     // (Re)creates the voice engine for the configured voice server.
     virtual void resetVoipServer(int reason) = 0;
+    // The library the voice engine comes from, to be loaded before the engine is made; null when
+    // the engine needs none loaded.
+    virtual KrModule *engineLibrary() = 0;
     virtual QStringList micDevices() = 0;
     virtual QStringList speakerDevices() = 0;
     virtual void rescanDevices(bool force) = 0;

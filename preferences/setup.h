@@ -99,6 +99,8 @@ public:
     static QUrl fileServerUrl();
 
     static bool isPhoneEnabled();
+    // The phone's switch as stored (what initializeVoice() starts from).
+    static bool isPhoneStoredOn();
     int setAudioInLatency(int ms, bool save = true);
     int setAudioOutLatency(int ms, bool save = true);
     void updateIncomingCallRegistration();
@@ -162,11 +164,16 @@ public:
     static QList<QVariantMap> readProfiles();
 
     // --- Audio ---
+    // The voice page's settings, and the voice engine when the phone is on.
     void initializeVoice();
     bool fillAudioDeviceLists(bool rescan);
     int applyAudioDevices();
     int updateIncomingCallWidgets();
     int setPhoneEnabled(bool enabled, bool force);
+    // Makes the voice engine unless made before; whether it did.
+    bool startVoiceEngine();
+    // The same once the engine's library is in, mapped on a thread of its own if need be.
+    void startVoiceEngineWhenLoaded();
     int setSpeakerPhoneMode(bool on);
     bool isSpeakerPhoneConfigured() const;
 
@@ -308,6 +315,8 @@ private:
     bool m_applyFinished = false;
     bool m_tracked = false;
     bool m_voicePageReady = false;
+    bool m_voiceEngineStarted = false;
+    bool m_engineLibraryAwaited = false;
     bool m_sslAvailable = true;
     QString m_serverToolTip;
     QPointer<QWidget> m_accountPageHolder;

@@ -3,6 +3,8 @@
 
 #include "preferences/setup.h"
 
+#include "app/core/krmodule.h"
+
 #include "app/core/callback.h"
 #include "app/core/kr.h"
 #include "app/core/krwin.h"
@@ -86,25 +88,58 @@ void Setup::fillDeviceCombos(const QStringList &mics, const QStringList &speaker
     }
 }
 
+bool Setup::startVoiceEngine()
+{
+    if (!m_phone || m_voiceEngineStarted)
+        return false;
+    m_voiceEngineStarted = true;
+    m_phone->resetVoipServer(0);
+    m_firstMic = m_phone->micDevices().value(0);
+    m_firstSpeaker = m_phone->speakerDevices().value(0);
+    return true;
+}
+
+void Setup::startVoiceEngineWhenLoaded()
+{
+    // The library takes the dynamic loader a tenth of a second to more than half a second: it is
+    // mapped on a thread of its own, and the engine made once it is in (or refused: the engine's
+    // maker then tells the user).
+    KrModule *library = m_phone && !m_voiceEngineStarted ? m_phone->engineLibrary() : nullptr;
+    if (library && !library->isSettled()) {
+        library->preload();
+        if (!library->isSettled()) {
+            if (!m_engineLibraryAwaited) {
+                m_engineLibraryAwaited = true;
+                connect(library, &KrModule::ready, this, [this] {
+                    m_engineLibraryAwaited = false;
+                    if (phoneFlag())
+                        startVoiceEngineWhenLoaded();
+                });
+            }
+            return;
+        }
+    }
+    if (startVoiceEngine())
+        fillDeviceCombos(m_phone->micDevices(), m_phone->speakerDevices());
+}
+
 void Setup::initializeVoice()
 {
-    setPhoneEnabled(Kr::settingBool(audioKey("pref_enablePhone"), true), true);
-    QStringList mics;
-    QStringList speakers;
-    if (m_phone) {
-        m_phone->resetVoipServer(0);
-        mics = m_phone->micDevices();
-        speakers = m_phone->speakerDevices();
-    }
-    m_firstMic = mics.value(0);
-    m_firstSpeaker = speakers.value(0);
+    setPhoneEnabled(isPhoneStoredOn(), true);
+    // The voice engine, with the library under it, is made while the phone is on: now, or when the
+    // phone is first switched on (setPhoneEnabled). Off, the device lists stay empty until then.
+    if (phoneFlag())
+        startVoiceEngine();
     setSpeakerPhoneMode(false);
 
     if (Pref *port = Pref::setCallback(audioKey("pref_voipPort"), new TCallback<Setup>(this, &Setup::voipPortHook)))
         port->updateWidget();
     for (const auto &d : kDevicePrefs)
         Pref::setCallback(audioKey(d.key), new TCallback<Setup>(this, &Setup::deviceNameHook));
-    fillDeviceCombos(mics, speakers);
+    if (m_voiceEngineStarted)
+        fillDeviceCombos(m_phone->micDevices(), m_phone->speakerDevices());
+    else
+        fillDeviceCombos(QStringList(), QStringList());
 
     if (Pref *latency = Pref::bind(audioKey("pref_audioOutlatency"), 300, ui()->sliderOutlatency, 0))
         latency->save();
@@ -217,13 +252,18 @@ int Setup::setPhoneEnabled(bool enabled, bool force)
     if (!force && phoneFlag() == enabled)
         return 1;
     g_phoneFlag = enabled ? 1 : 0;
+    // Switched on for the first time since the start: its engine now, or once its library is in.
+    if (enabled && m_voicePageReady)
+        startVoiceEngineWhenLoaded();
     emit SignalEnableVoipChanged();
     Kr::setSetting(audioKey("pref_enablePhone"), enabled);
     updateIncomingCallWidgets();
     return 0;
 }
 
-bool Setup::isPhoneEnabled() { return instance() ? phoneFlag() : Kr::settingBool(audioKey("pref_enablePhone"), true); }
+bool Setup::isPhoneStoredOn() { return Kr::settingBool(audioKey("pref_enablePhone"), true); }
+
+bool Setup::isPhoneEnabled() { return instance() ? phoneFlag() : isPhoneStoredOn(); }
 
 int Setup::updateIncomingCallWidgets()
 {

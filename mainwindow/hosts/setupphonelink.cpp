@@ -1,5 +1,6 @@
 #include "mainwindow/hosts/setupphonelink.h"
 
+#include "telephony/sipengine.h"
 #include "telephony/tqphone.h"
 
 SetupPhoneLink::SetupPhoneLink(tqphone *phone) : m_phone(phone) {}
@@ -11,6 +12,8 @@ void SetupPhoneLink::resetVoipServer(int)
     if (tqphone *phone = m_phone.data())
         phone->resetVoipServer(true);
 }
+
+KrModule *SetupPhoneLink::engineLibrary() { return m_phone ? &SipEngine::module() : nullptr; }
 
 QStringList SetupPhoneLink::micDevices()
 {

@@ -14,6 +14,7 @@ class SetupPhoneLink : public ISetupPhone
 public:
     explicit SetupPhoneLink(tqphone *phone);
     void resetVoipServer(int reason) override;
+    KrModule *engineLibrary() override;
     QStringList micDevices() override;
     QStringList speakerDevices() override;
     void rescanDevices(bool force) override;

@@ -34,6 +34,8 @@
 #include "qmlui/scene/krwidgethost.h"
 #include "qmlui/scene/krwidgetregistry.h"
 #include "qmlui/scene/krwindowmanager.h"
+#include "app/core/krmodule.h"
+#include "qmlui/web/krwebengine.h"
 #include "qmlui/web/krwebview.h"
 
 namespace {
@@ -338,11 +340,24 @@ void MainScene::findSceneObjects()
 
 void MainScene::finishLoading()
 {
-    for (KrProxyItem *item : {m_webView.data(), m_feedbackWebView.data()})
-        if (auto *view = qobject_cast<KR::KrWebView *>(item))
-            view->createBrowser();
     if (m_windowManager)
         m_windowManager->createMiniToolBar();
+    // The web views make their browsers when first needed (an address to show): the first starts
+    // the web engine, a tenth of a second of this thread, which the first seconds after the login
+    // window do not spend on pages nobody has asked for. The engine's module (QtWebKit and the
+    // libraries under it, as long again for the dynamic loader) is mapped ahead of that on a
+    // thread of its own, begun after the tool bar: the dynamic loader takes one library at a time,
+    // and a plug-in this thread loads meanwhile waits for the module. A module that cannot be used
+    // is told in the pages' places at once, not when a page is first asked for.
+    KrModule &web = KrWebEngine::module();
+    connect(&web, &KrModule::ready, this, [this](bool loaded) {
+        if (loaded)
+            return;
+        for (KrProxyItem *item : {m_webView.data(), m_feedbackWebView.data()})
+            if (auto *view = qobject_cast<KR::KrWebView *>(item))
+                view->createBrowser();
+    });
+    web.preload();
 }
 
 void MainScene::onStatusChanged(QQuickWidget::Status status)

@@ -96,8 +96,9 @@ public:
     // (its errors went to the standard error stream and the E9010002 box was shown).
     bool load(const QUrl &source = defaultSource());
     // Deferred, the scene loads without the parts the login window does not need: its web views'
-    // browsers (the web engine's start) and the window manager's mini tool bar. Each is made when
-    // first needed, or at finishLoading(), which the window calls once the login window has painted.
+    // browsers (the web engine's start) and the window manager's mini tool bar. The browsers are
+    // made when first needed; finishLoading(), which the window calls once the login window has
+    // painted, maps the web engine's module on a thread of its own and makes the mini tool bar.
     void setPartsDeferred(bool deferred) { m_partsDeferred = deferred; }
     void finishLoading();
 

@@ -7,6 +7,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include "app/core/kr.h"
@@ -19,18 +20,35 @@ namespace {
 const QString ShowAtStartKey = QStringLiteral("pref_splashShowAtStart");
 }
 
+struct KrSplashScreen::BrowserEvents final : IKrWebBrowserEvents
+{
+    explicit BrowserEvents(KrSplashScreen *screen) : m_screen(screen) {}
+    void windowObjectCleared() override { m_screen->SlotJavaScriptWindowObjectCleared(); }
+    void loadFinished(bool ok) override
+    {
+        if (ok)
+            m_screen->m_credentials.reset();
+    }
+
+    KrSplashScreen *const m_screen;
+};
+
 KrSplashScreen::KrSplashScreen(QWidget *mainWindow) : QWidget(mainWindow, Qt::Window | Qt::BypassGraphicsProxyWidget)
 {
     m_layout = new QGridLayout(this);
-    // Without the web engine (its module missing: the loader logged why) the window stays empty.
-    m_web = KrWebEngine::calls();
-    KrWebEngine::Events events;
-    events.windowObjectCleared = [this] { SlotJavaScriptWindowObjectCleared(); };
-    events.loadFinished = [this](bool ok) {
-        if (ok)
-            m_credentials.reset();
-    };
-    m_view = m_web ? m_web->createBrowser(this, std::move(events)) : new QWidget(this);
+    // Without the web engine (its module missing or refused: the loader logged why) the window
+    // tells so in the page's place.
+    m_web = KrWebEngine::engine();
+    m_events = std::make_unique<BrowserEvents>(this);
+    if (m_web) {
+        m_view = m_web->createBrowser(this, m_events.get());
+    } else {
+        auto *notice = new QLabel(KrWebEngine::unavailableText(), this);
+        notice->setAlignment(Qt::AlignCenter);
+        notice->setWordWrap(true);
+        notice->setMargin(24);
+        m_view = notice;
+    }
     m_showAtStart = new QCheckBox(tr("Show At Start"), this);
     m_close = new QPushButton(this);
     m_bridge.reset(new WebViewBridgeObject);

@@ -21,9 +21,7 @@ class QNetworkReply;
 class QPushButton;
 class QWebView;
 class WebViewBridgeObject;
-namespace KrWebEngine {
-struct Calls;
-}
+class IKrWebEngine;
 
 class KrSplashScreen : public QWidget
 {
@@ -59,8 +57,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    struct BrowserEvents;
+
     QGridLayout *m_layout;
-    const KrWebEngine::Calls *m_web;
+    IKrWebEngine *m_web;
+    // Before the browser, which reports to them until it goes.
+    std::unique_ptr<BrowserEvents> m_events;
     QWidget *m_view;
     QCheckBox *m_showAtStart;
     QPushButton *m_close;

@@ -1,60 +1,47 @@
 #include "qmlui/web/krwebengine.h"
 
-#include <QtCore/QFileInfo>
-#include <QtCore/QLibrary>
-
-#include <dlfcn.h>
+#include <QtCore/QCoreApplication>
 
 #include "app/core/krlog.h"
+#include "app/core/krmodule.h"
 
 namespace KrWebEngine {
 
-namespace {
-
-EntryFunction loadEntry(QString *error)
+KrModule &module()
 {
-    // A program that links the module has it already.
-    if (auto entry = reinterpret_cast<EntryFunction>(dlsym(RTLD_DEFAULT, kEntryPoint)))
-        return entry;
-    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    if (folder.isEmpty()) {
-        *error = QStringLiteral("the program's folder is not known");
-        return nullptr;
-    }
-    // Every symbol is bound now: a module built for another program fails here, not in a call.
-    // Never unloaded: the engine keeps threads and exit handlers of its own.
-    QLibrary library(folder + QLatin1Char('/') + QLatin1String(kLibraryFile));
-    library.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
-    if (!library.load()) {
-        *error = library.errorString();
-        return nullptr;
-    }
-    auto entry = reinterpret_cast<EntryFunction>(library.resolve(kEntryPoint));
-    if (!entry)
-        *error = QStringLiteral("%1 has no entry point %2").arg(library.fileName(), QLatin1String(kEntryPoint));
-    return entry;
+    // Made on first use and kept for the process: the module is never unloaded.
+    static KrModule *const loaded = new KrModule(KrModule::besideProgram(QLatin1String(kLibraryFile)), kEntryPoint);
+    return *loaded;
 }
 
-} // namespace
-
-const Calls *calls(QString *error)
+IKrWebEngine *engine(QString *error)
 {
     static bool tried = false;
-    static const Calls *loaded = nullptr;
+    static IKrWebEngine *made = nullptr;
     static QString failure;
     if (!tried) {
         tried = true;
-        if (EntryFunction entry = loadEntry(&failure)) {
-            loaded = entry(kVersion);
-            if (!loaded)
+        const KrResult<EntryFunction> entry = module().entryAs<EntryFunction>();
+        if (entry) {
+            made = entry.value()(IKrWebEngine::kVersion);
+            if (!made)
                 failure = QStringLiteral("the web engine module was built for another version of the client");
+        } else {
+            failure = entry.errorText();
         }
-        if (!loaded)
+        if (!made)
             KrLog::log(QStringLiteral("Web pages cannot be shown: %1").arg(failure), 0);
     }
-    if (!loaded && error)
+    if (!made && error)
         *error = failure;
-    return loaded;
+    return made;
+}
+
+QString unavailableText()
+{
+    return QCoreApplication::translate("KrWebEngine",
+                                       "This page cannot be shown: a part of the client that shows web pages is "
+                                       "missing or damaged. Installing the client again may repair it.");
 }
 
 } // namespace KrWebEngine

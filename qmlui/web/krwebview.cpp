@@ -7,6 +7,7 @@
 #include <QtNetwork/QAuthenticator>
 #include <QtNetwork/QNetworkDiskCache>
 #include <QtNetwork/QNetworkReply>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 
@@ -76,8 +77,8 @@ void makeStoragePrivate(const QString &appData, const QString &storage)
     Kr::makePrivateFile(storage + QStringLiteral("/WebpageIcons.db"));
 }
 
-// The engine's calls; loaded by the time a view has a browser.
-const KrWebEngine::Calls &web() { return *KrWebEngine::calls(); }
+// The engine; loaded by the time a view has a browser.
+IKrWebEngine &web() { return *KrWebEngine::engine(); }
 
 bool isAudioTunerOpen(const KrScene *scene)
 {
@@ -86,6 +87,31 @@ bool isAudioTunerOpen(const KrScene *scene)
 }
 
 } // namespace
+
+// A view detached from the portal follows none of the portal's pages.
+struct KrWebView::BrowserEvents final : IKrWebBrowserEvents
+{
+    explicit BrowserEvents(KrWebView *view) : m_view(view) {}
+    void loadFinished(bool ok) override
+    {
+        if (!m_view->m_detached)
+            m_view->SlotLoadFinished(ok);
+    }
+    void urlChanged(const QUrl &url) override
+    {
+        if (!m_view->m_detached)
+            m_view->SlotUrlChanged(url);
+    }
+    void loadProgress(int percent) override
+    {
+        if (!m_view->m_detached)
+            m_view->SlotPageLoadProgress(percent);
+    }
+    void windowObjectCleared() override { m_view->SlotJavaScriptWindowObjectCleared(); }
+    void networkError() override { m_view->SlotPageNetworkError203(); }
+
+    KrWebView *const m_view;
+};
 
 KrWebView::KrWebView(QQuickItem *parent) : KrProxyItem(parent)
 {
@@ -120,27 +146,15 @@ void KrWebView::createBrowser()
     if (m_view)
         return;
     // The first browser of the process loads and starts the web engine, the costliest part of the
-    // scene. Without the engine (its module missing) the view stays empty; the loader logged why.
-    const KrWebEngine::Calls *engine = KrWebEngine::calls();
-    if (!engine)
+    // scene. Without the engine (its module missing or refused: the loader logged why) the item
+    // shows a notice in the page's place.
+    IKrWebEngine *engine = KrWebEngine::engine();
+    if (!engine) {
+        showUnavailable();
         return;
-    KrWebEngine::Events events;
-    // A view detached from the portal follows none of the portal's pages.
-    events.loadFinished = [this](bool ok) {
-        if (!m_detached)
-            SlotLoadFinished(ok);
-    };
-    events.urlChanged = [this](const QUrl &url) {
-        if (!m_detached)
-            SlotUrlChanged(url);
-    };
-    events.loadProgress = [this](int percent) {
-        if (!m_detached)
-            SlotPageLoadProgress(percent);
-    };
-    events.windowObjectCleared = [this] { SlotJavaScriptWindowObjectCleared(); };
-    events.networkError = [this] { SlotPageNetworkError203(); };
-    m_view.reset(engine->createBrowser(nullptr, std::move(events)));
+    }
+    m_events = std::make_unique<BrowserEvents>(this);
+    m_view.reset(engine->createBrowser(nullptr, m_events.get()));
     m_view->setWindowFlag(Qt::BypassGraphicsProxyWidget);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_view->setAutoFillBackground(true);
@@ -166,6 +180,22 @@ void KrWebView::createBrowser()
         registry->registerWidget(widgetName(), m_view.get());
 }
 
+void KrWebView::showUnavailable()
+{
+    if (m_unavailable)
+        return;
+    m_unavailable = std::make_unique<QLabel>(KrWebEngine::unavailableText());
+    m_unavailable->setWindowFlag(Qt::BypassGraphicsProxyWidget);
+    m_unavailable->setAlignment(Qt::AlignCenter);
+    m_unavailable->setWordWrap(true);
+    m_unavailable->setMargin(24);
+    m_unavailable->setAutoFillBackground(true);
+    if (KrWidgetRegistry *registry = KrWidgetRegistry::of(scene()); registry && m_completed)
+        registry->registerWidget(widgetName(), m_unavailable.get());
+}
+
+QWidget *KrWebView::shownWidget() const { return m_view ? m_view.get() : m_unavailable.get(); }
+
 QWidget *KrWebView::browser()
 {
     createBrowser();
@@ -175,7 +205,7 @@ QWidget *KrWebView::browser()
 KrWebView::~KrWebView()
 {
     KrWidgetRegistry *registry = KrWidgetRegistry::of(scene());
-    if (registry && m_view && !widgetName().isEmpty() && registry->widget(widgetName()) == m_view.get())
+    if (registry && shownWidget() && !widgetName().isEmpty() && registry->widget(widgetName()) == shownWidget())
         registry->registerWidget(widgetName(), nullptr);
     // The pages go before the managers and the bridge they use; a browser being deleted reports
     // nothing more to this half-destroyed view.
@@ -194,8 +224,8 @@ QString KrWebView::widgetName() const
 void KrWebView::componentComplete()
 {
     m_completed = true;
-    if (KrWidgetRegistry *registry = KrWidgetRegistry::of(scene()); registry && m_view)
-        registry->registerWidget(widgetName(), m_view.get());
+    if (KrWidgetRegistry *registry = KrWidgetRegistry::of(scene()); registry && shownWidget())
+        registry->registerWidget(widgetName(), shownWidget());
     KrProxyItem::componentComplete();
     if (!m_detached) {
         if (KrSessionOptions *options = scene() ? scene()->sessionOptions() : nullptr)
@@ -554,6 +584,10 @@ void KrWebView::SlotClearUrl()
     m_portalAwaited = false;
     m_pendingUrl.clear();
     m_currentAccessCode.clear();
+    // The sign-in's answer is the first need of the room page: its browser is made now if the
+    // start left it for later.
+    if (!isOffline())
+        createBrowser();
     if (!isOffline() && m_view) {
         // The blank page has no room script to tell a room to, and the load it replaced will not
         // finish: the next room loads the whole page again, whatever order the sign-in's answers

@@ -25,6 +25,7 @@
 
 class KrNetworkManager;
 class QAuthenticator;
+class QLabel;
 class QNetworkDiskCache;
 class QNetworkReply;
 class QProgressBar;
@@ -122,8 +123,13 @@ protected:
     void sceneJoined(KrScene *scene) override;
 
 private:
+    struct BrowserEvents;
+
     // The browser, made if need be; null when the web engine cannot be loaded.
     QWidget *browser();
+    // What the item shows: the browser, or the notice in its place when there is none.
+    QWidget *shownWidget() const;
+    void showUnavailable();
     void rememberOfflineUrl(const QString &url);
     void tellPageOnlineState();
     void schedulePortalRequest(bool answered);
@@ -134,7 +140,11 @@ private:
     bool m_loading = false;
     bool m_reloadPending = false;
     bool m_firstReload = true;
+    // Before the browser, which reports to them until it goes.
+    std::unique_ptr<BrowserEvents> m_events;
     std::unique_ptr<QWidget> m_view;
+    // Shown in the page's place when the web engine cannot be loaded.
+    std::unique_ptr<QLabel> m_unavailable;
     KrWebCredentials m_credentials;
     std::unique_ptr<WebViewBridgeObject> m_bridge;
     QString m_currentAccessCode;

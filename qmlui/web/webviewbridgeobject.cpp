@@ -40,7 +40,7 @@ IKrPageBridgeHost *WebViewBridgeObject::host() { return installedHost(); }
 bool WebViewBridgeObject::attachTo(QObject *frame)
 {
     m_frame = frame;
-    const KrWebEngine::Calls *web = KrWebEngine::calls();
+    IKrWebEngine *web = KrWebEngine::engine();
     if (!frame || !web || !KrWebTrust::isTrustedPage(web->frameUrl(frame)))
         return false;
     web->addToWindow(frame, QStringLiteral("webviewbridgeobject"), this);
@@ -50,7 +50,7 @@ bool WebViewBridgeObject::attachTo(QObject *frame)
 bool WebViewBridgeObject::pageTrusted() const
 {
     // A frame is attached only once the engine is loaded.
-    const KrWebEngine::Calls *web = m_frame ? KrWebEngine::calls() : nullptr;
+    IKrWebEngine *web = m_frame ? KrWebEngine::engine() : nullptr;
     if (!web)
         return false;
     // The document's own origin and the frame's address must both be trusted: during a navigation
@@ -69,7 +69,7 @@ bool WebViewBridgeObject::admit(const char *call) const
 
 void WebViewBridgeObject::answerError(const QString &call, const QString &error)
 {
-    const KrWebEngine::Calls *web = m_frame ? KrWebEngine::calls() : nullptr;
+    IKrWebEngine *web = m_frame ? KrWebEngine::engine() : nullptr;
     if (!web)
         return;
     web->evaluate(m_frame, KrPageScript::onCmd(

@@ -28,7 +28,7 @@ public:
     // The owning view's re-submit timer (null for the splash screen's bridge).
     void setTimer(QTimer *timer) { m_timer = timer; }
     // Adds this object as "webviewbridgeobject" to frame (a page's main frame: see
-    // KrWebEngine::Calls::mainFrame) when the frame shows a trusted page; returns whether it did.
+    // IKrWebEngine::mainFrame) when the frame shows a trusted page; returns whether it did.
     // The frame is the one every later call is checked against.
     bool attachTo(QObject *frame);
     // The frame this bridge serves shows a trusted page now.

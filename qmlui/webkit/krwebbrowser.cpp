@@ -1,7 +1,9 @@
-// The web engine's side of KrWebEngine (qmlui/web/krwebengine.h): the browsers are QWebViews, their
+// The web engine's side of IKrWebEngine (qmlui/web/krwebengine.h): the browsers are QWebViews, their
 // frames QWebFrames; nothing else of the program sees the engine's types.
 
 #include <QtCore/QPointer>
+
+#include <type_traits>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtWebKit/QWebElement>
 #include <QtWebKit/QWebSecurityOrigin>
@@ -9,6 +11,7 @@
 #include <QtWebKitWidgets/QWebFrame>
 #include <QtWebKitWidgets/QWebView>
 
+#include "app/core/krmodulenote.h"
 #include "qmlui/web/krwebengine.h"
 #include "qmlui/webkit/krwebpage.h"
 
@@ -26,17 +29,17 @@ void restrictLocalContent(QWebSettings *settings)
 class Browser : public QWebView
 {
 public:
-    Browser(QWidget *parent, Events events) : QWebView(parent), m_events(std::move(events))
+    Browser(QWidget *parent, IKrWebBrowserEvents *events) : QWebView(parent), m_events(events)
     {
         m_connections << connect(this, &QWebView::loadFinished, this, [this](bool ok) {
-            if (m_events.loadFinished)
-                m_events.loadFinished(ok);
+            if (m_events)
+                m_events->loadFinished(ok);
         }) << connect(this, &QWebView::urlChanged, this, [this](const QUrl &url) {
-            if (m_events.urlChanged)
-                m_events.urlChanged(url);
+            if (m_events)
+                m_events->urlChanged(url);
         }) << connect(this, &QWebView::loadProgress, this, [this](int percent) {
-            if (m_events.loadProgress)
-                m_events.loadProgress(percent);
+            if (m_events)
+                m_events->loadProgress(percent);
         });
         restrictLocalContent(settings());
         followPage();
@@ -46,7 +49,7 @@ public:
         // A page being deleted still reports its load as finished: nobody hears it now.
         for (const QMetaObject::Connection &connection : qAsConst(m_connections))
             disconnect(connection);
-        m_events = Events();
+        m_events = nullptr;
     }
 
     void setPageOf(PageKind kind)
@@ -62,8 +65,8 @@ public:
             restrictLocalContent(settings);
             setPage(page); // the view deletes the page it replaces
             m_connections << connect(page, &KrWebPage::SignalNetworkError203, this, [this] {
-                if (m_events.networkError)
-                    m_events.networkError();
+                if (m_events)
+                    m_events->networkError();
             });
         }
         followPage();
@@ -78,12 +81,12 @@ private:
             return;
         m_followed = frame;
         m_connections << connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, [this] {
-            if (m_events.windowObjectCleared)
-                m_events.windowObjectCleared();
+            if (m_events)
+                m_events->windowObjectCleared();
         });
     }
 
-    Events m_events;
+    IKrWebBrowserEvents *m_events;
     QList<QMetaObject::Connection> m_connections;
     QPointer<QWebFrame> m_followed;
 };
@@ -91,22 +94,30 @@ private:
 Browser *browserOf(QWidget *widget) { return static_cast<Browser *>(widget); }
 QWebFrame *frameOf(QObject *frame) { return static_cast<QWebFrame *>(frame); }
 
-const Calls kCalls = {
-    kVersion,
-    [](QWidget *parent, Events events) -> QWidget * { return new Browser(parent, std::move(events)); },
-    [](QWidget *browser) -> QWebView * { return browserOf(browser); },
-    [](QWidget *browser, PageKind kind) { browserOf(browser)->setPageOf(kind); },
-    [](QWidget *browser, QNetworkAccessManager *network) { browserOf(browser)->page()->setNetworkAccessManager(network); },
-    [](const QString &path) { QWebSettings::enablePersistentStorage(path); },
-    [](QWidget *browser, const QUrl &url) { browserOf(browser)->load(url); },
-    [](QWidget *browser, const QString &html) { browserOf(browser)->setHtml(html, QUrl()); },
-    [](QWidget *browser) { browserOf(browser)->reload(); },
-    [](QWidget *browser) { return browserOf(browser)->url(); },
-    [](QWidget *browser) -> QObject * { return browserOf(browser)->page()->mainFrame(); },
-    [](QObject *frame, const QString &script) { frameOf(frame)->evaluateJavaScript(script); },
-    [](QObject *frame, const QString &script) { frameOf(frame)->documentElement().evaluateJavaScript(script); },
-    [](QObject *frame) { return frameOf(frame)->url(); },
-    [](QObject *frame) {
+class Engine final : public IKrWebEngine
+{
+public:
+    QWidget *createBrowser(QWidget *parent, IKrWebBrowserEvents *events) override { return new Browser(parent, events); }
+    QWebView *view(QWidget *browser) override { return browserOf(browser); }
+    void setPage(QWidget *browser, PageKind kind) override { browserOf(browser)->setPageOf(kind); }
+    void setNetwork(QWidget *browser, QNetworkAccessManager *network) override
+    {
+        browserOf(browser)->page()->setNetworkAccessManager(network);
+    }
+    void setStoragePath(const QString &path) override { QWebSettings::enablePersistentStorage(path); }
+    void load(QWidget *browser, const QUrl &url) override { browserOf(browser)->load(url); }
+    void setHtml(QWidget *browser, const QString &html) override { browserOf(browser)->setHtml(html, QUrl()); }
+    void reload(QWidget *browser) override { browserOf(browser)->reload(); }
+    QUrl url(QWidget *browser) override { return browserOf(browser)->url(); }
+    QObject *mainFrame(QWidget *browser) override { return browserOf(browser)->page()->mainFrame(); }
+    void evaluate(QObject *frame, const QString &script) override { frameOf(frame)->evaluateJavaScript(script); }
+    void evaluateInDocument(QObject *frame, const QString &script) override
+    {
+        frameOf(frame)->documentElement().evaluateJavaScript(script);
+    }
+    QUrl frameUrl(QObject *frame) override { return frameOf(frame)->url(); }
+    QUrl frameOrigin(QObject *frame) override
+    {
         const QWebSecurityOrigin origin = frameOf(frame)->securityOrigin();
         QUrl url;
         url.setScheme(origin.scheme());
@@ -114,9 +125,13 @@ const Calls kCalls = {
         if (origin.port() > 0)
             url.setPort(origin.port());
         return url;
-    },
-    [](QObject *frame, const QString &name, QObject *object) { frameOf(frame)->addToJavaScriptWindowObject(name, object); },
-    [](QObject *frame, const QString &user, const QString &password) {
+    }
+    void addToWindow(QObject *frame, const QString &name, QObject *object) override
+    {
+        frameOf(frame)->addToJavaScriptWindowObject(name, object);
+    }
+    void submitLoginForm(QObject *frame, const QString &user, const QString &password) override
+    {
         const QWebElement document = frameOf(frame)->documentElement();
         QWebElement submit = document.findFirst(QStringLiteral("input[type=submit]"));
         QWebElement userField = document.findFirst(QStringLiteral("input[id=username]"));
@@ -124,9 +139,17 @@ const Calls kCalls = {
         userField.setAttribute(QStringLiteral("value"), user);
         passwordField.setAttribute(QStringLiteral("value"), password);
         submit.evaluateJavaScript(QStringLiteral("this.click()"));
-    },
+    }
 };
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT const Calls *krWebEngineCalls(int version) { return version == kVersion ? &kCalls : nullptr; }
+KR_MODULE_BUILD_NOTE(KR_BUILD_ID);
+
+extern "C" Q_DECL_EXPORT IKrWebEngine *krWebEngine(int version)
+{
+    static Engine engine;
+    return version == IKrWebEngine::kVersion ? &engine : nullptr;
+}
+
+static_assert(std::is_same<decltype(&krWebEngine), EntryFunction>::value, "the entry point's type is the one the client calls");

@@ -3856,6 +3856,13 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrWebEngine</name>
+    <message>
+        <source>This page cannot be shown: a part of the client that shows web pages is missing or damaged. Installing the client again may repair it.</source>
+        <translation>Hierdie bladsy kan nie gewys word nie: &apos;n deel van die kliënt wat webbladsye wys, ontbreek of is beskadig. Om die kliënt weer te installeer, kan dit herstel.</translation>
+    </message>
+</context>
+<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>

@@ -3856,6 +3856,13 @@ Mögliche Optionen:&lt;br /&gt;
     </message>
 </context>
 <context>
+    <name>KrWebEngine</name>
+    <message>
+        <source>This page cannot be shown: a part of the client that shows web pages is missing or damaged. Installing the client again may repair it.</source>
+        <translation>Diese Seite kann nicht angezeigt werden: Ein Teil des Clients, der Webseiten anzeigt, fehlt oder ist beschädigt. Eine erneute Installation des Clients kann das beheben.</translation>
+    </message>
+</context>
+<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>

@@ -3856,6 +3856,13 @@ Options possibles&#xa0;:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrWebEngine</name>
+    <message>
+        <source>This page cannot be shown: a part of the client that shows web pages is missing or damaged. Installing the client again may repair it.</source>
+        <translation>Cette page ne peut pas être affichée : un composant du client qui affiche les pages web est absent ou endommagé. Réinstaller le client peut résoudre le problème.</translation>
+    </message>
+</context>
+<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>

@@ -3856,6 +3856,13 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrWebEngine</name>
+    <message>
+        <source>This page cannot be shown: a part of the client that shows web pages is missing or damaged. Installing the client again may repair it.</source>
+        <translation>이 페이지를 표시할 수 없습니다. 웹 페이지를 표시하는 클라이언트 구성 요소가 없거나 손상되었습니다. 클라이언트를 다시 설치하면 해결될 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>

@@ -3856,6 +3856,13 @@ Mogelijke opties:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrWebEngine</name>
+    <message>
+        <source>This page cannot be shown: a part of the client that shows web pages is missing or damaged. Installing the client again may repair it.</source>
+        <translation>Deze pagina kan niet worden weergegeven: een onderdeel van de client dat webpagina&apos;s toont, ontbreekt of is beschadigd. De client opnieuw installeren kan dit herstellen.</translation>
+    </message>
+</context>
+<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>

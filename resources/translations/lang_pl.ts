@@ -3856,6 +3856,13 @@ Dostępne opcje:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrWebEngine</name>
+    <message>
+        <source>This page cannot be shown: a part of the client that shows web pages is missing or damaged. Installing the client again may repair it.</source>
+        <translation>Nie można wyświetlić tej strony: brakuje składnika klienta wyświetlającego strony internetowe lub jest on uszkodzony. Ponowna instalacja klienta może to naprawić.</translation>
+    </message>
+</context>
+<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>

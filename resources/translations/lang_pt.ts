@@ -3856,6 +3856,13 @@ Em que as opções são:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrWebEngine</name>
+    <message>
+        <source>This page cannot be shown: a part of the client that shows web pages is missing or damaged. Installing the client again may repair it.</source>
+        <translation>Não é possível mostrar esta página: um componente do cliente que mostra páginas web está em falta ou danificado. Reinstalar o cliente pode resolver o problema.</translation>
+    </message>
+</context>
+<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>

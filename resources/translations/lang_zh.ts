@@ -3856,6 +3856,13 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrWebEngine</name>
+    <message>
+        <source>This page cannot be shown: a part of the client that shows web pages is missing or damaged. Installing the client again may repair it.</source>
+        <translation>無法顯示此頁面：用戶端中用於顯示網頁的元件遺失或已損毀。重新安裝用戶端可能會修復此問題。</translation>
+    </message>
+</context>
+<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>

@@ -2,8 +2,11 @@
 
 #include <type_traits>
 
+#include "app/core/krmodulenote.h"
 #include "telephony/sip/sipx.h"
 #include "telephony/sipengine.h"
+
+KR_MODULE_BUILD_NOTE(KR_BUILD_ID);
 
 extern "C" Q_DECL_EXPORT voip *krCreateSipEngine(int interfaceVersion)
 {

@@ -49,6 +49,7 @@ class FakePhone : public ISetupPhone
 {
 public:
     void resetVoipServer(int) override { calls << QStringLiteral("reset"); }
+    KrModule *engineLibrary() override { return library; }
     QStringList micDevices() override { return mics; }
     QStringList speakerDevices() override { return speakers; }
     void rescanDevices(bool) override { calls << QStringLiteral("rescan"); }
@@ -84,6 +85,7 @@ public:
     bool noRegister = false;
     bool debug = false;
     bool callActive = false;
+    KrModule *library = nullptr;
 };
 
 class FakeMainWindow : public ISetupMainWindow

@@ -2,6 +2,7 @@
 // passwords in the secret store), and the audio page against a stand-in telephony controller.
 
 #include "app/core/kr.h"
+#include "app/core/krmodule.h"
 #include "app/core/pref.h"
 #include "app/core/skin.h"
 #include "platform/krhresult.h"
@@ -412,6 +413,35 @@ private slots:
         m_setup->SlotVoipDevicesChanged(QStringLiteral("Mic C"), QStringLiteral("Spk B"), QStringLiteral("Spk A"));
         QCOMPARE(Kr::settingString(QStringLiteral("pref_voiceOutputdevice")), QStringLiteral("Spk B"));
         QCOMPARE(Kr::settingString(QStringLiteral("pref_voiceRingdevice")), QStringLiteral("Spk A"));
+    }
+
+    // With the phone off nothing of the voice engine is made at start; the first switch on makes
+    // it (once), after its library's load on a thread of its own has settled (here: a library
+    // that is not there), and lists its devices.
+    void voiceEngineWaitsForThePhoneToBeOn()
+    {
+        QTemporaryDir dir;
+        KrModule library(dir.filePath(QStringLiteral("libnoengine.so")), "krNoEngine");
+        m_phone.library = &library;
+        m_phone.mics = QStringList{QStringLiteral("Mic A"), QStringLiteral("Mic B")};
+        m_phone.speakers = QStringList{QStringLiteral("Spk A")};
+        Kr::setSetting(QStringLiteral("pref_enablePhone"), false);
+        m_setup->initializeVoice();
+        QVERIFY(!Setup::isPhoneEnabled());
+        QVERIFY(!m_phone.calls.contains(QStringLiteral("reset")));
+        QCOMPARE(ui()->cmbMic->count(), 0);
+
+        QSignalSpy settled(&library, &KrModule::ready);
+        m_setup->setPhoneEnabled(true, false);
+        QVERIFY(!m_phone.calls.contains(QStringLiteral("reset")));
+        QVERIFY(settled.wait(10000));
+        QCOMPARE(m_phone.calls.count(QStringLiteral("reset")), 1);
+        QCOMPARE(ui()->cmbMic->count(), 2);
+        QCOMPARE(ui()->cmbSpeaker->count(), 1);
+        m_setup->setPhoneEnabled(false, false);
+        m_setup->setPhoneEnabled(true, false);
+        QCOMPARE(m_phone.calls.count(QStringLiteral("reset")), 1);
+        m_phone.library = nullptr;
     }
 
     void devicesReachTheEngineWhenTheyDiffer()

@@ -3,9 +3,7 @@
 
 #include <QtTest/QtTest>
 
-#include <QtCore/QLibraryInfo>
 #include <QtCore/QScopeGuard>
-#include <QtCore/QTemporaryFile>
 #include <QtWidgets/QMessageBox>
 
 #include "app/core/kr.h"
@@ -87,33 +85,6 @@ private slots:
         QCOMPARE(seam.shown.size(), 1);
         QVERIFY2(seam.shown.first().startsWith(QLatin1String("E3010608: ")), qPrintable(seam.shown.first()));
         QVERIFY2(seam.shown.first().contains(SipEngine::libraryPath()), qPrintable(seam.shown.first()));
-    }
-
-    void engineLibraryThatCannotBeUsedIsRefused_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "/nonexistent/libtelephony_sip.so" << "/nonexistent/libtelephony_sip.so";
-        QTest::newRow("relative path") << "libtelephony_sip.so" << "no absolute path";
-        QTest::newRow("not a library") << "" << "";
-        QTest::newRow("no entry point")
-            << QLibraryInfo::location(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt5Core.so.5")
-            << QString::fromLatin1(SipEngine::kEntryPoint);
-    }
-    void engineLibraryThatCannotBeUsedIsRefused()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, reason);
-        QTemporaryFile text;
-        if (path.isEmpty()) {
-            QVERIFY(text.open());
-            text.write("not a library\n");
-            text.close();
-            path = reason = QFileInfo(text.fileName()).absoluteFilePath();
-        }
-        QString error;
-        QVERIFY(!SipEngine::load(path, &error));
-        QVERIFY2(error.contains(reason), qPrintable(error));
     }
 
     void formatsCallerNumbers_data()
