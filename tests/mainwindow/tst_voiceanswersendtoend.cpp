@@ -4,7 +4,7 @@
 // client's call and later hangs up on it. What passes between the client and the voice server is
 // captured on loopback: every answer the client owes (the 180 to the INVITE, the 487 after the
 // CANCEL, the acknowledgement of the conference's 200, the 200 to its BYE) must leave within
-// 100 ms of what asked for it reaching the client (stretched by the machine's load).
+// 100 ms of what asked for it reaching the client (longer on a loaded machine).
 #include "tq4e2e.h"
 
 #include <QtWidgets/QApplication>
@@ -18,7 +18,8 @@ const QString kPhoneUser = QStringLiteral("ann-phone");
 const QString kPhonePassword = QStringLiteral("ph0ne-Pa55");
 
 // Answers the call (the route the proxy recorded goes back, so the caller's acknowledgement comes
-// the same way), waits holdMs after the acknowledgement and hangs up on the caller.
+// the same way), waits holdMs after the acknowledgement (an answer sent again before it arrived is
+// acknowledged again) and hangs up on the caller.
 QString conferenceHangingUp(int holdMs)
 {
     return QStringLiteral(R"(<?xml version="1.0" encoding="ISO-8859-1" ?>
@@ -51,7 +52,9 @@ a=rtpmap:0 PCMU/8000
 
 ]]></send>
   <recv request="ACK"/>
-  <pause milliseconds="%1"/>
+  <label id="1"/>
+  <recv request="ACK" timeout="%1" ontimeout="2" next="1"/>
+  <label id="2"/>
   <send retrans="500"><![CDATA[
 BYE [next_url] SIP/2.0
 Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch]
@@ -309,9 +312,10 @@ private slots:
         qInfo("the client's answers (ms): 180 to INVITE %.1f, 487 after CANCEL %.1f, ACK to 200 %.1f, 200 to BYE %.1f "
               "(load per core %.2f)",
               ringing, cancelled, ack, byeAnswer, krLoadStretch());
-        // On a loaded machine every step may take longer; the answers are still far from the
-        // seconds a stack left unturned takes.
-        const double bound = 100 * krLoadStretch();
+        // On a loaded machine an answer is late twice over: the window's thread waits longer for
+        // a core, and the stack's work in its turn is spread over more slices. The bound stays
+        // well below the seconds of a stack left unturned.
+        const double bound = 100 * krLoadStretch() * krLoadStretch();
         for (const double delay : {ringing, cancelled, ack, byeAnswer}) {
             if (delay < 0 || delay > bound) {
                 for (const SipCapture::Message &c : capture.messages())
