@@ -626,6 +626,9 @@ void sipx::iterate()
         if (m_changedAccounts.isValid() && m_changedAccounts.elapsed() > kAccountSettleMs) {
             m_changedAccounts.invalidate();
             updateIteratePeriod();
+        } else if (m_socketSettle.isValid() && m_socketSettle.elapsed() > kSocketSettleMs) {
+            m_socketSettle.invalidate();
+            updateIteratePeriod();
         } else if (m_iterateTimer.interval() >= kIdlePeriodMs) {
             updateIteratePeriod();
         }
@@ -731,8 +734,12 @@ void sipx::turnForSipSocket()
     if (!m_core || !coreFree())
         return;
     linphone_core_iterate(core());
-    // What came may have started something (an incoming call): the pace follows, and the
-    // sockets are watched again if the core stays quiet.
+    // The library takes a message in steps, each in a turn of its own (read, then parse, then
+    // answer), and the socket has nothing more to say once read: the core turns fast for a moment
+    // so that the answer leaves now rather than at the next slow turn. What came may also have
+    // started something (an incoming call): the pace follows, and the sockets are watched again
+    // once the core is quiet.
+    m_socketSettle.start();
     updateIteratePeriod();
 }
 
@@ -748,7 +755,8 @@ void sipx::updateIteratePeriod()
         m_outgoingAccount ? linphone_account_get_state(m_outgoingAccount) : LinphoneRegistrationNone;
     bool busy = registration == LinphoneRegistrationProgress
                 || (m_registered && registration == LinphoneRegistrationNone)
-                || (m_changedAccounts.isValid() && m_changedAccounts.elapsed() <= kAccountSettleMs);
+                || (m_changedAccounts.isValid() && m_changedAccounts.elapsed() <= kAccountSettleMs)
+                || (m_socketSettle.isValid() && m_socketSettle.elapsed() <= kSocketSettleMs);
     for (LinphoneCall *call : qAsConst(m_calls)) {
         const LinphoneCallState s = linphone_call_get_state(call);
         if (s != LinphoneCallStreamsRunning && s != LinphoneCallPausedByRemote && s != LinphoneCallIncomingReceived)

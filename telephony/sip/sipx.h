@@ -264,6 +264,10 @@ protected:
     // its fast pace to finish what the removal sends.
     QElapsedTimer m_changedAccounts;
     static constexpr int kAccountSettleMs = 3000;
+    // Since a socket last turned the core (invalid when that is past): the fast turns that let the
+    // library finish the message it read.
+    QElapsedTimer m_socketSettle;
+    static constexpr int kSocketSettleMs = 100;
     QString m_lastDialedUri;
     QString m_callServer; // where the last call was placed ("host:port")
     bool m_hungUpAll = false;

@@ -370,7 +370,8 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(stream.bytesAvailable() >= body, 5000);
                 stream.read(body);
             }
-            QCOMPARE(m_engine->iteratePeriod(), sipx::kDormantPeriodMs);
+            // The core turns fast for a moment to finish what it read, then rests again.
+            QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kDormantPeriodMs, 2000);
         }
     }
 
@@ -595,7 +596,8 @@ private slots:
     // A call over TCP placed through a proxy without any registration: the far end's requests come
     // on the connection the call went out on, watched while its sound flows, so they (sent at
     // random moments) are answered at once rather than at the stack's next timed turn, which would
-    // hold each for up to the streaming pace; one held up by a busy machine is let pass.
+    // hold most of them for a good part of the streaming pace. A few held up by a busy machine
+    // are let pass.
     void aCallsRequestsAreAnsweredAtOnceWhileItsSoundFlows()
     {
         Sipp callee;
@@ -617,9 +619,9 @@ private slots:
         QStringList times;
         for (const double took : answers)
             times << QString::number(took);
-        QVector<double> sorted = answers;
-        std::sort(sorted.begin(), sorted.end());
-        QVERIFY2(sorted.first() >= 0 && sorted.at(sorted.size() - 2) < sipx::kStreamingPeriodMs / 2 * krLoadStretch(),
+        const double late = sipx::kStreamingPeriodMs / 4 * krLoadStretch();
+        QVERIFY2(*std::min_element(answers.cbegin(), answers.cend()) >= 0
+                     && std::count_if(answers.cbegin(), answers.cend(), [late](double took) { return took > late; }) <= 3,
                  qPrintable(QStringLiteral("answered after (ms): ") + times.join(QLatin1Char(' '))));
     }
 
