@@ -294,6 +294,10 @@ int sipx::startStack()
         linphone_core_set_audio_jittcomp(m_core, 200);
         linphone_core_set_use_rfc2833_for_dtmf(m_core, TRUE);
         linphone_core_set_use_info_for_dtmf(m_core, FALSE);
+        // The engine rings for an incoming call itself (startRing). The library's own ring would
+        // open a sound device inside the turn that takes the INVITE, before its 180 leaves: on a
+        // busy machine, or with a slow sound server, the caller heard nothing for that long.
+        linphone_core_set_ring(m_core, nullptr);
         linphone_core_enable_video_capture(m_core, FALSE);
         linphone_core_enable_video_display(m_core, FALSE);
 
@@ -622,6 +626,9 @@ void sipx::iterate()
         if (m_changedAccounts.isValid() && m_changedAccounts.elapsed() > kAccountSettleMs) {
             m_changedAccounts.invalidate();
             updateIteratePeriod();
+        } else if (m_socketSettle.isValid() && m_socketSettle.elapsed() > kSocketSettleMs) {
+            m_socketSettle.invalidate();
+            updateIteratePeriod();
         } else if (m_iterateTimer.interval() >= kIdlePeriodMs) {
             updateIteratePeriod();
         }
@@ -641,15 +648,31 @@ void sipx::watchSipSockets()
         unchanged = inodeOf(int(m_sipWatches.at(i).notifier->socket())) == m_sipWatches.at(i).inode;
     if (unchanged || port <= 0)
         return;
-    // Over TCP a registered account's requests come on the connection to its registrar.
-    const QUrl registrar(QStringLiteral("sip://") + m_serverAddress);
-    const QHostAddress registrarHost(registrar.host());
-    const int registrarPort = m_registered && m_useTcp ? registrar.port(5060) : -1;
+    // Over TCP a registered account's requests come on the connection to its registrar, and a
+    // call's requests (the far end's BYE) on the connection to the server it was placed through,
+    // registered or not.
+    struct Server
+    {
+        QHostAddress host;
+        int port;
+    };
+    QVector<Server> servers;
+    const auto addServer = [&servers](const QString &address) {
+        const QUrl url(QStringLiteral("sip://") + address);
+        if (!address.isEmpty() && url.isValid())
+            servers.append({QHostAddress(url.host()), url.port(5060)});
+    };
+    if (m_useTcp && m_registered)
+        addServer(m_serverAddress);
+    const int registrarServers = servers.size();
+    if (m_useTcp && !m_calls.isEmpty())
+        addServer(m_callServer);
     struct Found
     {
         int fd;
         quint64 inode;
         bool toRegistrar;
+        bool connected;
     };
     QVector<Found> found;
     if (DIR *descriptors = opendir("/proc/self/fd")) {
@@ -660,10 +683,14 @@ void sipx::watchSipSockets()
             if (end == entry->d_name || *end || fd == own)
                 continue;
             const SocketEnds ends = socketEnds(int(fd), type);
-            const bool toRegistrar = registrarPort > 0 && ends.peerPort == registrarPort
-                                     && (registrarHost.isNull() || registrarHost.isEqual(ends.peer));
-            if (ends.inode && (ends.localPort == port || toRegistrar))
-                found.append({int(fd), ends.inode, toRegistrar});
+            int server = -1;
+            for (int i = 0; server < 0 && ends.peerPort > 0 && i < servers.size(); ++i) {
+                if (ends.peerPort == servers.at(i).port
+                    && (servers.at(i).host.isNull() || servers.at(i).host.isEqual(ends.peer)))
+                    server = i;
+            }
+            if (ends.inode && (ends.localPort == port || server >= 0))
+                found.append({int(fd), ends.inode, server >= 0 && server < registrarServers, ends.peerPort > 0});
         }
         closedir(descriptors);
     }
@@ -679,7 +706,7 @@ void sipx::watchSipSockets()
         auto *notifier = new QSocketNotifier(socket.fd, QSocketNotifier::Read, this);
         notifier->setEnabled(m_sipWatchesOn);
         connect(notifier, &QSocketNotifier::activated, this, &sipx::sipSocketReadable);
-        m_sipWatches.append({notifier, socket.inode, socket.toRegistrar});
+        m_sipWatches.append({notifier, socket.inode, socket.toRegistrar, socket.connected});
     }
 }
 
@@ -707,8 +734,12 @@ void sipx::turnForSipSocket()
     if (!m_core || !coreFree())
         return;
     linphone_core_iterate(core());
-    // What came may have started something (an incoming call): the pace follows, and the
-    // sockets are watched again if the core stays quiet.
+    // The library takes a message in steps, each in a turn of its own (read, then parse, then
+    // answer), and the socket has nothing more to say once read: the core turns fast for a moment
+    // so that the answer leaves now rather than at the next slow turn. What came may also have
+    // started something (an incoming call): the pace follows, and the sockets are watched again
+    // once the core is quiet.
+    m_socketSettle.start();
     updateIteratePeriod();
 }
 
@@ -724,7 +755,8 @@ void sipx::updateIteratePeriod()
         m_outgoingAccount ? linphone_account_get_state(m_outgoingAccount) : LinphoneRegistrationNone;
     bool busy = registration == LinphoneRegistrationProgress
                 || (m_registered && registration == LinphoneRegistrationNone)
-                || (m_changedAccounts.isValid() && m_changedAccounts.elapsed() <= kAccountSettleMs);
+                || (m_changedAccounts.isValid() && m_changedAccounts.elapsed() <= kAccountSettleMs)
+                || (m_socketSettle.isValid() && m_socketSettle.elapsed() <= kSocketSettleMs);
     for (LinphoneCall *call : qAsConst(m_calls)) {
         const LinphoneCallState s = linphone_call_get_state(call);
         if (s != LinphoneCallStreamsRunning && s != LinphoneCallPausedByRemote && s != LinphoneCallIncomingReceived)
@@ -757,7 +789,12 @@ void sipx::updateIteratePeriod()
         watch = !m_sipWatches.isEmpty() && !m_socketTurnScheduled;
         const bool registrarWatched =
             std::any_of(m_sipWatches.cbegin(), m_sipWatches.cend(), [](const SipWatch &w) { return w.toRegistrar; });
-        const bool allWatched = watch && (!(m_registered && m_useTcp) || registrarWatched);
+        // Over TCP a call's requests come on a connection (to the server it went through, or one
+        // the far end opened): without one watched the call keeps the call pace.
+        const bool connectionWatched =
+            std::any_of(m_sipWatches.cbegin(), m_sipWatches.cend(), [](const SipWatch &w) { return w.connected; });
+        const bool allWatched = watch && (!(m_registered && m_useTcp) || registrarWatched)
+                                && (!m_useTcp || m_calls.isEmpty() || connectionWatched);
         if (streaming)
             period = allWatched ? kStreamingPeriodMs : kCallPeriodMs;
         else if (allWatched)

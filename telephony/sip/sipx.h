@@ -192,10 +192,12 @@ protected:
     void iterate();
     void updateIteratePeriod();
     // The stack's SIP sockets (over UDP its one socket; over TCP the listening socket, the
-    // connections it accepted and, while registered, the connection to the registrar), watched while the core turns at the quiet pace so that a request
-    // (an incoming call) is taken at once rather than at the next turn. The sockets are the
-    // library's: they are found among the process's descriptors by their local port and checked
-    // again at each quiet turn, since the library may open and close them.
+    // connections it accepted, while registered the connection to the registrar and during a call
+    // the connection to the server it went through), watched while the core turns at the quiet
+    // and streaming paces so that a request (an incoming call, the far end's BYE) is taken at
+    // once rather than at the next turn. The sockets are the library's: they are found among the
+    // process's descriptors by their local port or their peer and checked again at each quiet
+    // turn, since the library may open and close them.
     void watchSipSockets();
     void sipSocketReadable();
     void turnForSipSocket();
@@ -244,6 +246,7 @@ protected:
         QSocketNotifier *notifier;
         quint64 inode;
         bool toRegistrar;
+        bool connected;
     };
     QVector<SipWatch> m_sipWatches;
     bool m_sipWatchesOn = false;
@@ -252,15 +255,21 @@ protected:
     // that releasing the sound turns afterwards would poll the closed sockets (Qt warns of each).
     bool m_stopping = false;
     // Turns for the sockets are at least kMinWakeGapMs apart: what the library leaves unread on
-    // one can never make the window's thread spin.
+    // one can never make the window's thread spin. Short, since a request that comes right after
+    // another waits for it before it is answered.
     QElapsedTimer m_lastSocketTurn;
     bool m_socketTurnScheduled = false;
-    static constexpr int kMinWakeGapMs = 100;
+    static constexpr int kMinWakeGapMs = 20;
     // Since an account was last removed (invalid when that is long past): how long the core keeps
     // its fast pace to finish what the removal sends.
     QElapsedTimer m_changedAccounts;
     static constexpr int kAccountSettleMs = 3000;
+    // Since a socket last turned the core (invalid when that is past): the fast turns that let the
+    // library finish the message it read.
+    QElapsedTimer m_socketSettle;
+    static constexpr int kSocketSettleMs = 100;
     QString m_lastDialedUri;
+    QString m_callServer; // where the last call was placed ("host:port")
     bool m_hungUpAll = false;
     int m_currentCallId = -1;
     std::unique_ptr<CallRecord> m_pendingCall;

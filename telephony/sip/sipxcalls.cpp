@@ -114,6 +114,11 @@ void sipx::onCallState(LinphoneCall *call, int linphoneState, const char *messag
 {
     checkEngineUse("call report", true);
     const LinphoneCallState s = LinphoneCallState(linphoneState);
+    // A call's first report (inside the dial, or in the turn that took an INVITE) counts for the
+    // pace: joined to the call list before the pace is chosen, it is set for the call rather than
+    // for no call, which a turn of the timer would keep for as long as that pace lasts.
+    if (s != LinphoneCallReleased)
+        idOf(call);
     updateIteratePeriod();
     if (s == LinphoneCallIncomingReceived) {
         onIncomingCall(call);
@@ -372,6 +377,7 @@ int sipx::SlotVoipDial(QString name, QString number, QString host, int filter, E
     if (m_useTcp)
         uri += QStringLiteral(";transport=tcp");
     m_lastDialedUri = uri;
+    m_callServer = server;
     applyDevices(true);
     if (placeCall(uri) < 0)
         return KR_E_FAIL;

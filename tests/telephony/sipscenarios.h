@@ -185,4 +185,68 @@ Content-Length: 0
 )").arg(invite).arg(holdMs);
 }
 
+// Answers the call through a proxy (the route it recorded goes back), waits settleMs, then asks
+// the caller 'requests' times (OPTIONS within the call, each after a random 200 to 900 ms) and
+// hangs up. Every request waits for its 200.
+inline QString answerThenAsk(int settleMs, int requests)
+{
+    const QString farEnd = QStringLiteral(R"(Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch]
+[routes]
+From: [$callee];tag=[pid]SIPpTag01[call_number]
+To: [$caller]
+Call-ID: [call_id]
+Max-Forwards: 70
+Content-Length: 0
+)");
+    QString asks;
+    for (int i = 0; i < requests; ++i)
+        asks += QStringLiteral(R"(  <pause distribution="uniform" min="200" max="900"/>
+  <send retrans="500"><![CDATA[
+OPTIONS [next_url] SIP/2.0
+%1CSeq: %2 OPTIONS
+
+]]></send>
+  <recv response="200"/>
+)").arg(farEnd).arg(i + 1);
+    return QStringLiteral(R"(<?xml version="1.0" encoding="ISO-8859-1" ?>
+<scenario name="asking callee">
+  <recv request="INVITE" rrs="true">
+    <action>
+      <ereg regexp=".*" search_in="hdr" header="From:" check_it="true" assign_to="caller"/>
+      <ereg regexp=".*" search_in="hdr" header="To:" check_it="true" assign_to="callee"/>
+    </action>
+  </recv>
+  <send retrans="500"><![CDATA[
+SIP/2.0 200 OK
+[last_Via:]
+[last_Record-Route:]
+[last_From:]
+[last_To:];tag=[pid]SIPpTag01[call_number]
+[last_Call-ID:]
+[last_CSeq:]
+Contact: <sip:[local_ip]:[local_port];transport=[transport]>
+Content-Type: application/sdp
+Content-Length: [len]
+
+v=0
+o=callee 1 1 IN IP4 127.0.0.1
+s=-
+c=IN IP4 127.0.0.1
+t=0 0
+m=audio [media_port] RTP/AVP 0
+a=rtpmap:0 PCMU/8000
+
+]]></send>
+  <recv request="ACK"/>
+  <pause milliseconds="%1"/>
+%2  <send retrans="500"><![CDATA[
+BYE [next_url] SIP/2.0
+%3CSeq: %4 BYE
+
+]]></send>
+  <recv response="200"/>
+</scenario>
+)").arg(settleMs).arg(asks, farEnd).arg(requests + 1);
+}
+
 } // namespace SipScenarios

@@ -1,7 +1,9 @@
 // The SIP engine against real peers on loopback: kamailio as registrar and proxy, sipp scenarios,
 // and a private PulseAudio with virtual devices.
 
+#include <QtCore/QDateTime>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSocketNotifier>
 #include <array>
 #include <QtCore/QtEndian>
@@ -160,6 +162,38 @@ QStringList pulseSharedMemory()
             found << QString::fromUtf8(line);
     }
     return found;
+}
+
+// From sipp's message log: the milliseconds from each request it sent that starts with 'ask' to
+// the first later answer it received that starts with 'answer' (-1 for one never answered).
+QVector<double> sippAnswerTimes(const QString &log, const QString &ask, const QString &answer)
+{
+    struct Message
+    {
+        QDateTime at;
+        bool sent;
+        QString firstLine;
+    };
+    static const QRegularExpression block(QStringLiteral(
+        "^-+ (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3})\\d*\\s*\\n(?:UDP|TCP) message (sent|received)[^\\n]*\\n\\s*([^\\n]*)"),
+        QRegularExpression::MultilineOption);
+    QVector<Message> messages;
+    for (auto it = block.globalMatch(log); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        messages.append({QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+                         m.captured(2) == QLatin1String("sent"), m.captured(3).trimmed()});
+    }
+    QVector<double> times;
+    for (int i = 0; i < messages.size(); ++i) {
+        if (!messages.at(i).sent || !messages.at(i).firstLine.startsWith(ask))
+            continue;
+        double took = -1;
+        for (int j = i + 1; j < messages.size() && took < 0; ++j)
+            if (!messages.at(j).sent && messages.at(j).firstLine.startsWith(answer))
+                took = messages.at(i).at.msecsTo(messages.at(j).at);
+        times.append(took);
+    }
+    return times;
 }
 
 QString local(quint16 port) { return QStringLiteral("127.0.0.1:%1").arg(port); }
@@ -336,7 +370,8 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(stream.bytesAvailable() >= body, 5000);
                 stream.read(body);
             }
-            QCOMPARE(m_engine->iteratePeriod(), sipx::kDormantPeriodMs);
+            // The core turns fast for a moment to finish what it read, then rests again.
+            QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kDormantPeriodMs, 2000);
         }
     }
 
@@ -556,6 +591,38 @@ private slots:
         QVERIFY(caller.waitForOutput(QStringLiteral("connected."), 5000));
         caller.command(QStringLiteral("terminate"));
         QTRY_VERIFY_WITH_TIMEOUT(!m_engine->isCallActive(-1), 5000);
+    }
+
+    // A call over TCP placed through a proxy without any registration: the far end's requests come
+    // on the connection the call went out on, watched while its sound flows, so they (sent at
+    // random moments) are answered at once rather than at the stack's next timed turn, which would
+    // hold most of them for a good part of the streaming pace. A few held up by a busy machine
+    // are let pass.
+    void aCallsRequestsAreAnsweredAtOnceWhileItsSoundFlows()
+    {
+        Sipp callee;
+        QVERIFY(callee.startUas(SipScenarios::answerThenAsk(1500, 12)));
+        Kamailio proxy;
+        proxy.setRoutes({{QStringLiteral("8135790"), uas(callee.port())}});
+        QVERIFY(proxy.start({}));
+        startEngine(true);
+        m_engine->setAccount(false, QStringLiteral("alice"), kAlicePassword, QStringLiteral("Alice"), QString(),
+                             QStringLiteral("127.0.0.1"), local(proxy.port()));
+        QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
+        QVERIFY(m_engine->SlotVoipDial(QStringLiteral("Alice"), QStringLiteral("8135790"), local(proxy.port()), 0, 1, false) >= 0);
+        QVERIFY2(connected.wait(20000) || !connected.isEmpty(), qPrintable(callee.messages()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kStreamingPeriodMs, 5000);
+        QVERIFY(callee.waitForExit(30000));
+        QVERIFY2(callee.exitCode() == 0, qPrintable(callee.messages()));
+        const QVector<double> answers = sippAnswerTimes(callee.messages(), QStringLiteral("OPTIONS "), QStringLiteral("SIP/2.0 200"));
+        QCOMPARE(answers.size(), 12);
+        QStringList times;
+        for (const double took : answers)
+            times << QString::number(took);
+        const double late = sipx::kStreamingPeriodMs / 4 * krLoadStretch();
+        QVERIFY2(*std::min_element(answers.cbegin(), answers.cend()) >= 0
+                     && std::count_if(answers.cbegin(), answers.cend(), [late](double took) { return took > late; }) <= 3,
+                 qPrintable(QStringLiteral("answered after (ms): ") + times.join(QLatin1Char(' '))));
     }
 
     void rejectsAnIncomingCallWithBusyEverywhere()
