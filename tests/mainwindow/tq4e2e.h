@@ -723,15 +723,23 @@ public:
     }
 };
 
+// The private display's screen, or none when the test program has no GUI application (a
+// QCoreApplication knows no screens; asking it for one would crash).
+inline QScreen *e2eScreen()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+}
+
 // While debugging: the screen at each step, into the folder KR_E2E_SHOTS names (tests with a
 // QGuiApplication of their own on the private display).
 inline void saveE2eShot(const QString &name)
 {
     const QString dir = qEnvironmentVariable("KR_E2E_SHOTS");
-    if (dir.isEmpty())
+    QScreen *screen = e2eScreen();
+    if (dir.isEmpty() || !screen)
         return;
     QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    screen->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 // A failed check's screen, kept whether or not shots are asked for: in the folder KR_E2E_SHOTS
@@ -739,6 +747,11 @@ inline void saveE2eShot(const QString &name)
 // temporary folders. The path goes to the report.
 inline void saveE2eFailureShot(const QString &name)
 {
+    QScreen *screen = e2eScreen();
+    if (!screen) {
+        std::fprintf(stderr, "--- no screen kept: the test program has no GUI application\n");
+        return;
+    }
     QString dir = qEnvironmentVariable("KR_E2E_SHOTS");
     if (dir.isEmpty()) {
         const QString build = qEnvironmentVariable("KR_BINARY_DIR");
@@ -747,8 +760,10 @@ inline void saveE2eFailureShot(const QString &name)
     }
     QDir().mkpath(dir);
     const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
-    if (QGuiApplication::primaryScreen()->grabWindow(0).save(file))
+    if (screen->grabWindow(0).save(file))
         std::fprintf(stderr, "--- the screen is kept in %s\n", qPrintable(file));
+    else
+        std::fprintf(stderr, "--- the screen could not be kept in %s\n", qPrintable(file));
 }
 
 } // namespace

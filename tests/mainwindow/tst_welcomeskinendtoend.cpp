@@ -57,9 +57,12 @@ private slots:
         m_meeting = nullptr;
     }
 
-    // A guest account of the "hvk" skin, on an installation with the phone off: at start the phone
-    // action is hidden and the account page shows; once signed in the account page is gone, and
-    // so it is at the next start, before and after the stored account signs in again.
+    // A guest account of the "hvk" skin on an installation with the phone off. Before anyone signs
+    // in the client counts as a guest, and a guest always has telephony: once the start's account
+    // record is handled the phone is switched on and the skin's rule shows the phone action (that
+    // it hides it while the phone is off is the controller's test). The account page shows; once
+    // signed in it is gone, and so it is at the next start, before and after the stored account
+    // signs in again.
     void skinRulesAtStartAndAfterSigningIn()
     {
         E2eMeeting m;
@@ -73,15 +76,20 @@ private slots:
         const auto tabs = [&] {
             return tracker.property(QStringLiteral("QTabWidget#setupTabWidget"), QStringLiteral("count")).toInt();
         };
+        const auto phoneShown = [&] {
+            return tracker.property(QStringLiteral("QAction#actionPhone"), QStringLiteral("visible")) == QLatin1String("true");
+        };
         // The preferences' form is made once the login window was painted.
         int withAccountPage = 0;
         E2E_VERIFY(waitUntil([&] { return (withAccountPage = tabs()) > 0; }, 30000));
-        E2E_VERIFY(tracker.property(QStringLiteral("QAction#actionPhone"), QStringLiteral("visible")) == QLatin1String("false"));
+        E2E_VERIFY(waitUntil(phoneShown, 20000));
         E2E_VERIFY(tracker.property(QStringLiteral("QAction#actionHandRaise"), QStringLiteral("visible"))
                    == QLatin1String("true"));
 
         E2E_VERIFY(m.hostSignsIn(true));
+        // The rule that took the account page away showed the phone of the (guest) account too.
         E2E_VERIFY(waitUntil([&] { return tabs() == withAccountPage - 1; }, 20000));
+        E2E_VERIFY(phoneShown());
         E2E_VERIFY(m.host.terminate());
 
         // The next start knows the account's skin before anything signs in.
@@ -142,7 +150,7 @@ int main(int argc, char *argv[])
         std::printf("SKIP   : TestWelcomeSkinEndToEnd needs an X display: %s\n", why.constData());
         return 77;
     }
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     TestWelcomeSkinEndToEnd test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
