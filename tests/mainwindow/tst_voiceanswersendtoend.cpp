@@ -9,6 +9,7 @@
 
 #include <QtWidgets/QApplication>
 
+#include "tests/support/sanitizerslowdown.h"
 #include "tests/telephony/sippeers.h"
 
 namespace {
@@ -315,7 +316,7 @@ private slots:
         // On a loaded machine an answer is late twice over: the window's thread waits longer for
         // a core, and the stack's work in its turn is spread over more slices. The bound stays
         // well below the seconds of a stack left unturned.
-        const double bound = 100 * krLoadStretch() * krLoadStretch();
+        const double bound = 100 * krLoadStretch() * krLoadStretch() * krSanitizerSlowdown();
         for (const double delay : {ringing, cancelled, ack, byeAnswer}) {
             if (delay < 0 || delay > bound) {
                 for (const SipCapture::Message &c : capture.messages())

@@ -28,6 +28,7 @@
 #include "telephony/sip/sipx.h"
 #include "telephony/sip/sipxenginegate.h"
 #include "tests/support/loadstretch.h"
+#include "tests/support/sanitizerslowdown.h"
 
 namespace {
 const QString kAlicePassword = QStringLiteral("alice-%1").arg(QCoreApplication::applicationPid());
@@ -184,9 +185,17 @@ QVector<double> sippAnswerTimes(const QString &log, const QString &ask, const QS
                          m.captured(2) == QLatin1String("sent"), m.captured(3).trimmed()});
     }
     QVector<double> times;
+    bool awaiting = false; // an ask went out and its answer has not come
     for (int i = 0; i < messages.size(); ++i) {
+        if (!messages.at(i).sent && messages.at(i).firstLine.startsWith(answer))
+            awaiting = false;
         if (!messages.at(i).sent || !messages.at(i).firstLine.startsWith(ask))
             continue;
+        // The same ask sent again before its answer came is the far end's retransmission: the
+        // answer is timed from the first send.
+        if (awaiting)
+            continue;
+        awaiting = true;
         double took = -1;
         for (int j = i + 1; j < messages.size() && took < 0; ++j)
             if (!messages.at(j).sent && messages.at(j).firstLine.startsWith(answer))
@@ -619,7 +628,7 @@ private slots:
         QStringList times;
         for (const double took : answers)
             times << QString::number(took);
-        const double late = sipx::kStreamingPeriodMs / 4 * krLoadStretch();
+        const double late = sipx::kStreamingPeriodMs / 4 * krLoadStretch() * krSanitizerSlowdown();
         QVERIFY2(*std::min_element(answers.cbegin(), answers.cend()) >= 0
                      && std::count_if(answers.cbegin(), answers.cend(), [late](double took) { return took > late; }) <= 3,
                  qPrintable(QStringLiteral("answered after (ms): ") + times.join(QLatin1Char(' '))));
