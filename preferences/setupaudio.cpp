@@ -45,7 +45,7 @@ int g_phoneFlag = -1;
 
 bool phoneFlag()
 {
-    return g_phoneFlag < 0 ? Kr::settingBool(audioKey("pref_enablePhone"), true) : g_phoneFlag == 1;
+    return g_phoneFlag < 0 ? Setup::isPhoneStoredOn() : g_phoneFlag == 1;
 }
 
 } // namespace

@@ -28,6 +28,7 @@ public:
     void setCustomWebServerUrl(const QString &url) override;
     void validateAccount() override;
     void clearAccount() override;
+    // Nothing to do here: the dialog refreshes its account controls from each answer (see above).
     void updateAccountControls() override {}
 
 private:

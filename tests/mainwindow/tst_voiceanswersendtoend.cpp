@@ -11,125 +11,13 @@
 
 #include "tests/support/sanitizerslowdown.h"
 #include "tests/telephony/sippeers.h"
+#include "tests/telephony/sipscenarios.h"
 
 namespace {
 
 const QString kConferenceNumber = QStringLiteral("8135790");
 const QString kPhoneUser = QStringLiteral("ann-phone");
 const QString kPhonePassword = QStringLiteral("ph0ne-Pa55");
-
-// Answers the call (the route the proxy recorded goes back, so the caller's acknowledgement comes
-// the same way), waits holdMs after the acknowledgement (an answer sent again before it arrived is
-// acknowledged again) and hangs up on the caller.
-QString conferenceHangingUp(int holdMs)
-{
-    return QStringLiteral(R"(<?xml version="1.0" encoding="ISO-8859-1" ?>
-<scenario name="conference">
-  <recv request="INVITE" rrs="true">
-    <action>
-      <ereg regexp=".*" search_in="hdr" header="From:" check_it="true" assign_to="caller"/>
-      <ereg regexp=".*" search_in="hdr" header="To:" check_it="true" assign_to="callee"/>
-    </action>
-  </recv>
-  <send retrans="500"><![CDATA[
-SIP/2.0 200 OK
-[last_Via:]
-[last_Record-Route:]
-[last_From:]
-[last_To:];tag=[pid]SIPpTag01[call_number]
-[last_Call-ID:]
-[last_CSeq:]
-Contact: <sip:[local_ip]:[local_port];transport=[transport]>
-Content-Type: application/sdp
-Content-Length: [len]
-
-v=0
-o=conference 1 1 IN IP4 127.0.0.1
-s=-
-c=IN IP4 127.0.0.1
-t=0 0
-m=audio [media_port] RTP/AVP 0
-a=rtpmap:0 PCMU/8000
-
-]]></send>
-  <recv request="ACK"/>
-  <label id="1"/>
-  <recv request="ACK" timeout="%1" ontimeout="2" next="1"/>
-  <label id="2"/>
-  <send retrans="500"><![CDATA[
-BYE [next_url] SIP/2.0
-Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch]
-[routes]
-From: [$callee];tag=[pid]SIPpTag01[call_number]
-To: [$caller]
-Call-ID: [call_id]
-CSeq: 1 BYE
-Max-Forwards: 70
-Content-Length: 0
-
-]]></send>
-  <recv response="200"/>
-</scenario>
-)").arg(holdMs);
-}
-
-// Rings the service's number through the proxy; once it rings, hangs up before an answer (the
-// proxy answers the CANCEL itself; the phone ends the INVITE with 487).
-QString ringThenCancel(int ringMs)
-{
-    return QStringLiteral(R"(<?xml version="1.0" encoding="ISO-8859-1" ?>
-<scenario name="ringing caller">
-  <send retrans="500"><![CDATA[
-INVITE sip:[service]@[remote_ip]:[remote_port] SIP/2.0
-Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch]
-From: "Peer Caller" <sip:5551234567@[local_ip]:[local_port]>;tag=[pid]SIPpTag00[call_number]
-To: <sip:[service]@[remote_ip]:[remote_port]>
-Call-ID: [call_id]
-CSeq: 1 INVITE
-Contact: <sip:5551234567@[local_ip]:[local_port]>
-Max-Forwards: 70
-Content-Type: application/sdp
-Content-Length: [len]
-
-v=0
-o=peer 1 1 IN IP4 127.0.0.1
-s=-
-c=IN IP4 127.0.0.1
-t=0 0
-m=audio [media_port] RTP/AVP 0
-a=rtpmap:0 PCMU/8000
-
-]]></send>
-  <recv response="100" optional="true"/>
-  <recv response="180"/>
-  <pause milliseconds="%1"/>
-  <send><![CDATA[
-CANCEL sip:[service]@[remote_ip]:[remote_port] SIP/2.0
-Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch-4]
-From: "Peer Caller" <sip:5551234567@[local_ip]:[local_port]>;tag=[pid]SIPpTag00[call_number]
-To: <sip:[service]@[remote_ip]:[remote_port]>
-Call-ID: [call_id]
-CSeq: 1 CANCEL
-Max-Forwards: 70
-Content-Length: 0
-
-]]></send>
-  <recv response="200"/>
-  <recv response="487"/>
-  <send><![CDATA[
-ACK sip:[service]@[remote_ip]:[remote_port] SIP/2.0
-Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch-7]
-From: "Peer Caller" <sip:5551234567@[local_ip]:[local_port]>;tag=[pid]SIPpTag00[call_number]
-[last_To:]
-Call-ID: [call_id]
-CSeq: 1 ACK
-Max-Forwards: 70
-Content-Length: 0
-
-]]></send>
-</scenario>
-)").arg(ringMs);
-}
 
 // The SIP messages between the client and the voice server, captured on loopback (tcpdump; the
 // client's SIP runs over TCP to the server's port): when each passed and which way.
@@ -241,7 +129,7 @@ private slots:
     void everyAnswerLeavesAtOnce()
     {
         Sipp conference;
-        QVERIFY(conference.startUas(conferenceHangingUp(3000),
+        QVERIFY(conference.startUas(SipScenarios::answerThenAsk(3000, 0),
                                     {QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-timeout"),
                                      QStringLiteral("600s")}));
         Kamailio voiceServer;
@@ -281,7 +169,7 @@ private slots:
         // 1. A caller rings the client's own number through the voice server and hangs up before
         // anybody answers: the client rings back, and ends the call once the caller gives up.
         Sipp caller;
-        E2E_VERIFY(caller.startUac(ringThenCancel(1500), voiceServerAddress, kPhoneUser));
+        E2E_VERIFY(caller.startUac(SipScenarios::ringThenCancel(1500), voiceServerAddress, kPhoneUser));
         E2E_VERIFY(caller.waitForExit(30000));
         if (caller.exitCode() != 0)
             std::fprintf(stderr, "--- caller:\n%s\n", qPrintable(caller.messages().right(8000)));

@@ -110,10 +110,10 @@ Content-Length: 0
 )").arg(media, infoSteps);
 }
 
-// Calls the service; expects 'finalCode'. With 200 it acknowledges, stays 'holdMs' and hangs up.
-inline QString placeCall(int finalCode, int holdMs)
+// A peer's INVITE to the service, with audio (PCMU), and the provisional answers it may get.
+inline QString peerInvite()
 {
-    const QString invite = QStringLiteral(R"(  <send retrans="500"><![CDATA[
+    return QStringLiteral(R"(  <send retrans="500"><![CDATA[
 INVITE sip:[service]@[remote_ip]:[remote_port] SIP/2.0
 Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch]
 From: "Peer Caller" <sip:5551234567@[local_ip]:[local_port]>;tag=[pid]SIPpTag00[call_number]
@@ -135,8 +135,13 @@ a=rtpmap:0 PCMU/8000
 
 ]]></send>
   <recv response="100" optional="true"/>
-  <recv response="180" optional="true"/>
 )");
+}
+
+// Calls the service; expects 'finalCode'. With 200 it acknowledges, stays 'holdMs' and hangs up.
+inline QString placeCall(int finalCode, int holdMs)
+{
+    const QString invite = peerInvite() + QStringLiteral("  <recv response=\"180\" optional=\"true\"/>\n");
     if (finalCode != 200)
         return QStringLiteral(R"(<?xml version="1.0" encoding="ISO-8859-1" ?>
 <scenario name="caller">
@@ -185,9 +190,11 @@ Content-Length: 0
 )").arg(invite).arg(holdMs);
 }
 
-// Answers the call through a proxy (the route it recorded goes back), waits settleMs, then asks
-// the caller 'requests' times (OPTIONS within the call, each after a random 200 to 900 ms) and
-// hangs up. Every request waits for its 200.
+// Answers the call through a proxy (the route it recorded goes back, so the caller's
+// acknowledgement comes the same way), waits settleMs after the acknowledgement (an answer sent
+// again before it arrived is acknowledged again), then asks the caller 'requests' times (OPTIONS
+// within the call, each after a random 200 to 900 ms) and hangs up. Every request waits for its
+// 200.
 inline QString answerThenAsk(int settleMs, int requests)
 {
     const QString farEnd = QStringLiteral(R"(Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch]
@@ -238,7 +245,9 @@ a=rtpmap:0 PCMU/8000
 
 ]]></send>
   <recv request="ACK"/>
-  <pause milliseconds="%1"/>
+  <label id="1"/>
+  <recv request="ACK" timeout="%1" ontimeout="2" next="1"/>
+  <label id="2"/>
 %2  <send retrans="500"><![CDATA[
 BYE [next_url] SIP/2.0
 %3CSeq: %4 BYE
@@ -247,6 +256,42 @@ BYE [next_url] SIP/2.0
   <recv response="200"/>
 </scenario>
 )").arg(settleMs).arg(asks, farEnd).arg(requests + 1);
+}
+
+// Calls the service; once it rings, hangs up before an answer (through a proxy, the proxy answers
+// the CANCEL itself; the callee ends the INVITE with 487).
+inline QString ringThenCancel(int ringMs)
+{
+    return QStringLiteral(R"(<?xml version="1.0" encoding="ISO-8859-1" ?>
+<scenario name="ringing caller">
+%1  <recv response="180"/>
+  <pause milliseconds="%2"/>
+  <send><![CDATA[
+CANCEL sip:[service]@[remote_ip]:[remote_port] SIP/2.0
+Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch-4]
+From: "Peer Caller" <sip:5551234567@[local_ip]:[local_port]>;tag=[pid]SIPpTag00[call_number]
+To: <sip:[service]@[remote_ip]:[remote_port]>
+Call-ID: [call_id]
+CSeq: 1 CANCEL
+Max-Forwards: 70
+Content-Length: 0
+
+]]></send>
+  <recv response="200"/>
+  <recv response="487"/>
+  <send><![CDATA[
+ACK sip:[service]@[remote_ip]:[remote_port] SIP/2.0
+Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch-7]
+From: "Peer Caller" <sip:5551234567@[local_ip]:[local_port]>;tag=[pid]SIPpTag00[call_number]
+[last_To:]
+Call-ID: [call_id]
+CSeq: 1 ACK
+Max-Forwards: 70
+Content-Length: 0
+
+]]></send>
+</scenario>
+)").arg(peerInvite()).arg(ringMs);
 }
 
 } // namespace SipScenarios
